@@ -1,0 +1,43 @@
+# Project-wide compile options and the helpers every folder uses.
+
+add_library(vr70m_options INTERFACE)
+target_compile_options(vr70m_options INTERFACE -Wall -Wextra -Wshadow)
+if(VR70M_WERROR)
+  target_compile_options(vr70m_options INTERFACE -Werror)
+endif()
+if(VR70M_SANITIZE)
+  target_compile_options(vr70m_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all
+                                                 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+  target_link_options(vr70m_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(vr70m_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+# vr70m_library(<name> [SOURCES ...] [DEPS ...] [QT])
+# One library per source folder. A folder without sources yet is an interface library,
+# so later code has its place and the layer order is already declared.
+function(vr70m_library name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC vr70m_options ${ARG_DEPS})
+    if(ARG_QT)
+      target_link_libraries(${name} PUBLIC Qt6::Widgets)
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE vr70m_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# vr70m_test(<name> SOURCES ... [LIBS ...])
+# One test executable per subject, registered with CTest in the environment every test expects.
+function(vr70m_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE vr70m_options test_support ${ARG_LIBS} GTest::gtest
+                                        GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;VR70M_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               TIMEOUT 300)
+endfunction()

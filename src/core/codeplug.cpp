@@ -1,0 +1,3 @@
+#include "core/codeplug.h"
+
+Codeplug CurrentCodeplug;

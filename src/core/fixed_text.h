@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/unicode.h"
+
+// Trailing blanks removed, then everything from the first NUL on removed; blanks that
+// stand before a NUL therefore stay ("AB  \0XY" gives "AB  ").
+std::string CutNullStr(std::string_view text);
+// As CutNullStr, but leading blanks are removed as well.
+std::string TrimNullStr(std::string_view text);
+
+// A fixed-length text field of N characters (UTF-16 units, as the records hold them).
+// A shorter text is padded with blanks, a longer one cut; a fresh field holds N NULs.
+template <std::size_t N>
+class FixedText {
+public:
+    static constexpr std::size_t kLength = N;
+
+    FixedText() = default;
+    FixedText(std::string_view utf8) { assign(utf8); }  // NOLINT(google-explicit-constructor): fields are assigned texts
+
+    FixedText& operator=(std::string_view utf8) {
+        assign(utf8);
+        return *this;
+    }
+
+    void assign(std::string_view utf8) { assignUnits(Utf8ToUtf16(utf8)); }
+
+    // Takes N units as they come, padding a short input with blanks (the file and image readers use this).
+    void assignUnits(std::u16string_view units) {
+        for (std::size_t i = 0; i < N; ++i) chars_[i] = i < units.size() ? units[i] : u' ';
+    }
+
+    // The text as readers see it: CutNullStr of the whole field.
+    std::string text() const { return CutNullStr(raw()); }
+
+    // All N characters, blanks and NULs included.
+    std::string raw() const { return Utf16ToUtf8(std::u16string_view(chars_.data(), N)); }
+
+    const std::array<char16_t, N>& units() const { return chars_; }
+    std::array<char16_t, N>& units() { return chars_; }
+
+    bool operator==(const FixedText&) const = default;
+
+private:
+    std::array<char16_t, N> chars_{};
+};

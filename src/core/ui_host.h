@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
+
+// Notifications from the link and file code to whatever windows are open.
+enum class UiEvent { CodeplugReplaced };
+
+// The one way headless code talks to the user: the GUI installs a host with real dialogs, tests a
+// scripted one.
+class UiHost {
+  public:
+    virtual ~UiHost() = default;
+    virtual MsgAnswer ShowMessage(std::string_view text, MsgButtons buttons = MsgButtons::Ok,
+                                  MsgIcon icon = MsgIcon::None, std::string_view title = {}) = 0;
+    // nullopt when the user cancelled.
+    virtual std::optional<std::string> AskInput(std::string_view prompt, std::string_view title = {},
+                                                std::string_view initial = {}) = 0;
+    // Lets pending window events through during long work.
+    virtual void ProcessEvents() = 0;
+    virtual void Notify(UiEvent event) = 0;
+};
+
+// The answer that does no harm: the quiet host gives it, and so does the scripted one when a test
+// forgot to queue an answer.
+MsgAnswer CautiousAnswer(MsgButtons buttons);
+
+// The installed host, or a quiet one that writes messages to stderr and gives the cautious answer.
+UiHost& Ui();
+// nullptr restores the quiet host.
+void SetUiHost(UiHost* host);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// UTF-8 <-> UTF-16 for the fixed text fields, which hold UTF-16 units like the
+// records they mirror. Invalid input becomes U+FFFD; nothing throws.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);

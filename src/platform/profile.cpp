@@ -1,0 +1,313 @@
+#include "platform/profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <optional>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(kBlanks);
+    return text.substr(first, last - first + 1);
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    }
+    return true;
+}
+
+// A quoted value keeps its inner blanks; the quotes themselves are not part of it.
+std::string_view Unquote(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+struct Line {
+    std::string_view text;  // without its line end
+    std::string_view end;   // "\n", "\r\n", or empty for a last line without one
+};
+
+std::vector<Line> SplitLines(std::string_view content) {
+    std::vector<Line> lines;
+    while (!content.empty()) {
+        const auto newline = content.find('\n');
+        if (newline == std::string_view::npos) {
+            lines.push_back({content, {}});
+            break;
+        }
+        const bool crlf = newline > 0 && content[newline - 1] == '\r';
+        const auto textLength = crlf ? newline - 1 : newline;
+        lines.push_back({content.substr(0, textLength), content.substr(textLength, newline + 1 - textLength)});
+        content.remove_prefix(newline + 1);
+    }
+    return lines;
+}
+
+enum class LineKind { Blank, Comment, Section, Key, Other };
+
+struct ParsedLine {
+    LineKind kind = LineKind::Other;
+    std::string_view name;   // section or key name, trimmed
+    std::string_view value;  // trimmed, quotes still on
+};
+
+ParsedLine Parse(std::string_view text) {
+    const auto line = Trim(text);
+    if (line.empty()) return {LineKind::Blank, {}, {}};
+    if (line.front() == ';') return {LineKind::Comment, {}, {}};
+    if (line.front() == '[') {
+        const auto close = line.find(']');
+        const auto name = close == std::string_view::npos ? line.substr(1) : line.substr(1, close - 1);
+        return {LineKind::Section, Trim(name), {}};
+    }
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) return {LineKind::Other, {}, {}};
+    return {LineKind::Key, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+}
+
+struct Location {
+    std::optional<std::size_t> header;  // the first section of the name
+    std::size_t lastContent = 0;        // its last line that is neither blank nor a comment
+    std::optional<std::size_t> key;     // the first line of the key in that section
+};
+
+Location Find(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+    Location found;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto parsed = Parse(lines[i].text);
+        if (parsed.kind == LineKind::Section) {
+            if (found.header) break;
+            if (EqualsNoCase(parsed.name, section)) found.header = found.lastContent = i;
+            continue;
+        }
+        if (!found.header) continue;
+        if (parsed.kind == LineKind::Key && EqualsNoCase(parsed.name, key)) {
+            found.key = i;
+            break;
+        }
+        if (parsed.kind == LineKind::Key || parsed.kind == LineKind::Other) found.lastContent = i;
+    }
+    return found;
+}
+
+class UniqueFd {
+  public:
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd() { Close(); }
+    int get() const { return fd_; }
+    bool Close() {
+        if (fd_ < 0) return true;
+        const bool ok = ::close(fd_) == 0;
+        fd_ = -1;
+        return ok;
+    }
+
+  private:
+    int fd_;
+};
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+struct FileContent {
+    ReadStatus status = ReadStatus::Failed;
+    std::string bytes;
+    mode_t mode = 0;  // permission bits, for the replacement file
+};
+
+FileContent ReadWholeFile(const fs::path& file) {
+    FileContent result;
+    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return result;
+    result.mode = info.st_mode & 07777;
+    char buffer[16384];
+    for (;;) {
+        const auto got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return result;
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Writes a sibling temporary file and renames it over the target, so that a reader (or a crash)
+// sees either the old file or the new one, never a part of it.
+bool ReplaceFile(const fs::path& target, std::string_view bytes, std::optional<mode_t> mode) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                              std::to_string(counter++) + ".tmp");
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    UniqueFd file(fd);
+    const bool ok = WriteAll(fd, bytes) && (!mode || ::fchmod(fd, *mode) == 0) && ::fsync(fd) == 0 && file.Close() &&
+                    ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        file.Close();
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());  // makes the rename itself durable; not worth failing over
+    return true;
+}
+
+// Writing through a link replaces the file it points to, not the link.
+fs::path WriteTarget(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_symlink(file, error)) return file;
+    auto target = fs::canonical(file, error);
+    return error ? file : target;
+}
+
+bool Storable(std::string_view section, std::string_view key, std::string_view value) {
+    constexpr std::string_view kLineBreaks = "\r\n";
+    if (key.empty() || key.front() == ';' || key.front() == '[' || key.find('=') != std::string_view::npos) {
+        return false;
+    }
+    return section.find(']') == std::string_view::npos &&
+           section.find_first_of(kLineBreaks) == std::string_view::npos &&
+           key.find_first_of(kLineBreaks) == std::string_view::npos &&
+           value.find_first_of(kLineBreaks) == std::string_view::npos;
+}
+
+std::string WithKey(std::string_view original, std::string_view section, std::string_view key, std::string_view value) {
+    std::string_view bom;
+    if (original.starts_with(kBom)) bom = kBom;
+    const auto lines = SplitLines(original.substr(bom.size()));
+
+    std::string_view lineEnd = "\n";
+    for (const auto& line : lines) {
+        if (!line.end.empty()) {
+            lineEnd = line.end;
+            break;
+        }
+    }
+
+    std::string result(bom);
+    auto append = [&](std::string_view text, std::string_view end) {
+        result += text;
+        result += end;
+    };
+    auto appendKey = [&](std::string_view name) {
+        result += name;
+        result += '=';
+        result += value;
+        result += lineEnd;
+    };
+    // A line that is followed by a new one needs a line end even when it was the last.
+    auto appendEnded = [&](const Line& line) { append(line.text, line.end.empty() ? lineEnd : line.end); };
+
+    const auto found = Find(lines, section, key);
+    if (found.key) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i == *found.key) {
+                result += Parse(lines[i].text).name;  // keeps the spelling the file already uses
+                result += '=';
+                result += value;
+                result += lines[i].end;
+            } else {
+                append(lines[i].text, lines[i].end);
+            }
+        }
+    } else if (found.header) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i == found.lastContent) {
+                appendEnded(lines[i]);
+                appendKey(key);
+            } else {
+                append(lines[i].text, lines[i].end);
+            }
+        }
+    } else {
+        for (const auto& line : lines) appendEnded(line);
+        if (!lines.empty() && Parse(lines.back().text).kind != LineKind::Blank) result += lineEnd;
+        result += '[';
+        result += section;
+        result += ']';
+        result += lineEnd;
+        appendKey(key);
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string ProfileReadString(const fs::path& file, std::string_view section, std::string_view key,
+                              std::string_view defaultValue) {
+    try {
+        const auto content = ReadWholeFile(file);
+        if (content.status != ReadStatus::Ok) return std::string(defaultValue);
+        std::string_view bytes = content.bytes;
+        if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
+        const auto lines = SplitLines(bytes);
+        const auto found = Find(lines, Trim(section), Trim(key));
+        if (!found.key) return std::string(defaultValue);
+        return std::string(Unquote(Parse(lines[*found.key].text).value));
+    } catch (...) {
+        return std::string(defaultValue);
+    }
+}
+
+bool ProfileWriteString(const fs::path& file, std::string_view section, std::string_view key, std::string_view value) {
+    try {
+        const auto sectionName = Trim(section);
+        const auto keyName = Trim(key);
+        if (!Storable(sectionName, keyName, value)) return false;
+        const auto target = WriteTarget(file);
+        const auto content = ReadWholeFile(target);
+        if (content.status == ReadStatus::Failed) return false;
+        const auto updated = WithKey(content.bytes, sectionName, keyName, value);
+        if (content.status == ReadStatus::Ok && updated == content.bytes) return true;
+        return ReplaceFile(target, updated,
+                           content.status == ReadStatus::Ok ? std::optional<mode_t>(content.mode) : std::nullopt);
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test; then builds the headless libraries with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs their tests again. Any failure
+# or sanitizer report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/ensure-packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}"
+
+jobs=$(nproc)
+
+echo "== build: everything, warnings as errors (build/)"
+cmake -S . -B build -G Ninja -DVR70M_WERROR=ON -DVR70M_BUILD_BENCH=ON
+cmake --build build -j "$jobs"
+
+echo "== tests (build/)"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== build: headless libraries with sanitizers (build-sanitize/)"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVR70M_WITH_GUI=OFF -DVR70M_SANITIZE=ON \
+    -DVR70M_WERROR=ON
+cmake --build build-sanitize -j "$jobs"
+
+echo "== tests with sanitizers (build-sanitize/)"
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+echo "== all tests passed"

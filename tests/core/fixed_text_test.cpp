@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "core/fixed_text.h"
+
+namespace {
+
+TEST(FixedText, FreshFieldHoldsNulsAndReadsEmpty) {
+    FixedText<16> name;
+    EXPECT_EQ(name.raw(), std::string(16, '\0'));
+    EXPECT_EQ(name.text(), "");
+}
+
+TEST(FixedText, AssignPadsWithBlanksCutsLongTextsAndReadsWithoutPadding) {
+    struct Case {
+        const char* assigned;
+        std::string raw;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"CH1", "CH1" + std::string(5, ' '), "CH1"},
+        {"ABCDEFGHIJ", "ABCDEFGH", "ABCDEFGH"},    // longer than the field: cut
+        {"  lead", "  lead  ", "  lead"},          // leading blanks stay
+        {"", std::string(8, ' '), ""},
+    };
+    for (const auto& c : cases) {
+        FixedText<8> field(c.assigned);
+        EXPECT_EQ(field.raw(), c.raw) << c.assigned;
+        EXPECT_EQ(field.text(), c.text) << c.assigned;
+    }
+}
+
+TEST(FixedText, NulEndsTheTextButBlanksBeforeItStay) {
+    FixedText<10> field(std::string_view("AB  \0XY", 7));
+    EXPECT_EQ(field.text(), "AB  ");
+    FixedText<3> dtmfId(std::string_view("000\0", 4));  // one NUL longer than the field
+    EXPECT_EQ(dtmfId.text(), "000");
+    FixedText<16> reset(std::string_view("\0", 1));
+    EXPECT_EQ(reset.text(), "");
+    EXPECT_EQ(reset.units()[1], u' ');
+}
+
+TEST(FixedText, CountsCharactersNotBytes) {
+    FixedText<4> field("频道名称长");
+    EXPECT_EQ(field.text(), "频道名称");
+    FixedText<4> shortField("频");
+    EXPECT_EQ(shortField.raw(), "频   ");
+}
+
+TEST(CutNullStr, TrailingBlanksGoFirstThenTheNulCuts) {
+    EXPECT_EQ(CutNullStr(std::string_view("AB  \0XY  ", 9)), "AB  ");
+    EXPECT_EQ(CutNullStr("   "), "");
+    EXPECT_EQ(TrimNullStr(std::string_view("  AB \0", 6)), "AB ");
+}
+
+TEST(Unicode, InvalidUtf8BecomesReplacementCharacter) {
+    EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("a\xFF" "b")), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("\xE9\xA2")), "\xEF\xBF\xBD\xEF\xBF\xBD");  // cut short
+    EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("\xF0\x9F\x93\xBB")), "\xF0\x9F\x93\xBB");  // outside the BMP survives
+}
+
+}  // namespace

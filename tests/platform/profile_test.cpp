@@ -1,0 +1,159 @@
+#include "platform/profile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    std::string content;
+    const char* section;
+    const char* key;
+    const char* expected;
+};
+
+TEST(ProfileRead, FindsValuesTheWayTheFormatDefines) {
+    const ReadCase cases[] = {
+        {"plain", "[Main]\nName=Radio\n", "Main", "Name", "Radio"},
+        {"names ignore case", "[MAIN]\nNAME=Radio\n", "main", "name", "Radio"},
+        {"names ignore blanks", "  [ Main ]  \n  Name  =  Radio  \n", " Main", "Name ", "Radio"},
+        {"value keeps inner blanks", "[s]\nk=  a  b  \n", "s", "k", "a  b"},
+        {"double quotes removed", "[s]\nk= \"  two  \" \n", "s", "k", "  two  "},
+        {"single quotes removed", "[s]\nk='  x '\n", "s", "k", "  x "},
+        {"mismatched quotes kept", "[s]\nk=\"abc'\n", "s", "k", "\"abc'"},
+        {"lone quote kept", "[s]\nk=\"\n", "s", "k", "\""},
+        {"empty value is not missing", "[s]\nk=\n", "s", "k", ""},
+        {"value holding '='", "[s]\nk=a=b\n", "s", "k", "a=b"},
+        {"';' inside a value is text", "[s]\nk=v ; note\n", "s", "k", "v ; note"},
+        {"comment skipped", "[s]\n;k=commented\n  ; k=indented\nk=real\n", "s", "k", "real"},
+        {"only a comment", "[s]\n;k=commented\n", "s", "k", "DEF"},
+        {"missing section", "[s]\nk=v\n", "t", "k", "DEF"},
+        {"missing key", "[s]\nk=v\n", "s", "j", "DEF"},
+        {"key of the next section", "[a]\nx=1\n[b]\nk=2\n", "a", "k", "DEF"},
+        {"key before any section", "k=0\n[s]\nj=1\n", "s", "k", "DEF"},
+        {"first key wins", "[s]\nk=1\nK=2\n", "s", "k", "1"},
+        {"first section wins", "[s]\nk=1\n[s]\nk=2\n", "s", "k", "1"},
+        {"repeated section is not searched", "[s]\nk=1\n[s]\nj=2\n", "s", "j", "DEF"},
+        {"CR LF line ends", "[s]\r\nk=v\r\nj=w\r\n", "s", "k", "v"},
+        {"byte order mark", "\xEF\xBB\xBF[s]\nk=v\n", "s", "k", "v"},
+        {"no final line end", "[s]\nk=v", "s", "k", "v"},
+        {"header without ']'", "[s\nk=v\n", "s", "k", "v"},
+        {"UTF-8 names and value", "[语言]\n名称=中文频道\n", "语言", "名称", "中文频道"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        dir.write("a.ini", c.content);
+        EXPECT_EQ(ProfileReadString(dir.file("a.ini"), c.section, c.key, "DEF"), c.expected) << c.name;
+    }
+}
+
+TEST(ProfileRead, GivesTheDefaultWhenTheFileCannotBeRead) {
+    TempDir dir;
+    EXPECT_EQ(ProfileReadString(dir.file("missing.ini"), "s", "k", "DEF"), "DEF");
+    EXPECT_EQ(ProfileReadString(dir.path(), "s", "k", "DEF"), "DEF");  // a folder
+    EXPECT_EQ(ProfileReadString(dir.file("no/such/folder.ini"), "s", "k", ""), "");
+}
+
+struct WriteCase {
+    const char* name;
+    std::string before;
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+};
+
+TEST(ProfileWrite, ChangesOnlyTheKeyItWrites) {
+    const WriteCase cases[] = {
+        {"value replaced in place, the rest kept",
+         "; settings\r\n[a]\r\nx=1\r\n  K = old  \r\ny=2\r\n\r\n[b]\r\nk=other\r\n", "A", "k", "new",
+         "; settings\r\n[a]\r\nx=1\r\nK=new\r\ny=2\r\n\r\n[b]\r\nk=other\r\n"},
+        {"missing key goes after the last key of its section", "[a]\nx=1\n; about b\n\n[b]\ny=2\n", "a", "z", "3",
+         "[a]\nx=1\nz=3\n; about b\n\n[b]\ny=2\n"},
+        {"missing key in the last section, no final line end", "[a]\nx=1", "a", "z", "3", "[a]\nx=1\nz=3\n"},
+        {"missing key in an empty section", "[a]\n\n[b]\n", "a", "z", "3", "[a]\nz=3\n\n[b]\n"},
+        {"missing section appended", "[a]\nx=1\n", "b", "y", "2", "[a]\nx=1\n\n[b]\ny=2\n"},
+        {"missing section follows the file's line ends", "[a]\r\nx=1", "b", "y", "2",
+         "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n"},
+        {"missing section after a blank line", "[a]\nx=1\n\n", "b", "y", "2", "[a]\nx=1\n\n[b]\ny=2\n"},
+        {"empty file", "", "s", "k", "v", "[s]\nk=v\n"},
+        {"only the first of repeated sections", "[s]\nk=1\n[s]\nk=2\nj=3\n", "s", "j", "9",
+         "[s]\nk=1\nj=9\n[s]\nk=2\nj=3\n"},
+        {"commented key not touched", "[s]\n;k=old\n", "s", "k", "new", "[s]\nk=new\n;k=old\n"},
+        {"byte order mark kept", "\xEF\xBB\xBF[s]\nk=1\n", "s", "k", "2", "\xEF\xBB\xBF[s]\nk=2\n"},
+        {"blanks around the names dropped", "", " s ", " k ", " v", "[s]\nk= v\n"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        dir.write("a.ini", c.before);
+        EXPECT_TRUE(ProfileWriteString(dir.file("a.ini"), c.section, c.key, c.value)) << c.name;
+        EXPECT_EQ(dir.read("a.ini"), c.after) << c.name;
+    }
+}
+
+TEST(ProfileWrite, CreatesTheFileAndReadsBack) {
+    TempDir dir;
+    const auto file = dir.file("new.ini");
+    ASSERT_TRUE(ProfileWriteString(file, "Channel", "Name", "中文频道"));
+    ASSERT_TRUE(ProfileWriteString(file, "Channel", "Power", "High"));
+    ASSERT_TRUE(ProfileWriteString(file, "Channel", "name", "\"  padded  \""));
+    EXPECT_EQ(dir.read("new.ini"), "[Channel]\nName=\"  padded  \"\nPower=High\n");
+    EXPECT_EQ(ProfileReadString(file, "channel", "NAME", ""), "  padded  ");
+}
+
+TEST(ProfileWrite, LeavesNoTemporaryFileAndKeepsPermissions) {
+    TempDir dir;
+    dir.write("a.ini", "[s]\nk=1\n");
+    ASSERT_EQ(::chmod(dir.file("a.ini").c_str(), 0600), 0);
+    ASSERT_TRUE(ProfileWriteString(dir.file("a.ini"), "s", "k", "2"));
+    ASSERT_TRUE(ProfileWriteString(dir.file("b.ini"), "s", "k", "1"));
+
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 2);
+    EXPECT_EQ(fs::status(dir.file("a.ini")).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(ProfileWrite, WritesThroughALink) {
+    TempDir dir;
+    dir.write("real.ini", "[s]\nk=1\n");
+    fs::create_symlink("real.ini", dir.file("link.ini"));
+    ASSERT_TRUE(ProfileWriteString(dir.file("link.ini"), "s", "k", "2"));
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.ini")));
+    EXPECT_EQ(dir.read("real.ini"), "[s]\nk=2\n");
+}
+
+TEST(ProfileWrite, FailsWithoutChangingAnything) {
+    TempDir dir;
+    EXPECT_FALSE(ProfileWriteString(dir.file("no/such/folder.ini"), "s", "k", "v"));
+    EXPECT_FALSE(fs::exists(dir.file("no")));
+    EXPECT_FALSE(ProfileWriteString(dir.path(), "s", "k", "v"));  // a folder, not a file
+
+    struct Unstorable {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Unstorable cases[] = {
+        {"s", "k", "two\nlines"}, {"s", "k", "cr\r"}, {"s", "a=b", "v"}, {"s", "", "v"},     {"s", "  ", "v"},
+        {"s", ";k", "v"},         {"s", "[k", "v"},   {"a]b", "k", "v"}, {"a\nb", "k", "v"},
+    };
+    const std::string before = "[s]\nk=1\n";
+    dir.write("a.ini", before);
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ProfileWriteString(dir.file("a.ini"), c.section, c.key, c.value))
+            << "[" << c.section << "] " << c.key << "=" << c.value;
+    }
+    EXPECT_EQ(dir.read("a.ini"), before);
+}
+
+}  // namespace
