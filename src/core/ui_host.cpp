@@ -18,6 +18,8 @@ class QuietUiHost final : public UiHost {
     }
     void ProcessEvents() override {}
     void Notify(UiEvent) override {}
+    void RefreshGrid(ListKind) override {}
+    void ShowWindow(UiWindow) override {}
 };
 
 QuietUiHost& QuietHost() {

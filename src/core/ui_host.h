@@ -4,12 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/list_kinds.h"
+
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
 
 // Notifications from the link and file code to whatever windows are open.
 enum class UiEvent { CodeplugReplaced };
+
+// Windows that headless code opens modally (start-up's first-run questions).
+enum class UiWindow { DuplicateNameOption, AccessoryOptions };
 
 // The one way headless code talks to the user: the GUI installs a host with real dialogs, tests a
 // scripted one.
@@ -24,6 +29,10 @@ class UiHost {
     // Lets pending window events through during long work.
     virtual void ProcessEvents() = 0;
     virtual void Notify(UiEvent event) = 0;
+    // The grid of this list kind shows stale data: refill it.
+    virtual void RefreshGrid(ListKind kind) = 0;
+    // Opens the window modally and returns when it closes.
+    virtual void ShowWindow(UiWindow window) = 0;
 };
 
 // The answer that does no harm: the quiet host gives it, and so does the scripted one when a test

@@ -71,3 +71,7 @@ std::optional<std::string> ScriptedUiHost::AskInput(std::string_view prompt, std
 void ScriptedUiHost::ProcessEvents() { ++processEventsCalls; }
 
 void ScriptedUiHost::Notify(UiEvent event) { events.push_back(event); }
+
+void ScriptedUiHost::RefreshGrid(ListKind kind) { refreshedGrids.push_back(kind); }
+
+void ScriptedUiHost::ShowWindow(UiWindow window) { shownWindows.push_back(window); }

@@ -38,10 +38,14 @@ class ScriptedUiHost : public UiHost {
                                         std::string_view initial = {}) override;
     void ProcessEvents() override;
     void Notify(UiEvent event) override;
+    void RefreshGrid(ListKind kind) override;
+    void ShowWindow(UiWindow window) override;
 
     std::vector<ShownMessage> messages;
     std::vector<std::string> prompts;
     std::vector<UiEvent> events;
+    std::vector<ListKind> refreshedGrids;
+    std::vector<UiWindow> shownWindows;
     int processEventsCalls = 0;
 
   private:
