@@ -36,8 +36,12 @@ function(vr70m_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE vr70m_options test_support ${ARG_LIBS} GTest::gtest
                                         GTest::gtest_main)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;VR70M_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # A list-valued property does not survive gtest_discover_tests, so a script read after the
+  # discovered tests sets the environment.
+  set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${env_script}
+    "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT "
+    "[==[QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;VR70M_SOURCE_DIR=${PROJECT_SOURCE_DIR}]==])\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <optional>
@@ -70,7 +71,7 @@ struct ParsedLine {
     std::string_view value;  // trimmed, quotes still on
 };
 
-ParsedLine Parse(std::string_view text) {
+ParsedLine ParseLine(std::string_view text) {
     const auto line = Trim(text);
     if (line.empty()) return {LineKind::Blank, {}, {}};
     if (line.front() == ';') return {LineKind::Comment, {}, {}};
@@ -93,7 +94,7 @@ struct Location {
 Location Find(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
     Location found;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto parsed = Parse(lines[i].text);
+        const auto parsed = ParseLine(lines[i].text);
         if (parsed.kind == LineKind::Section) {
             if (found.header) break;
             if (EqualsNoCase(parsed.name, section)) found.header = found.lastContent = i;
@@ -132,7 +133,7 @@ enum class ReadStatus { Ok, Missing, Failed };
 struct FileContent {
     ReadStatus status = ReadStatus::Failed;
     std::string bytes;
-    mode_t mode = 0;  // permission bits, for the replacement file
+    struct stat info {};  // of the file as it was opened, before its bytes were read
 };
 
 FileContent ReadWholeFile(const fs::path& file) {
@@ -142,9 +143,7 @@ FileContent ReadWholeFile(const fs::path& file) {
         result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         return result;
     }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return result;
-    result.mode = info.st_mode & 07777;
+    if (::fstat(fd.get(), &result.info) != 0) return result;
     char buffer[16384];
     for (;;) {
         const auto got = ::read(fd.get(), buffer, sizeof buffer);
@@ -248,7 +247,7 @@ std::string WithKey(std::string_view original, std::string_view section, std::st
     if (found.key) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (i == *found.key) {
-                result += Parse(lines[i].text).name;  // keeps the spelling the file already uses
+                result += ParseLine(lines[i].text).name;  // keeps the spelling the file already uses
                 result += '=';
                 result += value;
                 result += lines[i].end;
@@ -267,7 +266,7 @@ std::string WithKey(std::string_view original, std::string_view section, std::st
         }
     } else {
         for (const auto& line : lines) appendEnded(line);
-        if (!lines.empty() && Parse(lines.back().text).kind != LineKind::Blank) result += lineEnd;
+        if (!lines.empty() && ParseLine(lines.back().text).kind != LineKind::Blank) result += lineEnd;
         result += '[';
         result += section;
         result += ']';
@@ -284,12 +283,7 @@ std::string ProfileReadString(const fs::path& file, std::string_view section, st
     try {
         const auto content = ReadWholeFile(file);
         if (content.status != ReadStatus::Ok) return std::string(defaultValue);
-        std::string_view bytes = content.bytes;
-        if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
-        const auto lines = SplitLines(bytes);
-        const auto found = Find(lines, Trim(section), Trim(key));
-        if (!found.key) return std::string(defaultValue);
-        return std::string(Unquote(Parse(lines[*found.key].text).value));
+        return std::string(ProfileFile::Parse(content.bytes).Get(section, key).value_or(defaultValue));
     } catch (...) {
         return std::string(defaultValue);
     }
@@ -305,9 +299,82 @@ bool ProfileWriteString(const fs::path& file, std::string_view section, std::str
         if (content.status == ReadStatus::Failed) return false;
         const auto updated = WithKey(content.bytes, sectionName, keyName, value);
         if (content.status == ReadStatus::Ok && updated == content.bytes) return true;
+        const mode_t mode = content.info.st_mode & 07777;  // the replacement keeps the permissions
         return ReplaceFile(target, updated,
-                           content.status == ReadStatus::Ok ? std::optional<mode_t>(content.mode) : std::nullopt);
+                           content.status == ReadStatus::Ok ? std::optional<mode_t>(mode) : std::nullopt);
     } catch (...) {
         return false;
     }
+}
+
+bool ProfileFile::NoCaseLess::operator()(std::string_view a, std::string_view b) const {
+    const auto common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
+        const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+ProfileFile ProfileFile::Parse(std::string_view content) {
+    if (content.starts_with(kBom)) content.remove_prefix(kBom.size());
+    ProfileFile profile;
+    Section* current = nullptr;  // none before the first section and inside a repeated one
+    for (const auto& line : SplitLines(content)) {
+        const auto parsed = ParseLine(line.text);
+        if (parsed.kind == LineKind::Section) {
+            auto [entry, added] = profile.sections_.try_emplace(std::string(parsed.name));
+            current = added ? &entry->second : nullptr;
+        } else if (parsed.kind == LineKind::Key && current) {
+            current->try_emplace(std::string(parsed.name), Unquote(parsed.value));
+        }
+    }
+    return profile;
+}
+
+std::optional<std::string_view> ProfileFile::Get(std::string_view section, std::string_view key) const {
+    const auto foundSection = sections_.find(Trim(section));
+    if (foundSection == sections_.end()) return std::nullopt;
+    const auto foundKey = foundSection->second.find(Trim(key));
+    if (foundKey == foundSection->second.end()) return std::nullopt;
+    return foundKey->second;
+}
+
+namespace {
+
+std::int64_t Nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+}  // namespace
+
+ProfileFileCache::ProfileFileCache(std::chrono::nanoseconds settleTime) : settleTime_(settleTime) {}
+
+const ProfileFile& ProfileFileCache::Get(const fs::path& file) {
+    auto stampOf = [](const struct stat& info) {
+        return Stamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                     static_cast<std::int64_t>(info.st_size), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+    };
+    struct stat info {};
+    if (stamp_ && file == path_ && ::stat(file.c_str(), &info) == 0 && stampOf(info) == *stamp_) return profile_;
+
+    stamp_.reset();
+    path_.clear();
+    profile_ = {};
+    try {
+        // Taken before the read: a change made after it cannot carry an earlier change time.
+        const auto readStart =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        const auto content = ReadWholeFile(file);
+        if (content.status != ReadStatus::Ok) return profile_;
+        profile_ = ProfileFile::Parse(content.bytes);
+        path_ = file;
+        const auto stamp = stampOf(content.info);
+        if (stamp.changed + settleTime_.count() <= readStart) stamp_ = stamp;
+    } catch (...) {
+        profile_ = {};
+    }
+    return profile_;
 }

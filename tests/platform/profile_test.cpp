@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +53,7 @@ TEST(ProfileRead, FindsValuesTheWayTheFormatDefines) {
     for (const auto& c : cases) {
         dir.write("a.ini", c.content);
         EXPECT_EQ(ProfileReadString(dir.file("a.ini"), c.section, c.key, "DEF"), c.expected) << c.name;
+        EXPECT_EQ(ProfileFile::Parse(c.content).Get(c.section, c.key).value_or("DEF"), c.expected) << c.name;
     }
 }
 
@@ -60,6 +62,56 @@ TEST(ProfileRead, GivesTheDefaultWhenTheFileCannotBeRead) {
     EXPECT_EQ(ProfileReadString(dir.file("missing.ini"), "s", "k", "DEF"), "DEF");
     EXPECT_EQ(ProfileReadString(dir.path(), "s", "k", "DEF"), "DEF");  // a folder
     EXPECT_EQ(ProfileReadString(dir.file("no/such/folder.ini"), "s", "k", ""), "");
+}
+
+TEST(ProfileFileCache, AnswersWhatTheFileHoldsNow) {
+    TempDir dir;
+    const auto file = dir.file("a.ini");
+    const auto oldTime = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto write = [&](std::string_view content) {
+        dir.write("a.ini", content);
+        fs::last_write_time(file, oldTime);
+    };
+    // Reuses a parsed file as soon as it was read, so that each change below must be seen by its stamp.
+    ProfileFileCache cache(std::chrono::nanoseconds::zero());
+    auto value = [&](const fs::path& path) { return std::string(cache.Get(path).Get("s", "k").value_or("-")); };
+
+    write("[s]\nk=one\n");
+    EXPECT_EQ(value(file), "one");
+    EXPECT_EQ(value(file), "one");
+
+    write("[s]\nk=three\n");  // another size, the same modification time
+    EXPECT_EQ(value(file), "three");
+
+    write("[s]\nk=seven\n");  // the same size, another modification time
+    fs::last_write_time(file, oldTime + std::chrono::seconds(1));
+    EXPECT_EQ(value(file), "seven");
+
+    dir.write("b.ini", "[s]\nk=eight\n");  // another file moved over it, the same size and time
+    fs::last_write_time(dir.file("b.ini"), oldTime + std::chrono::seconds(1));
+    fs::rename(dir.file("b.ini"), file);
+    EXPECT_EQ(value(file), "eight");
+
+    dir.write("c.ini", "[s]\nk=other\n");  // another path
+    EXPECT_EQ(value(dir.file("c.ini")), "other");
+    EXPECT_EQ(value(file), "eight");
+
+    fs::remove(file);
+    EXPECT_EQ(value(file), "-");
+    EXPECT_EQ(value(dir.path()), "-");  // a folder
+    write("[s]\nk=back\n");
+    EXPECT_EQ(value(file), "back");
+}
+
+TEST(ProfileFileCache, RereadsAFileChangedWithinTheSameInstant) {
+    TempDir dir;
+    const auto file = dir.file("a.ini");
+    ProfileFileCache cache;
+    // Rewritten in place with the same size, as fast as possible: size and file times may all match.
+    for (const char* text : {"aaa", "bbb", "ccc", "ddd"}) {
+        dir.write("a.ini", std::string("[s]\nk=") + text + "\n");
+        EXPECT_EQ(cache.Get(file).Get("s", "k").value_or("-"), text);
+    }
 }
 
 struct WriteCase {

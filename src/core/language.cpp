@@ -1,0 +1,54 @@
+#include "core/language.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/paths.h"
+#include "platform/profile.h"
+
+int16_t LangIndex = 1;
+std::string LangPath = "language/english.ini";
+
+namespace {
+
+// Windows load dozens of texts each; the cache spares them a parse of the whole file per text.
+ProfileFileCache& LanguageFile() {
+    static ProfileFileCache cache;
+    return cache;
+}
+
+}  // namespace
+
+std::string GetLanguageText(int32_t key, std::string_view section) {
+    return GetLanguageText(std::to_string(key), section);
+}
+
+std::string GetLanguageText(std::string_view key, std::string_view section) {
+    try {
+        // The file always lies below the program folder, also when the path is written with a leading "/".
+        const auto file = ProgramDir() / std::filesystem::path(LangPath).relative_path();
+        auto text = LanguageFile().Get(file).Get(section, key).value_or(std::string_view());
+        // Blanks that lead a quoted value are dropped too; those that end it stay.
+        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+        return std::string(text);
+    } catch (...) {
+        return {};
+    }
+}
+
+void SetLanguage(int16_t langIndex) {
+    switch (langIndex) {
+        case 2:
+            LangIndex = 2;
+            LangPath = "language/chinese.ini";
+            break;
+        case 3:
+            LangIndex = 3;
+            LangPath = "language/Tchinese.ini";
+            break;
+        default:
+            LangIndex = 1;
+            LangPath = "language/english.ini";
+            break;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The language text service: every text the user sees is looked up by key in the current
+// language file ("language/english.ini", "chinese.ini" or "Tchinese.ini" in the program folder).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// 1 English, 2 Simplified Chinese, 3 Traditional Chinese.
+extern int16_t LangIndex;
+// The current language file below the program folder, e.g. "language/english.ini".
+extern std::string LangPath;
+
+// The value of a numeric key in a section ("OTHER", "OPTION", "MSG") of the current
+// language file; "" when the file, the section or the key is missing. Blanks before the
+// value are removed; blanks after it stay only when the file quotes the value. Every lookup
+// answers what the file holds at that moment, also after LangPath or the file has changed.
+std::string GetLanguageText(int32_t key, std::string_view section = "OTHER");
+// The same for a key that is not a number (section "MSG" has keys such as "900C").
+std::string GetLanguageText(std::string_view key, std::string_view section);
+
+// Sets LangIndex and LangPath together: 2 "chinese.ini", 3 "Tchinese.ini", anything else
+// "english.ini" (and LangIndex 1).
+void SetLanguage(int16_t langIndex);

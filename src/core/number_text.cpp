@@ -1,0 +1,81 @@
+#include "core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// "&H1F" / "&O17" after the blanks are gone.
+std::optional<double> ParseBasedWhole(std::string_view text) {
+    if (text.size() < 3 || text[0] != '&') return std::nullopt;
+    const char kind = text[1];
+    int base = 0;
+    if (kind == 'H' || kind == 'h') {
+        base = 16;
+    } else if (kind == 'O' || kind == 'o') {
+        base = 8;
+    } else {
+        return std::nullopt;
+    }
+    const std::string_view digits = text.substr(2);
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return static_cast<double>(value);
+}
+
+// Checks the decimal grammar of a text that is not empty and returns it without a leading "+", which
+// from_chars does not take.
+std::optional<std::string_view> CheckDecimal(std::string_view text) {
+    std::size_t i = 0;
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+    } else if (text.front() == '-') {
+        i = 1;
+    }
+    std::size_t mantissaDigits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
+    }
+    if (mantissaDigits == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t exponentDigits = 0;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++exponentDigits;
+        if (exponentDigits == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+std::optional<double> ParseNumber(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.empty()) return std::nullopt;
+    if (text[0] == '&') return ParseBasedWhole(text);
+    const auto decimal = CheckDecimal(text);
+    if (!decimal) return std::nullopt;
+    double value = 0;
+    // from_chars never looks at the locale, so "." is the separator on every system.
+    const auto [end, error] = std::from_chars(decimal->data(), decimal->data() + decimal->size(), value);
+    if (error != std::errc() || end != decimal->data() + decimal->size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
