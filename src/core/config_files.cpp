@@ -1,0 +1,231 @@
+#include "core/config_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+#include "core/program_records.h"
+#include "core/program_state.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The text files are expected to hold a few dozen bytes; nothing past this is ever looked at.
+constexpr std::size_t kTextFileLimit = 4096;
+constexpr std::size_t kViewSettingSize = 8;
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    bool Close() {
+        const bool ok = fd_ < 0 || ::close(fd_) == 0;
+        fd_ = -1;
+        return ok;
+    }
+
+  private:
+    int fd_;
+};
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+struct FileBytes {
+    ReadStatus status = ReadStatus::Failed;
+    std::string bytes;
+    bool truncated = false;  // the file holds more than the limit
+};
+
+FileBytes ReadFileHead(const fs::path& file, std::size_t limit) {
+    FileBytes result;
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        return result;
+    }
+    // One byte past the limit tells a file that is longer.
+    result.bytes.resize(limit + 1);
+    std::size_t got = 0;
+    while (got < result.bytes.size()) {
+        const auto count = ::read(fd.get(), result.bytes.data() + got, result.bytes.size() - got);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            result.bytes.clear();
+            return result;
+        }
+        got += static_cast<std::size_t>(count);
+    }
+    result.truncated = got > limit;
+    result.bytes.resize(got > limit ? limit : got);
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Through a temporary file and a rename, so a crash leaves the old file or the new one, never a part.
+bool WriteFileAtomically(const fs::path& target, std::string_view bytes) {
+    static std::atomic<unsigned> counter{0};
+    const auto temporary = target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
+                                                   "-" + std::to_string(counter++) + ".tmp");
+    Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.get() < 0) return false;
+    const bool ok = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.Close() &&
+                    ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        fd.Close();
+        ::unlink(temporary.c_str());
+    }
+    return ok;
+}
+
+std::string_view RightTrim(std::string_view text) {
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+// Everything from the first NUL on removed, then trailing blanks and line ends.
+std::string_view CutAndTrim(std::string_view text) {
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+    return RightTrim(text);
+}
+
+std::string_view WithoutBom(std::string_view text) {
+    if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+    return text;
+}
+
+// The first item of a list of items: leading blanks skipped; a quoted item runs to its closing
+// quote, any other to the first comma or line end.
+std::string_view FirstItem(std::string_view text) {
+    const auto start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    text.remove_prefix(start);
+    if (text.front() == '"') {
+        text.remove_prefix(1);
+        return text.substr(0, text.find('"'));
+    }
+    return text.substr(0, text.find_first_of(",\r\n"));
+}
+
+int16_t ReadLittle16(std::string_view bytes, std::size_t offset) {
+    const auto low = static_cast<uint8_t>(bytes[offset]);
+    const auto high = static_cast<uint8_t>(bytes[offset + 1]);
+    return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
+}
+
+void AppendLittle16(std::string& bytes, int16_t value) {
+    const auto bits = static_cast<uint16_t>(value);
+    bytes.push_back(static_cast<char>(bits & 0xFF));
+    bytes.push_back(static_cast<char>(bits >> 8));
+}
+
+}  // namespace
+
+void ReadCountryData() {
+    FreeLanguage = true;
+    const auto file = ReadFileHead(ConfigFileForRead(kCountryDataFile), kTextFileLimit);
+    if (file.status != ReadStatus::Ok) return;
+    EditionName = std::string(CutAndTrim(FirstItem(WithoutBom(file.bytes))));
+    if (EditionName == kEnglishEdition || EditionName == kTChinaEdition) FreeLanguage = false;
+}
+
+void ReadTestModeData() {
+    const auto file = ReadFileHead(ConfigFileForRead(kTestDataFile), kTextFileLimit);
+    if (file.status == ReadStatus::Missing) {
+        FactoryTestMode = false;
+        return;
+    }
+    if (file.status != ReadStatus::Ok) return;
+    const std::string_view content = WithoutBom(file.bytes);
+    // A longer file can only be the marker when a NUL ends the text within what was read.
+    if (file.truncated && content.find('\0') == std::string_view::npos) {
+        FactoryTestMode = false;
+        return;
+    }
+    FactoryTestMode = CutAndTrim(content) == kFactoryMarker;
+}
+
+void LoadInitExt(Codeplug& codeplug) {
+    OptionBlock = {};
+    const auto file = ReadFileHead(ConfigFileForRead(kInitExtFile), OptionBlockData::kSize);
+    if (file.status == ReadStatus::Ok && file.bytes.size() == OptionBlockData::kSize) {
+        for (std::size_t i = 0; i < OptionBlockData::kSize; ++i) {
+            OptionBlock.Bytes[i] = static_cast<uint8_t>(file.bytes[i]);
+        }
+    }
+    if (OptionBlock.Bytes[OptionBlockData::kManDown] == 0) codeplug.RadioSet.Option.FailAlarm = 0;
+}
+
+void SaveInitExt() {
+    std::string bytes;
+    bytes.reserve(OptionBlockData::kSize);
+    for (const auto byte : OptionBlock.Bytes) bytes.push_back(static_cast<char>(byte));
+    WriteFileAtomically(ConfigFileForWrite(kInitExtFile), bytes);
+}
+
+void ReadViewSetting() {
+    auto file = ReadFileHead(ConfigFileForRead(kSettingFile), kViewSettingSize);
+    if (file.status == ReadStatus::Missing) {
+        // Created empty, as the record file it is; a folder that refuses it is an open error.
+        Fd created(::open(ConfigFileForWrite(kSettingFile).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+        file.status = created.get() >= 0 ? ReadStatus::Ok : ReadStatus::Failed;
+    }
+    if (file.status != ReadStatus::Ok) {
+        ViewSetting.Flags.fill(1);
+        return;
+    }
+    if (file.bytes.size() < kViewSettingSize) {
+        ViewSetting.Flags.fill(0);
+        return;
+    }
+    for (std::size_t i = 0; i < ViewSetting.Flags.size(); ++i) ViewSetting.Flags[i] = ReadLittle16(file.bytes, 2 * i);
+}
+
+void WriteViewSetting() {
+    std::string bytes;
+    bytes.reserve(kViewSettingSize);
+    for (const auto flag : ViewSetting.Flags) AppendLittle16(bytes, flag);
+    WriteFileAtomically(ConfigFileForWrite(kSettingFile), bytes);
+}
+
+std::string ReadMySetupValue(std::string_view key) {
+    return ProfileReadString(ConfigFileForRead(kMySetupFile), kMySetupSection, key, "");
+}
+
+bool WriteMySetupValue(std::string_view key, std::string_view value) {
+    const auto target = ConfigFileForWrite(kMySetupFile);
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    if (!fs::exists(target, error)) {
+        const auto shipped = ProgramDir() / kMySetupFile;
+        if (fs::is_regular_file(shipped, error)) fs::copy_file(shipped, target, error);
+    }
+    return ProfileWriteString(target, kMySetupSection, key, value);
+}

@@ -1,0 +1,223 @@
+#include "core/default_channel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/band.h"
+#include "core/codeplug.h"
+#include "core/freq_codec.h"
+#include "core/language.h"
+#include "core/list_kinds.h"
+#include "core/number_text.h"
+#include "core/record_bytes.h"
+#include "core/unique_names.h"
+#include "platform/paths.h"
+
+ChannelData DefaultChannel;
+bool DefaultChMode = false;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// "#0.00000" with "." whatever the locale; "" for a value that is not a number, which the band check
+// then replaces by its default.
+std::string FreqText(double mhz) {
+    if (!std::isfinite(mhz)) return "";
+    char buffer[400];  // the longest double in fixed notation fits
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, mhz, std::chars_format::fixed, 5);
+    if (error != std::errc()) return "";
+    return std::string(buffer, end);
+}
+
+// The transmit frequency text as the channel grid shows it: Dup 1 adds the offset, 2 subtracts it,
+// anything else transmits on the receive frequency.
+std::string TxFreqText(double rxMhz, int16_t dup, double offsetMhz) {
+    if (dup == 1) return FreqText(rxMhz + offsetMhz);
+    if (dup == 2) return FreqText(rxMhz - offsetMhz);
+    return FreqText(rxMhz);
+}
+
+// The frequency text through the band check, read back as a number.
+double CheckedFreq(const std::string& text, double defaultMhz) {
+    const std::string checked = FormatFreqText(text, defaultMhz, false);
+    return ParseNumber(checked).value_or(defaultMhz);
+}
+
+std::vector<uint8_t> ReadFileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return {};
+    return bytes;
+}
+
+// A temporary file beside the target, renamed over it, so the file is never seen half written.
+bool ReplaceFileBytes(const fs::path& target, const std::vector<uint8_t>& bytes) {
+    fs::path temporary = target;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+double BandSlotMiddle(int slot) {
+    const std::size_t s = slot == 1 ? 1 : 0;
+    return (RxLowLimit[s] + RxHighLimit[s]) / 2;
+}
+
+void SetDefaultChannelTemplate(ChannelData& channel) {
+    channel.RX_Fre = BandSlotMiddle(0);
+    channel.Dup = 0;
+    channel.Offset_Fre = 0;
+    channel.Name = "CH001";
+    channel.Type = 1;  // digital
+    channel.Power = 2;
+    channel.WN = 0;
+    channel.Invert = 0;
+    channel.OVIE = 0;
+    channel.OacsuSet = 0;
+    channel.TalkAround = 0;
+    channel.Dec_Type = 0;
+    channel.Dec_CTCSS = 0;
+    channel.Dec_DCS = 17;
+    channel.Enc_Type = 0;
+    channel.Enc_CTCSS = 0;
+    channel.Enc_DCS = 17;
+    channel.Define_CTCSS = 2511;  // 251.1 Hz
+    channel.Call_ID = 0;
+    channel.Own_ID = 0;
+    channel.Ptt_ID = 0;
+    channel.RepLock = 0;
+    channel.SQLCON = 0;
+    channel.GroupID = 0;
+    channel.RPGA = 0;
+    channel.RPGRCODE_2T = 0;
+    channel.RPGRCODE_5T = 0;
+    channel.DTMFCode = 0;
+    channel.CC = 1;
+    channel.Slot = 0;
+    channel.TDMA = 0;
+    channel.TRUNK = 0;
+    channel.BS_Mode = 0;
+    channel.EMG_Key = 0;
+    channel.Alone = 0;
+    channel.EMG_Kind = 0;
+    channel.GPS_Report = 0;
+    channel.AprsUpDateKind = 0;
+    channel.AnaAprsUpDate = 0;
+    channel.DigiAprsUpDate = 0;
+    channel.DigiAprsUpNum = 0;
+    channel.ScanListSlot.fill(255);
+    channel.ExtraFlag[0] = 0;
+    channel.ExtraFlag[1] = 0;
+    channel.ExtraFlag[2] = 13;
+    channel.Valid = 1;
+}
+
+void NormaliseDefaultChannel(ChannelData& channel) {
+    const double middle = BandSlotMiddle(0);
+    const double receive = CheckedFreq(FreqText(channel.RX_Fre), middle);
+    channel.RX_Fre = receive;
+    const double transmit = CheckedFreq(TxFreqText(channel.RX_Fre, channel.Dup, channel.Offset_Fre), channel.RX_Fre);
+    if (transmit > receive) {
+        channel.Offset_Fre = transmit - receive;
+        channel.Dup = 1;
+    } else if (transmit == receive) {
+        channel.Offset_Fre = 0;
+        channel.Dup = 0;
+    } else {
+        channel.Offset_Fre = receive - transmit;
+        channel.Dup = 2;
+    }
+    channel.GroupID = 0;
+    channel.Name = "CH001";
+}
+
+void LoadDefaultChannel() {
+    const std::vector<uint8_t> bytes = ReadFileBytes(ConfigFileForRead(kDefaultChannelFile));
+    // A file shorter than one record is as good as none: half a record would be a broken template.
+    ChannelData loaded = DefaultChannel;
+    if (!DecodeRecord(bytes, loaded)) {
+        SetDefaultChannelTemplate(DefaultChannel);
+        return;
+    }
+    NormaliseDefaultChannel(loaded);
+    DefaultChannel = loaded;
+}
+
+void SaveDefaultIni() {
+    try {
+        std::vector<uint8_t> record;
+        EncodeRecord(DefaultChannel, record);
+        // The bytes after the record stay as the file held them.
+        std::vector<uint8_t> bytes = ReadFileBytes(ConfigFileForRead(kDefaultChannelFile));
+        if (bytes.size() < record.size()) bytes.resize(record.size());
+        std::copy(record.begin(), record.end(), bytes.begin());
+        ReplaceFileBytes(ConfigFileForWrite(kDefaultChannelFile), bytes);
+    } catch (...) {
+        // The template in memory stays as edited; a failed write is not reported.
+    }
+}
+
+ChannelData GetDefaultChannelRec(const Codeplug& cp, int32_t number) {
+    ChannelData channel = DefaultChannel;
+    channel.ID = static_cast<int16_t>(number);
+    channel.Valid = 0;
+    // Cut at the first NUL, then right-trimmed.
+    std::string name = channel.Name.raw();
+    name = name.substr(0, name.find('\0'));
+    const std::size_t last = name.find_last_not_of(' ');
+    name.erase(last == std::string::npos ? 0 : last + 1);
+    name = MakeUniqueName(cp, static_cast<int>(UniqueNameKind::Channel), name, number - 1, 16);
+    name.push_back('\0');
+    channel.Name = name;
+    return channel;
+}
+
+bool CreateDefaultChannel(Codeplug& cp, int32_t number, double rxMhz, int16_t dup, double offsetMhz) {
+    ChannelData* channel = cp.ChannelList.Find(static_cast<long long>(number) - 1);
+    if (!channel) return false;
+    *channel = DefaultChannel;
+    channel->ID = static_cast<int16_t>(number);
+    channel->RX_Fre = rxMhz;
+    channel->Dup = dup;
+    channel->Offset_Fre = offsetMhz;
+    char name[8];
+    std::snprintf(name, sizeof name, "CH%03d", static_cast<int>(number));
+    channel->Name = name;
+    channel->Valid = 1;
+    return true;
+}
+
+bool IsKnownDataVersion(std::string_view text) {
+    const std::string marker = GetLanguageText(11515, "OTHER");
+    return text.find(marker) != std::string_view::npos;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// Checks and clean-up of whole lists: the empty-list tests of a radio write, the packing of
+// zone, scan-list, roaming-zone and group-list members, and the channel editor's scan-list
+// membership test.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "core/codeplug.h"
+
+// The scan lists of the channel being edited: distinct 0-based scan-list indexes packed from the
+// front; only the first ChScanListCount entries count, the rest are left over (255 none).
+extern std::array<int16_t, 8> ChScanListSlots;
+extern int16_t ChScanListCount;
+
+// The number of members a count read from a record stands for: never below 0, never beyond the
+// member array.
+inline int UsedMembers(long long count, std::size_t capacity) {
+    return static_cast<int>(std::clamp<long long>(count, 0, static_cast<long long>(capacity)));
+}
+
+bool IsRadioIdListEmpty(const Codeplug& cp);
+bool IsContactListEmpty(const Codeplug& cp);
+bool IsZoneListEmpty(const Codeplug& cp);
+
+// Removes repeated and negative entries among the first count members: a repeat becomes -1,
+// then the entries that are not negative move to the front in their order and count becomes
+// their number; the removed entries stand after them. A count outside 0 to the array size is
+// taken as the nearest of the two.
+void PackMemberList(int16_t& count, std::span<int16_t> members);
+void PackMemberList(int16_t& count, std::span<int32_t> members);
+// The same, repeats found among the members only; each parallel entry follows its member and
+// becomes -1 with it.
+void PackMemberPairList(int16_t& count, std::span<int16_t> members, std::span<int16_t> parallel);
+
+// Makes member lists read from a file, the radio or an import safe to use: every member count is
+// brought into 0 to its capacity, a member that names no record of its target list is removed (a
+// scan member whose zone lies outside the zone list takes the first present zone that holds its
+// channel, and goes when there is none), and a scan list's priority channel or a geofence's zone
+// that lies outside its list reads as none.
+void ClampMemberLists(Codeplug& cp);
+
+// ClampMemberLists, then packs the members of every present zone, scan list and roaming zone.
+void CheckListLinks(Codeplug& cp);
+
+// Whether the scan list is one of the channel editor's ChScanListSlots.
+bool IsInChannelScanLists(int scanListIndex);

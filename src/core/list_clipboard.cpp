@@ -1,0 +1,5 @@
+#include "core/list_clipboard.h"
+
+ListClipboardData ListClipboard;
+
+void ClearListClipboard() { ListClipboard.HasData.fill(false); }
