@@ -1,10 +1,5 @@
 #include "core/config_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +7,7 @@
 
 #include "core/program_records.h"
 #include "core/program_state.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -23,87 +19,6 @@ namespace {
 constexpr std::size_t kTextFileLimit = 4096;
 constexpr std::size_t kViewSettingSize = 8;
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool Close() {
-        const bool ok = fd_ < 0 || ::close(fd_) == 0;
-        fd_ = -1;
-        return ok;
-    }
-
-  private:
-    int fd_;
-};
-
-enum class ReadStatus { Ok, Missing, Failed };
-
-struct FileBytes {
-    ReadStatus status = ReadStatus::Failed;
-    std::string bytes;
-    bool truncated = false;  // the file holds more than the limit
-};
-
-FileBytes ReadFileHead(const fs::path& file, std::size_t limit) {
-    FileBytes result;
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-        return result;
-    }
-    // One byte past the limit tells a file that is longer.
-    result.bytes.resize(limit + 1);
-    std::size_t got = 0;
-    while (got < result.bytes.size()) {
-        const auto count = ::read(fd.get(), result.bytes.data() + got, result.bytes.size() - got);
-        if (count == 0) break;
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            result.bytes.clear();
-            return result;
-        }
-        got += static_cast<std::size_t>(count);
-    }
-    result.truncated = got > limit;
-    result.bytes.resize(got > limit ? limit : got);
-    result.status = ReadStatus::Ok;
-    return result;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const auto written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Through a temporary file and a rename, so a crash leaves the old file or the new one, never a part.
-bool WriteFileAtomically(const fs::path& target, std::string_view bytes) {
-    static std::atomic<unsigned> counter{0};
-    const auto temporary = target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                                                   "-" + std::to_string(counter++) + ".tmp");
-    Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd.get() < 0) return false;
-    const bool ok = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.Close() &&
-                    ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        fd.Close();
-        ::unlink(temporary.c_str());
-    }
-    return ok;
-}
 
 std::string_view RightTrim(std::string_view text) {
     const auto last = text.find_last_not_of(" \t\r\n");
@@ -150,19 +65,19 @@ void AppendLittle16(std::string& bytes, int16_t value) {
 
 void ReadCountryData() {
     FreeLanguage = true;
-    const auto file = ReadFileHead(ConfigFileForRead(kCountryDataFile), kTextFileLimit);
-    if (file.status != ReadStatus::Ok) return;
+    const auto file = ReadFileBytes(ConfigFileForRead(kCountryDataFile), kTextFileLimit);
+    if (file.status != FileReadStatus::Ok) return;
     EditionName = std::string(CutAndTrim(FirstItem(WithoutBom(file.bytes))));
     if (EditionName == kEnglishEdition || EditionName == kTChinaEdition) FreeLanguage = false;
 }
 
 void ReadTestModeData() {
-    const auto file = ReadFileHead(ConfigFileForRead(kTestDataFile), kTextFileLimit);
-    if (file.status == ReadStatus::Missing) {
+    const auto file = ReadFileBytes(ConfigFileForRead(kTestDataFile), kTextFileLimit);
+    if (file.status == FileReadStatus::Missing) {
         FactoryTestMode = false;
         return;
     }
-    if (file.status != ReadStatus::Ok) return;
+    if (file.status != FileReadStatus::Ok) return;
     const std::string_view content = WithoutBom(file.bytes);
     // A longer file can only be the marker when a NUL ends the text within what was read.
     if (file.truncated && content.find('\0') == std::string_view::npos) {
@@ -174,8 +89,8 @@ void ReadTestModeData() {
 
 void LoadInitExt(Codeplug& codeplug) {
     OptionBlock = {};
-    const auto file = ReadFileHead(ConfigFileForRead(kInitExtFile), OptionBlockData::kSize);
-    if (file.status == ReadStatus::Ok && file.bytes.size() == OptionBlockData::kSize) {
+    const auto file = ReadFileBytes(ConfigFileForRead(kInitExtFile), OptionBlockData::kSize);
+    if (file.status == FileReadStatus::Ok && file.bytes.size() == OptionBlockData::kSize) {
         for (std::size_t i = 0; i < OptionBlockData::kSize; ++i) {
             OptionBlock.Bytes[i] = static_cast<uint8_t>(file.bytes[i]);
         }
@@ -191,13 +106,13 @@ void SaveInitExt() {
 }
 
 void ReadViewSetting() {
-    auto file = ReadFileHead(ConfigFileForRead(kSettingFile), kViewSettingSize);
-    if (file.status == ReadStatus::Missing) {
+    auto file = ReadFileBytes(ConfigFileForRead(kSettingFile), kViewSettingSize);
+    if (file.status == FileReadStatus::Missing) {
         // Created empty, as the record file it is; a folder that refuses it is an open error.
-        Fd created(::open(ConfigFileForWrite(kSettingFile).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-        file.status = created.get() >= 0 ? ReadStatus::Ok : ReadStatus::Failed;
+        file.status =
+            CreateFileIfMissing(ConfigFileForWrite(kSettingFile)) ? FileReadStatus::Ok : FileReadStatus::Failed;
     }
-    if (file.status != ReadStatus::Ok) {
+    if (file.status != FileReadStatus::Ok) {
         ViewSetting.Flags.fill(1);
         return;
     }

@@ -4,11 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <span>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/band.h"
@@ -19,14 +16,13 @@
 #include "core/number_text.h"
 #include "core/record_bytes.h"
 #include "core/unique_names.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 ChannelData DefaultChannel;
 bool DefaultChMode = false;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // "#0.00000" with "." whatever the locale; "" for a value that is not a number, which the band check
 // then replaces by its default.
@@ -50,40 +46,6 @@ std::string TxFreqText(double rxMhz, int16_t dup, double offsetMhz) {
 double CheckedFreq(const std::string& text, double defaultMhz) {
     const std::string checked = FormatFreqText(text, defaultMhz, false);
     return ParseNumber(checked).value_or(defaultMhz);
-}
-
-std::vector<uint8_t> ReadFileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return {};
-    return bytes;
-}
-
-// A temporary file beside the target, renamed over it, so the file is never seen half written.
-bool ReplaceFileBytes(const fs::path& target, const std::vector<uint8_t>& bytes) {
-    fs::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -162,7 +124,9 @@ void NormaliseDefaultChannel(ChannelData& channel) {
 }
 
 void LoadDefaultChannel() {
-    const std::vector<uint8_t> bytes = ReadFileBytes(ConfigFileForRead(kDefaultChannelFile));
+    // Only the record at the start is looked at; a missing or unreadable file reads as empty.
+    const auto file = ReadFileBytes(ConfigFileForRead(kDefaultChannelFile), StoredSize<ChannelData>());
+    const std::span bytes(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
     // A file shorter than one record is as good as none: half a record would be a broken template.
     ChannelData loaded = DefaultChannel;
     if (!DecodeRecord(bytes, loaded)) {
@@ -177,11 +141,11 @@ void SaveDefaultIni() {
     try {
         std::vector<uint8_t> record;
         EncodeRecord(DefaultChannel, record);
-        // The bytes after the record stay as the file held them.
-        std::vector<uint8_t> bytes = ReadFileBytes(ConfigFileForRead(kDefaultChannelFile));
+        // The bytes after the record stay as the file held them; an unreadable file counts as empty.
+        std::string bytes = ReadFileBytes(ConfigFileForRead(kDefaultChannelFile)).bytes;
         if (bytes.size() < record.size()) bytes.resize(record.size());
         std::copy(record.begin(), record.end(), bytes.begin());
-        ReplaceFileBytes(ConfigFileForWrite(kDefaultChannelFile), bytes);
+        WriteFileAtomically(ConfigFileForWrite(kDefaultChannelFile), bytes);
     } catch (...) {
         // The template in memory stays as edited; a failed write is not reported.
     }

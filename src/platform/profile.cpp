@@ -1,14 +1,12 @@
 #include "platform/profile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <optional>
 #include <vector>
+
+#include "platform/file_io.h"
 
 namespace fs = std::filesystem;
 
@@ -110,101 +108,6 @@ Location Find(const std::vector<Line>& lines, std::string_view section, std::str
     return found;
 }
 
-class UniqueFd {
-  public:
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() { Close(); }
-    int get() const { return fd_; }
-    bool Close() {
-        if (fd_ < 0) return true;
-        const bool ok = ::close(fd_) == 0;
-        fd_ = -1;
-        return ok;
-    }
-
-  private:
-    int fd_;
-};
-
-enum class ReadStatus { Ok, Missing, Failed };
-
-struct FileContent {
-    ReadStatus status = ReadStatus::Failed;
-    std::string bytes;
-    struct stat info {};  // of the file as it was opened, before its bytes were read
-};
-
-FileContent ReadWholeFile(const fs::path& file) {
-    FileContent result;
-    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-        return result;
-    }
-    if (::fstat(fd.get(), &result.info) != 0) return result;
-    char buffer[16384];
-    for (;;) {
-        const auto got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return result;
-        }
-        result.bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    result.status = ReadStatus::Ok;
-    return result;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const auto written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Writes a sibling temporary file and renames it over the target, so that a reader (or a crash)
-// sees either the old file or the new one, never a part of it.
-bool ReplaceFile(const fs::path& target, std::string_view bytes, std::optional<mode_t> mode) {
-    static std::atomic<unsigned> counter{0};
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                              std::to_string(counter++) + ".tmp");
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    UniqueFd file(fd);
-    const bool ok = WriteAll(fd, bytes) && (!mode || ::fchmod(fd, *mode) == 0) && ::fsync(fd) == 0 && file.Close() &&
-                    ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        file.Close();
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());  // makes the rename itself durable; not worth failing over
-    return true;
-}
-
-// Writing through a link replaces the file it points to, not the link.
-fs::path WriteTarget(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_symlink(file, error)) return file;
-    auto target = fs::canonical(file, error);
-    return error ? file : target;
-}
-
 bool Storable(std::string_view section, std::string_view key, std::string_view value) {
     constexpr std::string_view kLineBreaks = "\r\n";
     if (key.empty() || key.front() == ';' || key.front() == '[' || key.find('=') != std::string_view::npos) {
@@ -281,8 +184,8 @@ std::string WithKey(std::string_view original, std::string_view section, std::st
 std::string ProfileReadString(const fs::path& file, std::string_view section, std::string_view key,
                               std::string_view defaultValue) {
     try {
-        const auto content = ReadWholeFile(file);
-        if (content.status != ReadStatus::Ok) return std::string(defaultValue);
+        const auto content = ReadFileBytes(file);
+        if (content.status != FileReadStatus::Ok) return std::string(defaultValue);
         return std::string(ProfileFile::Parse(content.bytes).Get(section, key).value_or(defaultValue));
     } catch (...) {
         return std::string(defaultValue);
@@ -294,14 +197,11 @@ bool ProfileWriteString(const fs::path& file, std::string_view section, std::str
         const auto sectionName = Trim(section);
         const auto keyName = Trim(key);
         if (!Storable(sectionName, keyName, value)) return false;
-        const auto target = WriteTarget(file);
-        const auto content = ReadWholeFile(target);
-        if (content.status == ReadStatus::Failed) return false;
+        const auto content = ReadFileBytes(file);  // through a link, the file it points to
+        if (content.status == FileReadStatus::Failed) return false;
         const auto updated = WithKey(content.bytes, sectionName, keyName, value);
-        if (content.status == ReadStatus::Ok && updated == content.bytes) return true;
-        const mode_t mode = content.info.st_mode & 07777;  // the replacement keeps the permissions
-        return ReplaceFile(target, updated,
-                           content.status == ReadStatus::Ok ? std::optional<mode_t>(mode) : std::nullopt);
+        if (content.status == FileReadStatus::Ok && updated == content.bytes) return true;
+        return WriteFileAtomically(file, updated);
     } catch (...) {
         return false;
     }
@@ -367,8 +267,8 @@ const ProfileFile& ProfileFileCache::Get(const fs::path& file) {
         const auto readStart =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
-        const auto content = ReadWholeFile(file);
-        if (content.status != ReadStatus::Ok) return profile_;
+        const auto content = ReadFileBytes(file);
+        if (content.status != FileReadStatus::Ok) return profile_;
         profile_ = ProfileFile::Parse(content.bytes);
         path_ = file;
         const auto stamp = stampOf(content.info);

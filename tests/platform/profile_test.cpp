@@ -1,7 +1,6 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -159,20 +158,6 @@ TEST(ProfileWrite, CreatesTheFileAndReadsBack) {
     ASSERT_TRUE(ProfileWriteString(file, "Channel", "name", "\"  padded  \""));
     EXPECT_EQ(dir.read("new.ini"), "[Channel]\nName=\"  padded  \"\nPower=High\n");
     EXPECT_EQ(ProfileReadString(file, "channel", "NAME", ""), "  padded  ");
-}
-
-TEST(ProfileWrite, LeavesNoTemporaryFileAndKeepsPermissions) {
-    TempDir dir;
-    dir.write("a.ini", "[s]\nk=1\n");
-    ASSERT_EQ(::chmod(dir.file("a.ini").c_str(), 0600), 0);
-    ASSERT_TRUE(ProfileWriteString(dir.file("a.ini"), "s", "k", "2"));
-    ASSERT_TRUE(ProfileWriteString(dir.file("b.ini"), "s", "k", "1"));
-
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
-    EXPECT_EQ(files, 2);
-    EXPECT_EQ(fs::status(dir.file("a.ini")).permissions() & fs::perms::mask,
-              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(ProfileWrite, WritesThroughALink) {

@@ -1,0 +1,184 @@
+#include "platform/file_io.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+fs::perms Permissions(const fs::path& file) { return fs::status(file).permissions() & fs::perms::mask; }
+
+TEST(ReadFileBytes, ReadsAtMostTheLimitAndTellsALongerFile) {
+    // Longer than one read of the reader, so that the limit and the end fall inside a later read.
+    std::string big(40000, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 251);
+    struct Case {
+        const char* name;
+        std::string content;
+        std::size_t limit;
+        std::string bytes;
+        bool truncated;
+    };
+    const Case cases[] = {
+        {"no limit", "ab\0c\r\n"s, SIZE_MAX, "ab\0c\r\n"s, false},
+        {"empty file", "", SIZE_MAX, "", false},
+        {"empty file, limit zero", "", 0, "", false},
+        {"limit zero", "abc", 0, "", true},
+        {"shorter than the limit", "abc", 4, "abc", false},
+        {"exactly the limit", "abcd", 4, "abcd", false},
+        {"one byte past the limit", "abcde", 4, "abcd", true},
+        {"big, no limit", big, SIZE_MAX, big, false},
+        {"big, exactly the limit", big, big.size(), big, false},
+        {"big, one byte short", big, big.size() - 1, big.substr(0, big.size() - 1), true},
+        {"big, limit past the first read", big, 16385, big.substr(0, 16385), true},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("a.bin", c.content);
+        const auto result = ReadFileBytes(dir.file("a.bin"), c.limit);
+        EXPECT_EQ(result.status, FileReadStatus::Ok);
+        EXPECT_EQ(result.bytes, c.bytes);
+        EXPECT_EQ(result.truncated, c.truncated);
+    }
+}
+
+TEST(ReadFileBytes, GivesTheStatOfTheFileItRead) {
+    TempDir dir;
+    dir.write("a.bin", "12345");
+    const auto result = ReadFileBytes(dir.file("a.bin"), 2);
+    ASSERT_EQ(result.status, FileReadStatus::Ok);
+    struct stat expected {};
+    ASSERT_EQ(::stat(dir.file("a.bin").c_str(), &expected), 0);
+    EXPECT_EQ(result.info.st_ino, expected.st_ino);
+    EXPECT_EQ(result.info.st_dev, expected.st_dev);
+    EXPECT_EQ(result.info.st_size, 5);
+}
+
+TEST(ReadFileBytes, TellsAMissingFileFromOneThatCannotBeRead) {
+    TempDir dir;
+    dir.write("file", "x");
+    fs::create_symlink("nowhere", dir.file("dangling"));
+    struct Case {
+        const char* name;
+        fs::path path;
+        FileReadStatus status;
+    };
+    const Case cases[] = {
+        {"missing", dir.file("missing"), FileReadStatus::Missing},
+        {"missing folder", dir.file("no/such/file"), FileReadStatus::Missing},
+        {"link to nothing", dir.file("dangling"), FileReadStatus::Missing},
+        {"a folder", dir.path(), FileReadStatus::Failed},
+        {"below a file", dir.file("file") / "x", FileReadStatus::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = ReadFileBytes(c.path);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_TRUE(result.bytes.empty());
+        EXPECT_FALSE(result.truncated);
+    }
+}
+
+TEST(WriteFileAtomically, CreatesOrReplacesTheFileAndLeavesNothingElse) {
+    TempDir dir;
+    ASSERT_TRUE(WriteFileAtomically(dir.file("new.bin"), "a\0b\n"s));
+    EXPECT_EQ(dir.read("new.bin"), "a\0b\n"s);
+
+    dir.write("old.bin", "a longer old content");
+    ASSERT_TRUE(WriteFileAtomically(dir.file("old.bin"), "short"));
+    EXPECT_EQ(dir.read("old.bin"), "short");
+    ASSERT_TRUE(WriteFileAtomically(dir.file("old.bin"), ""));
+    EXPECT_EQ(dir.read("old.bin"), "");
+
+    EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"new.bin", "old.bin"}));
+}
+
+TEST(WriteFileAtomically, KeepsThePermissionsOfTheOldFile) {
+    // Each differs from what a new file gets under the usual umask.
+    for (const auto mode :
+         {fs::perms::owner_read | fs::perms::owner_write,
+          fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read | fs::perms::others_exec,
+          fs::perms::owner_read}) {
+        TempDir dir;
+        dir.write("a.bin", "old");
+        fs::permissions(dir.file("a.bin"), mode);
+        ASSERT_TRUE(WriteFileAtomically(dir.file("a.bin"), "new"));
+        EXPECT_EQ(Permissions(dir.file("a.bin")), mode);
+        EXPECT_EQ(dir.read("a.bin"), "new");
+        EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"a.bin"}));
+    }
+}
+
+TEST(WriteFileAtomically, ReplacesTheFileALinkPointsTo) {
+    TempDir dir;
+    dir.write("data/real.bin", "old");
+    fs::permissions(dir.file("data/real.bin"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("data/real.bin", dir.file("link.bin"));
+    fs::create_symlink("link.bin", dir.file("link-to-link.bin"));
+
+    ASSERT_TRUE(WriteFileAtomically(dir.file("link.bin"), "one"));
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.bin")));
+    EXPECT_EQ(dir.read("data/real.bin"), "one");
+    EXPECT_EQ(Permissions(dir.file("data/real.bin")), fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_TRUE(WriteFileAtomically(dir.file("link-to-link.bin"), "two"));
+    EXPECT_TRUE(fs::is_symlink(dir.file("link-to-link.bin")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.bin")));
+    EXPECT_EQ(dir.read("data/real.bin"), "two");
+
+    EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"data", "link-to-link.bin", "link.bin"}));
+    EXPECT_EQ(Entries(dir.file("data")), (std::vector<std::string>{"real.bin"}));
+}
+
+TEST(WriteFileAtomically, FailsWithoutLeavingAnythingBehind) {
+    TempDir dir;
+    EXPECT_FALSE(WriteFileAtomically(dir.file("no/such/file.bin"), "x"));
+    EXPECT_FALSE(fs::exists(dir.file("no")));
+
+    // The temporary file is written, then cannot be renamed over a folder.
+    dir.write("folder/inside.bin", "kept");
+    EXPECT_FALSE(WriteFileAtomically(dir.file("folder"), "x"));
+    EXPECT_EQ(dir.read("folder/inside.bin"), "kept");
+
+    dir.write("file", "kept");
+    EXPECT_FALSE(WriteFileAtomically(dir.file("file") / "below.bin", "x"));
+    EXPECT_EQ(dir.read("file"), "kept");
+
+    EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"file", "folder"}));
+    EXPECT_EQ(Entries(dir.file("folder")), (std::vector<std::string>{"inside.bin"}));
+}
+
+TEST(CreateFileIfMissing, CreatesAnEmptyFileAndKeepsAnExistingOne) {
+    TempDir dir;
+    ASSERT_TRUE(CreateFileIfMissing(dir.file("new.bin")));
+    EXPECT_EQ(dir.read("new.bin"), "");
+
+    dir.write("old.bin", "kept");
+    ASSERT_TRUE(CreateFileIfMissing(dir.file("old.bin")));
+    EXPECT_EQ(dir.read("old.bin"), "kept");
+
+    EXPECT_FALSE(CreateFileIfMissing(dir.file("no/such/file.bin")));
+    EXPECT_FALSE(CreateFileIfMissing(dir.path()));
+    EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"new.bin", "old.bin"}));
+}
+
+}  // namespace
