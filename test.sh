@@ -25,4 +25,15 @@ echo "== tests with sanitizers (build-sanitize/)"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
+echo "== build: fuzz targets with clang (build-fuzz/)"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVR70M_WITH_GUI=OFF -DVR70M_BUILD_TESTS=OFF -DVR70M_BUILD_FUZZ=ON -DVR70M_SANITIZE=ON
+cmake --build build-fuzz -j "$jobs"
+
+echo "== fuzzing, a fixed number of runs from a generated seed corpus"
+rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus build-fuzz/artifacts
+build-fuzz/bin/rdt_seed_corpus build-fuzz/corpus
+build-fuzz/bin/rdt_load_fuzz -runs=4000 -seed=1 -max_len=500000 -artifact_prefix=build-fuzz/artifacts/ \
+    build-fuzz/corpus
+
 echo "== all tests passed"

@@ -10,6 +10,10 @@ if(VR70M_SANITIZE)
                                                  -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   target_link_options(vr70m_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VR70M_BUILD_FUZZ)
+  # Coverage feedback for the fuzzers from every library they reach.
+  target_compile_options(vr70m_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 target_include_directories(vr70m_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 # vr70m_library(<name> [SOURCES ...] [DEPS ...] [QT])

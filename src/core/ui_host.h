@@ -11,7 +11,10 @@ enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
 
 // Notifications from the link and file code to whatever windows are open.
-enum class UiEvent { CodeplugReplaced };
+enum class UiEvent {
+    CodeplugReplaced,  // the whole codeplug changed: refill every grid and the caption
+    TitleChanged,      // the file name or the model changed: the caption only
+};
 
 // Windows that headless code opens modally (start-up's first-run questions).
 enum class UiWindow { DuplicateNameOption, AccessoryOptions };

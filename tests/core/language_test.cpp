@@ -1,3 +1,4 @@
+#include "support/source_dir.h"
 #include "core/language.h"
 
 #include <gtest/gtest.h>
@@ -188,9 +189,7 @@ LanguageFileLayout ReadLayout(const fs::path& file, const std::string& content) 
 }
 
 TEST(ShippedLanguageFiles, HoldTheSameSectionsAndKeysWithNoEmptyText) {
-    const char* sourceDir = std::getenv("VR70M_SOURCE_DIR");
-    ASSERT_NE(sourceDir, nullptr);
-    const fs::path folder = fs::path(sourceDir) / "data" / "language";
+    const fs::path folder = SourceDir() / "data" / "language";
     const char* names[] = {"english.ini", "chinese.ini", "Tchinese.ini"};
 
     std::vector<LanguageFileLayout> layouts;

@@ -1,0 +1,60 @@
+// Save plus load of a full codeplug through the file codec, beside a plain write plus read of the
+// same bytes. The "ratio" counter is the codec's time over the plain I/O time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "codeplug_file/rdt_reader.h"
+#include "codeplug_file/rdt_writer.h"
+#include "platform/file_io.h"
+#include "support/sample_codeplug.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void BM_SaveAndLoadFullCodeplug(benchmark::State& state) {
+    auto cp = std::make_unique<Codeplug>();
+    FillCodeplug(*cp);
+    cp->RadioSet.ModelName = "VR70M";
+    cp->RadioSet.DataVersion = "V110";
+    auto staging = std::make_unique<Codeplug>();
+    const auto path = std::filesystem::temp_directory_path() / "vr70m_bench.rdt";
+    double codecSeconds = 0;
+    double rawSeconds = 0;
+
+    for (auto _ : state) {
+        const auto codecStart = Clock::now();
+        const auto bytes = BuildRdtFile(*cp, "GBK", false);
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        WriteFileAtomically(path, text);
+        const auto read = ReadFileBytes(path);
+        *staging = *cp;
+        const auto result = ReadRdtCodeplug(
+            std::span(reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size()), *staging, true, false);
+        benchmark::DoNotOptimize(result);
+        const auto codecEnd = Clock::now();
+
+        WriteFileAtomically(path, text);
+        benchmark::DoNotOptimize(ReadFileBytes(path));
+        const auto rawEnd = Clock::now();
+
+        const double codec = std::chrono::duration<double>(codecEnd - codecStart).count();
+        codecSeconds += codec;
+        rawSeconds += std::chrono::duration<double>(rawEnd - codecEnd).count();
+        state.SetIterationTime(codec);
+        state.SetBytesProcessed(state.bytes_processed() + static_cast<int64_t>(bytes->size()));
+    }
+    std::filesystem::remove(path);
+    state.counters["raw_io_ms"] = benchmark::Counter(rawSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = rawSeconds > 0 ? codecSeconds / rawSeconds : 0;
+}
+BENCHMARK(BM_SaveAndLoadFullCodeplug)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

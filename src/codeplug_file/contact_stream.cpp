@@ -1,0 +1,168 @@
+#include "codeplug_file/contact_stream.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/codepage.h"
+
+namespace {
+
+constexpr std::size_t kHeaderBytes = 6;
+constexpr uint8_t kUnknownCharacter = '?';
+
+// The text as the stream stores it: trailing blanks removed, cut at the first NUL.
+template <std::size_t N>
+std::string StoredText(const FixedText<N>& field) {
+    return field.text();
+}
+
+// 7-bit codes go least significant bit first, filling each byte from bit 0 upwards; `bit` is
+// the position in the last byte and carries over from one text of the entry to the next.
+void PutSevenBitText(std::vector<uint8_t>& out, int& bit, std::string_view utf8) {
+    const auto put = [&](uint8_t code) {
+        if (bit == 0) out.push_back(0);
+        out.back() |= static_cast<uint8_t>(code << bit);
+        if (bit >= 2) out.push_back(static_cast<uint8_t>(code >> (8 - bit)));
+        bit = (bit + 7) % 8;
+    };
+    // Every character outside printable ASCII, double-byte ones included, becomes "?".
+    for (const char16_t unit : Utf8ToUtf16(utf8)) {
+        if (unit >= 0xDC00 && unit <= 0xDFFF) continue;  // second half of a pair: one character, one "?"
+        put(unit >= 1 && unit <= 126 ? static_cast<uint8_t>(unit) : kUnknownCharacter);
+    }
+    put(0);
+}
+
+bool PutEntry(std::vector<uint8_t>& out, const DigiContactData& c, ContactPacking packing) {
+    if (c.Code < 0 || c.Code > 0xFFFFFF || c.ID < 0 || c.ID > 0xFFFFF || c.Call_Type < 0 || c.Call_Type > 3 ||
+        c.Ring < 0 || c.Ring > 3) {
+        return false;
+    }
+    out.push_back(static_cast<uint8_t>(c.Code & 0xFF));
+    out.push_back(static_cast<uint8_t>((c.Code >> 8) & 0xFF));
+    out.push_back(static_cast<uint8_t>((c.Code >> 16) & 0xFF));
+    out.push_back(static_cast<uint8_t>(c.ID & 0xFF));
+    out.push_back(static_cast<uint8_t>((c.ID >> 8) & 0xFF));
+    out.push_back(static_cast<uint8_t>(((c.ID >> 16) & 0x0F) | (c.Call_Type << 4) | (c.Ring << 6)));
+
+    const std::string texts[] = {StoredText(c.Name),    StoredText(c.City),    StoredText(c.CallSign),
+                                 StoredText(c.Prov),    StoredText(c.Country), StoredText(c.Remarks)};
+    if (packing == ContactPacking::SevenBit) {
+        int bit = 0;
+        for (const auto& text : texts) PutSevenBitText(out, bit, text);
+    } else {
+        for (const auto& text : texts) {
+            const std::string bytes = Utf8ToCp936(text);
+            out.insert(out.end(), bytes.begin(), bytes.end());
+            out.push_back(0);
+        }
+    }
+    return true;
+}
+
+// Reads one entry's texts; false when a text runs past the end of the stream.
+class EntryReader {
+public:
+    EntryReader(std::span<const uint8_t> stream, std::size_t pos) : stream_(stream), pos_(pos) {}
+
+    std::size_t position() const { return bit_ > 0 ? pos_ + 1 : pos_; }
+
+    // 7 bits at the current position; nullopt past the end of the stream.
+    std::optional<uint8_t> TakeSevenBits() {
+        if (pos_ >= stream_.size()) return std::nullopt;
+        unsigned value = stream_[pos_] >> bit_;
+        if (bit_ >= 2) {
+            if (pos_ + 1 >= stream_.size()) return std::nullopt;
+            value |= static_cast<unsigned>(stream_[pos_ + 1]) << (8 - bit_);
+        }
+        pos_ += static_cast<std::size_t>((bit_ + 7) / 8);
+        bit_ = (bit_ + 7) % 8;
+        return static_cast<uint8_t>(value & 0x7F);
+    }
+
+    // The 7-bit text keeps its ending NUL, as the stream holds it.
+    std::optional<std::string> SevenBitText() {
+        std::string text;
+        for (;;) {
+            const auto code = TakeSevenBits();
+            if (!code) return std::nullopt;
+            text += static_cast<char>(*code);
+            if (*code == 0) return text;
+        }
+    }
+
+    std::optional<std::string> Cp936Text() {
+        const std::size_t start = pos_;
+        while (pos_ < stream_.size() && stream_[pos_] != 0) ++pos_;
+        if (pos_ >= stream_.size()) return std::nullopt;
+        const auto* bytes = reinterpret_cast<const char*>(stream_.data() + start);
+        std::string text = Cp936ToUtf8(std::string_view(bytes, pos_ - start));
+        ++pos_;
+        return text;
+    }
+
+private:
+    std::span<const uint8_t> stream_;
+    std::size_t pos_;
+    int bit_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> PackContacts(const FixedList<DigiContactData, kContactCapacity>& contacts,
+                                                 ContactPacking packing) {
+    std::vector<uint8_t> stream;
+    stream.reserve(16 * 1024);
+    for (const auto& contact : contacts) {
+        if (contact.Valid <= 0) continue;
+        if (!PutEntry(stream, contact, packing)) return std::nullopt;
+    }
+    stream.push_back(0);
+    if (stream.size() > kContactStreamCapacity) return std::nullopt;
+    return stream;
+}
+
+UnpackStatus UnpackContacts(std::span<const uint8_t> stream, int32_t count, ContactPacking packing,
+                            FixedList<DigiContactData, kContactCapacity>& contacts) {
+    using List = FixedList<DigiContactData, kContactCapacity>;
+    // Entries are read from a buffer of the stream's full capacity, zero after the stored bytes,
+    // so a text that runs past the stored length ends on the zeros and the entry counts as the
+    // stream ending early; only a text running past the capacity breaks the file.
+    std::vector<uint8_t> buffer(kContactStreamCapacity, 0);
+    const std::size_t length = std::min(stream.size(), buffer.size());
+    std::copy(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(length), buffer.begin());
+
+    std::size_t pos = 0;
+    for (int32_t i = 0; i < count && List::Contains(i); ++i) {
+        if (pos + kHeaderBytes > buffer.size()) return UnpackStatus::Overrun;
+        const uint8_t* h = buffer.data() + pos;
+        DigiContactData c;
+        c.Code = h[0] | (h[1] << 8) | (h[2] << 16);
+        c.ID = h[3] | (h[4] << 8) | ((h[5] & 0x0F) << 16);
+        c.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
+        c.Ring = static_cast<int16_t>((h[5] >> 6) & 3);
+        c.Valid = 1;
+
+        EntryReader reader(buffer, pos + kHeaderBytes);
+        std::optional<std::string> texts[6];
+        for (auto& text : texts) {
+            text = packing == ContactPacking::SevenBit ? reader.SevenBitText() : reader.Cp936Text();
+            if (!text) return UnpackStatus::Overrun;
+        }
+        c.Name = *texts[0];
+        c.City = *texts[1];
+        c.CallSign = *texts[2];
+        c.Prov = *texts[3];
+        c.Country = *texts[4];
+        c.Remarks = *texts[5];
+        contacts[static_cast<std::size_t>(i)] = c;
+        pos = reader.position();
+
+        // A complete stream still holds its final zero byte after the last entry.
+        if (pos >= length) {
+            for (int32_t k = i; k < count && List::Contains(k); ++k) contacts[static_cast<std::size_t>(k)].Valid = 0;
+            return UnpackStatus::EndedEarly;
+        }
+    }
+    return UnpackStatus::Complete;
+}

@@ -1,0 +1,153 @@
+#include "codeplug_file/rdt_file.h"
+
+#include <memory>
+#include <span>
+
+#include "codeplug_file/codeplug_snapshot.h"
+#include "codeplug_file/rdt_format.h"
+#include "codeplug_file/rdt_reader.h"
+#include "codeplug_file/rdt_writer.h"
+#include "core/band.h"
+#include "core/data_reset.h"
+#include "core/image_text.h"
+#include "core/language.h"
+#include "core/program_state.h"
+#include "core/ui_host.h"
+#include "platform/file_io.h"
+
+std::string LoadedLangTag;
+
+namespace {
+
+constexpr int kFileErrorText = 99113;
+constexpr int kFileLabelText = 2012;
+
+void ShowText(std::string_view text) { Ui().ShowMessage(text, MsgButtons::Ok); }
+void ShowFileError() { ShowText(GetLanguageText(kFileErrorText, "OTHER")); }
+
+std::span<const uint8_t> AsBytes(const std::string& bytes) {
+    return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+}
+
+// The refusals every reader shows; other failures are the caller's to report.
+void ShowRefusal(RdtReadStatus status) {
+    if (status == RdtReadStatus::VersionError) ShowText("File Version Error!");
+    if (status == RdtReadStatus::LanguageRefused) {
+        ShowText("This file is not an English version, Win7 previous operating system does not support opening");
+    }
+}
+
+bool IsRefusal(RdtReadStatus status) {
+    return status == RdtReadStatus::VersionError || status == RdtReadStatus::LanguageRefused;
+}
+
+// Reads the file into a staging copy that starts as the snapshot, and adopts it when all is good.
+RdtReadResult ReadAndAdopt(const std::filesystem::path& path, bool checkModel, bool withProgress) {
+    const FileReadResult file = ReadFileBytes(path);
+    if (file.status != FileReadStatus::Ok) return {};
+    auto staging = std::make_unique<Codeplug>(CodeplugBuf);
+    RdtReadResult result = ReadRdtCodeplug(AsBytes(file.bytes), *staging, checkModel, withProgress);
+    if (result.status != RdtReadStatus::Ok) return result;
+
+    LoadedLangTag = result.languageTag;
+    Codeplug previous = std::move(CodeplugBuf);
+    CodeplugBuf = std::move(*staging);
+    if (!LoadDataFromFileBuf()) {
+        CodeplugBuf = std::move(previous);
+        result.status = RdtReadStatus::BandError;
+    }
+    return result;
+}
+
+}  // namespace
+
+bool CheckFileVersion(std::string_view mark) {
+    if (mark == kRdtVersionMark) return false;
+    ShowText("File Version Error!");
+    return true;
+}
+
+std::string MainWindowTitle() {
+    return "VR70M[" + GetModelKey(ModelName, BandCode) + ":" + BandText + "][" +
+           GetLanguageText(kFileLabelText, "OTHER") + ":" + CurFileName + "]";
+}
+
+bool SaveRdtFile() {
+    // The snapshot becomes the change reference only once the file is written.
+    StampSettingsHeader(CurrentCodeplug.RadioSet);
+    const std::string tag(EditionName == kEnglishEdition ? kRdtTagEnglish : kRdtTagGbk);
+    if (SysLcidText != "404" && SysLcidText != "804" && OsMajor < 6 && tag == kRdtTagGbk) {
+        ShowText("Please use English software!");
+        return false;
+    }
+    const auto bytes = BuildRdtFile(CurrentCodeplug, tag, true);
+    if (!bytes || !WriteFileAtomically(CurFileName, std::string_view(reinterpret_cast<const char*>(bytes->data()),
+                                                                      bytes->size()))) {
+        ShowFileError();
+        return false;
+    }
+    CodeplugBuf = CurrentCodeplug;
+    IsNewFile = false;
+    Ui().Notify(UiEvent::TitleChanged);
+    ShowText("Save File OK");
+    return true;
+}
+
+bool LoadRdtFile() {
+    const RdtReadResult result = ReadAndAdopt(CurFileName, true, true);
+    if (result.contactsEndedEarly) ShowText("Open file RX_Contact Error!");
+    if (result.status != RdtReadStatus::Ok) {
+        if (IsRefusal(result.status)) {
+            ShowRefusal(result.status);
+        } else if (result.status == RdtReadStatus::BandError) {
+            ShowText(kBandErrorText);
+        } else {
+            ShowFileError();
+        }
+        return false;
+    }
+    IsNewFile = false;
+    Ui().Notify(UiEvent::CodeplugReplaced);
+    ShowText("Load File OK");
+    return true;
+}
+
+bool LoadInitRdtFile(const std::filesystem::path& path) {
+    const RdtReadResult result = ReadAndAdopt(path, false, false);
+    if (result.contactsEndedEarly) ShowText("Open file RX_Contact Error!");
+    if (result.status == RdtReadStatus::Ok) return true;
+    ShowRefusal(result.status);
+    SaveDataToFileBuf();
+    return false;
+}
+
+bool ReadRdtHeader(const std::filesystem::path& path) {
+    const FileReadResult file = ReadFileBytes(path);
+    bool ok = false;
+    if (file.status == FileReadStatus::Ok) {
+        auto settings = std::make_unique<RadioSetData>();
+        const RdtReadResult result = ReadRdtSettings(AsBytes(file.bytes), *settings);
+        ShowRefusal(result.status);
+        if (result.status == RdtReadStatus::Ok) {
+            LoadedLangTag = result.languageTag;
+            CurrentCodeplug.RadioSet = *settings;
+            ok = true;
+        }
+    }
+    SaveDataToFileBuf();
+    return ok;
+}
+
+void RegisterDefaultCodeplugLoader() {
+    SetInitCodeplugLoader([](const std::filesystem::path& modelFile, const std::filesystem::path& fallbackFile) {
+        std::error_code error;
+        if (!modelFile.empty() && std::filesystem::exists(modelFile, error)) {
+            LoadInitRdtFile(modelFile);
+        } else if (std::filesystem::exists(fallbackFile, error)) {
+            ReadRdtHeader(fallbackFile);
+        } else {
+            // Without default files the reset values are the new codeplug.
+            SaveDataToFileBuf();
+        }
+    });
+}

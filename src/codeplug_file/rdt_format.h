@@ -1,0 +1,21 @@
+#pragma once
+
+// Constants of the ".rdt" codeplug file.
+
+#include <cstddef>
+#include <string_view>
+
+inline constexpr std::string_view kRdtVersionMark = "V1020";
+inline constexpr std::string_view kRdtModelName = "VR70M";
+inline constexpr std::string_view kRdtDataVersion = "V110";
+// The language tag says how the contact stream's texts are packed.
+inline constexpr std::string_view kRdtTagEnglish = "English";
+inline constexpr std::string_view kRdtTagGbk = "GBK";
+
+inline constexpr std::size_t kRdtMarkSize = 5;
+inline constexpr std::size_t kRdtTagSize = 7;
+inline constexpr std::size_t kRdtSettingsOffset = kRdtMarkSize + kRdtTagSize;  // 12
+inline constexpr std::size_t kRdtSettingsSize = 13017;
+inline constexpr std::size_t kRdtCountsOffset = kRdtSettingsOffset + kRdtSettingsSize;  // 13,029
+inline constexpr std::size_t kRdtCountCount = 100;
+inline constexpr std::size_t kRdtListsOffset = kRdtCountsOffset + 4 * kRdtCountCount;  // 13,429

@@ -1,0 +1,211 @@
+#include "codeplug_file/rdt_reader.h"
+
+#include <optional>
+
+#include "codeplug_file/contact_stream.h"
+#include "codeplug_file/entry_counts.h"
+#include "codeplug_file/file_progress.h"
+#include "codeplug_file/rdt_format.h"
+#include "codeplug_file/rdt_writer.h"
+#include "core/band.h"
+#include "core/image_text.h"
+#include "core/language.h"
+#include "core/list_checks.h"
+#include "core/record_bytes.h"
+#include "core/ui_host.h"
+
+namespace {
+
+// A cursor over the file's bytes that never reads past their end.
+class ByteCursor {
+public:
+    explicit ByteCursor(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+    std::optional<std::span<const uint8_t>> Take(std::size_t count) {
+        if (bytes_.size() - offset_ < count) return std::nullopt;
+        const auto part = bytes_.subspan(offset_, count);
+        offset_ += count;
+        return part;
+    }
+
+    template <class T>
+    bool Read(T& value) {
+        const auto part = Take(StoredSize<T>());
+        return part && DecodeRecord(*part, value);
+    }
+
+    std::optional<int32_t> Int32() {
+        int32_t value = 0;
+        return Read(value) ? std::optional<int32_t>(value) : std::nullopt;
+    }
+
+    std::optional<int16_t> Int16() {
+        int16_t value = 0;
+        return Read(value) ? std::optional<int16_t>(value) : std::nullopt;
+    }
+
+private:
+    std::span<const uint8_t> bytes_;
+    std::size_t offset_ = 0;
+};
+
+// A "GBK" file cannot be shown on an old system whose locale is not Chinese.
+bool RefusesGbk(std::string_view tag) {
+    return SysLcidText != "404" && SysLcidText != "804" && OsMajor < 6 && tag == kRdtTagGbk;
+}
+
+RdtReadResult ReadHeader(ByteCursor& cursor, RadioSetData& settings) {
+    RdtReadResult result;
+    const auto mark = cursor.Take(kRdtMarkSize);
+    if (!mark || std::string_view(reinterpret_cast<const char*>(mark->data()), mark->size()) != kRdtVersionMark) {
+        result.status = RdtReadStatus::VersionError;
+        return result;
+    }
+    FixedText<kRdtTagSize> tag;
+    if (!cursor.Read(tag)) return result;
+    result.languageTag = tag.text();
+    if (RefusesGbk(result.languageTag)) {
+        result.status = RdtReadStatus::LanguageRefused;
+        return result;
+    }
+    if (!cursor.Read(settings)) return result;
+    result.status = RdtReadStatus::Ok;
+    return result;
+}
+
+// Reads `count` records into the first slots of the list.
+template <class List>
+bool ReadFirstSlots(ByteCursor& cursor, List& list, int32_t count, bool withProgress) {
+    for (int32_t i = 0; i < count; ++i) {
+        if (!List::Contains(i) || !cursor.Read(list[static_cast<std::size_t>(i)])) return false;
+        if (withProgress) StepProgressItem();
+    }
+    return true;
+}
+
+template <class List>
+bool ReadWholeList(ByteCursor& cursor, List& list) {
+    for (auto& record : list) {
+        if (!cursor.Read(record)) return false;
+    }
+    return true;
+}
+
+bool ReadRecordingBytes(ByteCursor& cursor, RecordingBytes& data) {
+    const auto loaded = cursor.Int16();
+    const auto dimensions = cursor.Int16();
+    if (!loaded || !dimensions) return false;
+    data.Loaded = *loaded;
+    data.Data.clear();
+    if (*dimensions == 0) return true;
+    if (*dimensions != 1) return false;
+    const auto count = cursor.Int32();
+    const auto lowerBound = cursor.Int32();
+    if (!count || !lowerBound || *count < 0) return false;
+    const auto bytes = cursor.Take(static_cast<std::size_t>(*count));
+    if (!bytes) return false;
+    data.Data.assign(bytes->begin(), bytes->end());
+    return true;
+}
+
+}  // namespace
+
+int CheckFileModel(std::string_view model, std::string_view dataVersion) {
+    if (CutNullStr(model) != kRdtModelName) return 1;
+    if (CutNullStr(dataVersion) != kRdtDataVersion) return 2;
+    return 0;
+}
+
+RdtReadResult ReadRdtSettings(std::span<const uint8_t> bytes, RadioSetData& settings) {
+    ByteCursor cursor(bytes);
+    return ReadHeader(cursor, settings);
+}
+
+RdtReadResult ReadRdtCodeplug(std::span<const uint8_t> bytes, Codeplug& staging, bool checkModel, bool withProgress) {
+    ByteCursor cursor(bytes);
+    RdtReadResult result = ReadHeader(cursor, staging.RadioSet);
+    if (result.status != RdtReadStatus::Ok) return result;
+    result.status = RdtReadStatus::Broken;
+    if (checkModel && CheckFileModel(staging.RadioSet.ModelName.text(), staging.RadioSet.DataVersion.text()) != 0) {
+        result.status = RdtReadStatus::ModelMismatch;
+        return result;
+    }
+
+    EntryCountArray counts{};
+    for (auto& count : counts) {
+        const auto value = cursor.Int32();
+        if (!value) return result;
+        count = *value;
+    }
+    for (int index = 0; index < static_cast<int>(counts.size()); ++index) {
+        const int32_t capacity = EntryCountCapacity(index);
+        const int32_t count = counts[static_cast<std::size_t>(index)];
+        if (capacity >= 0 && (count < 0 || count > capacity)) return result;
+    }
+
+    struct ProgressScope {
+        bool on;
+        ~ProgressScope() {
+            if (on) CloseFileProgress();
+        }
+    } progressScope{withProgress};
+    if (withProgress) {
+        ResetFileProgress();
+        for (const int32_t count : counts) AddProgressStage(count);
+        ShowFileProgress(GetLanguageText(30600, "OTHER"));
+    }
+
+    if (!ReadFirstSlots(cursor, staging.ChannelList, counts[kCountChannels], withProgress) ||
+        !ReadFirstSlots(cursor, staging.RadioIdList, counts[kCountRadioIds], withProgress) ||
+        !ReadFirstSlots(cursor, staging.ZoneList, counts[kCountZones], withProgress) ||
+        !ReadFirstSlots(cursor, staging.ScanLists, counts[kCountScanLists], withProgress) ||
+        !ReadFirstSlots(cursor, staging.AddressBook, counts[kCountAddressBook], withProgress)) {
+        return result;
+    }
+
+    const auto streamLength = cursor.Int32();
+    if (!streamLength || *streamLength < 1 || *streamLength > static_cast<int32_t>(kContactStreamCapacity)) {
+        return result;
+    }
+    const auto stream = cursor.Take(static_cast<std::size_t>(*streamLength));
+    if (!stream) return result;
+    const auto unpacked =
+        UnpackContacts(*stream, counts[kCountContacts], PackingForTag(result.languageTag), staging.ContactList);
+    if (unpacked == UnpackStatus::Overrun) return result;
+    result.contactsEndedEarly = unpacked == UnpackStatus::EndedEarly;
+    if (withProgress) {
+        for (int32_t i = 0; i < counts[kCountContacts]; ++i) StepProgressItem();
+    }
+
+    if (!ReadFirstSlots(cursor, staging.CallLogList1, counts[kCountCallLog1], withProgress) ||
+        !ReadFirstSlots(cursor, staging.CallLogList2, counts[kCountCallLog2], withProgress) ||
+        !ReadFirstSlots(cursor, staging.CallLogList3, counts[kCountCallLog3], withProgress) ||
+        !ReadFirstSlots(cursor, staging.SmsList1, counts[kCountSms1], withProgress) ||
+        !ReadFirstSlots(cursor, staging.SmsList2, counts[kCountSms2], withProgress) ||
+        !ReadFirstSlots(cursor, staging.SmsList3, counts[kCountSms3], withProgress) ||
+        !ReadFirstSlots(cursor, staging.PrefabSmsList, counts[kCountPrefabSms], withProgress) ||
+        !ReadFirstSlots(cursor, staging.RecordingList, counts[kCountRecordings], withProgress)) {
+        return result;
+    }
+    for (int32_t i = 0; i < counts[kCountRecordings]; ++i) {
+        if (!ReadRecordingBytes(cursor, staging.RecordingDataList[static_cast<std::size_t>(i)])) return result;
+    }
+    if (!ReadFirstSlots(cursor, staging.GroupCallList, counts[kCountGroupCalls], withProgress)) return result;
+
+    if (!ReadWholeList(cursor, staging.EncryptCodeList) || !ReadWholeList(cursor, staging.RepeaterOffsetList) ||
+        !ReadWholeList(cursor, staging.Tone2DecodeList) || !cursor.Read(staging.AlertToneSet) ||
+        !cursor.Read(staging.AprsInfo) || !ReadWholeList(cursor, staging.AesKeyList) ||
+        !ReadWholeList(cursor, staging.RoamingChannelList) || !ReadWholeList(cursor, staging.RoamingZoneList)) {
+        return result;
+    }
+    // Whatever follows the roaming zones is not ours to read.
+
+    if (!NormaliseListsAfterLoad(staging, counts)) return result;
+    if (!IsKnownBandCode(staging.RadioSet.BandCode)) {
+        result.status = RdtReadStatus::BandError;
+        return result;
+    }
+    CheckListLinks(staging);
+    result.status = RdtReadStatus::Ok;
+    return result;
+}

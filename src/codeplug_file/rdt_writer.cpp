@@ -1,0 +1,145 @@
+#include "codeplug_file/rdt_writer.h"
+
+#include "codeplug_file/entry_counts.h"
+#include "codeplug_file/file_progress.h"
+#include "codeplug_file/rdt_format.h"
+#include "core/language.h"
+#include "core/record_bytes.h"
+
+namespace {
+
+void PutInt32(std::vector<uint8_t>& out, int32_t value) {
+    const auto v = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void PutInt16(std::vector<uint8_t>& out, int16_t value) {
+    const auto v = static_cast<uint16_t>(value);
+    out.push_back(static_cast<uint8_t>(v & 0xFF));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+// A recording's data: its flag, then the array with a dimension count, element count and lower
+// bound; data never read from a radio is an array without dimensions.
+void PutRecordingBytes(std::vector<uint8_t>& out, const RecordingBytes& data) {
+    PutInt16(out, data.Loaded);
+    if (data.Data.empty()) {
+        PutInt16(out, 0);
+        return;
+    }
+    PutInt16(out, 1);
+    PutInt32(out, static_cast<int32_t>(data.Data.size()));
+    PutInt32(out, 0);
+    out.insert(out.end(), data.Data.begin(), data.Data.end());
+}
+
+template <class R>
+auto& ValidOf(R& r) {
+    if constexpr (requires { r.valid; }) {
+        return r.valid;
+    } else {
+        return r.Valid;
+    }
+}
+
+// The used records in slot order, each carrying its slot number, which is where a reader puts
+// it back.
+template <class List>
+void PutUsedRecords(std::vector<uint8_t>& out, const List& list, bool withProgress) {
+    for (std::size_t i = 0; i < List::size(); ++i) {
+        if (ValidOf(list[i]) <= 0) continue;
+        auto record = list[i];
+        if constexpr (requires { record.id; }) {
+            record.id = static_cast<int16_t>(i + 1);
+        } else {
+            record.ID = static_cast<decltype(record.ID)>(i + 1);
+        }
+        EncodeRecord(record, out);
+        if (withProgress) StepProgressItem();
+    }
+}
+
+template <class List>
+void PutWholeList(std::vector<uint8_t>& out, const List& list) {
+    for (const auto& record : list) EncodeRecord(record, out);
+}
+
+// Settings, counts and lists. False when the contacts cannot be packed.
+bool PutBody(std::vector<uint8_t>& out, const Codeplug& cp, ContactPacking packing, bool withProgress,
+             bool comparing) {
+    EncodeRecord(cp.RadioSet, out);
+    const EntryCountArray counts = CountUsedEntries(cp);
+    if (withProgress) ResetFileProgress();
+    for (const int32_t count : counts) {
+        PutInt32(out, count);
+        if (withProgress) AddProgressStage(count);
+    }
+    if (withProgress) ShowFileProgress(GetLanguageText(30601, "OTHER"));
+
+    PutUsedRecords(out, cp.ChannelList, withProgress);
+    PutUsedRecords(out, cp.RadioIdList, withProgress);
+    PutUsedRecords(out, cp.ZoneList, withProgress);
+    PutUsedRecords(out, cp.ScanLists, withProgress);
+    PutUsedRecords(out, cp.AddressBook, withProgress);
+
+    auto stream = PackContacts(cp.ContactList, packing);
+    if (!stream) {
+        if (!comparing) return false;
+        // Contacts the file could not hold still have to compare: take their whole records.
+        stream.emplace(1, uint8_t{0xFF});
+        PutUsedRecords(*stream, cp.ContactList, false);
+    }
+    PutInt32(out, static_cast<int32_t>(stream->size()));
+    out.insert(out.end(), stream->begin(), stream->end());
+    if (withProgress) {
+        for (int32_t i = 0; i < counts[kCountContacts]; ++i) StepProgressItem();
+    }
+
+    PutUsedRecords(out, cp.CallLogList1, withProgress);
+    PutUsedRecords(out, cp.CallLogList2, withProgress);
+    PutUsedRecords(out, cp.CallLogList3, withProgress);
+    PutUsedRecords(out, cp.SmsList1, withProgress);
+    PutUsedRecords(out, cp.SmsList2, withProgress);
+    PutUsedRecords(out, cp.SmsList3, withProgress);
+    PutUsedRecords(out, cp.PrefabSmsList, withProgress);
+    // A recording and its data entry count one item together.
+    PutUsedRecords(out, cp.RecordingList, withProgress);
+    for (std::size_t i = 0; i < kRecordingCapacity; ++i) {
+        if (cp.RecordingList[i].Valid > 0) PutRecordingBytes(out, cp.RecordingDataList[i]);
+    }
+    PutUsedRecords(out, cp.GroupCallList, withProgress);
+
+    PutWholeList(out, cp.EncryptCodeList);
+    PutWholeList(out, cp.RepeaterOffsetList);
+    PutWholeList(out, cp.Tone2DecodeList);
+    EncodeRecord(cp.AlertToneSet, out);
+    EncodeRecord(cp.AprsInfo, out);
+    PutWholeList(out, cp.AesKeyList);
+    PutWholeList(out, cp.RoamingChannelList);
+    PutWholeList(out, cp.RoamingZoneList);
+    return true;
+}
+
+}  // namespace
+
+ContactPacking PackingForTag(std::string_view tag) {
+    return tag == kRdtTagGbk ? ContactPacking::Cp936 : ContactPacking::SevenBit;
+}
+
+std::optional<std::vector<uint8_t>> BuildRdtFile(const Codeplug& snapshot, std::string_view tag, bool withProgress) {
+    std::vector<uint8_t> out;
+    out.reserve(256 * 1024);
+    out.insert(out.end(), kRdtVersionMark.begin(), kRdtVersionMark.end());
+    EncodeRecord(FixedText<kRdtTagSize>(tag), out);
+    const bool ok = PutBody(out, snapshot, PackingForTag(tag), withProgress, false);
+    if (withProgress) CloseFileProgress();
+    if (!ok) return std::nullopt;
+    return out;
+}
+
+std::vector<uint8_t> BuildComparableRdtBody(const Codeplug& cp) {
+    std::vector<uint8_t> out;
+    out.reserve(256 * 1024);
+    PutBody(out, cp, ContactPacking::Cp936, false, true);
+    return out;
+}

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "codeplug_file/rdt_format.h"
+#include "codeplug_file/rdt_writer.h"
+#include "codeplug_fixture.h"
+#include "core/language.h"
+
+namespace {
+
+std::string Bytes(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+std::vector<uint8_t> FileOf(const Codeplug& cp, std::string_view tag = kRdtTagGbk) {
+    auto copy = std::make_unique<Codeplug>(cp);
+    StampSettingsHeader(copy->RadioSet);
+    return BuildRdtFile(*copy, tag, false).value();
+}
+
+void PutInt32At(std::vector<uint8_t>& bytes, std::size_t offset, int32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[offset + static_cast<std::size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+using RdtFileTest = CodeplugFileTest;
+
+TEST_F(RdtFileTest, EmptyCodeplugHasTheKnownSizeAndHeader) {
+    auto cp = std::make_unique<Codeplug>();
+    const auto bytes = FileOf(*cp);
+    EXPECT_EQ(bytes.size(), 66378u);
+    const std::string text = Bytes(bytes);
+    EXPECT_EQ(text.substr(0, 12), "V1020GBK    ");
+    EXPECT_EQ(text.substr(12, 8), "VR70M   ");
+    EXPECT_EQ(text.substr(22, 4), "V110");
+    EXPECT_EQ(Bytes(FileOf(*cp, kRdtTagEnglish)).substr(5, 7), "English");
+}
+
+TEST_F(RdtFileTest, OnlyChannelFiveGoesBackToSlotFive) {
+    auto cp = std::make_unique<Codeplug>();
+    cp->ChannelList[4].Valid = 1;
+    cp->ChannelList[4].ID = 5;
+    cp->ChannelList[4].Name = "Five";
+    const auto bytes = FileOf(*cp);
+    EXPECT_EQ(bytes[kRdtCountsOffset], 1);
+    EXPECT_EQ(bytes[kRdtListsOffset], 5);  // the first record starts with its number
+    files.write("five.rdt", Bytes(bytes));
+    CurFileName = Path("five.rdt");
+    ASSERT_TRUE(LoadRdtFile());
+    EXPECT_EQ(CurrentCodeplug.ChannelList[4].Name.text(), "Five");
+    EXPECT_EQ(CurrentCodeplug.ChannelList[0].Valid, 0);
+    EXPECT_TRUE(ui.Showed("Load File OK"));
+}
+
+TEST_F(RdtFileTest, FullCodeplugSurvivesSaveAndLoad) {
+    for (const std::string& edition : {std::string(""), std::string(kEnglishEdition)}) {
+        EditionName = edition;
+        FillCodeplug(CurrentCodeplug);
+        auto original = std::make_unique<Codeplug>(CurrentCodeplug);
+        CurFileName = Path("full.rdt");
+        ASSERT_TRUE(SaveRdtFile());
+        EXPECT_FALSE(IsNewFile);
+        EXPECT_FALSE(IsDataChanged());
+
+        ResetData();
+        CurFileName = Path("full.rdt");
+        ASSERT_TRUE(LoadRdtFile());
+        EXPECT_FALSE(IsDataChanged());
+        StampSettingsHeader(original->RadioSet);
+        const bool english = edition == kEnglishEdition;
+        for (std::size_t i = 0; i < kContactCapacity; ++i) {
+            const auto& in = original->ContactList[i];
+            const auto& out = CurrentCodeplug.ContactList[i];
+            ASSERT_EQ(out.Valid, 1) << i;
+            EXPECT_EQ(out.Name.text(), english && i % 5 == 0 ? "???" + std::to_string(i) : in.Name.text()) << i;
+            EXPECT_EQ(out.CallSign.text(), in.CallSign.text());
+        }
+        // Everything but the contacts comes back exactly as it was.
+        CurrentCodeplug.ContactList = original->ContactList;
+        EXPECT_TRUE(CurrentCodeplug.ChannelList == original->ChannelList);
+        EXPECT_TRUE(CurrentCodeplug.ScanLists == original->ScanLists);
+        EXPECT_TRUE(CurrentCodeplug.RecordingDataList == original->RecordingDataList);
+        EXPECT_TRUE(CurrentCodeplug.RadioSet == original->RadioSet);
+        // Slots a record left when it moved to its own slot keep stale fields behind their cleared
+        // valid flag, as a file load always leaves them; only used recordings are compared.
+        for (std::size_t i = 0; i < kRecordingCapacity; ++i) {
+            if (original->RecordingList[i].Valid > 0) {
+                EXPECT_TRUE(CurrentCodeplug.RecordingList[i] == original->RecordingList[i]) << i;
+            } else {
+                EXPECT_EQ(CurrentCodeplug.RecordingList[i].Valid, 0) << i;
+                CurrentCodeplug.RecordingList[i] = original->RecordingList[i];
+            }
+        }
+        EXPECT_TRUE(CurrentCodeplug == *original);
+    }
+}
+
+TEST_F(RdtFileTest, BrokenFilesAreRefusedAndChangeNothing) {
+    auto cp = std::make_unique<Codeplug>();
+    cp->ChannelList[0].Valid = 1;
+    cp->ChannelList[0].ID = 1;
+    cp->ContactList[0].Valid = 1;
+    cp->ContactList[0].ID = 1;
+    cp->ContactList[0].Name = "Bob";
+    const auto good = FileOf(*cp);
+    const std::size_t streamLengthOffset = kRdtListsOffset + 224;
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* message;
+    };
+    std::vector<Case> cases;
+    const auto with = [&](auto change) {
+        auto bytes = good;
+        change(bytes);
+        return bytes;
+    };
+    for (std::size_t cut : {std::size_t{3}, std::size_t{10}, std::size_t{5000}, kRdtCountsOffset + 7,
+                            kRdtListsOffset + 100, streamLengthOffset + 2, streamLengthOffset + 10, good.size() - 300,
+                            good.size() - 1}) {
+        cases.push_back({"truncated", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(cut)),
+                         cut < 5 ? "File Version Error!" : "file error"});
+    }
+    cases.push_back({"version", with([](auto& b) { b[4] = '1'; }), "File Version Error!"});
+    cases.push_back({"model", with([](auto& b) { b[12] = 'X'; }), "file error"});
+    cases.push_back({"data version", with([](auto& b) { b[25] = '1'; }), "file error"});
+    cases.push_back({"channel count", with([](auto& b) { PutInt32At(b, kRdtCountsOffset, 257); }), "file error"});
+    cases.push_back({"negative count", with([](auto& b) { PutInt32At(b, kRdtCountsOffset + 4, -1); }), "file error"});
+    cases.push_back({"contact count", with([](auto& b) { PutInt32At(b, kRdtCountsOffset + 20, 1001); }),
+                     "file error"});
+    cases.push_back({"stream length 0", with([&](auto& b) { PutInt32At(b, streamLengthOffset, 0); }), "file error"});
+    cases.push_back({"stream length too big", with([&](auto& b) { PutInt32At(b, streamLengthOffset, 89002); }),
+                     "file error"});
+    cases.push_back({"channel number", with([](auto& b) { b[kRdtListsOffset] = 0x2C, b[kRdtListsOffset + 1] = 1; }),
+                     "file error"});
+    cases.push_back({"band code", with([](auto& b) { b[20] = 50; }), "Band Error!"});
+
+    FillCodeplug(CurrentCodeplug);
+    SaveDataToFileBuf();
+    CurrentCodeplug.ChannelList[0].Name = "edited";  // an unsaved change that must survive
+    auto before = std::make_unique<Codeplug>(CurrentCodeplug);
+    IsNewFile = true;
+    const std::string errorText = GetLanguageText(99113, "OTHER");
+    for (const auto& c : cases) {
+        files.write("broken.rdt", Bytes(c.bytes));
+        CurFileName = Path("broken.rdt");
+        ui.messages.clear();
+        EXPECT_FALSE(LoadRdtFile()) << c.name;
+        ASSERT_FALSE(ui.messages.empty()) << c.name;
+        const std::string expected = std::string(c.message) == "file error" ? errorText : c.message;
+        EXPECT_EQ(ui.messages.back().text, expected) << c.name;
+        EXPECT_TRUE(CurrentCodeplug == *before) << c.name;
+        EXPECT_TRUE(IsDataChanged()) << c.name;
+        EXPECT_TRUE(IsNewFile) << c.name;
+    }
+    CurFileName = Path("missing.rdt");
+    EXPECT_FALSE(LoadRdtFile());
+}
+
+TEST_F(RdtFileTest, ContactStreamEndingEarlyWarnsAndStillLoads) {
+    auto cp = std::make_unique<Codeplug>();
+    for (std::size_t i = 0; i < 2; ++i) {
+        cp->ContactList[i].Valid = 1;
+        cp->ContactList[i].ID = static_cast<int32_t>(i + 1);
+        cp->ContactList[i].Name = "C";
+    }
+    auto bytes = FileOf(*cp, kRdtTagEnglish);
+    PutInt32At(bytes, kRdtCountsOffset + 20, 3);  // one contact more than the stream holds
+    files.write("early.rdt", Bytes(bytes));
+    CurFileName = Path("early.rdt");
+    ASSERT_TRUE(LoadRdtFile());
+    EXPECT_TRUE(ui.Showed("Open file RX_Contact Error!"));
+    EXPECT_EQ(CurrentCodeplug.ContactList[0].Valid, 1);
+}
+
+TEST_F(RdtFileTest, FailedSaveKeepsTheOldFileAndTheChangedState) {
+    CurFileName = Path("keep.rdt");
+    ASSERT_TRUE(SaveRdtFile());
+    const std::string saved = files.read("keep.rdt");
+
+    CurrentCodeplug.ChannelList[0].Name = "changed";
+    CurrentCodeplug.ContactList[5].Valid = 1;
+    CurrentCodeplug.ContactList[5].Ring = 9;  // cannot be packed
+    ui.messages.clear();
+    EXPECT_FALSE(SaveRdtFile());
+    EXPECT_EQ(ui.messages.back().text, GetLanguageText(99113, "OTHER"));
+    EXPECT_EQ(files.read("keep.rdt"), saved);
+    EXPECT_TRUE(IsDataChanged());
+
+    CurrentCodeplug.ContactList[5].Ring = 0;
+    CurFileName = Path("no/such/folder/x.rdt");
+    IsNewFile = true;
+    EXPECT_FALSE(SaveRdtFile());
+    EXPECT_TRUE(IsNewFile);
+    EXPECT_TRUE(IsDataChanged());
+}
+
+TEST_F(RdtFileTest, DefaultCodeplugOfTheModelAndBandIsLoadedOnNew) {
+    FillCodeplug(CurrentCodeplug);
+    CurrentCodeplug.ChannelList[0].Name = "Default one";
+    auto defaults = std::make_unique<Codeplug>(CurrentCodeplug);
+    dirs.programDir().write("Init/VR70M_0.rdt", Bytes(FileOf(*defaults)));
+
+    ResetData();
+    EXPECT_EQ(CurrentCodeplug.ChannelList[0].Name.text(), "Default one");
+    EXPECT_TRUE(IsNewFile);
+    EXPECT_EQ(CurFileName, "new.rdt");
+    EXPECT_FALSE(IsDataChanged());
+    EXPECT_TRUE(ui.messages.empty());
+
+    // Only the settings record of the fallback file when the model's own file is missing.
+    std::filesystem::remove(dirs.programDir().file("Init/VR70M_0.rdt"));
+    defaults->RadioSet.Option.ProgramPassWord = "4321";
+    dirs.programDir().write("Init/PM41QS_0.rdt", Bytes(FileOf(*defaults)));
+    ResetData();
+    EXPECT_EQ(CurrentCodeplug.RadioSet.Option.ProgramPassWord.text(), "4321");
+    EXPECT_EQ(CurrentCodeplug.ChannelList[0].Name.text(), "CH001");
+    EXPECT_FALSE(IsDataChanged());
+}
+
+TEST_F(RdtFileTest, TitleNamesModelBandAndFile) {
+    CurFileName = "/tmp/a.rdt";
+    EXPECT_EQ(MainWindowTitle(), "VR70M[VR70MUHF:UHF{400 - 480 MHz}][" + GetLanguageText(2012, "OTHER") + ":/tmp/a.rdt]");
+}
+
+}  // namespace
