@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/record_access.h"
+
 namespace {
 
 // Every list of the counts block with its count index. The visitor gets the list and, for the
@@ -25,24 +27,6 @@ void ForEachCountedList(Cp& cp, V&& v) {
     v(kCountPrefabSms, cp.PrefabSmsList);
     v(kCountRecordings, cp.RecordingList);
     v(kCountGroupCalls, cp.GroupCallList);
-}
-
-// The scan list spells its number and valid flag in lower case.
-template <class R>
-auto& NumberOf(R& r) {
-    if constexpr (requires { r.id; }) {
-        return r.id;
-    } else {
-        return r.ID;
-    }
-}
-template <class R>
-auto& ValidOf(R& r) {
-    if constexpr (requires { r.valid; }) {
-        return r.valid;
-    } else {
-        return r.Valid;
-    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "codeplug_file/rdt_writer.h"
 
+#include <type_traits>
+
 #include "codeplug_file/entry_counts.h"
 #include "codeplug_file/file_progress.h"
 #include "codeplug_file/rdt_format.h"
 #include "core/language.h"
+#include "core/record_access.h"
 #include "core/record_bytes.h"
 
 namespace {
@@ -33,15 +36,6 @@ void PutRecordingBytes(std::vector<uint8_t>& out, const RecordingBytes& data) {
     out.insert(out.end(), data.Data.begin(), data.Data.end());
 }
 
-template <class R>
-auto& ValidOf(R& r) {
-    if constexpr (requires { r.valid; }) {
-        return r.valid;
-    } else {
-        return r.Valid;
-    }
-}
-
 // The used records in slot order, each carrying its slot number, which is where a reader puts
 // it back.
 template <class List>
@@ -49,11 +43,7 @@ void PutUsedRecords(std::vector<uint8_t>& out, const List& list, bool withProgre
     for (std::size_t i = 0; i < List::size(); ++i) {
         if (ValidOf(list[i]) <= 0) continue;
         auto record = list[i];
-        if constexpr (requires { record.id; }) {
-            record.id = static_cast<int16_t>(i + 1);
-        } else {
-            record.ID = static_cast<decltype(record.ID)>(i + 1);
-        }
+        NumberOf(record) = static_cast<std::remove_cvref_t<decltype(NumberOf(record))>>(i + 1);
         EncodeRecord(record, out);
         if (withProgress) StepProgressItem();
     }
