@@ -122,7 +122,11 @@ TEST(StartupLanguage, SystemLocaleAndEdition) {
 
 class StartupTest : public ::testing::Test {
   protected:
-    void SetUp() override { Reset(); }
+    void SetUp() override {
+        Reset();
+        // The machine's own ports must not decide what start-up picks.
+        SetSerialPortListOverride(std::vector<std::string>{});
+    }
     void TearDown() override {
         Reset();
         SetLanguage(1);
