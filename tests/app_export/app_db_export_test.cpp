@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app_export/app_db_export.h"
+#include "app_export/app_db_schema.h"
+#include "app_export_fixture.h"
+#include "support/sample_codeplug.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using AppDbExportTest = AppExportTest;
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Every table's rows, table by table, in insertion order.
+std::vector<DbRow> Dump(const fs::path& file) {
+    std::vector<DbRow> all;
+    for (const auto& table : AppDbTables()) {
+        all.push_back({std::string(table.name)});
+        for (auto& row : Query(file, "SELECT * FROM " + std::string(table.name) + " ORDER BY rowid")) {
+            all.push_back(std::move(row));
+        }
+    }
+    return all;
+}
+
+TEST_F(AppDbExportTest, RowCountsOfAFullAndAnEmptyCodeplug) {
+    auto full = std::make_unique<Codeplug>();
+    FillCodeplug(*full);
+    ASSERT_TRUE(ExportAppDatabase(*full, DbFile("full.db3")));
+    ASSERT_TRUE(ExportAppDatabase(*cp, DbFile("empty.db3")));
+
+    // Only the channels are filtered by their valid flag; every other list goes out whole.
+    const struct {
+        std::string_view table;
+        int64_t full;
+        int64_t empty;
+    } cases[] = {
+        {"ChannelData", 256, 0},
+        {"ChannelData_ScanList", 2048, 0},
+        {"ZoneData", 16, 16},
+        {"ZoneData_Chs", 256, 256},
+        {"ModeSetting", 1, 1},
+        {"ModeSetting_PF", 10, 10},
+        {"Opt_Freq_Time", 15, 15},
+        {"APRS_Information", 1, 1},
+        {"APRS_Information_DigiAprsSlot", 8, 8},
+        {"APRS_Information_DigiUpChan", 8, 8},
+        {"Scan", 16, 16},
+        {"Scan_Zone_Index", 512, 512},
+        {"Scan_CH_Index", 512, 512},
+        {"DigiContactData", 1000, 1000},
+        {"GCall", 250, 250},
+        {"g_callList", 16000, 16000},
+        {"Wander_Channel", 250, 250},
+        {"RomaZone", 64, 64},
+        {"RomaZone_RomaCH_Index", 4096, 4096},
+        {"EMG_Code32", 255, 255},
+        {"EMG_Code", 32, 32},
+        {"QiuckCall", 4, 4},
+        {"StatusInformation", 32, 32},
+        {"OneKey", 18, 18},
+        {"SelfCodeData", 250, 250},
+        {"SMSData", 100, 100},
+        {"CommunicationUnit", 128, 128},
+        {"Tone2Data", 1, 1},
+        {"Tone2Infomation", 24, 24},
+        {"tone2_Decode", 16, 16},
+        {"Tone5Data", 1, 1},
+        {"Tone5Infomation2", 16, 16},
+        {"Tone5Infomation", 102, 102},
+        {"Tone5DefineToneSet", 16, 16},
+        {"DTMFData", 1, 1},
+        {"DTMFInfomation", 20, 20},
+        {"Alert_Information", 1, 1},
+        {"Alert_DigiContactData_Information", 1, 1},
+        {"Alert_RB", 5, 5},
+        {"Alert_Freq_Time", 70, 70},
+        {"machine", 1, 1},
+        {"android_metadata", 1, 1},
+        {"RadioInformation", 0, 0},
+        {"FMData", 0, 0},
+    };
+    ASSERT_EQ(std::size(cases), AppDbTables().size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(CountRows(DbFile("full.db3"), c.table), c.full);
+        EXPECT_EQ(CountRows(DbFile("empty.db3"), c.table), c.empty);
+        // Keys number the rows 1, 2, 3 ... in the order they went in.
+        const std::string key = c.table == "Tone5DefineToneSet" ? "id" : "fid";
+        if (c.full > 0 && c.table != "machine" && c.table != "android_metadata") {
+            const auto keys = Query(DbFile("full.db3"), "SELECT min(" + key + "), max(" + key + "), count(DISTINCT " +
+                                                            key + ") FROM " + std::string(c.table));
+            EXPECT_EQ(keys[0], (DbRow{int64_t{1}, c.full, c.full}));
+        }
+    }
+    EXPECT_EQ(Query(DbFile("full.db3"), "PRAGMA integrity_check"), (std::vector<DbRow>{{std::string("ok")}}));
+    // The sample's names include Chinese ones, which arrive as they are.
+    EXPECT_EQ(Query(DbFile("full.db3"), "SELECT Name FROM ChannelData WHERE fid = 8"),
+              (std::vector<DbRow>{{full->ChannelList[7].Name.text()}}));
+    EXPECT_EQ(full->ChannelList[7].Name.text(), "频道7");
+    EXPECT_EQ(Query(DbFile("full.db3"), "SELECT ZoneName FROM ZoneData WHERE fid = 3"),
+              (std::vector<DbRow>{{std::string("区域 3")}}));
+}
+
+// Checks, when the success message shows, that the file is complete and in place.
+class FileCheckingUiHost : public ScriptedUiHost {
+  public:
+    explicit FileCheckingUiHost(fs::path file) : file_(std::move(file)) {}
+    MsgAnswer ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) override {
+        if (text == kAppExportDoneText) rowsAtMessage = CountRows(file_, "DigiContactData");
+        return ScriptedUiHost::ShowMessage(text, buttons, icon, title);
+    }
+    int64_t rowsAtMessage = -1;
+
+  private:
+    fs::path file_;
+};
+
+TEST_F(AppDbExportTest, ProgressThenTheSuccessMessageOnceTheFileIsComplete) {
+    FileCheckingUiHost checking(DbFile());
+    std::vector<int> progress;
+    ASSERT_TRUE(ExportAppDatabase(*cp, DbFile(), [&](int percent) { progress.push_back(percent); }));
+    EXPECT_EQ(progress,
+              (std::vector<int>{20, 21, 23, 24, 26, 29, 59, 61, 62, 63, 64, 65, 70, 72, 76, 78, 81, 86, 91, 96}));
+    ASSERT_EQ(checking.messages.size(), 1u);
+    EXPECT_EQ(checking.messages[0].text, "Export Data to App is Ok");
+    EXPECT_EQ(checking.messages[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(checking.rowsAtMessage, 1000);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(AppDbExportTest, ReplacesAnEarlierFileAndGivesTheSameRowsEachTime) {
+    FillCodeplug(*cp);
+    files.write("app.db3", "an earlier file that is not a database");
+    ASSERT_TRUE(ExportAppDatabase(*cp, DbFile()));
+    const auto first = Dump(DbFile());
+    ASSERT_TRUE(ExportAppDatabase(*cp, DbFile()));
+    EXPECT_EQ(Dump(DbFile()), first);  // never appended to the earlier database
+    EXPECT_EQ(FolderEntries(files.path()), (std::vector<std::string>{"app.db3"}));
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(AppDbExportTest, FailureIsReportedAndLeavesTheFolderAsItWas) {
+    const std::string failureText = GetLanguageText(99113, "OTHER");
+    ASSERT_FALSE(failureText.empty());
+    files.write("old.db3", "the earlier export");
+    files.write("taken.db3/inside", "a folder where the file should go");
+    const struct {
+        std::string_view name;
+        fs::path target;
+        bool failInProgress;
+        std::string_view reason;
+    } cases[] = {
+        {"missing folder", files.file("missing/app.db3"), false, "missing"},
+        {"folder in the way", files.file("taken.db3"), false, "taken.db3"},
+        {"failure while the rows go in", files.file("old.db3"), true, "stopped at 59"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        const auto failAt59 = [&](int percent) {
+            if (c.failInProgress && percent == 59) throw std::runtime_error("stopped at 59");
+        };
+        EXPECT_FALSE(ExportAppDatabase(*cp, c.target, failAt59));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].text.find(failureText), std::string::npos);
+        EXPECT_NE(ui.messages[0].text.find(c.reason), std::string::npos);
+        EXPECT_FALSE(ui.Showed(kAppExportDoneText));
+        EXPECT_EQ(FolderEntries(files.path()), (std::vector<std::string>{"old.db3", "taken.db3"}));
+        EXPECT_EQ(files.read("old.db3"), "the earlier export");
+        EXPECT_EQ(files.read("taken.db3/inside"), "a folder where the file should go");
+    }
+}
+
+}  // namespace
