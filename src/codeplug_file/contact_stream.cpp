@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/record_access.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -114,7 +115,7 @@ std::optional<std::vector<uint8_t>> PackContacts(const FixedList<DigiContactData
     std::vector<uint8_t> stream;
     stream.reserve(16 * 1024);
     for (const auto& contact : contacts) {
-        if (contact.Valid <= 0) continue;
+        if (!IsPresent(contact)) continue;
         if (!PutEntry(stream, contact, packing)) return std::nullopt;
     }
     stream.push_back(0);

@@ -35,7 +35,7 @@ EntryCountArray CountUsedEntries(const Codeplug& cp) {
     EntryCountArray counts{};
     ForEachCountedList(cp, [&counts](int index, const auto& list) {
         int32_t used = 0;
-        for (const auto& record : list) used += ValidOf(record) > 0 ? 1 : 0;
+        for (const auto& record : list) used += IsPresent(record) ? 1 : 0;
         counts[static_cast<std::size_t>(index)] = used;
     });
     return counts;

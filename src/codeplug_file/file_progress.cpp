@@ -1,7 +1,8 @@
 #include "codeplug_file/file_progress.h"
 
-#include <cmath>
+#include <algorithm>
 
+#include "core/number_format.h"
 #include "core/ui_host.h"
 
 int32_t ProgressStage = 0;
@@ -18,7 +19,8 @@ std::array<int, 2> barValues{};
 // value * 100 / total, halves to the even neighbour, limited to 0..100.
 int Percent(int32_t value, int32_t total) {
     if (total <= 0) return 0;
-    return ClampValue(static_cast<int32_t>(std::nearbyint(static_cast<double>(value) * 100.0 / total)), 0, 100);
+    // Limited before the conversion, so a count far past its total still converts to a number in range.
+    return static_cast<int>(std::clamp(RoundHalfEven(static_cast<double>(value) * 100.0 / total), 0.0, 100.0));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void PutRecordingBytes(std::vector<uint8_t>& out, const RecordingBytes& data) {
 template <class List>
 void PutUsedRecords(std::vector<uint8_t>& out, const List& list, bool withProgress) {
     for (std::size_t i = 0; i < List::size(); ++i) {
-        if (ValidOf(list[i]) <= 0) continue;
+        if (!IsPresent(list[i])) continue;
         auto record = list[i];
         NumberOf(record) = static_cast<std::remove_cvref_t<decltype(NumberOf(record))>>(i + 1);
         EncodeRecord(record, out);
@@ -95,7 +95,7 @@ bool PutBody(std::vector<uint8_t>& out, const Codeplug& cp, ContactPacking packi
     // A recording and its data entry count one item together.
     PutUsedRecords(out, cp.RecordingList, withProgress);
     for (std::size_t i = 0; i < kRecordingCapacity; ++i) {
-        if (cp.RecordingList[i].Valid > 0) PutRecordingBytes(out, cp.RecordingDataList[i]);
+        if (IsPresent(cp.RecordingList[i])) PutRecordingBytes(out, cp.RecordingDataList[i]);
     }
     PutUsedRecords(out, cp.GroupCallList, withProgress);
 

@@ -1,9 +1,9 @@
 #include "core/code_texts.h"
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
+#include "core/number_format.h"
 #include "core/number_text.h"
 
 namespace {
@@ -111,13 +111,8 @@ std::string LongToText(int32_t value) { return value < 0 ? "" : std::to_string(v
 int32_t GetLongFromText(std::string_view text, int32_t fallback) {
     if (text.empty()) return fallback;
     const std::optional<double> number = ParseNumber(text);
-    if (!number || !std::isfinite(*number)) return fallback;
-    const double whole = std::floor(*number);
-    const double fraction = *number - whole;
-    double rounded = whole;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) rounded = whole + 1.0;
-    if (rounded < -2147483648.0 || rounded > 2147483647.0) return fallback;
-    return static_cast<int32_t>(rounded);
+    if (!number) return fallback;
+    return RoundToInt32(*number).value_or(fallback);
 }
 
 std::string DtmfFromStore(std::string_view stored) { return ReplaceAscii(stored, 'E', '*', 'F', '#'); }

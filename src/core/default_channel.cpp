@@ -1,8 +1,6 @@
 #include "core/default_channel.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -23,24 +21,6 @@ ChannelData DefaultChannel;
 bool DefaultChMode = false;
 
 namespace {
-
-// "#0.00000" with "." whatever the locale; "" for a value that is not a number, which the band check
-// then replaces by its default.
-std::string FreqText(double mhz) {
-    if (!std::isfinite(mhz)) return "";
-    char buffer[400];  // the longest double in fixed notation fits
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, mhz, std::chars_format::fixed, 5);
-    if (error != std::errc()) return "";
-    return std::string(buffer, end);
-}
-
-// The transmit frequency text as the channel grid shows it: Dup 1 adds the offset, 2 subtracts it,
-// anything else transmits on the receive frequency.
-std::string TxFreqText(double rxMhz, int16_t dup, double offsetMhz) {
-    if (dup == 1) return FreqText(rxMhz + offsetMhz);
-    if (dup == 2) return FreqText(rxMhz - offsetMhz);
-    return FreqText(rxMhz);
-}
 
 // The frequency text through the band check, read back as a number.
 double CheckedFreq(const std::string& text, double defaultMhz) {
@@ -106,9 +86,10 @@ void SetDefaultChannelTemplate(ChannelData& channel) {
 
 void NormaliseDefaultChannel(ChannelData& channel) {
     const double middle = BandSlotMiddle(0);
-    const double receive = CheckedFreq(FreqText(channel.RX_Fre), middle);
+    // The texts are the ones the channel grid shows; one that is not a number ("") takes the default.
+    const double receive = CheckedFreq(FormatFreq(channel.RX_Fre), middle);
     channel.RX_Fre = receive;
-    const double transmit = CheckedFreq(TxFreqText(channel.RX_Fre, channel.Dup, channel.Offset_Fre), channel.RX_Fre);
+    const double transmit = CheckedFreq(GetTxFreqText(channel.RX_Fre, channel.Dup, channel.Offset_Fre), channel.RX_Fre);
     if (transmit > receive) {
         channel.Offset_Fre = transmit - receive;
         channel.Dup = 1;

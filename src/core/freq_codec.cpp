@@ -1,12 +1,12 @@
 #include "core/freq_codec.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/band.h"
 #include "core/language.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/ui_host.h"
 
@@ -15,13 +15,8 @@ namespace {
 constexpr double kUnitsPerMhz = 100000.0;  // 10 Hz units
 constexpr uint32_t kMaxBcd8 = 99999999;
 
-// Halves go to the even neighbour (banker's rounding), as every stored frequency is rounded.
-double RoundHalfEven(double value) {
-    if (std::fabs(value - std::trunc(value)) == 0.5) return 2.0 * std::round(value / 2.0);
-    return std::round(value);
-}
-
-// The 10 Hz units of a frequency, when they fit an int64.
+// The 10 Hz units of a frequency, when they fit an int64; halves go to the even neighbour, as every
+// stored frequency is rounded.
 std::optional<int64_t> FreqUnits(double mhz) {
     const double units = RoundHalfEven(mhz * kUnitsPerMhz);
     if (!std::isfinite(units) || std::fabs(units) >= 9.0e18) return std::nullopt;
@@ -32,26 +27,25 @@ void Erase(std::span<uint8_t, 4> field) {
     for (auto& byte : field) byte = 0xFF;
 }
 
-// "#0.00000" with "." whatever the locale.
-std::string FormatFreq(double mhz) {
-    if (mhz == 0.0) mhz = 0.0;  // no "-0.00000"
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, mhz, std::chars_format::fixed, 5);
-    if (error != std::errc()) return "0.00000";
-    return std::string(buffer, end);
-}
-
 }  // namespace
 
 std::string FreqToDigits(double mhz) {
     const auto units = FreqUnits(mhz);
     if (!units) return "";
-    const uint64_t magnitude = *units < 0 ? 0 - static_cast<uint64_t>(*units) : static_cast<uint64_t>(*units);
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
-    std::string digits(buffer, end);
-    if (digits.size() < 8) digits.insert(0, 8 - digits.size(), '0');
-    return *units < 0 ? "-" + digits : digits;
+    return FormatZeroPadded(*units, 8);
+}
+
+std::string FormatFreq(double mhz) { return FormatFixed(mhz, 5); }
+
+std::string GetTxFreqText(double rxMhz, int16_t dup, double offsetMhz) {
+    switch (dup) {
+        case 1:
+            return FormatFreq(rxMhz + offsetMhz);
+        case 2:
+            return FormatFreq(rxMhz - offsetMhz);
+        default:
+            return FormatFreq(rxMhz);
+    }
 }
 
 bool PutBcd8(std::span<uint8_t, 4> field, uint32_t value) {

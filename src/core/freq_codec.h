@@ -13,6 +13,12 @@
 // "43001250", 1000.0 nine digits. "" for a value that is not a finite number of int64 range.
 std::string FreqToDigits(double mhz);
 
+// "#0.00000" (10 Hz); "" for a value that is not a finite number.
+std::string FormatFreq(double mhz);
+// The transmit frequency of a receive frequency, duplex direction (1 plus, 2 minus, else simplex) and
+// offset.
+std::string GetTxFreqText(double rxMhz, int16_t dup, double offsetMhz);
+
 // Eight decimal digits in four packed-BCD bytes, the first two digits in the first byte, high nibble
 // first (radio IDs, contact call IDs). A value above 99999999 cannot be stored: the field is written
 // erased (0xFF) and the result is false.

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/record_access.h"
 #include "core/reference_maintenance.h"
 
 std::array<int16_t, 8> ChScanListSlots = {255, 255, 255, 255, 255, 255, 255, 255};
@@ -19,7 +20,7 @@ std::span<T> AsSpan(std::array<T, N>& members) {
 
 template <class List>
 bool NonePresent(const List& list) {
-    return std::none_of(list.begin(), list.end(), [](const auto& record) { return record.Valid > 0; });
+    return std::none_of(list.begin(), list.end(), [](const auto& record) { return IsPresent(record); });
 }
 
 // Marks every member that repeats an earlier one among the first count with -1; the first
@@ -137,15 +138,15 @@ void ClampMemberLists(Codeplug& cp) {
 void CheckListLinks(Codeplug& cp) {
     ClampMemberLists(cp);
     for (auto& zone : cp.ZoneList) {
-        if (zone.Valid > 0) PackMemberList(zone.Members.CH_Count, AsSpan(zone.Members.Chs));
+        if (IsPresent(zone)) PackMemberList(zone.Members.CH_Count, AsSpan(zone.Members.Chs));
     }
     for (auto& scan : cp.ScanLists) {
-        if (scan.valid > 0) {
+        if (IsPresent(scan)) {
             PackMemberPairList(scan.Members.cH_Count, AsSpan(scan.Members.CH_Index), AsSpan(scan.Members.Zone_Index));
         }
     }
     for (auto& zone : cp.RoamingZoneList) {
-        if (zone.Valid > 0) PackMemberList(zone.RomaCH_Count, AsSpan(zone.RomaCH_Index));
+        if (IsPresent(zone)) PackMemberList(zone.RomaCH_Count, AsSpan(zone.RomaCH_Index));
     }
 }
 

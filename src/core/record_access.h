@@ -1,7 +1,7 @@
 #pragma once
 
-// The number and valid fields of a list record. Most records spell them "ID" and "Valid"; the
-// scan list spells them in lower case.
+// The number and valid fields of a list record, and the one presence rule built on the valid flag.
+// Most records spell the fields "ID" and "Valid"; the scan list spells them in lower case.
 
 template <class R>
 auto& ValidOf(R& record) {
@@ -19,4 +19,18 @@ auto& NumberOf(R& record) {
     } else {
         return record.ID;
     }
+}
+
+// A record is present (in use) when its valid flag is greater than 0.
+template <class R>
+bool IsPresent(const R& record) {
+    return ValidOf(record) > 0;
+}
+
+// The record at a position read from a record field, or nullptr when the position lies outside the
+// list or the record there is not present.
+template <class List>
+auto FindPresentRecord(List& list, long long position) -> decltype(list.Find(position)) {
+    const auto record = list.Find(position);
+    return record != nullptr && IsPresent(*record) ? record : nullptr;
 }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/list_checks.h"
+#include "core/record_access.h"
 #include "core/ui_host.h"
 
 namespace {
@@ -22,20 +23,6 @@ std::span<const T> AsSpan(const std::array<T, N>& members) {
 constexpr uint8_t kNoZone = 255;
 constexpr uint8_t kNoScanList = 255;
 constexpr int16_t kGroupCall = 1;
-
-bool IsPresent(const Scan& record) { return record.valid > 0; }
-template <class Record>
-bool IsPresent(const Record& record) {
-    return record.Valid > 0;
-}
-
-// Whether the position names a present record of the list; a position from a record field may
-// lie anywhere.
-template <class List>
-bool IsPresentAt(const List& list, long long position) {
-    const auto* record = list.Find(position);
-    return record != nullptr && IsPresent(*record);
-}
 
 template <class T>
 std::span<T> UsedPart(std::span<T> members, long long count) {
@@ -128,12 +115,16 @@ int FirstValid(const List& list) {
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
-int CheckGCallRef(const Codeplug& cp, int number) { return IsPresentAt(cp.GroupCallList, number - 1) ? number : 0; }
+int CheckGCallRef(const Codeplug& cp, int number) {
+    return FindPresentRecord(cp.GroupCallList, number - 1) != nullptr ? number : 0;
+}
 
-int CheckScanListRef(const Codeplug& cp, int index) { return IsPresentAt(cp.ScanLists, index) ? index : kNoScanList; }
+int CheckScanListRef(const Codeplug& cp, int index) {
+    return FindPresentRecord(cp.ScanLists, index) != nullptr ? index : kNoScanList;
+}
 
 int CheckZoneRef(const Codeplug& cp, int index) {
-    if (IsPresentAt(cp.ZoneList, index)) return index;
+    if (FindPresentRecord(cp.ZoneList, index) != nullptr) return index;
     return std::max(FirstValid(cp.ZoneList), 0);
 }
 
@@ -141,8 +132,8 @@ int CheckZoneRef(const Codeplug& cp, int index) {
 // reference when it is one of them, else the lowest of them, else 0.
 int CheckAlarmChannelRef(const Codeplug& cp, int ref, int type) {
     auto fits = [&](long long index) {
-        const ChannelData* channel = cp.ChannelList.Find(index);
-        return channel != nullptr && IsPresent(*channel) && (type < 0 || (channel->Type & 1) == type);
+        const ChannelData* channel = FindPresentRecord(cp.ChannelList, index);
+        return channel != nullptr && (type < 0 || (channel->Type & 1) == type);
     };
     if (fits(ref)) return ref;
     for (std::size_t c = 0; c < cp.ChannelList.size(); ++c) {
@@ -181,8 +172,8 @@ int CheckCodeRef(const Entries& entries, int ref, int base, bool useFirst, IsUse
 
 }  // namespace
 
-std::vector<ChannelComboItem> FillChannelCombo(const Codeplug& cp, int typeFilter, std::string_view firstText) {
-    std::vector<ChannelComboItem> items;
+std::vector<ComboItem> FillChannelCombo(const Codeplug& cp, int typeFilter, std::string_view firstText) {
+    std::vector<ComboItem> items;
     if (!firstText.empty()) items.push_back({std::string(firstText), 0});
     // Walking the list in order gives the items sorted by channel number.
     for (std::size_t c = 0; c < cp.ChannelList.size(); ++c) {
@@ -194,7 +185,7 @@ std::vector<ChannelComboItem> FillChannelCombo(const Codeplug& cp, int typeFilte
 }
 
 int FindChannelZone(const Codeplug& cp, int channel) {
-    if (!IsPresentAt(cp.ChannelList, channel)) return -1;
+    if (FindPresentRecord(cp.ChannelList, channel) == nullptr) return -1;
     for (std::size_t z = 0; z < cp.ZoneList.size(); ++z) {
         const ZoneData& zone = cp.ZoneList[z];
         if (IsPresent(zone) && Holds(ZoneChannels(zone), channel)) return static_cast<int>(z);
@@ -355,7 +346,8 @@ void UpdateSignalCodeRefs(Codeplug& cp) {
         channel.DTMFCode = static_cast<int16_t>(CheckDTMFCodeRef(cp, channel.DTMFCode, 0, true));
         channel.RPGRCODE_2T = static_cast<int16_t>(Check2ToneCodeRef(cp, channel.RPGRCODE_2T, 0, true));
         channel.RPGRCODE_5T = static_cast<int16_t>(Check5ToneCodeRef(cp, channel.RPGRCODE_5T, 0, true));
-        if (channel.R2ToneDecGroup > 0 && !IsPresentAt(cp.Tone2DecodeList, channel.R2ToneDecGroup - 1)) {
+        if (channel.R2ToneDecGroup > 0 &&
+            FindPresentRecord(cp.Tone2DecodeList, channel.R2ToneDecGroup - 1) == nullptr) {
             channel.R2ToneDecGroup = 0;
         }
     }
@@ -400,7 +392,7 @@ void UpdateZoneRefs(Codeplug& cp) {
     }
 
     for (auto& fence : cp.GpsZoneList) {
-        if (fence.Zone != kNoZone && !IsPresentAt(cp.ZoneList, fence.Zone)) fence.Zone = kNoZone;
+        if (fence.Zone != kNoZone && FindPresentRecord(cp.ZoneList, fence.Zone) == nullptr) fence.Zone = kNoZone;
     }
     if (scanGone) UpdateScanListRefs(cp);
 }
@@ -420,12 +412,12 @@ void SwapZoneRefs(Codeplug& cp, int a, int b) {
 
 int Check2ToneCodeRef(const Codeplug& cp, int ref, int base, bool useFirst) {
     return CheckCodeRef(cp.RadioSet.Tone2.EncodeList.items, ref, base, useFirst,
-                        [](const Tone2Infomation& entry) { return entry.Valid > 0; });
+                        [](const Tone2Infomation& entry) { return IsPresent(entry); });
 }
 
 int Check5ToneCodeRef(const Codeplug& cp, int ref, int base, bool useFirst) {
     return CheckCodeRef(cp.RadioSet.Tone5.Codes.items, ref, base, useFirst,
-                        [](const Tone5Infomation& code) { return code.Valid >= 1; });
+                        [](const Tone5Infomation& code) { return IsPresent(code); });
 }
 
 int CheckDTMFCodeRef(const Codeplug& cp, int ref, int base, bool useFirst) {

@@ -5,23 +5,16 @@
 // shows asks the main window to refill that grid.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/codeplug.h"
-
-struct ChannelComboItem {
-    std::string text;
-    int32_t data = 0;  // 1-based channel number, 0 for the first text
-
-    bool operator==(const ChannelComboItem&) const = default;
-};
+#include "core/combo_item.h"
 
 // The items of a channel chooser: firstText (when not empty) with data 0, then every present
 // channel whose Type bit 0 equals typeFilter (every present channel when typeFilter < 0), named
-// after the channel, in channel order.
-std::vector<ChannelComboItem> FillChannelCombo(const Codeplug& cp, int typeFilter, std::string_view firstText);
+// after the channel and valued with its 1-based number, in channel order.
+std::vector<ComboItem> FillChannelCombo(const Codeplug& cp, int typeFilter, std::string_view firstText);
 
 // The lowest present zone whose members hold the channel; -1 when none holds it or the channel
 // is not present.

@@ -5,16 +5,11 @@
 
 #include "core/fixed_text.h"
 #include "core/list_kinds.h"
+#include "core/record_access.h"
 #include "core/unicode.h"
 #include "platform/codepage.h"
 
 namespace {
-
-bool IsPresent(const Scan& record) { return record.valid > 0; }
-template <class Record>
-bool IsPresent(const Record& record) {
-    return record.Valid > 0;
-}
 
 template <class List, class NameOf>
 bool IsFreeIn(const List& list, const std::string& name, int32_t ownIndex, NameOf nameOf) {

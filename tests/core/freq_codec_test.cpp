@@ -30,6 +30,16 @@ TEST(FreqToDigits, GivesTenHertzUnitsWithAtLeastEightDigits) {
     for (const auto& c : cases) EXPECT_EQ(FreqToDigits(c.mhz), c.digits) << c.mhz;
     EXPECT_EQ(FreqToDigits(std::numeric_limits<double>::quiet_NaN()), "");
     EXPECT_EQ(FreqToDigits(std::numeric_limits<double>::infinity()), "");
+    EXPECT_EQ(FreqToDigits(-1.0), "-00100000");  // the sign goes before the padded digits
+}
+
+TEST(FormatFreq, ShowsTenHertzWithFiveDecimals) {
+    EXPECT_EQ(FormatFreq(145.0), "145.00000");
+    EXPECT_EQ(FormatFreq(430.012349), "430.01235");
+    EXPECT_EQ(FormatFreq(66.0), "66.00000");
+    EXPECT_EQ(FormatFreq(-0.0), "0.00000");
+    EXPECT_EQ(FormatFreq(-0.000001), "0.00000");  // reads as zero, so no minus sign
+    EXPECT_EQ(FormatFreq(std::numeric_limits<double>::infinity()), "");
 }
 
 TEST(Bcd8, StoresEightDigitsFirstPairAtTheLowestAddress) {
@@ -188,6 +198,9 @@ TEST_F(BandCheckTest, FormatFreqTextChecksNumbersAndFallsBackOnText) {
     EXPECT_TRUE(ui.messages.empty());  // text that is not a number never warns
     EXPECT_EQ(FormatFreqText("100", 0, true), "136.00000");
     EXPECT_EQ(ui.messages.size(), 1u);
+
+    // The shown text is the grid's: a default that is not a number shows as nothing.
+    EXPECT_EQ(FormatFreqText("abc", std::numeric_limits<double>::quiet_NaN(), false), "");
 }
 
 TEST_F(BandCheckTest, FormatFreqTextUsesAPointWhateverTheLocale) {

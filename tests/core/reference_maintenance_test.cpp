@@ -588,9 +588,9 @@ TEST(ReferenceMaintenance, ChannelComboListsPresentChannelsOfTheType) {
     cp->ChannelList[255].Valid = 1;
     cp->ChannelList[255].Type = 3;
     cp->ChannelList[255].Name = "Last  ";
-    const std::vector<ChannelComboItem> digital = {{"x", 0}, {"Ch1", 2}, {"Ch3", 4}, {"Ch5", 6}, {"Last", 256}};
+    const std::vector<ComboItem> digital = {{"x", 0}, {"Ch1", 2}, {"Ch3", 4}, {"Ch5", 6}, {"Last", 256}};
     EXPECT_EQ(FillChannelCombo(*cp, 1, "x"), digital);
-    const std::vector<ChannelComboItem> analogue = {{"Ch0", 1}, {"Ch2", 3}, {"Ch4", 5}};
+    const std::vector<ComboItem> analogue = {{"Ch0", 1}, {"Ch2", 3}, {"Ch4", 5}};
     EXPECT_EQ(FillChannelCombo(*cp, 0, ""), analogue);
     EXPECT_EQ(FillChannelCombo(*cp, -1, "").size(), 7u);
     EXPECT_TRUE(FillChannelCombo(*cp, 2, "").empty());

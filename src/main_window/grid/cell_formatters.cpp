@@ -6,8 +6,8 @@
 #include "core/code_texts.h"
 #include "core/fixed_text.h"
 #include "core/language.h"
+#include "core/number_format.h"
 #include "main_window/grid/main_combos.h"
-#include "main_window/grid/number_format.h"
 
 namespace {
 
@@ -21,19 +21,6 @@ constexpr int kDcsCodeSpan = 512;  // bits 0-8 the code, bit 9 up the inverted f
 constexpr std::size_t kHexDumpLine = 16;
 
 }  // namespace
-
-std::string FormatFreq(double mhz) { return FormatFixed(mhz, 5); }
-
-std::string GetTxFreqText(double rxMhz, int16_t dup, double offsetMhz) {
-    switch (dup) {
-        case 1:
-            return FormatFreq(rxMhz + offsetMhz);
-        case 2:
-            return FormatFreq(rxMhz - offsetMhz);
-        default:
-            return FormatFreq(rxMhz);
-    }
-}
 
 std::string GetTxFreqVar(const ChannelData& channel) {
     if (channel.Dup < 0 || channel.Dup > 2) return FormatFreq(0);

@@ -10,12 +10,8 @@
 #include <string_view>
 
 #include "core/channel_plan_records.h"
+#include "core/freq_codec.h"  // FormatFreq, GetTxFreqText
 
-// "#0.00000" (10 Hz); "" for a value that is not a finite number.
-std::string FormatFreq(double mhz);
-// The transmit frequency of a receive frequency, duplex direction (1 plus, 2 minus, else simplex) and
-// offset.
-std::string GetTxFreqText(double rxMhz, int16_t dup, double offsetMhz);
 // As GetTxFreqText for a channel, but a duplex direction other than 0, 1 and 2 gives "0.00000".
 std::string GetTxFreqVar(const ChannelData& channel);
 

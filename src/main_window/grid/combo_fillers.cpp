@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/language.h"
+#include "core/record_access.h"
 #include "core/reference_maintenance.h"
-#include "main_window/grid/record_presence.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int32_t kNoneKey = 20089;
 template <class List, class Wanted>
 void AddNames(const List& list, std::vector<ComboItem>& items, Wanted wanted) {
     for (const auto& record : list) {
-        if (!IsRecordPresent(record)) continue;
+        if (!IsPresent(record)) continue;
         if (auto name = wanted(record)) items.push_back({std::move(*name), 0});
     }
 }
@@ -28,8 +28,7 @@ std::vector<ComboItem> ShowChannelCombo(const Codeplug& cp, int typeBit, std::st
         if (!firstText.empty()) items.push_back({std::string(firstText), 0});
         return items;
     }
-    for (auto& item : FillChannelCombo(cp, typeBit, firstText)) items.push_back({std::move(item.text), item.data});
-    return items;
+    return FillChannelCombo(cp, typeBit, firstText);
 }
 
 std::vector<ComboItem> ShowZoneCombo(const Codeplug& cp) {
@@ -95,13 +94,13 @@ void AddDTMFCodeItems(const Codeplug& cp, std::vector<ComboItem>& items) {
 void Add2ToneCodeItems(const Codeplug& cp, std::vector<ComboItem>& items) {
     const auto& entries = cp.RadioSet.Tone2.EncodeList;
     for (int number = entries.kFirst; number <= entries.kLast; ++number) {
-        if (entries[number].Valid > 0) items.push_back({std::to_string(number), 0});
+        if (IsPresent(entries[number])) items.push_back({std::to_string(number), 0});
     }
 }
 
 void Add5ToneCodeItems(const Codeplug& cp, std::vector<ComboItem>& items) {
     const auto& codes = cp.RadioSet.Tone5.Codes;
     for (int number = codes.kFirst; number <= codes.kLast; ++number) {
-        if (codes[number].Valid > 0) items.push_back({std::to_string(number), 0});
+        if (IsPresent(codes[number])) items.push_back({std::to_string(number), 0});
     }
 }

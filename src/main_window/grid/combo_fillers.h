@@ -10,13 +10,7 @@
 #include <vector>
 
 #include "core/codeplug.h"
-
-struct ComboItem {
-    std::string text;
-    int32_t data = 0;  // the item value; 0 where a list gives none
-
-    bool operator==(const ComboItem&) const = default;
-};
+#include "core/combo_item.h"
 
 // firstText (when not empty) with value 0, then every present channel whose Type bit 0 equals typeBit
 // (0 or 1; any other value lists no channel), valued with its 1-based number.

@@ -8,13 +8,13 @@
 #include "core/code_texts.h"
 #include "core/language.h"
 #include "core/list_checks.h"
+#include "core/number_format.h"
 #include "core/program_records.h"
+#include "core/record_access.h"
 #include "main_window/grid/cell_formatters.h"
 #include "main_window/grid/grid_frames.h"
 #include "main_window/grid/lookups.h"
 #include "main_window/grid/main_combos.h"
-#include "main_window/grid/number_format.h"
-#include "main_window/grid/record_presence.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "core/fixed_text.h"
 #include "core/language.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/record_access.h"
 #include "core/unicode.h"
 #include "main_window/grid/cell_formatters.h"
-#include "main_window/grid/number_format.h"
-#include "main_window/grid/record_presence.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string NameAt(const List& list, long long index, std::string_view fallback,
 template <class List, class Matches>
 int FindFirst(const List& list, Matches matches) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (IsRecordPresent(list[i]) && matches(list[i])) return static_cast<int>(i);
+        if (IsPresent(list[i]) && matches(list[i])) return static_cast<int>(i);
     }
     return -1;
 }

@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "core/list_checks.h"
+#include "core/number_format.h"
+#include "core/record_access.h"
 #include "core/reference_maintenance.h"
-#include "main_window/grid/number_format.h"
-#include "main_window/grid/record_presence.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void SplitByMembers(const List& list, std::span<const int16_t> used, ListViewIte
         members.push_back(makeFor(position));
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (IsRecordPresent(list[i]) && !isMember[i]) available.push_back(makeFor(i));
+        if (IsPresent(list[i]) && !isMember[i]) available.push_back(makeFor(i));
     }
 }
 
@@ -61,7 +61,7 @@ void SplitByMembers(const List& list, std::span<const int16_t> used, ListViewIte
 ListViewItems ShowChannelListView(const Codeplug& cp) {
     ListViewItems items;
     for (std::size_t i = 0; i < cp.ChannelList.size(); ++i) {
-        if (IsRecordPresent(cp.ChannelList[i])) items.push_back(ChannelItem(cp, i));
+        if (IsPresent(cp.ChannelList[i])) items.push_back(ChannelItem(cp, i));
     }
     return items;
 }
@@ -76,7 +76,7 @@ void ShowScanAvailList(const Codeplug& cp, ListViewItems& available, const ListV
     available.clear();
     for (std::size_t z = 0; z < cp.ZoneList.size(); ++z) {
         const ZoneData& zone = cp.ZoneList[z];
-        if (!IsRecordPresent(zone)) continue;
+        if (!IsPresent(zone)) continue;
         for (const int16_t index : UsedMembersOf(std::span<const int16_t>(zone.Members.Chs), zone.Members.CH_Count)) {
             if (FindPresentRecord(cp.ChannelList, index) == nullptr) continue;
             ListViewItem item = ChannelItem(cp, static_cast<std::size_t>(index), static_cast<int64_t>(z));
@@ -109,7 +109,7 @@ bool IsNotInListView(const ListViewItems& view, std::string_view name, std::stri
 ListViewItems ShowRoamChannelListView(const Codeplug& cp) {
     ListViewItems items;
     for (std::size_t i = 0; i < cp.RoamingChannelList.size(); ++i) {
-        if (IsRecordPresent(cp.RoamingChannelList[i])) items.push_back(RoamChannelItem(cp, i));
+        if (IsPresent(cp.RoamingChannelList[i])) items.push_back(RoamChannelItem(cp, i));
     }
     return items;
 }

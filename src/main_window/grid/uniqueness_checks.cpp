@@ -3,12 +3,12 @@
 #include <cstddef>
 
 #include "core/fixed_text.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/record_access.h"
 #include "core/unique_names.h"
 #include "main_window/grid/cell_formatters.h"
 #include "main_window/grid/lookups.h"
-#include "main_window/grid/number_format.h"
-#include "main_window/grid/record_presence.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 template <class List, class Matches>
 bool NoOtherMatches(const List& list, int32_t ownIndex, Matches matches) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (static_cast<int64_t>(i) == ownIndex || !IsRecordPresent(list[i])) continue;
+        if (static_cast<int64_t>(i) == ownIndex || !IsPresent(list[i])) continue;
         if (matches(list[i])) return false;
     }
     return true;

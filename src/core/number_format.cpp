@@ -1,4 +1,4 @@
-#include "main_window/grid/number_format.h"
+#include "core/number_format.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 
-// Rounding and fixed-pattern number texts of the grids and the lookups. Texts always use "." as the
-// decimal separator.
+// The one rounding rule for stored and shown numbers (halves to the even neighbour) and the
+// fixed-pattern number texts. Texts always use "." as the decimal separator, whatever the locale.
 
 #include <cstdint>
 #include <optional>
