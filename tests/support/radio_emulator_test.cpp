@@ -548,14 +548,15 @@ TEST_F(Emulated, DelayedRepliesComeLate) {
 }
 
 TEST_F(Emulated, SplitRepliesComeInTwoPiecesWithTheGapBetween) {
-    radio.AddFault({.type = 'R', .action = Action::Split, .delay = 60ms, .count = 5});
+    // A long gap, so that a loaded machine that wakes the test late still sees two pieces.
+    radio.AddFault({.type = 'R', .action = Action::Split, .delay = 250ms, .count = 5});
     ASSERT_TRUE(port.Send(ReadFrame(0x2FA0020)));
     const auto first = port.ReadOnce(24, Clock::now() + 2s);
     const auto firstTime = Clock::now();
     EXPECT_EQ(first, Bytes(kZeroPasswordBlock.begin(), kZeroPasswordBlock.begin() + 5));
     EXPECT_EQ(port.Read(19), Bytes(kZeroPasswordBlock.begin() + 5, kZeroPasswordBlock.end()));
     // Measured from the test's read of the first piece, which can only have come later than its sending.
-    EXPECT_GE(Clock::now() - firstTime, 30ms);
+    EXPECT_GE(Clock::now() - firstTime, 100ms);
 }
 
 TEST_F(Emulated, AStrayByteFollowsTheReplyLater) {
