@@ -1,12 +1,30 @@
 #include <QApplication>
 
+#include "codeplug_file/rdt_file.h"
+#include "core/startup.h"
+#include "core/ui_host.h"
 #include "main_window/frm_main.h"
+#include "main_window/qt_ui_host.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("VR70M");
     QApplication::setOrganizationName("vr70m-cps");
-    frmMain window;
-    window.show();
-    return QApplication::exec();
+
+    QtUiHost host;
+    SetUiHost(&host);
+    RegisterDefaultCodeplugLoader();
+    // The window subsystems register their editors, pages and first-run windows here, before start-up
+    // may open the first-run ones (main_window/window_dispatch.h).
+    RunStartup();
+
+    int result = 0;
+    {
+        frmMain window;
+        window.show();
+        result = QApplication::exec();
+    }
+    RunShutdown();
+    SetUiHost(nullptr);
+    return result;
 }

@@ -30,6 +30,17 @@ std::string FormatFixed(double value, int decimals) {
     return text;
 }
 
+std::string FormatGeneral(double value) {
+    if (!std::isfinite(value)) return {};
+    if (value == 0) return "0";  // no "-0"
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    if (error != std::errc()) return {};
+    std::string text(buffer, end);
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return text;
+}
+
 std::string FormatZeroPadded(int64_t value, int width) {
     // The magnitude of INT64_MIN does not fit an int64, so it is taken unsigned.
     const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);

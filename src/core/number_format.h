@@ -17,6 +17,11 @@ std::optional<int32_t> RoundToInt32(double value);
 // decimal; a result that reads as zero has no minus sign. "" for a value that is not finite.
 std::string FormatFixed(double value, int decimals);
 
+// The general decimal form: at most 15 significant digits, trailing zeros and a bare point dropped
+// (433.5 gives "433.5", -1 gives "-1"), an exponent only for very small or large values ("1E-05",
+// "1E+15"). Never the shortest round-trip form: 0.1 + 0.2 gives "0.3". "" for a value that is not finite.
+std::string FormatGeneral(double value);
+
 // The value's decimal digits left-filled with "0" to at least `width` digits ("00" for 2, "0000" for 4),
 // a minus sign before them.
 std::string FormatZeroPadded(int64_t value, int width);

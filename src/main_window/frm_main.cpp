@@ -1,7 +1,299 @@
 #include "main_window/frm_main.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "codeplug_file/rdt_file.h"
+#include "core/codeplug.h"
+#include "core/list_cursors.h"
+#include "core/ui/form_language.h"
+#include "core/ui/missing_keys.h"
+#include "link/comm_port.h"
+#include "main_window/grid/grid_frames.h"
+#include "main_window/main_grid_model.h"
+#include "main_window/main_grid_view.h"
+#include "main_window/main_tree.h"
+#include "main_window/window_dispatch.h"
+#include "main_window/window_layout.h"
+#include "main_window/window_position.h"
+#include "main_window/zone_order.h"
+
+namespace {
+
+constexpr int kTreeStartWidthTwips = 2760;
+constexpr int kSplitterMinimumTwips = 30;
+constexpr int kMinimumWindowWidthTwips = 3000;
+constexpr int32_t kCodeplugFilesText = 99116;
+
+frmMain* liveInstance = nullptr;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::size_t Index(ListKind kind) { return static_cast<std::size_t>(kind); }
+
+}  // namespace
+
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+    liveInstance = this;
     setObjectName("frmMain");
-    setWindowTitle("VR70M");
-    resize(960, 640);
+    setMinimumWidth(TwipsToPixels(kMinimumWindowWidthTwips, logicalDpiX()));
+
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+
+    tree_ = new QTreeWidget;
+    tree_->setObjectName("tvTreeView");
+    tree_->setHeaderHidden(true);
+    tree_->setColumnCount(1);
+    // Long node texts scroll rather than being cut.
+    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree_->header()->setStretchLastSection(false);
+    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { tvTreeView_NodeClick(item); });
+
+    gridStack_ = new QStackedWidget;
+    gridStack_->setObjectName("GridArea");
+    BuildGrids();
+
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->setObjectName("imgSplitter");
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(tree_);
+    splitter_->addWidget(gridStack_);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    tree_->setMinimumWidth(TwipsToPixels(kSplitterMinimumTwips, logicalDpiX()));
+    const int treeWidth = FontTwipsToPixels(kTreeStartWidthTwips, logicalDpiX(), DigitWidth(fontMetrics()));
+    splitter_->setSizes({treeWidth, treeWidth * 4});
+    connect(splitter_, &QSplitter::splitterMoved, this, [this](int position, int) { OnSplitterMoved(position); });
+    setCentralWidget(splitter_);
+
+    ApplyMenuVisibility();
+    LoadFormLanguage(this);
+    RestoreWindowPosition();
+    SetupGrids();
+    LoadShowTree();
+    ShowGrid(ListKind::Channel);
+    ShowListByData();
+    ConnectMenuCommands();
+}
+
+frmMain::~frmMain() {
+    if (liveInstance == this) liveInstance = nullptr;
+}
+
+frmMain* frmMain::Instance() { return liveInstance; }
+
+void frmMain::BuildGrids() {
+    for (int k = 0; k < kListKindCount; ++k) {
+        const auto kind = static_cast<ListKind>(k);
+        models_[Index(kind)] = new MainGridModel(kind, this);
+    }
+}
+
+MainGridView* frmMain::MSFlexGrid1(ListKind kind) {
+    if (Index(kind) >= views_.size()) return nullptr;
+    MainGridView*& view = views_[Index(kind)];
+    // Most grids are never looked at in a session: each is built when first needed.
+    if (view == nullptr) {
+        view = new MainGridView(models_[Index(kind)], gridStack_);
+        view->setObjectName(QString("MSFlexGrid1_%1").arg(static_cast<int>(kind)));
+        connect(view, &MainGridView::RowActivated, this, [this, kind] { MSFlexGrid1_DblClick(kind); });
+        gridStack_->addWidget(view);
+        view->ApplyFrameLayout();
+        // The optional contact columns as the option block holds them now.
+        view->ApplyContactColumnWidths();
+    }
+    return view;
+}
+
+void frmMain::SetupGrids() {
+    for (int k = 0; k < kListKindCount; ++k) {
+        const auto kind = static_cast<ListKind>(k);
+        MainGridView* view = views_[Index(kind)];
+        // A new frame forgets the current cell; the user stays on the row he was on.
+        const int row = view != nullptr ? view->CurrentRow() : 0;
+        models_[Index(kind)]->SetFrame(GetGridFrame(kind));
+        if (view == nullptr) continue;
+        view->ApplyFrameLayout();
+        view->SetCurrentRow(std::max(row, 1));
+    }
+}
+
+void frmMain::Form_ReLoad() {
+    LoadFormLanguage(this);
+    SetupGrids();
+    LoadShowTree();
+    ShowListByData();
+}
+
+void frmMain::LoadShowTree() {
+    codeplugFileFilter_ = UiText(kCodeplugFilesText) + " (*.rdt)";
+    tree_->clear();
+    std::map<std::string, QTreeWidgetItem*> byKey;
+    const auto nodes = GetMainTreeNodes();
+    for (const auto& node : nodes) {
+        QTreeWidgetItem* item = nullptr;
+        if (node.parent.empty()) {
+            item = new QTreeWidgetItem(tree_);
+        } else {
+            const auto parent = byKey.find(node.parent);
+            if (parent == byKey.end()) continue;
+            item = new QTreeWidgetItem(parent->second);
+        }
+        item->setText(0, FromUtf8(node.text));
+        item->setData(0, Qt::UserRole, FromUtf8(node.key));
+        byKey[node.key] = item;
+    }
+    // Expanded only once the children exist, so that the state holds.
+    for (const auto& node : nodes) {
+        if (const auto found = byKey.find(node.key); found != byKey.end()) found->second->setExpanded(node.expanded);
+    }
+}
+
+void frmMain::ShowTitle() { setWindowTitle(FromUtf8(MainWindowTitle())); }
+
+void frmMain::ShowListByData() {
+    ShowTitle();
+    for (auto* model : models_) model->ShowAllRows();
+}
+
+void frmMain::ReShow_GridData(ListKind kind) {
+    if (Index(kind) < models_.size()) models_[Index(kind)]->ShowAllRows();
+}
+
+void frmMain::ShowGridRow(ListKind kind, int row) {
+    if (Index(kind) < models_.size()) models_[Index(kind)]->ShowRow(row);
+}
+
+void frmMain::ApplyContactColumnWidths() {
+    if (MainGridView* view = views_[Index(ListKind::Contact)]) view->ApplyContactColumnWidths();
+}
+
+void frmMain::ShowGrid(ListKind kind) {
+    if (Index(kind) >= views_.size()) return;
+    CurListKind = kind;
+    MainGridView* view = MSFlexGrid1(kind);
+    gridStack_->setCurrentWidget(view);
+    if (view->CurrentRow() == 0) view->SetCurrentRow(1);
+    const bool zones = kind == ListKind::Zone;
+    zoneSeparator_->setVisible(zones);
+    zoneUp_->setVisible(zones);
+    zoneDown_->setVisible(zones);
+}
+
+void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* item) {
+    if (item == nullptr) return;
+    const TreeNodeAction action = GetTreeNodeAction(item->data(0, Qt::UserRole).toString().toStdString());
+    switch (action.kind) {
+        case TreeActionKind::None:
+            return;
+        case TreeActionKind::ShowList:
+            ShowGrid(action.list);
+            ReShow_GridData(action.list);
+            return;
+        case TreeActionKind::RenumberList:
+            if (action.subList >= 0) CurSubList = static_cast<int16_t>(action.subList);
+            ShowGrid(action.list);
+            models_[Index(action.list)]->WriteRowNumbers();
+            ReShow_GridData(action.list);
+            return;
+        case TreeActionKind::OpenPage:
+            OpenTreePage(action.page, this);
+            return;
+    }
+}
+
+void frmMain::MSFlexGrid1_DblClick(ListKind kind) {
+    MainGridView* view = MSFlexGrid1(kind);
+    const int row = view->CurrentRow();
+    if (row < 1) return;
+    CurListKind = kind;
+    CurListRow[Index(kind)] = row;
+    CurListCol[Index(kind)] = view->CurrentColumn();
+    if (!OpenGridEditor(kind, this)) return;
+    ShowGridRow(kind, CurListRow[Index(kind)]);
+}
+
+void frmMain::MoveZoneUp() {
+    MainGridView* view = MSFlexGrid1(ListKind::Zone);
+    const int row = view->CurrentRow();
+    const auto moved = ::MoveZoneUp(CurrentCodeplug, row);
+    if (!moved) return;
+    ShowGridRow(ListKind::Zone, row - 1);
+    ShowGridRow(ListKind::Zone, row);
+    view->SetCurrentRow(*moved);
+}
+
+void frmMain::MoveZoneDown() {
+    MainGridView* view = MSFlexGrid1(ListKind::Zone);
+    const int row = view->CurrentRow();
+    const auto moved = ::MoveZoneDown(CurrentCodeplug, row);
+    if (!moved) return;
+    ShowGridRow(ListKind::Zone, row);
+    ShowGridRow(ListKind::Zone, row + 1);
+    view->SetCurrentRow(*moved);
+}
+
+void frmMain::Form_Activate() {
+    // The position-based zones show zone names, which a dialog may just have changed.
+    ReShow_GridData(ListKind::GpsZone);
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+void frmMain::OnSplitterMoved(int position) {
+    const int minimum = TwipsToPixels(kSplitterMinimumTwips, logicalDpiX());
+    const int clamped = ClampSplitterDrag(position, width(), minimum);
+    if (clamped == position) return;
+    const QList<int> sizes = splitter_->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    splitter_->setSizes({clamped, std::max(total - clamped, 0)});
+}
+
+void frmMain::RestoreWindowPosition() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const WindowRect defaults{0, 0, available.width(), available.height()};
+    WindowRect stored = ReadWindowRect(defaults);
+    if (QScreen* at = QGuiApplication::screenAt(QPoint(stored.left, stored.top)); at != nullptr) {
+        screen = at;
+    }
+    const QRect area = screen != nullptr ? screen->availableGeometry() : available;
+    const WindowRect rect = ClampWindowRect(stored, {area.left(), area.top(), area.width(), area.height()},
+                                            minimumWidth(), minimumHeight());
+    move(rect.left, rect.top);
+    resize(rect.width, rect.height);
+}
+
+void frmMain::SaveWindowPosition() { WriteWindowRect({x(), y(), width(), height()}); }
+
+void frmMain::CloseOtherWindows() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (*it != this && (*it)->isVisible()) (*it)->close();
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    CloseComm();
+    CloseOtherWindows();
+    if (!isMinimized()) SaveWindowPosition();
+    event->accept();
 }

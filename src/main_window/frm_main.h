@@ -1,11 +1,93 @@
 #pragma once
 
-#include <QMainWindow>
+// The program's only top-level window: menus, toolbar, the tree of lists and settings pages, one
+// grid per list kind (one shown at a time) beside it, and the status bar.
 
-// The program's only top-level window.
+#include <QMainWindow>
+#include <QString>
+#include <array>
+
+#include "core/list_kinds.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class MainGridModel;
+class MainGridView;
+
 class frmMain : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The main window while one exists, else nullptr.
+    static frmMain* Instance();
+
+    // Re-translates and rebuilds the window after a language change.
+    void Form_ReLoad();
+    // Refills one grid from its list.
+    void ReShow_GridData(ListKind kind);
+    // Sets the caption and refills every grid.
+    void ShowListByData();
+    // Rebuilds the tree (and the codeplug file filter) from the language and the accessories.
+    void LoadShowTree();
+    // Redraws one row (1-based) of a grid: every editor calls it for each row it saved.
+    void ShowGridRow(ListKind kind, int row);
+    // The caption by the title rule.
+    void ShowTitle();
+    // The contact grid's optional columns again, after the extended-function options changed.
+    void ApplyContactColumnWidths();
+
+    // The grid of a list kind (built when first asked for); nullptr outside the twenty kinds.
+    MainGridView* MSFlexGrid1(ListKind kind);
+    QTreeWidget* tvTreeView() const { return tree_; }
+    // A menu entry or toolbar button by its name ("mnuFileNew", "TNewFile"); nullptr for none.
+    QAction* Action(const QString& name) const;
+    // "Codeplug files (*.rdt)" in the current language, for the file dialogs.
+    QString CodeplugFileFilter() const { return codeplugFileFilter_; }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // frm_main_menus.cpp
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+    void ApplyMenuVisibility();
+    void ConnectMenuCommands();
+
+    void BuildGrids();
+    void SetupGrids();
+    void ShowGrid(ListKind kind);
+    void tvTreeView_NodeClick(QTreeWidgetItem* item);
+    void MSFlexGrid1_DblClick(ListKind kind);
+    void MoveZoneUp();
+    void MoveZoneDown();
+    void Form_Activate();
+    void OnSplitterMoved(int position);
+    void RestoreWindowPosition();
+    void SaveWindowPosition();
+    void CloseOtherWindows();
+
+    QTreeWidget* tree_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QStackedWidget* gridStack_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    std::array<MainGridModel*, kListKindCount> models_{};
+    std::array<MainGridView*, kListKindCount> views_{};
+    QAction* zoneSeparator_ = nullptr;
+    QAction* zoneUp_ = nullptr;
+    QAction* zoneDown_ = nullptr;
+    QLabel* dateLabel_ = nullptr;
+    QLabel* timeLabel_ = nullptr;
+    QString codeplugFileFilter_;
 };

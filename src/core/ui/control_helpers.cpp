@@ -1,0 +1,55 @@
+#include "core/ui/control_helpers.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QObject>
+
+void PlaceLabelBefore(QLabel* label, const QWidget* textBox, int gap) {
+    label->move(textBox->x() - label->width() - gap, label->y());
+}
+
+void PlaceLabelBeforeCombo(QLabel* label, const QComboBox* combo, int gap) { PlaceLabelBefore(label, combo, gap); }
+
+namespace {
+
+class TextMenuFilter : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::ContextMenu:
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+            default:
+                return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+TextMenuFilter& Filter() {
+    static TextMenuFilter filter;
+    return filter;
+}
+
+// A multi-line box takes its mouse events and context menus in its viewport.
+template <typename Apply>
+void ForBoxAndViewport(QWidget* textBox, Apply apply) {
+    if (!textBox) return;
+    apply(textBox);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(textBox)) apply(area->viewport());
+}
+
+}  // namespace
+
+void HookTextMenu(QWidget* textBox) {
+    ForBoxAndViewport(textBox, [](QWidget* widget) { widget->installEventFilter(&Filter()); });
+}
+
+void UnhookTextMenu(QWidget* textBox) {
+    ForBoxAndViewport(textBox, [](QWidget* widget) { widget->removeEventFilter(&Filter()); });
+}

@@ -1,0 +1,54 @@
+#include "core/ui/frm_language.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/language.h"
+#include "core/ui/form_language.h"
+#include "core/ui/missing_keys.h"
+
+FrmLanguage::FrmLanguage(QWidget* parent)
+    : QDialog(parent),
+      Label1(new QLabel(this)),
+      Combo1(new QComboBox(this)),
+      CommandOK(new QPushButton(this)),
+      CommandCancel(new QPushButton(this)) {
+    setObjectName("FrmLanguage");
+    Label1->setObjectName("Label1");
+    Combo1->setObjectName("Combo1");
+    CommandOK->setObjectName("CommandOK");
+    CommandCancel->setObjectName("CommandCancel");
+    CommandOK->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CommandOK);
+    buttons->addWidget(CommandCancel);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(Combo1, 0, 1);
+    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QString caption = UiText(1503);
+    setWindowTitle(caption);
+    Label1->setText(caption);
+    SetOKCancelCaption(this);
+    Combo1->clear();
+    Combo1->addItem(UiText(1501));
+    Combo1->addItem(UiText(1502));
+    Combo1->addItem(UiText(1504));
+    Combo1->setCurrentIndex(LangIndex - 1);
+
+    connect(CommandOK, &QPushButton::clicked, this, &FrmLanguage::CommandOK_Click);
+    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmLanguage::CommandOK_Click() {
+    SetLanguage(static_cast<int16_t>(Combo1->currentIndex() + 1));
+    accept();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// Where a list file's bytes go. A file sink keeps what is written and replaces the file only when
+// the whole file is done, so a failure part-way never leaves a cut-off file or a temporary one.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class ByteSink {
+  public:
+    virtual ~ByteSink() = default;
+    // False when the bytes could not be taken; a sink that failed once takes nothing more.
+    virtual bool Write(std::string_view bytes) = 0;
+    // Makes everything written the content of the target. Without a successful Finish the target is
+    // left exactly as it was.
+    virtual bool Finish() = 0;
+};
+
+// Opens the sink for a target file; nullptr when it cannot be opened. Tests pass their own.
+using SinkOpener = std::function<std::unique_ptr<ByteSink>(const std::filesystem::path&)>;
+
+// Collects the bytes and writes them with WriteFileAtomically (temporary sibling file, rename) on Finish.
+class AtomicFileSink : public ByteSink {
+  public:
+    explicit AtomicFileSink(std::filesystem::path file);
+    bool Write(std::string_view bytes) override;
+    bool Finish() override;
+
+  private:
+    std::filesystem::path file_;
+    std::string bytes_;
+    bool finished_ = false;
+};
+
+std::unique_ptr<ByteSink> OpenAtomicFileSink(const std::filesystem::path& file);

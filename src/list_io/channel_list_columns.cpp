@@ -1,0 +1,87 @@
+#include "list_io/channel_list_columns.h"
+
+#include <vector>
+
+#include "core/freq_codec.h"
+#include "core/record_access.h"
+#include "list_io/list_number_forms.h"
+#include "list_io/list_value_texts.h"
+#include "main_window/grid/cell_formatters.h"
+#include "main_window/grid/lookups.h"
+
+namespace {
+
+using Heading = ListHeading;
+using Row = ListRow<ChannelData>;
+
+constexpr uint8_t kNoScanList = 255;
+
+std::string Enum(int16_t code, int16_t value, int16_t second = 0) {
+    return GetListValueText(PortListKind::Channel, code, value, second);
+}
+
+// The names of the channel's present scan lists, in slot order.
+std::string ScanListNames(const Row& row) {
+    std::vector<std::string> names;
+    for (const uint8_t slot : row.record.ScanListSlot) {
+        if (slot == kNoScanList || FindPresentRecord(row.cp.ScanLists, slot) == nullptr) continue;
+        names.push_back(MemberName(GetScanListName(row.cp, slot), row.notes));
+    }
+    return JoinMembers(names);
+}
+
+constexpr ListColumn<ChannelData> kColumns[] = {
+    {Heading::Text(10000), kNoValueCode, RecordNumber<ChannelData>},
+    {Heading::Text(20001), kNoValueCode, [](const Row& r) { return r.record.Name.text(); }},
+    {Heading::Text(20010), kNoValueCode, [](const Row& r) { return FormatFreq(r.record.RX_Fre); }},
+    {Heading::Text(10002), kNoValueCode,
+     [](const Row& r) { return GetTxFreqText(r.record.RX_Fre, r.record.Dup, r.record.Offset_Fre); }},
+    {Heading::Text(20020), 4, [](const Row& r) { return Enum(r.code, r.record.Type); }},
+    {Heading::Text(20021), 5, [](const Row& r) { return Enum(r.code, r.record.Power); }},
+    {Heading::Text(20022), 6, [](const Row& r) { return Enum(r.code, r.record.WN); }},
+    {Heading::Text(20023), kNoValueCode,
+     [](const Row& r) {
+         const auto& c = r.record;
+         return GetToneText(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS);
+     }},
+    {Heading::Text(20024), kNoValueCode,
+     [](const Row& r) {
+         const auto& c = r.record;
+         return GetToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS);
+     }},
+    {Heading::Text(20025), kNoValueCode, [](const Row& r) { return GetContactName(r.cp, r.record.Call_ID); }},
+    {Heading::TextPair(20025, " ", 20510), kNoValueCode,
+     [](const Row& r) { return std::to_string(GetContactCallId(r.cp, r.record.Call_ID)); }, ColumnShown::WithSameName},
+    {Heading::Text(20026), kNoValueCode, [](const Row& r) { return GetPersonName(r.cp, r.record.Own_ID); }},
+    {Heading::TextPair(20027, "/", 20081), 11,
+     [](const Row& r) { return Enum(r.code, r.record.RepLock, r.record.Type); }},
+    {Heading::Text(20028), 12, [](const Row& r) { return Enum(r.code, r.record.SQLCON); }},
+    {Heading::Text(20029), 13, [](const Row& r) { return Enum(r.code, r.record.RPGA); }},
+    {Heading::Text(20030), kNoValueCode, [](const Row& r) { return std::to_string(r.record.DTMFCode + 1); }},
+    {Heading::Text(20031), kNoValueCode, [](const Row& r) { return std::to_string(r.record.RPGRCODE_2T + 1); }},
+    {Heading::Text(20032), kNoValueCode, [](const Row& r) { return std::to_string(r.record.RPGRCODE_5T + 1); }},
+    {Heading::Text(20033), 17, [](const Row& r) { return Enum(r.code, r.record.Ptt_ID); }},
+    {Heading::Text(20034), kNoValueCode, [](const Row& r) { return std::to_string(r.record.CC); }},
+    {Heading::Text(20035), 19, [](const Row& r) { return Enum(r.code, r.record.Slot); }},
+    {Heading::Text(20036), kNoValueCode, ScanListNames},
+    {Heading::Text(20037), kNoValueCode, [](const Row& r) { return GetGCallName(r.cp, r.record.GroupID); }},
+    {Heading::Text(20040), 22, [](const Row& r) { return Enum(r.code, r.record.OVIE); }},
+    {Heading::Text(20041), 23, [](const Row& r) { return Enum(r.code, r.record.Invert); }},
+    {Heading::Text(20042), 24, [](const Row& r) { return Enum(r.code, r.record.TDMA); }},
+    {Heading::Text(20043), 25, [](const Row& r) { return Enum(r.code, r.record.TRUNK); }},
+    {Heading::Text(20039), 26, [](const Row& r) { return Enum(r.code, r.record.EMG_Kind); }},
+    {Heading::Text(20045), 27, [](const Row& r) { return Enum(r.code, r.record.EMG_Key); }},
+    {Heading::Text(20046), 28, [](const Row& r) { return Enum(r.code, r.record.OacsuSet); }},
+    {Heading::Text(20047), 29, [](const Row& r) { return Enum(r.code, r.record.TalkAround); }},
+    {Heading::Text(20048), 30, [](const Row& r) { return Enum(r.code, r.record.Alone); }},
+    {Heading::Text(20002), kNoValueCode, [](const Row& r) { return FormatOneDecimal(r.record.Define_CTCSS / 10.0); }},
+    {Heading::Text(20049), 32, [](const Row& r) { return Enum(r.code, r.record.GPS_Report); }},
+};
+
+}  // namespace
+
+std::string GetChannelHeaderLine() { return BuildHeaderLine<ChannelData>(kColumns, TrailingComma::No); }
+
+std::string GetChannelRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+    return BuildPresentRowLine<ChannelData>(kColumns, cp, cp.ChannelList, number, notes, TrailingComma::No);
+}

@@ -1,0 +1,85 @@
+#include "list_io/digital_list_columns.h"
+
+#include <vector>
+
+#include "core/program_records.h"
+#include "list_io/list_value_texts.h"
+#include "main_window/grid/lookups.h"
+
+namespace {
+
+using Heading = ListHeading;
+using RadioIdRow = ListRow<SelfCodeData>;
+
+constexpr ListColumn<SelfCodeData> kRadioIdColumns[] = {
+    {Heading::Text(10100), kNoValueCode, RecordNumber<SelfCodeData>},
+    {Heading::Text(10101), kNoValueCode, [](const RadioIdRow& r) { return std::to_string(r.record.Code); }},
+    {Heading::Text(10103), kNoValueCode, [](const RadioIdRow& r) { return r.record.Name.text(); }},
+};
+
+// The contact headings from "Radio ID" on are the same English texts in every language.
+using ContactRow = ListRow<DigiContactData>;
+using Option = OptionBlockData;
+
+std::string ContactEnum(int16_t code, int16_t value) { return GetListValueText(PortListKind::Contact, code, value); }
+
+constexpr ListColumn<DigiContactData> kContactColumns[] = {
+    {Heading::Text(10500), kNoValueCode, RecordNumber<DigiContactData>},
+    {Heading::Fixed("Radio ID"), kNoValueCode, [](const ContactRow& r) { return std::to_string(r.record.Code); }},
+    {Heading::Fixed("Callsign"), kNoValueCode, [](const ContactRow& r) { return r.record.CallSign.text(); },
+     ColumnShown::WithOptionByte, Option::kCallSignColumn},
+    {Heading::Fixed("Name"), kNoValueCode, [](const ContactRow& r) { return r.record.Name.text(); }},
+    {Heading::Fixed("City"), kNoValueCode, [](const ContactRow& r) { return r.record.City.text(); },
+     ColumnShown::WithOptionByte, Option::kCityColumn},
+    {Heading::Fixed("State"), kNoValueCode, [](const ContactRow& r) { return r.record.Prov.text(); },
+     ColumnShown::WithOptionByte, Option::kStateColumn},
+    {Heading::Fixed("Country"), kNoValueCode, [](const ContactRow& r) { return r.record.Country.text(); },
+     ColumnShown::WithOptionByte, Option::kCountryColumn},
+    {Heading::Fixed("Remarks"), kNoValueCode, [](const ContactRow& r) { return r.record.Remarks.text(); },
+     ColumnShown::WithOptionByte, Option::kRemarksColumn},
+    {Heading::Text(10505), 8, [](const ContactRow& r) { return ContactEnum(r.code, r.record.Call_Type); }},
+    {Heading::Text(10502), 9, [](const ContactRow& r) { return ContactEnum(r.code, r.record.Ring); }},
+};
+
+using GroupRow = ListRow<GCall>;
+
+// One text per member of the group, over the members the count stands for.
+template <class TextOf>
+std::string GroupMembers(const GCall& group, TextOf text) {
+    const int count = MemberCount(group.G_Count, group.G_List.size());
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) texts.push_back(text(group.G_List[static_cast<std::size_t>(i)]));
+    return JoinMembers(texts);
+}
+
+constexpr ListColumn<GCall> kGroupCallColumns[] = {
+    {Heading::Text(11500), kNoValueCode, RecordNumber<GCall>},
+    {Heading::Text(11501), kNoValueCode, [](const GroupRow& r) { return r.record.G_Name.text(); }},
+    {Heading::Text(11503), kNoValueCode,
+     [](const GroupRow& r) {
+         return GroupMembers(r.record, [&](int32_t index) { return MemberName(GetContactName(r.cp, index), r.notes); });
+     }},
+    {Heading::TextPair(11503, " ", 20510), kNoValueCode,
+     [](const GroupRow& r) {
+         return GroupMembers(r.record, [&](int32_t index) { return std::to_string(GetContactCallId(r.cp, index)); });
+     },
+     ColumnShown::WithSameName},
+};
+
+}  // namespace
+
+std::string GetRadioIdHeaderLine() { return BuildHeaderLine<SelfCodeData>(kRadioIdColumns, TrailingComma::No); }
+std::string GetRadioIdRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+    return BuildPresentRowLine<SelfCodeData>(kRadioIdColumns, cp, cp.RadioIdList, number, notes, TrailingComma::No);
+}
+
+std::string GetContactHeaderLine() { return BuildHeaderLine<DigiContactData>(kContactColumns, TrailingComma::No); }
+std::string GetContactRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+    return BuildPresentRowLine<DigiContactData>(kContactColumns, cp, cp.ContactList, number, notes, TrailingComma::No);
+}
+
+std::string GetGroupCallHeaderLine() { return BuildHeaderLine<GCall>(kGroupCallColumns, TrailingComma::No); }
+std::string GetGroupCallRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+    return BuildPresentRowLine<GCall>(kGroupCallColumns, cp, cp.GroupCallList, number, notes, TrailingComma::No);
+}

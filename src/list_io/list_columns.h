@@ -1,0 +1,156 @@
+#pragma once
+
+// The column tables of the list files. Each kind is one table of columns in file order: the heading,
+// when the column is present, and how a record's value is written. The header line and every record
+// line are built from the same table, so the two always have the same columns.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/codeplug.h"
+#include "core/record_access.h"
+#include "list_io/list_file_writer.h"
+
+// What building a record line noticed beyond the line itself.
+struct ListRowNotes {
+    // A member name held "|", which separates members; a blank was written in its place.
+    bool memberNameHadBar = false;
+};
+
+// A heading: a language text, or a fixed text; then optionally a second language text after a
+// separator, and a fixed suffix.
+struct ListHeading {
+    int32_t key = 0;  // 0: the fixed text instead
+    std::string_view section = "OTHER";
+    std::string_view fixed;
+    std::string_view separator;
+    int32_t secondKey = 0;  // 0: none
+    std::string_view suffix;
+
+    static constexpr ListHeading Text(int32_t key) {
+        ListHeading heading;
+        heading.key = key;
+        return heading;
+    }
+    static constexpr ListHeading OptionText(int32_t key) {
+        ListHeading heading = Text(key);
+        heading.section = "OPTION";
+        return heading;
+    }
+    static constexpr ListHeading Fixed(std::string_view text) {
+        ListHeading heading;
+        heading.fixed = text;
+        return heading;
+    }
+    // Two language texts with a separator between them ("Contact Call ID", "Busy Lock/Tx Admit").
+    static constexpr ListHeading TextPair(int32_t key, std::string_view separator, int32_t secondKey) {
+        ListHeading heading = Text(key);
+        heading.separator = separator;
+        heading.secondKey = secondKey;
+        return heading;
+    }
+    // A language text with a fixed suffix ("Latitude Minutes1").
+    static constexpr ListHeading TextSuffix(int32_t key, std::string_view suffix) {
+        ListHeading heading = Text(key);
+        heading.suffix = suffix;
+        return heading;
+    }
+    // A fixed text with a fixed suffix ("channel1").
+    static constexpr ListHeading FixedSuffix(std::string_view text, std::string_view suffix) {
+        ListHeading heading = Fixed(text);
+        heading.suffix = suffix;
+        return heading;
+    }
+};
+
+std::string HeadingText(const ListHeading& heading);
+
+// When a column is present, in the header line and in every record line alike.
+enum class ColumnShown {
+    Always,
+    WithSameName,    // only while AllowSameName > 0
+    WithOptionByte,  // only while the column's byte of OptionBlock is not 0
+};
+
+bool IsColumnShown(ColumnShown shown, std::size_t optionByte);
+
+// The code of a column whose value is not an enumerated field.
+inline constexpr int16_t kNoValueCode = -1;
+
+// What a value function sees: the codeplug, the record, its 1-based number and the column's code.
+template <class Record>
+struct ListRow {
+    const Codeplug& cp;
+    const Record& record;
+    int32_t number;
+    ListRowNotes& notes;
+    int16_t code = kNoValueCode;
+};
+
+// One column: its heading; the code GetListValueText takes for its values, when they are enumerated;
+// how a record's value is written; and when the column is present.
+template <class Record>
+struct ListColumn {
+    ListHeading heading;
+    int16_t code;
+    std::string (*value)(const ListRow<Record>&);
+    ColumnShown shown = ColumnShown::Always;
+    std::size_t optionByte = 0;
+};
+
+template <class Record>
+std::string BuildHeaderLine(std::span<const ListColumn<Record>> columns, TrailingComma trailing) {
+    ListLineBuilder line;
+    for (const auto& column : columns) {
+        if (IsColumnShown(column.shown, column.optionByte)) line.Add(HeadingText(column.heading));
+    }
+    return line.Finish(trailing);
+}
+
+template <class Record>
+std::string BuildRowLine(std::span<const ListColumn<Record>> columns, const ListRow<Record>& row,
+                         TrailingComma trailing) {
+    ListLineBuilder line;
+    for (const auto& column : columns) {
+        if (!IsColumnShown(column.shown, column.optionByte)) continue;
+        ListRow<Record> cell = row;
+        cell.code = column.code;
+        line.Add(column.value(cell));
+    }
+    return line.Finish(trailing);
+}
+
+// The line of record `number` (1-based) of a list whose records carry a valid flag; "" when the record
+// is absent or the number lies outside the list.
+template <class Record, class List>
+std::string BuildPresentRowLine(std::span<const ListColumn<Record>> columns, const Codeplug& cp, const List& list,
+                                int32_t number, ListRowNotes& notes, TrailingComma trailing) {
+    const Record* record = FindPresentRecord(list, number - 1LL);
+    if (record == nullptr) return {};
+    return BuildRowLine<Record>(columns, {cp, *record, number, notes}, trailing);
+}
+
+// Values shared by the tables.
+
+// The record number column.
+template <class Record>
+std::string RecordNumber(const ListRow<Record>& row) {
+    return std::to_string(row.number);
+}
+
+// A member's name as a member list can carry it: a "|" would split the member in two, so it becomes
+// a blank and the row notes it.
+std::string MemberName(std::string name, ListRowNotes& notes);
+
+// The texts with the separator between each two of them; none gives "".
+std::string JoinTexts(const std::vector<std::string>& texts, std::string_view separator);
+// The member list form: the texts joined with "|".
+std::string JoinMembers(const std::vector<std::string>& texts);
+
+// The number of members a record's count stands for: the count, but never below 0 or beyond the
+// member array.
+int MemberCount(int storedCount, std::size_t capacity);

@@ -1,0 +1,111 @@
+#include "list_io/list_export.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/fixed_text.h"
+#include "core/ui_host.h"
+#include "list_io/list_columns.h"
+#include "list_io/list_file_writer.h"
+#include "list_io/list_kind_table.h"
+#include "list_io/list_lines.h"
+#include "list_io/list_texts.h"
+
+namespace {
+
+// Writes the lines into the sink; the result's status stays Failed unless the file is complete.
+void WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFileResult& result) {
+    const ListTextScope texts;
+    ListFileWriter writer(sink);
+    writer.WriteLine(GetListHeaderLine(kind));
+    const int32_t capacity = GetListCapacity(kind);
+    for (int32_t number = 1; number <= capacity && writer.ok(); ++number) {
+        ListRowNotes notes;
+        const std::string line = GetListRowLine(cp, kind, number, notes);
+        if (line.empty()) continue;
+        writer.WriteLine(line);
+        if (notes.memberNameHadBar) result.recordsWithBar.push_back(number);
+    }
+    result.substituted = writer.substituted();
+    if (writer.ok() && sink.Finish()) result.status = ListFileStatus::Written;
+}
+
+}  // namespace
+
+ListFileResult ExportListFile(const Codeplug& cp, PortListKind kind, const std::filesystem::path& file,
+                              const SinkOpener& open) {
+    ListFileResult result;
+    if (!HasListFile(kind)) {
+        const int value = static_cast<int>(kind);
+        if (value >= 0 && value < kPortListKindCount) result.status = ListFileStatus::Skipped;
+        return result;
+    }
+    try {
+        const auto sink = open(file);
+        if (sink != nullptr) WriteListFile(cp, kind, *sink, result);
+    } catch (const std::exception&) {
+        result.status = ListFileStatus::Failed;
+    }
+    if (result.status != ListFileStatus::Written) result = ListFileResult{};
+    return result;
+}
+
+bool ListExportReport::ok() const {
+    return !indexFailed && std::none_of(files.begin(), files.end(), [](const ListFileOutcome& outcome) {
+        return outcome.result.status == ListFileStatus::Failed;
+    });
+}
+
+ListExportReport ExportListFiles(const Codeplug& cp, std::span<const std::string> paths, const SinkOpener& open) {
+    ListExportReport report;
+    for (int value = 0; value < kPortListKindCount && value < static_cast<int>(paths.size()); ++value) {
+        const auto kind = static_cast<PortListKind>(value);
+        const std::string path = CutNullStr(paths[static_cast<std::size_t>(value)]);
+        if (!HasListFile(kind) || path.empty()) continue;
+        report.files.push_back({kind, path, ExportListFile(cp, kind, path, open)});
+    }
+    return report;
+}
+
+std::string ListExportMessage(const ListExportReport& report) {
+    std::vector<std::string> failedKinds;
+    std::vector<std::string> failedFiles;
+    std::vector<std::string> substitutedKinds;
+    std::vector<std::string> barRecords;
+    for (const auto& outcome : report.files) {
+        const std::string name = GetListKindName(outcome.kind);
+        const ListFileResult& result = outcome.result;
+        if (result.status == ListFileStatus::Failed) {
+            failedKinds.push_back(name);
+            failedFiles.push_back("ExportToFileError---" + std::to_string(static_cast<int>(outcome.kind)) + "--" +
+                                  outcome.file.string());
+        }
+        if (result.status != ListFileStatus::Written) continue;
+        if (result.substituted) substitutedKinds.push_back(name);
+        if (!result.recordsWithBar.empty()) {
+            std::vector<std::string> numbers;
+            for (const int32_t number : result.recordsWithBar) numbers.push_back(std::to_string(number));
+            barRecords.push_back(name + " " + JoinTexts(numbers, ", "));
+        }
+    }
+
+    std::string message;
+    if (report.ok()) {
+        message = "Export Complete!";
+    } else {
+        if (!failedKinds.empty()) message = "Not exported: " + JoinTexts(failedKinds, ", ") + "\n";
+        message += JoinTexts(failedFiles, "\n");
+        if (report.indexFailed) message += (failedFiles.empty() ? "" : "\n") + std::string("ExportToFileListError");
+    }
+    if (!substitutedKinds.empty()) {
+        message += "\n\nCharacters that code page 936 does not have were written as \"?\" in: " +
+                   JoinTexts(substitutedKinds, ", ");
+    }
+    if (!barRecords.empty()) {
+        message +=
+            "\n\nMember names containing \"|\" were written with a blank in its place: " + JoinTexts(barRecords, "; ");
+    }
+    return message;
+}
+
+void ShowListExportReport(const ListExportReport& report) { Ui().ShowMessage(ListExportMessage(report)); }

@@ -1,0 +1,61 @@
+#pragma once
+
+// Writing list files: one kind to one file, the export dialog's files, and the closing message that
+// tells what was written.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/codeplug.h"
+#include "core/list_kinds.h"
+#include "list_io/byte_sink.h"
+
+enum class ListFileStatus {
+    Written,  // the whole file was written
+    Skipped,  // the kind has no list file; nothing was asked
+    Failed,   // nothing was written: the file is as it was before
+};
+
+struct ListFileResult {
+    ListFileStatus status = ListFileStatus::Failed;
+    // A text held a character outside code page 936, which was written as "?".
+    bool substituted = false;
+    // Numbers of the records whose member names held "|" (a blank was written in its place).
+    std::vector<int32_t> recordsWithBar;
+};
+
+// Writes the list file of the kind: the header line, then the line of every present record in
+// ascending record number. The file is replaced only when it was written whole. Kinds without a list
+// file are skipped; a value outside the kinds fails.
+ListFileResult ExportListFile(const Codeplug& cp, PortListKind kind, const std::filesystem::path& file,
+                              const SinkOpener& open = OpenAtomicFileSink);
+
+struct ListFileOutcome {
+    PortListKind kind = PortListKind::Channel;
+    std::filesystem::path file;
+    ListFileResult result;
+};
+
+struct ListExportReport {
+    std::vector<ListFileOutcome> files;
+    bool indexFailed = false;  // the ".LST" index of a set could not be written
+
+    // Every file asked for, and the index, was written.
+    bool ok() const;
+};
+
+// The export dialog's files: `paths` holds the file box of each kind (index = kind, 19 boxes); a
+// kind that has a list file and a box that is not empty (cut at its first NUL, trailing blanks
+// removed) is written, in ascending kind order.
+ListExportReport ExportListFiles(const Codeplug& cp, std::span<const std::string> paths,
+                                 const SinkOpener& open = OpenAtomicFileSink);
+
+// The closing message: "Export Complete!" when everything was written, else the failed kinds with
+// their files; then what had to be changed on the way (characters outside code page 936, member names
+// holding "|").
+std::string ListExportMessage(const ListExportReport& report);
+// Shows ListExportMessage.
+void ShowListExportReport(const ListExportReport& report);

@@ -1,0 +1,153 @@
+#include "list_io/list_set_export.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <string_view>
+
+#include "core/unicode.h"
+#include "list_io/list_file_writer.h"
+#include "list_io/list_kind_table.h"
+#include "platform/codepage.h"
+
+std::vector<ListSetEntry> ListSetTable;
+
+namespace {
+
+constexpr std::string_view kExtension = ".CSV";
+constexpr std::string_view kUnsafe = "/\\:*?\"<>|";
+constexpr std::size_t kMaxStemBytes = 200;  // file names hold at most 255 bytes
+
+// The length of the UTF-8 character that starts the text (1 for a stray byte).
+std::size_t CharLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    std::size_t length = 1;
+    if (lead >= 0xF0) {
+        length = 4;
+    } else if (lead >= 0xE0) {
+        length = 3;
+    } else if (lead >= 0xC0) {
+        length = 2;
+    }
+    return std::min(length, text.size());
+}
+
+bool IsSafeChar(std::string_view ch) {
+    if (ch.size() == 1) {
+        const auto c = static_cast<unsigned char>(ch.front());
+        return c >= 0x20 && c != 0x7F && kUnsafe.find(ch.front()) == std::string_view::npos;
+    }
+    // The index names its files in code page 936, so each name must survive the trip.
+    return Cp936ToUtf8(Utf8ToCp936(ch)) == ch;
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+bool IsTaken(const std::vector<std::string>& taken, std::string_view name) {
+    const std::string lower = Lower(name);
+    return std::any_of(taken.begin(), taken.end(), [&](const std::string& other) { return Lower(other) == lower; });
+}
+
+// The name, or the name with the kind number (and then a counter) added before its extension,
+// whichever is free.
+std::string MakeUnique(const std::string& name, PortListKind kind, const std::vector<std::string>& taken) {
+    if (!IsTaken(taken, name)) return name;
+    const std::size_t dot = name.rfind('.');
+    const std::size_t split = dot == std::string::npos || dot == 0 ? name.size() : dot;
+    const std::string stem = name.substr(0, split) + "_" + std::to_string(static_cast<int>(kind));
+    const std::string extension = name.substr(split);
+    std::string candidate = stem + extension;
+    for (int n = 2; IsTaken(taken, candidate); ++n) candidate = stem + "_" + std::to_string(n) + extension;
+    return candidate;
+}
+
+std::string_view WithoutExtension(std::string_view name) {
+    if (name.size() >= kExtension.size() && Lower(name.substr(name.size() - kExtension.size())) == Lower(kExtension)) {
+        name.remove_suffix(kExtension.size());
+    }
+    return name;
+}
+
+// A name that can stand in the index folder as it is: safe characters only, not empty, not dots only.
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxStemBytes + kExtension.size()) return false;
+    if (name.find_first_not_of('.') == std::string_view::npos) return false;
+    while (!name.empty()) {
+        const std::string_view ch = name.substr(0, CharLength(name));
+        if (!IsSafeChar(ch)) return false;
+        name.remove_prefix(ch.size());
+    }
+    return true;
+}
+
+bool WriteIndex(const std::vector<ListSetEntry>& entries, ByteSink& sink) {
+    ListFileWriter writer(sink);
+    writer.WriteLine(std::to_string(entries.size()));
+    for (const auto& entry : entries) {
+        writer.WriteLine(std::to_string(static_cast<int>(entry.kind)) + ",\"" + entry.fileName + "\"");
+    }
+    return writer.ok() && sink.Finish();
+}
+
+}  // namespace
+
+std::string MakeListFileName(std::string_view caption, PortListKind kind) {
+    std::string stem;
+    while (!caption.empty()) {
+        const std::string_view ch = caption.substr(0, CharLength(caption));
+        caption.remove_prefix(ch.size());
+        if (ch == "&" || ch == " " || ch == "\t") continue;
+        const std::string_view part = IsSafeChar(ch) ? ch : std::string_view("_");
+        if (stem.size() + part.size() > kMaxStemBytes) break;
+        stem += part;
+    }
+    if (stem.find_first_not_of('.') == std::string::npos) stem = "List" + std::to_string(static_cast<int>(kind));
+    return stem + std::string(kExtension);
+}
+
+void BuildListSetTable() {
+    std::vector<ListSetEntry> table;
+    std::vector<std::string> taken;
+    for (int value = 0; value < kPortListKindCount; ++value) {
+        const auto kind = static_cast<PortListKind>(value);
+        std::string name = MakeUnique(MakeListFileName(GetListKindCaption(kind), kind), kind, taken);
+        taken.push_back(name);
+        table.push_back({kind, std::move(name)});
+    }
+    ListSetTable = std::move(table);
+}
+
+ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& indexFile, const SinkOpener& open) {
+    ListExportReport report;
+    const std::filesystem::path folder = indexFile.parent_path();
+
+    // The list files must not take the index's place.
+    std::vector<std::string> taken{indexFile.filename().string()};
+    std::vector<ListSetEntry> entries;
+    for (auto& entry : ListSetTable) {
+        if (!HasListFile(entry.kind)) continue;
+        if (!IsPlainFileName(entry.fileName)) {
+            entry.fileName = MakeListFileName(WithoutExtension(entry.fileName), entry.kind);
+        }
+        entry.fileName = MakeUnique(entry.fileName, entry.kind, taken);
+        taken.push_back(entry.fileName);
+        entries.push_back(entry);
+    }
+
+    for (const auto& entry : entries) {
+        const std::filesystem::path file = folder / entry.fileName;
+        report.files.push_back({entry.kind, file, ExportListFile(cp, entry.kind, file, open)});
+    }
+
+    try {
+        const auto sink = open(indexFile);
+        report.indexFailed = sink == nullptr || !WriteIndex(entries, *sink);
+    } catch (const std::exception&) {
+        report.indexFailed = true;
+    }
+    return report;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// A whole set of list files at once: one file per kind in one folder, named from the kinds' button
+// captions, and beside them a ".LST" index that names each kind's file.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/codeplug.h"
+#include "core/list_kinds.h"
+#include "list_io/byte_sink.h"
+#include "list_io/list_export.h"
+
+struct ListSetEntry {
+    PortListKind kind = PortListKind::Channel;
+    std::string fileName;  // no folder
+
+    bool operator==(const ListSetEntry&) const = default;
+};
+
+// The set last built for an export or read from an index.
+extern std::vector<ListSetEntry> ListSetTable;
+
+// A file name made from a caption: the "&" marks and blanks removed, every character that a file name
+// should not hold ("/", "\", ":", "*", "?", quotes, "<", ">", "|", control characters, characters
+// outside code page 936) replaced by "_", then ".CSV". A caption that leaves nothing gives "List"
+// and the kind.
+std::string MakeListFileName(std::string_view caption, PortListKind kind);
+
+// One entry for every kind 0-18, hidden ones included, named from the current language's captions;
+// names that would repeat (letter case ignored) get the kind number added.
+void BuildListSetTable();
+
+// Writes the file of every entry of ListSetTable that has a list file into the index's folder, then
+// the index: the entry count, then one line per entry: kind, comma, the file name in double quotes;
+// code page 936, CR LF. A file name equal to the index's own gets the kind number added.
+ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& indexFile,
+                               const SinkOpener& open = OpenAtomicFileSink);

@@ -1,0 +1,96 @@
+#include "list_io/one_touch_list_columns.h"
+
+#include "list_io/list_texts.h"
+#include "list_io/list_value_texts.h"
+#include "main_window/grid/lookups.h"
+
+namespace {
+
+using Heading = ListHeading;
+
+constexpr int32_t kNoneKey = 30350;
+constexpr int16_t kQuickCallTarget = 1;
+constexpr int16_t kContactTarget = 2;
+constexpr int32_t kLastQuickCallSlot = 3;  // slots are counted from 0 here
+
+using QuickCallRow = ListRow<QiuckCall>;
+
+constexpr ListColumn<QiuckCall> kQuickCallColumns[] = {
+    {Heading::Text(30310), kNoValueCode, RecordNumber<QiuckCall>},
+    {Heading::Text(30311), 1,
+     [](const QuickCallRow& r) { return GetListValueText(PortListKind::QuickCall, r.code, r.record.Kind); }},
+    {Heading::Text(30312), 2,
+     [](const QuickCallRow& r) { return GetListValueText(PortListKind::QuickCall, r.code, r.record.Call_ID); }},
+};
+
+using StatusRow = ListRow<StatusInformation>;
+
+constexpr ListColumn<StatusInformation> kStatusColumns[] = {
+    {Heading::Text(30320), kNoValueCode, RecordNumber<StatusInformation>},
+    {Heading::Text(30321), kNoValueCode, [](const StatusRow& r) { return r.record.Content.text(); }},
+};
+
+using OneTouchRow = ListRow<OneKey>;
+
+std::string OneTouchEnum(int16_t code, int16_t value) { return GetListValueText(PortListKind::OneTouch, code, value); }
+
+constexpr ListColumn<OneKey> kOneTouchColumns[] = {
+    {Heading::Text(30330), kNoValueCode, RecordNumber<OneKey>},
+    {Heading::Text(30331), 1, [](const OneTouchRow& r) { return OneTouchEnum(r.code, r.record.Kind); }},
+    {Heading::Text(30332), 2, [](const OneTouchRow& r) { return OneTouchEnum(r.code, r.record.MenuType); }},
+    {Heading::Text(30333), 3, [](const OneTouchRow& r) { return OneTouchEnum(r.code, r.record.CallAttr); }},
+    {Heading::Text(30334), kNoValueCode, [](const OneTouchRow& r) { return GetOneTouchTargetText(r.cp, r.record); }},
+    {Heading::TextPair(30334, " ", 20510), kNoValueCode,
+     [](const OneTouchRow& r) {
+         if (r.record.CallAttr != kContactTarget) return std::string();
+         const int32_t contact = r.record.CallList > 0 ? r.record.CallList - 1 : -1;
+         return std::to_string(GetContactCallId(r.cp, contact));
+     },
+     ColumnShown::WithSameName},
+    {Heading::Text(30335), 5, [](const OneTouchRow& r) { return OneTouchEnum(r.code, r.record.CallKind); }},
+    {Heading::Text(30336), kNoValueCode, [](const OneTouchRow& r) { return std::to_string(r.record.Content_ID); }},
+};
+
+// Every entry of an array writes a line, present or not.
+template <class Record, class Array>
+std::string EntryLine(std::span<const ListColumn<Record>> columns, const Codeplug& cp, const Array& entries,
+                      int32_t number, ListRowNotes& notes) {
+    if (number < 1 || number > static_cast<int32_t>(entries.size())) return {};
+    const Record& entry = entries[static_cast<std::size_t>(number - 1)];
+    return BuildRowLine<Record>(columns, {cp, entry, number, notes}, TrailingComma::No);
+}
+
+}  // namespace
+
+std::string GetOneTouchTargetText(const Codeplug& cp, const OneKey& entry) {
+    if (entry.CallList > 0) {
+        if (entry.CallAttr == kQuickCallTarget && entry.CallList <= kLastQuickCallSlot &&
+            cp.RadioSet.OneKey.QuickCalls[static_cast<std::size_t>(entry.CallList)].Kind > 0) {
+            return "QuickCall " + std::to_string(entry.CallList);
+        }
+        if (entry.CallAttr == kContactTarget) return GetContactName(cp, entry.CallList - 1);
+    }
+    return ListText(kNoneKey);
+}
+
+std::string GetQuickCallHeaderLine() { return BuildHeaderLine<QiuckCall>(kQuickCallColumns, TrailingComma::No); }
+std::string GetQuickCallRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+    return EntryLine<QiuckCall>(kQuickCallColumns, cp, cp.RadioSet.OneKey.QuickCalls, number, notes);
+}
+
+std::string GetStatusMessageHeaderLine() {
+    return BuildHeaderLine<StatusInformation>(kStatusColumns, TrailingComma::No);
+}
+std::string GetStatusMessageRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+    const auto& list = cp.RadioSet.OneKey.StatusList;
+    if (number < 1 || number > static_cast<int32_t>(list.size()) ||
+        list[static_cast<std::size_t>(number - 1)].Valid <= 0) {
+        return {};
+    }
+    return EntryLine<StatusInformation>(kStatusColumns, cp, list, number, notes);
+}
+
+std::string GetOneTouchHeaderLine() { return BuildHeaderLine<OneKey>(kOneTouchColumns, TrailingComma::No); }
+std::string GetOneTouchRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+    return EntryLine<OneKey>(kOneTouchColumns, cp, cp.RadioSet.OneKey.OneKeyList, number, notes);
+}

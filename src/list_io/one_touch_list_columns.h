@@ -1,0 +1,20 @@
+#pragma once
+
+// The list files of the one-touch settings: quick calls, status messages and one-touch operations.
+
+#include <cstdint>
+#include <string>
+
+#include "core/codeplug.h"
+#include "list_io/list_columns.h"
+
+std::string GetQuickCallHeaderLine();
+std::string GetQuickCallRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
+std::string GetStatusMessageHeaderLine();
+std::string GetStatusMessageRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
+std::string GetOneTouchHeaderLine();
+std::string GetOneTouchRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
+
+// The call target of a one-touch operation: "QuickCall n" for a quick-call slot in use, the contact's
+// name for a contact, else language text 30350.
+std::string GetOneTouchTargetText(const Codeplug& cp, const OneKey& entry);

@@ -1,0 +1,168 @@
+#include "list_io/zone_scan_roaming_columns.h"
+
+#include <span>
+#include <vector>
+
+#include "core/freq_codec.h"
+#include "core/number_format.h"
+#include "core/record_access.h"
+#include "list_io/list_number_forms.h"
+#include "list_io/list_value_texts.h"
+#include "main_window/grid/cell_formatters.h"
+#include "main_window/grid/lookups.h"
+
+namespace {
+
+using Heading = ListHeading;
+
+constexpr int32_t kRxSuffixKey = 99014;
+constexpr int32_t kTxSuffixKey = 99015;
+constexpr int kChannelSelectionBase = 2;  // a priority channel n >= 2 is the channel at index n - 2
+
+// The member list of the first `count` entries of `members` (count already bounded), one text each.
+template <class Index, class TextOf>
+std::string Members(std::span<const Index> members, int count, TextOf text) {
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) texts.push_back(text(members[static_cast<std::size_t>(i)]));
+    return JoinMembers(texts);
+}
+
+std::string ChannelNames(const Codeplug& cp, std::span<const int16_t> members, int count, ListRowNotes& notes) {
+    return Members(members, count, [&](int16_t index) { return MemberName(GetChannelName(cp, index, ""), notes); });
+}
+std::string ChannelRxFreqs(const Codeplug& cp, std::span<const int16_t> members, int count) {
+    return Members(members, count, [&](int16_t index) { return FormatGeneral(GetChannelRxFreq(cp, index)); });
+}
+std::string ChannelTxFreqs(const Codeplug& cp, std::span<const int16_t> members, int count) {
+    return Members(members, count, [&](int16_t index) { return FormatGeneral(GetChannelTxFreq(cp, index)); });
+}
+
+// Zones.
+
+using ZoneRow = ListRow<ZoneData>;
+
+int ZoneMemberCount(const ZoneData& zone) { return MemberCount(zone.Members.CH_Count, zone.Members.Chs.size()); }
+
+constexpr ListColumn<ZoneData> kZoneColumns[] = {
+    {Heading::Text(10200), kNoValueCode, RecordNumber<ZoneData>},
+    {Heading::Text(20211), kNoValueCode, [](const ZoneRow& r) { return r.record.ZoneName.text(); }},
+    {Heading::Text(20202), kNoValueCode,
+     [](const ZoneRow& r) { return ChannelNames(r.cp, r.record.Members.Chs, ZoneMemberCount(r.record), r.notes); }},
+    {Heading::TextPair(20202, " ", kRxSuffixKey), kNoValueCode,
+     [](const ZoneRow& r) { return ChannelRxFreqs(r.cp, r.record.Members.Chs, ZoneMemberCount(r.record)); },
+     ColumnShown::WithSameName},
+    {Heading::TextPair(20202, " ", kTxSuffixKey), kNoValueCode,
+     [](const ZoneRow& r) { return ChannelTxFreqs(r.cp, r.record.Members.Chs, ZoneMemberCount(r.record)); },
+     ColumnShown::WithSameName},
+};
+
+// Scan lists.
+
+using ScanRow = ListRow<Scan>;
+
+int ScanMemberCount(const Scan& scan) { return MemberCount(scan.Members.cH_Count, scan.Members.CH_Index.size()); }
+
+std::string ScanEnum(int16_t code, int16_t value) { return GetListValueText(PortListKind::ScanList, code, value); }
+
+std::string PriorityName(const Codeplug& cp, int16_t selection) { return GetChSelectText(cp, selection, ""); }
+std::string PriorityRx(const Codeplug& cp, int16_t selection) {
+    return FormatGeneral(GetChannelRxFreq(cp, selection - kChannelSelectionBase));
+}
+std::string PriorityTx(const Codeplug& cp, int16_t selection) {
+    return FormatGeneral(GetChannelTxFreq(cp, selection - kChannelSelectionBase));
+}
+
+std::string Tenths(uint8_t value) { return FormatOneDecimal(value / 10.0); }
+
+constexpr ListColumn<Scan> kScanColumns[] = {
+    {Heading::Text(10300), kNoValueCode, RecordNumber<Scan>},
+    {Heading::Text(20301), kNoValueCode, [](const ScanRow& r) { return r.record.name.text(); }},
+    {Heading::Text(20303), kNoValueCode,
+     [](const ScanRow& r) {
+         return ChannelNames(r.cp, r.record.Members.CH_Index, ScanMemberCount(r.record), r.notes);
+     }},
+    {Heading::TextPair(20303, " ", kRxSuffixKey), kNoValueCode,
+     [](const ScanRow& r) { return ChannelRxFreqs(r.cp, r.record.Members.CH_Index, ScanMemberCount(r.record)); },
+     ColumnShown::WithSameName},
+    {Heading::TextPair(20303, " ", kTxSuffixKey), kNoValueCode,
+     [](const ScanRow& r) { return ChannelTxFreqs(r.cp, r.record.Members.CH_Index, ScanMemberCount(r.record)); },
+     ColumnShown::WithSameName},
+    {Heading::Text(2402), 3, [](const ScanRow& r) { return ScanEnum(r.code, r.record.Timing.Scn_Mode); }},
+    {Heading::Text(2403), 4, [](const ScanRow& r) { return ScanEnum(r.code, r.record.Timing.Scn_PriorityCh); }},
+    {Heading::Text(2404), kNoValueCode,
+     [](const ScanRow& r) { return PriorityName(r.cp, r.record.Timing.Scn_PriorityCH1); }},
+    {Heading::TextPair(2404, " ", kRxSuffixKey), kNoValueCode,
+     [](const ScanRow& r) { return PriorityRx(r.cp, r.record.Timing.Scn_PriorityCH1); }, ColumnShown::WithSameName},
+    {Heading::TextPair(2404, " ", kTxSuffixKey), kNoValueCode,
+     [](const ScanRow& r) { return PriorityTx(r.cp, r.record.Timing.Scn_PriorityCH1); }, ColumnShown::WithSameName},
+    {Heading::Text(2405), kNoValueCode,
+     [](const ScanRow& r) { return PriorityName(r.cp, r.record.Timing.Scn_PriorityCH2); }},
+    {Heading::TextPair(2405, " ", kRxSuffixKey), kNoValueCode,
+     [](const ScanRow& r) { return PriorityRx(r.cp, r.record.Timing.Scn_PriorityCH2); }, ColumnShown::WithSameName},
+    {Heading::TextPair(2405, " ", kTxSuffixKey), kNoValueCode,
+     [](const ScanRow& r) { return PriorityTx(r.cp, r.record.Timing.Scn_PriorityCH2); }, ColumnShown::WithSameName},
+    {Heading::Text(2406), 7, [](const ScanRow& r) { return ScanEnum(r.code, r.record.Timing.Scn_RevertCh); }},
+    {Heading::Text(2407), kNoValueCode, [](const ScanRow& r) { return Tenths(r.record.Timing.Scn_LookBackTimeA); }},
+    {Heading::Text(2408), kNoValueCode, [](const ScanRow& r) { return Tenths(r.record.Timing.Scn_LookBackTimeB); }},
+    {Heading::Text(2409), kNoValueCode, [](const ScanRow& r) { return Tenths(r.record.Timing.Scn_DropoutDelay); }},
+    {Heading::Text(2410), kNoValueCode, [](const ScanRow& r) { return Tenths(r.record.Timing.Scn_DwellTime); }},
+};
+
+// Roaming channels and zones.
+
+using RoamChannelRow = ListRow<Wander_Channel>;
+
+constexpr ListColumn<Wander_Channel> kRoamingChannelColumns[] = {
+    {Heading::Text(10000), kNoValueCode, RecordNumber<Wander_Channel>},
+    {Heading::Text(21901), kNoValueCode, [](const RoamChannelRow& r) { return FormatFreq(r.record.RX_Freq); }},
+    {Heading::Text(21902), kNoValueCode, [](const RoamChannelRow& r) { return FormatFreq(r.record.TX_Freq); }},
+    {Heading::Text(21903), kNoValueCode, [](const RoamChannelRow& r) { return GetCCText(r.record.CC); }},
+    {Heading::Text(21904), kNoValueCode, [](const RoamChannelRow& r) { return GetSlotText(r.record.Slot); }},
+    {Heading::Text(21905), kNoValueCode, [](const RoamChannelRow& r) { return r.record.WCName.text(); }},
+};
+
+using RoamZoneRow = ListRow<RomaZone>;
+
+constexpr ListColumn<RomaZone> kRoamingZoneColumns[] = {
+    {Heading::Text(10600), kNoValueCode, RecordNumber<RomaZone>},
+    {Heading::Text(10601), kNoValueCode, [](const RoamZoneRow& r) { return r.record.Name.text(); }},
+    {Heading::Text(10602), kNoValueCode,
+     [](const RoamZoneRow& r) {
+         const auto& zone = r.record;
+         const int count = MemberCount(zone.RomaCH_Count, zone.RomaCH_Index.size());
+         return Members(std::span<const int16_t>(zone.RomaCH_Index), count,
+                        [&](int16_t index) { return MemberName(GetRoamChannelName(r.cp, index), r.notes); });
+     }},
+};
+
+}  // namespace
+
+std::string GetRoamChannelName(const Codeplug& cp, int index) {
+    const auto* channel = FindPresentRecord(cp.RoamingChannelList, index);
+    return channel != nullptr ? channel->WCName.text() : std::string();
+}
+
+// The zone file's lines end with a comma, an empty trailing field.
+std::string GetZoneHeaderLine() { return BuildHeaderLine<ZoneData>(kZoneColumns, TrailingComma::Yes); }
+std::string GetZoneRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+    return BuildPresentRowLine<ZoneData>(kZoneColumns, cp, cp.ZoneList, number, notes, TrailingComma::Yes);
+}
+
+std::string GetScanListHeaderLine() { return BuildHeaderLine<Scan>(kScanColumns, TrailingComma::No); }
+std::string GetScanListRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+    return BuildPresentRowLine<Scan>(kScanColumns, cp, cp.ScanLists, number, notes, TrailingComma::No);
+}
+
+std::string GetRoamingChannelHeaderLine() {
+    return BuildHeaderLine<Wander_Channel>(kRoamingChannelColumns, TrailingComma::No);
+}
+std::string GetRoamingChannelRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+    return BuildPresentRowLine<Wander_Channel>(kRoamingChannelColumns, cp, cp.RoamingChannelList, number, notes,
+                                               TrailingComma::No);
+}
+
+std::string GetRoamingZoneHeaderLine() { return BuildHeaderLine<RomaZone>(kRoamingZoneColumns, TrailingComma::No); }
+std::string GetRoamingZoneRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+    return BuildPresentRowLine<RomaZone>(kRoamingZoneColumns, cp, cp.RoamingZoneList, number, notes, TrailingComma::No);
+}

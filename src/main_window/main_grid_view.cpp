@@ -1,0 +1,117 @@
+#include "main_window/main_grid_view.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <algorithm>
+#include <cstddef>
+
+#include "main_window/window_layout.h"
+
+double DigitWidth(const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
+}
+
+MainGridView::MainGridView(MainGridModel* model, QWidget* parent) : QTableView(parent), model_(model) {
+    setModel(model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setMinimumSectionSize(0);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { emit RowActivated(); });
+}
+
+void MainGridView::SetColumnWidthTwips(int column, int twips) {
+    if (twips <= 0) {
+        setColumnHidden(column, true);
+        return;
+    }
+    setColumnHidden(column, false);
+    // Never so narrow that a word of the title is cut.
+    const QFontMetrics titleFont = horizontalHeader()->fontMetrics();
+    int widestWord = 0;
+    for (const QString& word : model_->CellText(0, column).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        widestWord = std::max(widestWord, titleFont.horizontalAdvance(word));
+    }
+    const int width = FontTwipsToPixels(twips, logicalDpiX(), DigitWidth(fontMetrics()));
+    setColumnWidth(column, std::max(width, widestWord + titleFont.height()));
+}
+
+void MainGridView::ApplyFrameLayout() {
+    const GridFrame& frame = model_->Frame();
+    // The font may have changed with the language; the title row holds two lines.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    const int twoLines = 2 * horizontalHeader()->fontMetrics().height() + 6;
+    horizontalHeader()->setFixedHeight(std::max(TwipsToPixels(kTitleRowHeight, logicalDpiY()), twoLines));
+    for (std::size_t column = 0; column < frame.widths.size(); ++column) {
+        SetColumnWidthTwips(static_cast<int>(column), frame.widths[column]);
+    }
+    StretchFillerColumn();
+}
+
+void MainGridView::ApplyContactColumnWidths() {
+    if (model_->Kind() != ListKind::Contact) return;
+    for (const auto& [column, width] : GetContactColumnWidths(OptionBlock)) SetColumnWidthTwips(column, width);
+    StretchFillerColumn();
+}
+
+void MainGridView::StretchFillerColumn() {
+    const int filler = model_->columnCount() - 1;
+    if (filler < 1) return;
+    int others = 0;
+    for (int column = 0; column < filler; ++column) {
+        if (!isColumnHidden(column)) others += columnWidth(column);
+    }
+    const int width = FillerColumnWidth(viewport()->width(), others);
+    setColumnHidden(filler, width == 0);
+    if (width > 0) setColumnWidth(filler, width);
+}
+
+int MainGridView::CurrentRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+int MainGridView::CurrentColumn() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : 0;
+}
+
+void MainGridView::SetCurrentRow(int row) {
+    if (row < 1 || row > model_->rowCount()) return;
+    int column = CurrentColumn();
+    if (column < 1 || isColumnHidden(column)) {
+        column = 1;
+        while (column < model_->columnCount() - 1 && isColumnHidden(column)) ++column;
+    }
+    const int top = rowViewportPosition(row - 1);
+    const bool inSight = top >= 0 && top + rowHeight(row - 1) <= viewport()->height();
+    const QModelIndex target = model_->index(row - 1, column);
+    setCurrentIndex(target);
+    if (inSight || !isVisible()) return;
+    // Centred vertically only: the columns in sight stay as they are.
+    const int left = horizontalScrollBar()->value();
+    scrollTo(target, QAbstractItemView::PositionAtCenter);
+    horizontalScrollBar()->setValue(left);
+}
+
+void MainGridView::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        if (currentIndex().isValid()) emit RowActivated();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void MainGridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    StretchFillerColumn();
+}

@@ -1,0 +1,114 @@
+#include "main_window/qt_ui_host.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "main_window/frm_main.h"
+#include "main_window/window_dispatch.h"
+
+namespace {
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Boxes belong to the open modal dialog when there is one, else to the main window.
+QWidget* BoxOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return frmMain::Instance();
+}
+
+QString BoxTitle(std::string_view title) { return title.empty() ? QApplication::applicationName() : FromUtf8(title); }
+
+QMessageBox::Icon ToQtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonAnswer {
+    QMessageBox::StandardButton button;
+    MsgAnswer answer;
+};
+
+// In the order shown; the first is the default button.
+std::vector<ButtonAnswer> ButtonsOf(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::Ok:
+            return {{QMessageBox::Ok, MsgAnswer::Ok}};
+        case MsgButtons::OkCancel:
+            return {{QMessageBox::Ok, MsgAnswer::Ok}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
+        case MsgButtons::YesNo:
+            return {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No}};
+        case MsgButtons::YesNoCancel:
+            return {{QMessageBox::Yes, MsgAnswer::Yes},
+                    {QMessageBox::No, MsgAnswer::No},
+                    {QMessageBox::Cancel, MsgAnswer::Cancel}};
+        case MsgButtons::RetryCancel:
+            return {{QMessageBox::Retry, MsgAnswer::Retry}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    }
+    return {{QMessageBox::Ok, MsgAnswer::Ok}};
+}
+
+}  // namespace
+
+MsgAnswer QtUiHost::ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) {
+    QMessageBox box(ToQtIcon(icon), BoxTitle(title), FromUtf8(text), QMessageBox::NoButton, BoxOwner());
+    box.setObjectName("MessageBox");
+    const auto answers = ButtonsOf(buttons);
+    for (const auto& entry : answers) box.addButton(entry.button);
+    box.setDefaultButton(answers.front().button);
+    // Closing the box by its title bar or Escape gives the harmless answer.
+    const MsgAnswer cautious = CautiousAnswer(buttons);
+    for (const auto& entry : answers) {
+        if (entry.answer == cautious) box.setEscapeButton(entry.button);
+    }
+    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& entry : answers) {
+        if (entry.button == clicked) return entry.answer;
+    }
+    return cautious;
+}
+
+std::optional<std::string> QtUiHost::AskInput(std::string_view prompt, std::string_view title,
+                                              std::string_view initial) {
+    QInputDialog dialog(BoxOwner());
+    dialog.setObjectName("InputBox");
+    dialog.setWindowTitle(BoxTitle(title));
+    dialog.setLabelText(FromUtf8(prompt));
+    dialog.setTextValue(FromUtf8(initial));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+void QtUiHost::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void QtUiHost::Notify(UiEvent event) {
+    frmMain* window = frmMain::Instance();
+    if (window == nullptr) return;
+    switch (event) {
+        case UiEvent::CodeplugReplaced:
+            window->ShowListByData();
+            return;
+        case UiEvent::TitleChanged:
+            window->ShowTitle();
+            return;
+    }
+}
+
+void QtUiHost::RefreshGrid(ListKind kind) {
+    if (frmMain* window = frmMain::Instance()) window->ReShow_GridData(kind);
+}
+
+void QtUiHost::ShowWindow(UiWindow window) { OpenStartupWindow(window, frmMain::Instance()); }

@@ -1,0 +1,45 @@
+#include "main_window/window_position.h"
+
+#include <QSettings>
+#include <QString>
+
+#include "platform/paths.h"
+
+namespace {
+
+// Beside the program's other per-user files, named after the application's title.
+QSettings WindowSettings() {
+    const auto file = UserConfigDir() / "VR70M.conf";
+    return QSettings(QString::fromStdString(file.string()), QSettings::IniFormat);
+}
+
+int ReadNumber(const QSettings& settings, const char* key, int fallback) {
+    bool ok = false;
+    const double value = settings.value(key).toString().trimmed().toDouble(&ok);
+    if (!ok || value < -1e6 || value > 1e6) return fallback;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+WindowRect ReadWindowRect(const WindowRect& defaults) {
+    QSettings settings = WindowSettings();
+    settings.beginGroup("Settings");
+    WindowRect rect;
+    rect.left = ReadNumber(settings, "MainLeft", defaults.left);
+    rect.top = ReadNumber(settings, "MainTop", defaults.top);
+    rect.width = ReadNumber(settings, "MainWidth", defaults.width);
+    rect.height = ReadNumber(settings, "MainHeight", defaults.height);
+    return rect;
+}
+
+void WriteWindowRect(const WindowRect& rect) {
+    QSettings settings = WindowSettings();
+    settings.beginGroup("Settings");
+    settings.setValue("MainLeft", QString::number(rect.left));
+    settings.setValue("MainTop", QString::number(rect.top));
+    settings.setValue("MainWidth", QString::number(rect.width));
+    settings.setValue("MainHeight", QString::number(rect.height));
+    settings.endGroup();
+    settings.sync();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The main window's position and size, kept per user between runs (section "Settings": "MainLeft",
+// "MainTop", "MainWidth", "MainHeight", in pixels).
+
+#include "main_window/window_layout.h"
+
+// The stored rectangle; each value missing or not a number takes its default.
+WindowRect ReadWindowRect(const WindowRect& defaults);
+void WriteWindowRect(const WindowRect& rect);

@@ -1,0 +1,201 @@
+#include "list_io/list_export.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "list_io/list_lines.h"
+#include "list_io_fixture.h"
+#include "support/scripted_ui_host.h"
+#include "test_sinks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using ListExport = ListIoTest;
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(ListExport, AListWithoutRecordsGivesTheHeaderLineAlone) {
+    TempDir out;
+    const auto result = ExportListFile(cp, PortListKind::Channel, out.file("c.csv"));
+    EXPECT_EQ(result.status, ListFileStatus::Written);
+    EXPECT_EQ(out.read("c.csv"), GetListHeaderLine(PortListKind::Channel) + "\r\n");
+}
+
+TEST_F(ListExport, PresentRecordsFollowInAscendingNumberWithGaps) {
+    cp.RadioIdList[0] = RadioId(1, 11, "One");
+    cp.RadioIdList[2] = RadioId(3, 33, "Three");
+    TempDir out;
+    ASSERT_EQ(ExportListFile(cp, PortListKind::RadioId, out.file("ids.csv")).status, ListFileStatus::Written);
+    EXPECT_EQ(out.read("ids.csv"), "\"" + T(10100) + "\",\"" + T(10101) + "\",\"" + T(10103) +
+                                       "\"\r\n\"1\",\"11\",\"One\"\r\n\"3\",\"33\",\"Three\"\r\n");
+}
+
+TEST_F(ListExport, AnExistingFileIsReplaced) {
+    TempDir out;
+    out.write("ids.csv", "old content that is longer than the new one ......................................");
+    ASSERT_EQ(ExportListFile(cp, PortListKind::RadioId, out.file("ids.csv")).status, ListFileStatus::Written);
+    EXPECT_EQ(out.read("ids.csv"), GetListHeaderLine(PortListKind::RadioId) + "\r\n");
+}
+
+TEST_F(ListExport, AFailedWriteLeavesNoFileAndAnOldFileUnchanged) {
+    FillListFixture(cp);
+    TempDir reference;
+    ASSERT_EQ(ExportListFile(cp, PortListKind::Channel, reference.file("c.csv")).status, ListFileStatus::Written);
+    const std::size_t size = reference.read("c.csv").size();
+
+    for (const std::size_t budget : {std::size_t{0}, std::size_t{1}, std::size_t{100}, size / 2, size - 1}) {
+        TempDir out;
+        const auto always = [](const fs::path&) { return true; };
+        const auto result =
+            ExportListFile(cp, PortListKind::Channel, out.file("new.csv"), FailingOpener(always, budget));
+        EXPECT_EQ(result.status, ListFileStatus::Failed) << budget;
+        EXPECT_TRUE(FolderEntries(out.path()).empty()) << budget;
+
+        out.write("old.csv", "old");
+        EXPECT_EQ(ExportListFile(cp, PortListKind::Channel, out.file("old.csv"), FailingOpener(always, budget)).status,
+                  ListFileStatus::Failed);
+        EXPECT_EQ(out.read("old.csv"), "old") << budget;
+        EXPECT_EQ(FolderEntries(out.path()), std::vector<std::string>{"old.csv"}) << budget;
+    }
+    // With room for every byte the same sink writes the file.
+    TempDir out;
+    const auto all = FailingOpener([](const fs::path&) { return true; }, size);
+    EXPECT_EQ(ExportListFile(cp, PortListKind::Channel, out.file("c.csv"), all).status, ListFileStatus::Written);
+    EXPECT_EQ(out.read("c.csv"), reference.read("c.csv"));
+}
+
+TEST_F(ListExport, AnUnusableFileNameFails) {
+    TempDir out;
+    for (const fs::path& file : {out.file("missing/folder/c.csv"), fs::path(), out.path() / ""}) {
+        EXPECT_EQ(ExportListFile(cp, PortListKind::Channel, file).status, ListFileStatus::Failed) << file;
+    }
+    EXPECT_TRUE(FolderEntries(out.path()).empty());
+}
+
+TEST_F(ListExport, ASinkThatCannotBeOpenedOrThrowsFails) {
+    EXPECT_EQ(ExportListFile(cp, PortListKind::Channel, "x.csv", [](const fs::path&) { return nullptr; }).status,
+              ListFileStatus::Failed);
+
+    class ThrowingSink : public ByteSink {
+      public:
+        bool Write(std::string_view) override { throw std::bad_alloc(); }
+        bool Finish() override { return true; }
+    };
+    const auto throwing = [](const fs::path&) -> std::unique_ptr<ByteSink> { return std::make_unique<ThrowingSink>(); };
+    EXPECT_EQ(ExportListFile(cp, PortListKind::Channel, "x.csv", throwing).status, ListFileStatus::Failed);
+}
+
+TEST_F(ListExport, KindsWithoutAListFileWriteNothing) {
+    TempDir out;
+    for (const int kind : {4, 6, 7}) {
+        EXPECT_EQ(ExportListFile(cp, static_cast<PortListKind>(kind), out.file("x.csv")).status,
+                  ListFileStatus::Skipped)
+            << kind;
+    }
+    for (const int kind : {19, -1}) {
+        EXPECT_EQ(ExportListFile(cp, static_cast<PortListKind>(kind), out.file("x.csv")).status, ListFileStatus::Failed)
+            << kind;
+    }
+    EXPECT_TRUE(FolderEntries(out.path()).empty());
+}
+
+TEST_F(ListExport, ACharacterOutsideTheCodePageIsWrittenAsAQuestionMarkAndReported) {
+    cp.RadioIdList[0] = RadioId(1, 11, "A\u0E01B");  // Thai, which code page 936 lacks
+    cp.RadioIdList[1] = RadioId(2, 22, "Next");
+    TempDir out;
+    const auto result = ExportListFile(cp, PortListKind::RadioId, out.file("ids.csv"));
+    EXPECT_EQ(result.status, ListFileStatus::Written);
+    EXPECT_TRUE(result.substituted);
+    EXPECT_NE(out.read("ids.csv").find("\"1\",\"11\",\"A?B\"\r\n\"2\",\"22\",\"Next\"\r\n"), std::string::npos);
+
+    cp.RadioIdList[0].Name = "AB";
+    EXPECT_FALSE(ExportListFile(cp, PortListKind::RadioId, out.file("ids.csv")).substituted);
+}
+
+TEST_F(ListExport, RecordsWithABarInAMemberNameAreListed) {
+    FillListFixture(cp);
+    TempDir out;
+    EXPECT_EQ(ExportListFile(cp, PortListKind::Zone, out.file("z.csv")).recordsWithBar, std::vector<int32_t>{1});
+    EXPECT_EQ(ExportListFile(cp, PortListKind::Channel, out.file("c.csv")).recordsWithBar,
+              (std::vector<int32_t>{1, 3}));
+    EXPECT_TRUE(ExportListFile(cp, PortListKind::Contact, out.file("k.csv")).recordsWithBar.empty());
+}
+
+TEST_F(ListExport, TheDialogsFilesAreWrittenInKindOrderAndAFailureStopsNoOther) {
+    FillListFixture(cp);
+    TempDir out;
+    std::array<std::string, kPortListKindCount> boxes{};
+    boxes[0] = out.file("channels.csv").string();
+    boxes[4] = out.file("address.csv").string();  // a hidden row
+    boxes[5] = out.file("contacts.csv").string() + "   ";
+    boxes[8] = "   ";
+    boxes[9] = out.file("five.csv").string();
+    boxes[18] = out.file("fence.csv").string();
+    const auto failContacts = FailingOpener([](const fs::path& f) { return f.filename() == "contacts.csv"; }, 50);
+
+    const ListExportReport report = ExportListFiles(cp, boxes, failContacts);
+    ASSERT_EQ(report.files.size(), 4u);
+    const PortListKind kinds[] = {PortListKind::Channel, PortListKind::Contact, PortListKind::FiveToneCode,
+                                  PortListKind::GpsZone};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(report.files[i].kind, kinds[i]);
+    EXPECT_EQ(report.files[1].file, out.file("contacts.csv"));  // trailing blanks dropped
+    EXPECT_EQ(report.files[1].result.status, ListFileStatus::Failed);
+    EXPECT_FALSE(report.ok());
+    EXPECT_EQ(FolderEntries(out.path()), (std::vector<std::string>{"channels.csv", "fence.csv", "five.csv"}));
+}
+
+TEST_F(ListExport, TheClosingMessageSaysCompleteOnlyWhenEveryFileWasWritten) {
+    ScriptedUiHost ui;
+    ListExportReport report;
+    ShowListExportReport(report);  // nothing asked, nothing failed
+    ListFileResult written;
+    written.status = ListFileStatus::Written;
+    report.files.push_back({PortListKind::Channel, "/x/c.csv", written});
+    ShowListExportReport(report);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, "Export Complete!");
+    EXPECT_EQ(ui.messages[1].text, "Export Complete!");
+
+    ListFileResult failed;
+    report.files.push_back({PortListKind::Contact, "/x/k.csv", failed});
+    report.files.push_back({PortListKind::GpsZone, "/x/g.csv", failed});
+    EXPECT_EQ(ListExportMessage(report), "Not exported: " + T(29115) + ", " + T(29128) +
+                                             "\nExportToFileError---5--/x/k.csv\nExportToFileError---18--/x/g.csv");
+    report.indexFailed = true;
+    EXPECT_EQ(ListExportMessage(report), "Not exported: " + T(29115) + ", " + T(29128) +
+                                             "\nExportToFileError---5--/x/k.csv\nExportToFileError---18--/x/g.csv"
+                                             "\nExportToFileListError");
+    report.files.resize(1);
+    EXPECT_EQ(ListExportMessage(report), "ExportToFileListError");
+}
+
+TEST_F(ListExport, TheClosingMessageNamesSubstitutionsOnceAndTheRecordsWithABar) {
+    ListFileResult channels;
+    channels.status = ListFileStatus::Written;
+    channels.substituted = true;
+    channels.recordsWithBar = {1, 3};
+    ListFileResult zones;
+    zones.status = ListFileStatus::Written;
+    zones.substituted = true;
+    zones.recordsWithBar = {2};
+    ListExportReport report;
+    report.files = {{PortListKind::Channel, "c", channels}, {PortListKind::Zone, "z", zones}};
+    EXPECT_EQ(ListExportMessage(report),
+              "Export Complete!\n\nCharacters that code page 936 does not have were written as \"?\" in: " + T(29110) +
+                  ", " + T(29112) + "\n\nMember names containing \"|\" were written with a blank in its place: " +
+                  T(29110) + " 1, 3; " + T(29112) + " 2");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "list_io/list_file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_sinks.h"
+
+namespace {
+
+TEST(ListLineBuilder, QuotesEveryFieldAndJoinsWithCommas) {
+    const struct {
+        const char* what;
+        std::vector<std::string> values;
+        TrailingComma trailing;
+        std::string line;
+    } cases[] = {
+        {"one field", {"1"}, TrailingComma::No, "\"1\""},
+        {"plain fields", {"1", "Home", "433.00000"}, TrailingComma::No, "\"1\",\"Home\",\"433.00000\""},
+        {"empty fields", {"", "", ""}, TrailingComma::No, "\"\",\"\",\"\""},
+        {"trailing comma", {"1", "Zone"}, TrailingComma::Yes, "\"1\",\"Zone\","},
+        {"a comma stays inside the quotes", {"a,b"}, TrailingComma::No, "\"a,b\""},
+        {"a quote is doubled", {"say \"hi\""}, TrailingComma::No, "\"say \"\"hi\"\"\""},
+        {"a lone quote", {"\""}, TrailingComma::No, "\"\"\"\""},
+        {"CR and LF become blanks", {"a\r\nb\nc\rd"}, TrailingComma::No, "\"a  b c d\""},
+        {"UTF-8 passes unchanged", {"频道"}, TrailingComma::No, "\"频道\""},
+        {"no field at all", {}, TrailingComma::No, ""},
+    };
+    for (const auto& c : cases) {
+        ListLineBuilder builder;
+        for (const auto& value : c.values) builder.Add(value);
+        EXPECT_EQ(builder.Finish(c.trailing), c.line) << c.what;
+    }
+}
+
+TEST(ListLineBuilder, StartsAfreshAfterFinish) {
+    ListLineBuilder builder;
+    builder.Add("a");
+    EXPECT_EQ(builder.Finish(), "\"a\"");
+    builder.Add("b");
+    EXPECT_EQ(builder.Finish(), "\"b\"");
+}
+
+TEST(ListFileWriter, WritesCodePage936LinesEndedByCrLf) {
+    StringSink sink;
+    ListFileWriter writer(sink);
+    EXPECT_TRUE(writer.WriteLine("\"No.\",\"Name\""));
+    EXPECT_TRUE(writer.WriteLine("\"1\",\"频道\""));
+    EXPECT_EQ(sink.bytes(), "\"No.\",\"Name\"\r\n\"1\",\"\xC6\xB5\xB5\xC0\"\r\n");
+    EXPECT_FALSE(writer.substituted());
+    EXPECT_FALSE(sink.finished());  // finishing the file is the caller's step
+}
+
+TEST(ListFileWriter, WritesAQuestionMarkForACharacterOutsideTheCodePageAndNotesIt) {
+    StringSink sink;
+    ListFileWriter writer(sink);
+    EXPECT_TRUE(writer.WriteLine("\"Why?\""));  // a question mark of the text is not a substitution
+    EXPECT_FALSE(writer.substituted());
+    EXPECT_TRUE(
+        writer.WriteLine("\"A\xE0\xB8\x81"
+                         "B\""));  // Thai, which code page 936 lacks
+    EXPECT_TRUE(writer.substituted());
+    EXPECT_TRUE(writer.WriteLine("\"next\""));  // the file goes on
+    EXPECT_EQ(sink.bytes(), "\"Why?\"\r\n\"A?B\"\r\n\"next\"\r\n");
+}
+
+TEST(ListFileWriter, StopsAtTheFirstFailedWrite) {
+    auto inner = std::make_unique<StringSink>();
+    const StringSink& written = *inner;
+    FailingSink sink(std::move(inner), 10);
+    ListFileWriter writer(sink);
+    EXPECT_TRUE(writer.WriteLine("\"abc\""));  // 7 bytes
+    EXPECT_FALSE(writer.WriteLine("\"defgh\""));
+    EXPECT_FALSE(writer.ok());
+    EXPECT_FALSE(writer.WriteLine("\"x\""));
+    EXPECT_EQ(written.bytes(), "\"abc\"\r\n\"de");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/codeplug.h"
+#include "core/language.h"
+#include "core/program_records.h"
+#include "core/program_state.h"
+#include "support/temp_dir.h"
+
+// Every language text the list files use is written as its own key ("T20001"), so a heading or a
+// value shows which key it came from.
+class ListIoTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string ini = "[OTHER]\n";
+        const auto add = [&ini](int first, int last) {
+            for (int key = first; key <= last; ++key) ini += std::to_string(key) + "=T" + std::to_string(key) + "\n";
+        };
+        add(1602, 1602);
+        add(2402, 2435);
+        add(3102, 3102);
+        add(10000, 11999);
+        add(20000, 22010);
+        add(29110, 29128);
+        add(29900, 29999);
+        add(30300, 30386);
+        add(99014, 99015);
+        add(299402, 299402);
+        ini += "[OPTION]\n";
+        add(60000, 60400);
+        dirs.programDir().write("language/english.ini", ini);
+        SetLanguage(1);
+        AllowSameName = 0;
+        OptionBlock = {};
+    }
+    void TearDown() override {
+        AllowSameName = 0;
+        OptionBlock = {};
+    }
+
+    ScopedConfigDirs dirs;
+    std::unique_ptr<Codeplug> owned = std::make_unique<Codeplug>();
+    Codeplug& cp = *owned;
+};
+
+// The text the key file holds for a key.
+inline std::string T(int key) { return "T" + std::to_string(key); }
+
+inline DTMFInfomation DtmfCode(std::string_view code, int16_t length) {
+    DTMFInfomation entry;
+    entry.Code = code;
+    entry.Length = length;
+    return entry;
+}
+
+inline SelfCodeData RadioId(int16_t number, int32_t code, std::string_view name) {
+    SelfCodeData id;
+    id.ID = number;
+    id.Valid = 1;
+    id.Code = code;
+    id.Name = name;
+    return id;
+}
+
+// A small codeplug with records in every list kind: gaps, absent references, members beyond their
+// lists, Chinese names, quotes and commas in texts, and member names holding "|".
+void FillListFixture(Codeplug& cp);

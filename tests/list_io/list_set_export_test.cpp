@@ -1,0 +1,203 @@
+#include "list_io/list_set_export.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "list_io/list_kind_table.h"
+#include "list_io/list_lines.h"
+#include "list_io_fixture.h"
+#include "platform/codepage.h"
+#include "test_sinks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using ListSetExport = ListIoTest;
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The lines of a CR LF file; false when a line end is anything else.
+bool SplitCrLf(const std::string& bytes, std::vector<std::string>& lines) {
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) return false;
+        const std::string line = bytes.substr(start, end - start);
+        if (line.find_first_of("\r\n") != std::string::npos) return false;
+        lines.push_back(line);
+        start = end + 2;
+    }
+    return true;
+}
+
+TEST(ListFileNames, CaptionsBecomeSafeFileNames) {
+    const struct {
+        const char* caption;
+        int kind;
+        const char* name;
+    } cases[] = {
+        {"&Channels", 0, "Channels.CSV"},
+        {"C&ontacts", 5, "Contacts.CSV"},
+        {"Scan & Lists", 3, "ScanLists.CSV"},
+        {"Radio IDs / Names", 1, "RadioIDs_Names.CSV"},
+        {"a\\b:c*d?e\"f<g>h|i", 2, "a_b_c_d_e_f_g_h_i.CSV"},
+        {"tab\there", 2, "tabhere.CSV"},
+        {"ctrl\x01x", 2, "ctrl_x.CSV"},
+        {"信道(&C)", 0, "信道(C).CSV"},
+        {"掃描列表(&S)", 3, "掃描列表(S).CSV"},
+        {"Thai \xE0\xB8\x81", 8, "Thai_.CSV"},  // the index could not name it in code page 936
+        {"", 9, "List9.CSV"},
+        {" & ", 10, "List10.CSV"},
+        {"..", 11, "List11.CSV"},
+        {".hidden", 12, ".hidden.CSV"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MakeListFileName(c.caption, static_cast<PortListKind>(c.kind)), c.name) << c.caption;
+    }
+    const std::string longCaption(300, 'x');
+    EXPECT_EQ(MakeListFileName(longCaption, PortListKind::Channel), std::string(200, 'x') + ".CSV");
+}
+
+TEST_F(ListSetExport, TheTableNamesEveryKindFromItsCaption) {
+    BuildListSetTable();
+    ASSERT_EQ(ListSetTable.size(), 19u);
+    for (int kind = 0; kind < kPortListKindCount; ++kind) {
+        EXPECT_EQ(ListSetTable[static_cast<std::size_t>(kind)],
+                  (ListSetEntry{static_cast<PortListKind>(kind), T(29110 + kind) + ".CSV"}));
+    }
+}
+
+TEST_F(ListSetExport, CaptionsThatGiveTheSameNameGetDistinctNames) {
+    std::string ini = "[OTHER]\n";
+    ini += "29110=&Channel List\n";
+    ini += "29111=Channel/List\n";  // "Channel_List"
+    ini += "29112=Channel_List\n";
+    ini += "29113=channel list\n";  // differs only in letter case
+    ini += "29114=\n";              // no caption at all
+    dirs.programDir().write("language/english.ini", ini);
+    BuildListSetTable();
+    std::set<std::string> lower;
+    for (const auto& entry : ListSetTable) {
+        std::string name = entry.fileName;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_TRUE(lower.insert(name).second) << entry.fileName;
+        EXPECT_EQ(entry.fileName.find_first_of("/\\ &"), std::string::npos) << entry.fileName;
+    }
+    EXPECT_EQ(ListSetTable[0].fileName, "ChannelList.CSV");
+    EXPECT_EQ(ListSetTable[1].fileName, "Channel_List.CSV");
+    EXPECT_EQ(ListSetTable[2].fileName, "Channel_List_2.CSV");
+    EXPECT_EQ(ListSetTable[3].fileName, "channellist_3.CSV");
+    EXPECT_EQ(ListSetTable[4].fileName, "List4.CSV");
+}
+
+TEST_F(ListSetExport, WritesSixteenFilesAndTheIndexInCodePage936WithCrLf) {
+    dirs.programDir().write("language/english.ini",
+                            "[OTHER]\n29110=信道(&C)\n29115=C&ontacts\n29116=&Preset Messages\n29128=Geo Fence\n");
+    FillListFixture(cp);
+    BuildListSetTable();
+    TempDir out;
+    const ListExportReport report = ExportListSet(cp, out.file("set.LST"));
+    EXPECT_TRUE(report.ok());
+    EXPECT_EQ(report.files.size(), 16u);
+
+    std::vector<std::string> expected = {"set.LST"};
+    std::vector<std::string> indexLines = {"16"};
+    for (const auto& entry : ListSetTable) {
+        if (!HasListFile(entry.kind)) continue;
+        expected.push_back(entry.fileName);
+        indexLines.push_back(std::to_string(static_cast<int>(entry.kind)) + ",\"" + entry.fileName + "\"");
+    }
+    std::vector<std::string> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(FolderEntries(out.path()), sorted);
+    EXPECT_EQ(ListSetTable[0].fileName, "信道(C).CSV");
+    EXPECT_EQ(ListSetTable[18].fileName, "GeoFence.CSV");
+
+    std::vector<std::string> lines;
+    const std::string index = out.read("set.LST");
+    ASSERT_TRUE(SplitCrLf(index, lines));
+    EXPECT_EQ(Cp936ToUtf8(index), [&] {
+        std::string text;
+        for (const auto& line : indexLines) text += line + "\r\n";
+        return text;
+    }());
+    EXPECT_EQ(lines[1], "0,\"\xD0\xC5\xB5\xC0(C).CSV\"");  // code page 936, not UTF-8
+
+    for (const auto& outcome : report.files) {
+        const std::string bytes = out.read(outcome.file.filename().string());
+        lines.clear();
+        EXPECT_TRUE(SplitCrLf(bytes, lines)) << outcome.file;
+        EXPECT_EQ(Cp936ToUtf8(lines.front()), GetListHeaderLine(outcome.kind)) << outcome.file;
+    }
+    EXPECT_NE(out.read("信道(C).CSV").find("\xC6\xB5\xB5\xC0\xC8\xFD"), std::string::npos);  // "频道三"
+}
+
+TEST_F(ListSetExport, AFileThatFailsIsLeftOutAndTheOthersAreStillWritten) {
+    FillListFixture(cp);
+    BuildListSetTable();
+    TempDir out;
+    const std::string contacts = ListSetTable[5].fileName;
+    const auto opener = FailingOpener([&](const fs::path& f) { return f.filename() == contacts; }, 30);
+    const ListExportReport report = ExportListSet(cp, out.file("set.LST"), opener);
+    EXPECT_FALSE(report.ok());
+    EXPECT_FALSE(report.indexFailed);
+    const auto entries = FolderEntries(out.path());
+    EXPECT_EQ(entries.size(), 16u);  // 15 list files and the index
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), contacts), 0);
+    for (const auto& name : entries) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    EXPECT_NE(ListExportMessage(report).find("ExportToFileError---5--" + out.file(contacts).string()),
+              std::string::npos);
+}
+
+TEST_F(ListSetExport, AnIndexThatCannotBeWrittenIsReported) {
+    BuildListSetTable();
+    TempDir out;
+    const auto opener = FailingOpener([](const fs::path& f) { return f.extension() == ".LST"; }, 3);
+    const ListExportReport report = ExportListSet(cp, out.file("set.LST"), opener);
+    EXPECT_TRUE(report.indexFailed);
+    EXPECT_FALSE(report.ok());
+    EXPECT_EQ(FolderEntries(out.path()).size(), 16u);  // the list files only
+    EXPECT_EQ(ListExportMessage(report), "ExportToFileListError");
+
+    const ListExportReport missing = ExportListSet(cp, out.file("no/such/folder/set.LST"));
+    EXPECT_TRUE(missing.indexFailed);
+    EXPECT_EQ(missing.files.size(), 16u);
+    for (const auto& outcome : missing.files) EXPECT_EQ(outcome.result.status, ListFileStatus::Failed);
+}
+
+TEST_F(ListSetExport, AListFileNeverTakesTheIndexsName) {
+    BuildListSetTable();
+    TempDir out;
+    const std::string channels = ListSetTable[0].fileName;
+    const ListExportReport report = ExportListSet(cp, out.file(channels));
+    EXPECT_TRUE(report.ok());
+    EXPECT_NE(ListSetTable[0].fileName, channels);
+    EXPECT_EQ(out.read(channels).substr(0, 4), "16\r\n");
+    EXPECT_EQ(FolderEntries(out.path()).size(), 17u);
+}
+
+TEST_F(ListSetExport, ANameReadFromElsewhereIsMadeSafeBeforeItIsWritten) {
+    ListSetTable = {{PortListKind::Channel, "../escape.CSV"},
+                    {PortListKind::RadioId, "ok.CSV"},
+                    {PortListKind::AddressBook, "hidden.CSV"}};
+    TempDir out;
+    fs::create_directories(out.file("set"));
+    const ListExportReport report = ExportListSet(cp, out.file("set/set.LST"));
+    EXPECT_TRUE(report.ok());
+    EXPECT_EQ(FolderEntries(out.path()), std::vector<std::string>{"set"});
+    EXPECT_EQ(FolderEntries(out.file("set")), (std::vector<std::string>{".._escape.CSV", "ok.CSV", "set.LST"}));
+    EXPECT_EQ(out.read("set/set.LST"), "2\r\n0,\".._escape.CSV\"\r\n1,\"ok.CSV\"\r\n");
+}
+
+}  // namespace

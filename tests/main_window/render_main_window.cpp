@@ -1,0 +1,120 @@
+// Draws the main window offscreen into PNG files, so that it can be looked at without a display:
+//   render_main_window <output folder>
+// The language files come from beside the program; the per-user files go to a temporary folder.
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/codeplug.h"
+#include "core/language.h"
+#include "core/program_records.h"
+#include "core/startup.h"
+#include "main_window/frm_main.h"
+#include "main_window/main_grid_view.h"
+#include "main_window/qt_ui_host.h"
+#include "main_window/small_codeplug.h"
+#include "platform/paths.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+QString outputDir;
+
+bool Save(QWidget* widget, const QString& name) {
+    const QString path = outputDir + "/" + name + ".png";
+    const bool saved = widget->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.toUtf8().constData());
+    return saved;
+}
+
+void ClickNode(frmMain& window, const QString& key) {
+    QTreeWidget* tree = window.tvTreeView();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == key) {
+            tree->setCurrentItem(*it);
+            emit tree->itemClicked(*it, 0);
+            return;
+        }
+    }
+}
+
+void ExpandAll(frmMain& window) { window.tvTreeView()->expandAll(); }
+
+bool SaveMenus(frmMain& window, const QString& prefix) {
+    bool ok = true;
+    for (QAction* action : window.menuBar()->actions()) {
+        QMenu* menu = action->menu();
+        if (menu == nullptr || !action->isVisible()) continue;
+        menu->adjustSize();
+        ok = Save(menu, prefix + "-menu-" + menu->objectName()) && ok;
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("VR70M");
+    outputDir = QString::fromLocal8Bit(argv[1]);
+    std::filesystem::create_directories(argv[1]);
+
+    TempDir userDir;
+    SetUserConfigDirOverride(userDir.path());
+    QtUiHost host;
+    SetUiHost(&host);
+    RunStartup();
+    SetLanguage(1);
+    OptionBlock.Bytes[OptionBlockData::kGps] = 1;
+    OptionBlock.Bytes[OptionBlockData::kAprs] = 1;
+    FillSmallCodeplug(CurrentCodeplug);
+
+    bool ok = true;
+    {
+        frmMain window;
+        window.resize(1200, 720);
+        window.show();
+        QApplication::processEvents();
+        // Offscreen windows have no frame, so the caption is printed instead.
+        std::printf("caption: %s\n", window.windowTitle().toUtf8().constData());
+        ok = Save(&window, "english-channels") && ok;
+        ok = SaveMenus(window, "english") && ok;
+
+        ExpandAll(window);
+        ClickNode(window, "N2");
+        QApplication::processEvents();
+        ok = Save(&window, "english-zones") && ok;
+
+        ClickNode(window, "N5");
+        QApplication::processEvents();
+        ok = Save(&window, "english-contacts") && ok;
+
+        ClickNode(window, "N9");
+        QApplication::processEvents();
+        ok = Save(&window, "english-geofence") && ok;
+
+        for (const auto& [index, name] : {std::pair{2, "simplified"}, std::pair{3, "traditional"}}) {
+            SetLanguage(static_cast<int16_t>(index));
+            window.Form_ReLoad();
+            ExpandAll(window);
+            ClickNode(window, "N0");
+            QApplication::processEvents();
+            ok = Save(&window, QString(name) + "-channels") && ok;
+            ok = SaveMenus(window, name) && ok;
+        }
+        window.close();
+    }
+    SetUiHost(nullptr);
+    SetUserConfigDirOverride({});
+    return ok ? 0 : 1;
+}
