@@ -21,6 +21,7 @@
 #include "core/band.h"
 #include "core/language.h"
 #include "core/program_state.h"
+#include "link/image_converters.h"
 #include "link/comm_log.h"
 #include "link/comm_port.h"
 #include "link/link_timing.h"
@@ -176,6 +177,7 @@ class LinkFixture : public ::testing::Test {
 
     void TearDown() override {
         CloseComm();
+        RestoreImageConverters();
         SetLinkSessionHooks({});
         SetLinkTimeScale(1.0);
         ResetLinkState();

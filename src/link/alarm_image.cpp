@@ -1,0 +1,131 @@
+#include "link/alarm_image.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <utility>
+
+#include "core/epm_categories.h"
+#include "core/fixed_text.h"
+#include "core/freq_codec.h"
+#include "core/image_text.h"
+#include "core/ui_host.h"
+#include "link/memory_image.h"
+#include "link/memory_map.h"
+#include "link/passes.h"
+
+namespace {
+
+constexpr std::size_t kEpmAlarmCategory = 9;
+constexpr uint32_t kSettingsBlock = kAlarmSettings1;
+constexpr uint32_t kTargetContact = kAlarmSettings2;
+constexpr uint32_t kToneArea = kAlarmSettings3;
+constexpr uint32_t kToneSize = 32;
+constexpr std::size_t kToneSteps = 14;
+
+// The one-byte fields of the settings block at their offsets; the two channel words sit at 6 and 14.
+template <class A>
+auto ByteFields(A& a) {
+    return std::array{
+        std::pair{0U, &a.AnaKind},       std::pair{1U, &a.ToneType},      std::pair{2U, &a.Tone_ID},
+        std::pair{3U, &a.Time},          std::pair{4U, &a.Tx_Time},       std::pair{5U, &a.Rx_Time},
+        std::pair{8U, &a.Set1},          std::pair{9U, &a.Cycle},         std::pair{10U, &a.DigiKind},
+        std::pair{11U, &a.Digi_Time},    std::pair{12U, &a.Digi_Tx_Time}, std::pair{13U, &a.Digi_Rx_Time},
+        std::pair{16U, &a.Digi_Set},     std::pair{17U, &a.Digi_Cycle},   std::pair{18U, &a.AloneTime},
+        std::pair{19U, &a.AloneProTime}, std::pair{20U, &a.AloneAck},     std::pair{21U, &a.DigiAlarmRevEn}};
+}
+
+constexpr uint32_t kAnaChanOffset = 6;
+constexpr uint32_t kDigiChanOffset = 14;
+
+std::span<uint8_t> Field(uint32_t address, std::size_t size) { return CommData().subspan(address, size); }
+
+uint8_t ByteOf(int value) {
+    if (value < 0 || value > 255) throw std::out_of_range("alarm byte");
+    return static_cast<uint8_t>(value);
+}
+
+void PutChannel(uint32_t address, int16_t channel) {
+    if (channel < 0) throw std::out_of_range("alarm channel");
+    CommData()[address] = static_cast<uint8_t>(channel & 0xFF);
+    CommData()[address + 1] = static_cast<uint8_t>(channel / 256);
+}
+
+// A word that no 16-bit channel field can hold reads as the first channel.
+int16_t GetChannel(uint32_t address) {
+    const int value = CommData()[address + 1] * 256 + CommData()[address];
+    return value <= 0x7FFF ? static_cast<int16_t>(value) : int16_t{0};
+}
+
+void PutTarget(const DigiContactData& target) {
+    CommData()[kTargetContact] = ByteOf(target.Call_Type);
+    PutStrAnsi(Field(kTargetContact + 1, 18), target.Name.text());
+    PutStrAnsi(Field(kTargetContact + 19, 16), target.City.text());
+    if (target.Code < 0 ||
+        !PutBcd8(CommData().subspan(kTargetContact + 35).first<4>(), static_cast<uint32_t>(target.Code))) {
+        throw std::out_of_range("alarm call ID");
+    }
+    CommData()[kTargetContact + 39] = ByteOf(target.Ring);
+}
+
+void ReadTarget(DigiContactData& target) {
+    target.Call_Type = CommData()[kTargetContact];
+    target.Name = GetStrAnsi(Field(kTargetContact + 1, 18));
+    target.City = GetStrAnsi(Field(kTargetContact + 19, 16));
+    const std::span<const uint8_t, 4> code = CommData().subspan(kTargetContact + 35).first<4>();
+    target.Code = static_cast<int32_t>(GetBcd8(code).value_or(0));
+    target.Ring = CommData()[kTargetContact + 39];
+}
+
+}  // namespace
+
+void SetCommDataByAlarm(const Codeplug& cp) {
+    try {
+        const Alert_Information alert = cp.RadioSet.Alert;
+        for (const auto& [offset, field] : ByteFields(alert)) CommData()[kSettingsBlock + offset] = ByteOf(*field);
+        PutChannel(kSettingsBlock + kAnaChanOffset, alert.AnaChan);
+        PutChannel(kSettingsBlock + kDigiChanOffset, alert.DigiChan);
+        PutTarget(alert.DigiContact);
+        for (std::size_t t = 0; t < alert.AlertTones.size(); ++t) {
+            const AlertTone& tone = alert.AlertTones[t];
+            const uint32_t at = kToneArea + kToneSize * static_cast<uint32_t>(t);
+            CommData()[at] = ByteOf(tone.Num);
+            CommData()[at + 1] = ByteOf(tone.Space);
+            for (std::size_t i = 0; i < kToneSteps; ++i) {
+                CommData()[at + 2 + i] = ByteOf(tone.Freq[i]);
+                CommData()[at + 2 + kToneSteps + i] = ByteOf(tone.Time[i]);
+            }
+        }
+        if (IsPackCategoryOn(EpmWriteFlags[kEpmAlarmCategory])) {
+            MarkUsedBlocks(kAlarmSettings1, kAlarmSettings1Size);
+            MarkUsedBlocks(kAlarmSettings2, kAlarmSettings2Size);
+            MarkUsedBlocks(kAlarmSettings3, kAlarmSettings3Size);
+        }
+    } catch (...) {
+        ImageReady = false;
+        Ui().ShowMessage(kAlarmImageErrorText);
+    }
+}
+
+bool GetAlarmFromCommData(Codeplug& staging) {
+    Alert_Information alert{};
+    for (const auto& [offset, field] : ByteFields(alert)) *field = CommData()[kSettingsBlock + offset];
+    alert.AnaChan = GetChannel(kSettingsBlock + kAnaChanOffset);
+    alert.DigiChan = GetChannel(kSettingsBlock + kDigiChanOffset);
+    ReadTarget(alert.DigiContact);
+    for (std::size_t t = 0; t < alert.AlertTones.size(); ++t) {
+        AlertTone& tone = alert.AlertTones[t];
+        const uint32_t at = kToneArea + kToneSize * static_cast<uint32_t>(t);
+        tone.Num = CommData()[at];
+        tone.Space = CommData()[at + 1];
+        for (std::size_t i = 0; i < kToneSteps; ++i) {
+            tone.Freq[i] = CommData()[at + 2 + i];
+            tone.Time[i] = CommData()[at + 2 + kToneSteps + i];
+        }
+    }
+    staging.RadioSet.Alert = alert;
+    return true;
+}

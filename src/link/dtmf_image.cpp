@@ -1,0 +1,116 @@
+#include "link/dtmf_image.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/epm_categories.h"
+#include "core/ui_host.h"
+#include "core/unicode.h"
+#include "link/memory_image.h"
+#include "link/memory_map.h"
+#include "link/passes.h"
+
+namespace {
+
+constexpr char kBuildErrorText[] = "SetCommDataByDTMFError";
+constexpr int kCategory = 6;
+constexpr uint8_t kDefaultInterCode = 14;  // *
+constexpr uint8_t kNoGroupCode = 0xFF;
+constexpr std::size_t kIdDigits = 3;
+constexpr uint32_t kSpecialAndSettingsSize = 80;
+
+std::span<uint8_t> Bytes(uint32_t address, std::size_t count) {
+    if (!IsInImage(address, static_cast<int64_t>(count))) throw std::out_of_range("image range");
+    return CommData().subspan(address, count);
+}
+
+uint8_t ByteOf(int value) {
+    if (value < 0 || value > 0xFF) throw std::out_of_range("value does not fit a byte");
+    return static_cast<uint8_t>(value);
+}
+
+bool IsKeyCode(int value) { return value >= 10 && value <= 15; }
+
+void Build(const DTMFData& d) {
+    const auto block = Bytes(kDtmfSettings1, kDtmfSettings1Size);
+    block[0] = IsKeyCode(d.InterCode) ? static_cast<uint8_t>(d.InterCode) : kDefaultInterCode;
+    block[1] = IsKeyCode(d.GroupCode) ? static_cast<uint8_t>(d.GroupCode) : kNoGroupCode;
+    block[2] = d.UncodeAck > 2 ? 0 : ByteOf(d.UncodeAck);
+    block[3] = ByteOf(d.DTMF_TM);
+    block[4] = d.EncodeDelay > 250 ? 0 : ByteOf(d.EncodeDelay);
+    block[5] = ByteOf(d.DTMF_DECTM);
+    const std::u16string id = Utf8ToUtf16(d.DTMFID.text());
+    for (std::size_t i = 0; i < kIdDigits; ++i) {
+        if (i >= id.size()) {
+            block[6 + i] = 0;
+        } else if (id[i] >= u'0' && id[i] <= u'9') {
+            block[6 + i] = static_cast<uint8_t>(id[i] - u'0');
+        } else {
+            throw std::invalid_argument("own ID not decimal");
+        }
+    }
+    block[9] = ByteOf(d.DTMF_Beep);
+    block[10] = ByteOf(d.DTMF_ENDTM);
+    block[11] = ByteOf(d.DTMF_LOCKOUTTM);
+    block[12] = ByteOf(d.PTTID);
+    block[13] = ByteOf(d.D_Code);
+
+    PutDigitCode(DtmfSpecialCodeAddress(0), d.PttIdBegin);
+    PutDigitCode(DtmfSpecialCodeAddress(1), d.PttIdEnd);
+    PutDigitCode(DtmfSpecialCodeAddress(2), d.RemoteKill);
+    PutDigitCode(DtmfSpecialCodeAddress(3), d.RemoteStun);
+    for (std::size_t j = 0; j < d.DTMFCodes.size(); ++j) {
+        PutDigitCode(DtmfEncodeCodeAddress(static_cast<uint32_t>(j)), d.DTMFCodes[j]);
+    }
+
+    if (IsPackCategoryOn(EpmWriteFlags[kCategory])) {
+        MarkUsedBlocks(kDtmfSettings1, kSpecialAndSettingsSize);
+        MarkUsedBlocks(kDtmfEncodeCodes, kDtmfSettings3Size);
+    }
+}
+
+}  // namespace
+
+void SetCommDataByDTMF(const Codeplug& cp) {
+    try {
+        Build(cp.RadioSet.DTMF);
+    } catch (...) {
+        ImageReady = false;
+        Ui().ShowMessage(kBuildErrorText);
+    }
+}
+
+bool GetDTMFFromCommData(Codeplug& staging) {
+    DTMFData d = staging.RadioSet.DTMF;
+    const auto block = Bytes(kDtmfSettings1, kDtmfSettings1Size);
+    d.InterCode = IsKeyCode(block[0]) ? block[0] : kDefaultInterCode;
+    d.GroupCode = IsKeyCode(block[1]) ? block[1] : kNoGroupCode;
+    d.UncodeAck = block[2] >= 3 ? 0 : block[2];
+    d.DTMF_TM = block[3];
+    d.EncodeDelay = block[4] > 250 ? 0 : block[4];
+    d.DTMF_DECTM = block[5];
+    std::string id;
+    for (std::size_t i = 0; i < kIdDigits; ++i) {
+        if (block[6 + i] > 9) {
+            id = "000";
+            break;
+        }
+        id += static_cast<char>('0' + block[6 + i]);
+    }
+    d.DTMFID = id;
+    d.DTMF_Beep = block[9];
+    d.DTMF_ENDTM = block[10];
+    d.DTMF_LOCKOUTTM = block[11];
+    d.PTTID = block[12];
+    d.D_Code = block[13];
+
+    GetDigitCode(DtmfSpecialCodeAddress(0), d.PttIdBegin);
+    GetDigitCode(DtmfSpecialCodeAddress(1), d.PttIdEnd);
+    GetDigitCode(DtmfSpecialCodeAddress(2), d.RemoteKill);
+    GetDigitCode(DtmfSpecialCodeAddress(3), d.RemoteStun);
+    for (std::size_t j = 0; j < d.DTMFCodes.size(); ++j) {
+        GetDigitCode(DtmfEncodeCodeAddress(static_cast<uint32_t>(j)), d.DTMFCodes[j]);
+    }
+    staging.RadioSet.DTMF = d;
+    return true;
+}

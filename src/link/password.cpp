@@ -1,0 +1,105 @@
+#include "link/password.h"
+
+#include <algorithm>
+
+#include "core/codeplug.h"
+#include "core/epm_categories.h"
+#include "core/fixed_text.h"
+#include "core/image_text.h"
+#include "core/language.h"
+#include "core/program_state.h"
+#include "core/ui_host.h"
+#include "core/unicode.h"
+#include "link/comm_session.h"
+#include "link/memory_image.h"
+#include "link/passes.h"
+#include "link/protocol.h"
+
+std::string RadioPassWord;
+std::optional<std::array<uint8_t, 16>> PassBlockBytes;
+
+namespace {
+
+constexpr int32_t kDialogCaptionText = 3100;
+constexpr int32_t kDialogLabelText = 3101;
+// The production-export category of the optional settings, the password block among them.
+// The production-export category the password block belongs to (options, APRS and roaming).
+constexpr std::size_t kPassWordPackCategory = 4;
+
+constexpr std::size_t kReplyDataOffset = kBlockDataOffset;
+constexpr std::size_t kPassWordOffsetInBlock = kPassWordAddr - kPassWordBlockAddr;
+
+uint32_t ReplyAddress(std::span<const uint8_t> reply) {
+    return (uint32_t{reply[1]} << 24) | (uint32_t{reply[2]} << 16) | (uint32_t{reply[3]} << 8) | uint32_t{reply[4]};
+}
+
+bool IsFullBlockReply(std::span<const uint8_t> reply) { return reply.size() >= kReplyDataOffset + 16; }
+
+// The password in a block reply: one character per byte up to the first 00 or FF, trimmed.
+std::string ReplyPassWord(std::span<const uint8_t> reply) {
+    std::string raw;
+    for (const uint8_t byte : reply.subspan(kReplyDataOffset + kPassWordOffsetInBlock, kPassWordLength)) {
+        if (byte == 0x00 || byte == 0xFF) break;
+        raw.push_back(static_cast<char>(byte));
+    }
+    return CutNullStr(CodePageToUtf8(raw, SystemAnsiCodePage()));
+}
+
+// The first `count` characters of the text, as its text box would hold them.
+std::string FirstCharacters(std::string_view text, std::size_t count) {
+    const std::u16string units = Utf8ToUtf16(text);
+    return Utf16ToUtf8(std::u16string_view(units).substr(0, count));
+}
+
+}  // namespace
+
+void ResetPassWordState() {
+    RadioPassWord.clear();
+    PassBlockBytes.reset();
+}
+
+bool ParsePassWordBlock(std::span<const uint8_t> reply) {
+    if (!IsFullBlockReply(reply) || ReplyAddress(reply) != kPassWordBlockAddr) return false;
+    RadioPassWord = ReplyPassWord(reply);
+    std::array<uint8_t, 16> bytes{};
+    std::copy_n(reply.begin() + kReplyDataOffset, bytes.size(), bytes.begin());
+    PassBlockBytes = bytes;
+    return true;
+}
+
+bool IsPassWordOK(std::span<const uint8_t> reply, const Codeplug& cp) {
+    if (!IsFullBlockReply(reply)) return false;
+    const std::string radio = ReplyPassWord(reply);
+    if (radio.empty()) return true;
+    return radio == TypedPassWord || radio == cp.RadioSet.Option.ProgramPassWord.text();
+}
+
+bool ShowPassWordDialog() {
+    const auto answer =
+        Ui().AskInput(GetLanguageText(kDialogLabelText), GetLanguageText(kDialogCaptionText), TypedPassWord);
+    if (!answer) return false;
+    TypedPassWord = CutNullStr(FirstCharacters(*answer, kPassWordLength));
+    return true;
+}
+
+void OnCodeplugBlockReply(std::span<const uint8_t> reply) {
+    if (!ParsePassWordBlock(reply) || IsPassWordOK(reply, CurrentCodeplug)) {
+        CommNextStep();
+        return;
+    }
+    // One chance per transfer; OK and Cancel alike are followed by the comparison.
+    ShowPassWordDialog();
+    if (IsPassWordOK(reply, CurrentCodeplug)) {
+        CommNextStep();
+    } else {
+        EndCommSession(false);
+    }
+}
+
+void SavePassWordBlock(const Codeplug& cp) {
+    const auto image = CommData();
+    const std::array<uint8_t, 16> kept = PassBlockBytes.value_or(std::array<uint8_t, 16>{});
+    std::copy(kept.begin(), kept.end(), image.begin() + kPassWordBlockAddr);
+    PutStrRaw(image.subspan(kPassWordAddr, kPassWordLength), cp.RadioSet.Option.ProgramPassWord.text());
+    if (IsPackCategoryOn(EpmWriteFlags[kPassWordPackCategory])) MarkUsedBlocks(kPassWordBlockAddr, 16);
+}

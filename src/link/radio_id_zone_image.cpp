@@ -1,0 +1,180 @@
+#include "link/radio_id_zone_image.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "core/epm_categories.h"
+#include "core/fixed_text.h"
+#include "core/freq_codec.h"
+#include "core/image_text.h"
+#include "core/list_kinds.h"
+#include "core/ui_host.h"
+#include "core/unicode.h"
+#include "core/unique_names.h"
+#include "link/memory_image.h"
+#include "link/memory_map.h"
+#include "link/passes.h"
+
+namespace {
+
+constexpr std::size_t kEpmRadioIdCategory = 1;
+constexpr std::size_t kEpmZoneCategory = 2;
+
+constexpr std::size_t kIdCodeOffset = 0;
+constexpr std::size_t kIdOptionOffset = 4;
+constexpr std::size_t kIdNameOffset = 5;
+constexpr std::size_t kNameSize = 16;
+constexpr std::size_t kNameReadSize = 17;  // the name and the 0 after it
+constexpr std::size_t kNameChars = 16;
+constexpr int kNameBytes = 16;
+constexpr int kZoneMembers = 16;
+constexpr uint16_t kNoMember = 0xFFFF;
+constexpr uint16_t kFirstNonChannel = 256;
+constexpr std::string_view kDefaultZoneName = "Zone 1";
+
+std::span<uint8_t> Field(uint32_t address, std::size_t size) {
+    if (!IsInImage(address, static_cast<int64_t>(size))) throw std::out_of_range("field outside the image");
+    return CommData().subspan(address, size);
+}
+
+void SetUsedBit(uint32_t bitmap, int position) {
+    CommData()[bitmap + static_cast<uint32_t>(position / 8)] |= static_cast<uint8_t>(1U << (position % 8));
+}
+
+// The text of a name field read over `size` bytes, cut to the record's 16 characters; the NUL the
+// text codec ends it with stays when there is room for it.
+std::string ReadName(uint32_t address, std::size_t size) {
+    std::u16string units = Utf8ToUtf16(GetStrAnsi(Field(address, size)));
+    if (units.size() > kNameChars) units.resize(kNameChars);
+    return Utf16ToUtf8(units);
+}
+
+void PutRadioId(const SelfCodeData& id, uint32_t address) {
+    const std::span<uint8_t> r = Field(address, kRadioIdSize);
+    if (id.Code < 0 || !PutBcd8(r.subspan(kIdCodeOffset).first<4>(), static_cast<uint32_t>(id.Code))) {
+        throw std::out_of_range("radio ID is not eight decimal digits");
+    }
+    if (id.CC < 0 || id.CC > 0xFF) throw std::out_of_range("radio ID option does not fit its byte");
+    r[kIdOptionOffset] = static_cast<uint8_t>(id.CC);
+    PutStrAnsi(r.subspan(kIdNameOffset, kNameSize), id.Name.text());
+    r[kIdNameOffset + kNameSize] = 0;
+}
+
+void PutZone(const ZoneData& zone, int z) {
+    const std::span<uint8_t> header = Field(ZoneNameAddress(static_cast<uint32_t>(z)), kZoneNameSize);
+    PutStrAnsi(header.first(kNameSize), zone.ZoneName.text());
+    header[kNameSize] = 0;
+    const std::span<uint8_t> members = Field(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);
+    for (int j = 0; j < kZoneMembers; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        uint16_t word = kNoMember;
+        if (j < zone.Members.CH_Count) {
+            // A negative member names no channel; as 0xFFFF it would end the list unseen.
+            if (zone.Members.Chs[k] < 0) throw std::out_of_range("zone member is no channel position");
+            word = static_cast<uint16_t>(zone.Members.Chs[k]);
+        }
+        members[2 * k] = static_cast<uint8_t>(word & 0xFF);
+        members[2 * k + 1] = static_cast<uint8_t>(word >> 8);
+    }
+}
+
+}  // namespace
+
+void SetCommDataByPerson(const Codeplug& cp) {
+    try {
+        const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmRadioIdCategory]);
+        for (int i = 0; i < kRadioIdPositions; ++i) {
+            const SelfCodeData& id = cp.RadioIdList[static_cast<std::size_t>(i)];
+            if (id.Valid <= 0) continue;
+            // One bit per ID, whatever the flag's value.
+            SetUsedBit(kRadioIdBitmap, i);
+            const uint32_t address = RadioIdAddress(static_cast<uint32_t>(i));
+            PutRadioId(id, address);
+            if (mark) MarkUsedBlocks(address, kRadioIdSize);
+        }
+        if (mark) MarkUsedBlocks(kRadioIdBitmap, kRadioIdBitmapSize);
+    } catch (...) {
+        ImageReady = false;
+        Ui().ShowMessage(kPersonImageErrorText);
+    }
+}
+
+bool GetPersonFromCommData(Codeplug& staging) {
+    try {
+        for (int i = 0; i < kRadioIdPositions; ++i) {
+            SelfCodeData& id = staging.RadioIdList[static_cast<std::size_t>(i)];
+            id.Valid = IsBitmapBitSet(kRadioIdBitmap, i) ? 1 : 0;
+            if (id.Valid != 1) continue;
+            const uint32_t address = RadioIdAddress(static_cast<uint32_t>(i));
+            const std::span<const uint8_t> r = Field(address, kRadioIdSize);
+            const std::optional<uint32_t> code = GetBcd8(r.subspan(kIdCodeOffset).first<4>());
+            // An ID that is not decimal digits is no radio ID: the read fails before anything is adopted.
+            if (!code) return false;
+            id.Code = static_cast<int32_t>(*code);
+            id.CC = r[kIdOptionOffset];
+            id.Name = ReadName(address + kIdNameOffset, kNameReadSize);
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void SetCommDataByZone(const Codeplug& cp) {
+    try {
+        const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmZoneCategory]);
+        for (int z = 0; z < kZonePositions; ++z) {
+            const ZoneData& zone = cp.ZoneList[static_cast<std::size_t>(z)];
+            if (zone.Valid <= 0) continue;
+            // One bit per zone, whatever the flag's value.
+            SetUsedBit(kZoneBitmap, z);
+            PutZone(zone, z);
+            if (mark) {
+                MarkUsedBlocks(ZoneNameAddress(static_cast<uint32_t>(z)), kZoneNameSize);
+                MarkUsedBlocks(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);
+            }
+        }
+        if (mark) MarkUsedBlocks(kZoneBitmap, kZoneBitmapSize);
+    } catch (...) {
+        ImageReady = false;
+        Ui().ShowMessage(kZoneImageErrorText);
+    }
+}
+
+bool GetZoneFromCommData(Codeplug& staging) {
+    try {
+        for (int z = 0; z < kZonePositions; ++z) {
+            ZoneData& zone = staging.ZoneList[static_cast<std::size_t>(z)];
+            zone.Valid = IsBitmapBitSet(kZoneBitmap, z) ? 1 : 0;
+            if (zone.Valid != 1) continue;
+            zone.ZoneName = ReadName(ZoneNameAddress(static_cast<uint32_t>(z)), kNameReadSize);
+            const std::span<const uint8_t> members =
+                Field(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);
+            int16_t count = 0;
+            for (int j = 0; j < kZoneMembers; ++j) {
+                const auto k = static_cast<std::size_t>(j);
+                const auto word = static_cast<uint16_t>(members[2 * k] | (members[2 * k + 1] << 8));
+                if (word >= kFirstNonChannel) break;
+                zone.Members.Chs[k] = static_cast<int16_t>(word);
+                ++count;
+            }
+            zone.Members.CH_Count = count;
+            if (count < 1) {
+                zone.Valid = 0;
+                continue;
+            }
+            std::string name = zone.ZoneName.text();
+            if (name.empty()) {
+                name = MakeUniqueName(staging, static_cast<int>(UniqueNameKind::Zone), kDefaultZoneName, z, kNameBytes);
+            }
+            zone.ZoneName = name;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// The radio's embedded production information (addresses 0x2FA0010 to 0x2FA00FF of the memory
+// image, fetched by a radio-information read) parsed into RadioInfo.
+
+#include <cstdint>
+
+inline constexpr uint32_t kRadioInfoArea = 0x2FA0000;
+inline constexpr uint32_t kRadioInfoAreaSize = 0x100;
+
+// Overwrites every field of RadioInfo but RadioFre (which the identity reply sets) from the image.
+// Erased bytes (FF) end the model text and the area code; the other texts end only at 00. A user
+// code byte that is not two decimal digits reads as 00, as an erased one does.
+void GetEMGFromCommData();

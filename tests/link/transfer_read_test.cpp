@@ -1,0 +1,193 @@
+// Codeplug reads against the radio emulator: the whole plan of an empty radio, adoption of the read
+// with its band, the progress window, the log question, Retry, a missing acknowledgement of "END",
+// and a reader failure that leaves the user's data alone.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "link/transfer_fixture.h"
+
+namespace {
+
+using Fault = RadioEmulator::FaultAction;
+using std::chrono::milliseconds;
+
+constexpr uint32_t kContactBitmap = 0x2640000;
+constexpr uint32_t kContactBitmapBlocks = 79;  // 1250 bytes
+
+// The fixed areas every codeplug read fetches in pass 2: address and length.
+const std::vector<std::pair<uint32_t, uint32_t>> kFixedAreas = {
+    {0x1042000, 32},  {0x1042080, 8},     {0x24C0C80, 16},  {0x24C0D00, 512}, {0x24C1000, 128}, {0x24C1080, 16},
+    {0x24C1090, 64},  {0x24C1280, 16},    {0x24C1290, 16},  {0x24C2600, 16},  {0x24C1300, 2},   {0x24C1320, 32},
+    {0x24C1340, 2},   {0x24C1400, 32},    {0x24C1440, 48},  {0x24C1D00, 160}, {0x24C1700, 64},  {0x24C1800, 1280},
+    {0x24C1500, 32},  {0x24C4000, 16384}, {0x2500000, 256}, {0x2501000, 96},  {0x2501080, 64},  {0x2500500, 256},
+    {0x2504000, 512}, {0x25C0000, 1568},  {0x25C0B00, 4},   {0x25C0B10, 32},
+};
+
+// The block reads of an empty radio: the contact bitmap and the password block, then every block
+// of the fixed areas in ascending order; no record is used, so pass 1 reads nothing.
+std::vector<uint32_t> EmptyRadioPlan() {
+    std::vector<uint32_t> plan;
+    for (uint32_t i = 0; i < kContactBitmapBlocks; ++i) plan.push_back(kContactBitmap + 16 * i);
+    plan.push_back(kPassWordBlockAddr);
+    std::set<uint32_t> fixed;
+    for (const auto& [address, length] : kFixedAreas) {
+        for (uint32_t block = address / 16; block <= (address + length - 1) / 16; ++block) fixed.insert(block * 16);
+    }
+    plan.insert(plan.end(), fixed.begin(), fixed.end());
+    return plan;
+}
+
+class TransferReadTest : public TransferFixture {
+  protected:
+    bool Read() { return StartProgramRead(progress_); }
+
+    RecordingProgress progress_;
+};
+
+TEST_F(TransferReadTest, AnEmptyRadioIsReadInPlanOrderAndAdoptedWithItsBand) {
+    radio_.SetBandCode(32);  // another band than the codeplug's
+    const auto plan = EmptyRadioPlan();
+    ASSERT_EQ(plan.size(), 1436u);
+
+    EXPECT_TRUE(Read());
+
+    EXPECT_EQ(BlockReads(), plan);
+    const auto types = FrameTypes();
+    ASSERT_GE(types.size(), 5u);
+    EXPECT_EQ(std::vector<char>(types.begin(), types.begin() + 4), (std::vector<char>{'P', 0x02, 0x03, 0x04}));
+    EXPECT_EQ(types.back(), 'E');
+    EXPECT_EQ(types.size(), plan.size() + 5);
+
+    // Adopted: the radio's band with its limits, untitled, and the snapshot taken.
+    EXPECT_EQ(BandCode, 32);
+    EXPECT_EQ(BandText, GetBandText(32));
+    EXPECT_EQ(CurrentCodeplug.RadioSet.BandCode, 32);
+    EXPECT_EQ(CurFileName, "new.rdt");
+    EXPECT_TRUE(IsNewFile);
+    EXPECT_FALSE(IsDataChanged());
+    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(2004)}));
+    EXPECT_EQ(ui_.events, (std::vector<UiEvent>{UiEvent::CodeplugReplaced}));
+
+    // The progress window: shown once, captioned for a read, run from 0 to 100 and unloaded.
+    EXPECT_EQ(progress_.shown, 1);
+    EXPECT_EQ(progress_.unloaded, 1);
+    EXPECT_EQ(progress_.caption, Text(99100));
+    EXPECT_EQ(progress_.label, Text(99104));
+    ASSERT_FALSE(progress_.bars.empty());
+    EXPECT_EQ(progress_.bars.front(), 0);
+    // Pass 2 runs the bar to 100; the empty pass 1 starts it at 0 again.
+    EXPECT_EQ(*std::max_element(progress_.bars.begin(), progress_.bars.end()), 100);
+    EXPECT_EQ(progress_.bars.back(), 0);
+    EXPECT_NE(std::find(progress_.percentTexts.begin(), progress_.percentTexts.end(), "100%"),
+              progress_.percentTexts.end());
+    EXPECT_TRUE(
+        std::all_of(progress_.bars.begin(), progress_.bars.end(), [](int32_t v) { return v >= 0 && v <= 100; }));
+    ExpectIdle();
+}
+
+TEST_F(TransferReadTest, WithTheLogOnTheLogIsOfferedBeforeTheDataAreTaken) {
+    struct Case {
+        MsgAnswer answer;
+        std::vector<std::string> windows;
+    };
+    for (const Case& c : {Case{MsgAnswer::Yes, {"log"}}, Case{MsgAnswer::No, {}}}) {
+        SCOPED_TRACE(c.answer == MsgAnswer::Yes ? "Yes" : "No");
+        ui_.messages.clear();
+        windowsShown.clear();
+        radio_.ClearLog();
+        CommLogOn = true;
+        ui_.QueueAnswer(c.answer);
+        EXPECT_TRUE(Read());
+        EXPECT_EQ(ui_.texts(), (std::vector<std::string>{"显示通信数据", Text(2004)}));
+        EXPECT_EQ(windowsShown, c.windows);
+        EXPECT_GT(CommLogCount, 2 * static_cast<int32_t>(EmptyRadioPlan().size()));
+        // The log starts with this transfer: its opening steps in order, then the handshake.
+        const std::vector<std::string> steps = {"打开串口",       "打开串口完毕",       "设置串口",
+                                                "设置串口完毕",   "初始化读取数据",     "初始化读取数据完毕",
+                                                "初始化读取优化", "初始化读取优化完毕", "加载进度条",
+                                                "准备联机",       "发送联机指令"};
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            EXPECT_TRUE(CommLogLine(static_cast<int32_t>(i)).starts_with(steps[i] + ":")) << CommLogLine(i);
+        }
+        EXPECT_TRUE(CommLogLine(static_cast<int32_t>(steps.size())).starts_with("PC Tx:50 52 4F 47 52 41 4D "));
+        ExpectIdle();
+    }
+}
+
+TEST_F(TransferReadTest, RetryAfterThreeUnansweredBlocksStartsAgainAtTheHandshake) {
+    SetLinkTimeScale(0.05);
+    RadioEmulator::FaultRule rule;
+    rule.type = 'R';
+    rule.address = 0x24C1500;  // the channel bitmap, in pass 2
+    rule.attempts = 3;
+    rule.action = Fault::Silent;
+    radio_.AddFault(rule);
+    ui_.QueueAnswer(MsgAnswer::Retry);
+
+    EXPECT_TRUE(Read());
+
+    EXPECT_EQ(Count('P'), 2);
+    EXPECT_EQ(Count(0x02), 2);
+    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(2003), Text(2004)}));
+    // The second attempt reads the whole plan again from pass 3.
+    const auto reads = BlockReads();
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), kPassWordBlockAddr), 2);
+    EXPECT_EQ(Count('E'), 1);
+    ExpectIdle();
+}
+
+TEST_F(TransferReadTest, AnUnansweredEndAfterACompleteReadStillSucceeds) {
+    SetLinkTimeScale(0.05);
+    RadioEmulator::FaultRule rule;
+    rule.type = 'E';
+    rule.action = Fault::Silent;
+    radio_.AddFault(rule);
+
+    EXPECT_TRUE(Read());
+
+    EXPECT_EQ(Count('E'), 3);
+    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(2004)}));
+    EXPECT_EQ(CurFileName, "new.rdt");
+    ExpectIdle();
+}
+
+bool FailingReader(Codeplug& staging) {
+    // Half the work done before the failure: none of it may reach the user's data.
+    staging.ChannelList[0].Name = "Half";
+    return false;
+}
+
+bool ThrowingReader(Codeplug& staging) {
+    staging.ChannelList[1].Valid = 1;
+    throw std::runtime_error("reader broke");
+}
+
+TEST_F(TransferReadTest, AReaderFailureLeavesTheUserDataAndBandAsTheyWere) {
+    struct Case {
+        const char* name;
+        ImageReaderFn reader;
+    };
+    for (const Case& c : {Case{"returns false", FailingReader}, Case{"throws", ThrowingReader}}) {
+        SCOPED_TRACE(c.name);
+        ui_.messages.clear();
+        radio_.SetBandCode(32);
+        SetImageReader(ImageReader::Zone, c.reader);
+        const UserData before;
+
+        EXPECT_FALSE(Read());
+
+        EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(2006)}));
+        EXPECT_TRUE(ui_.events.empty());
+        ExpectUntouched(before);
+        ExpectIdle();
+        RestoreImageConverters();
+    }
+}
+
+}  // namespace
