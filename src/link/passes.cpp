@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/codeplug.h"
+#include "core/ui_host.h"
 #include "link/comm_session.h"
 #include "link/memory_map.h"
 #include "link/protocol.h"
@@ -289,6 +290,9 @@ bool NextPass(int16_t kind) {
         // attempt; the password block read in pass 3 lives on in the kept block bytes.
         ClearCommData();
         SetCommDataAll(CurrentCodeplug);
+        // The build compacted the contacts and re-linked what points at them: the grids show them
+        // where they are now, whatever the rest of the write does.
+        Ui().Notify(UiEvent::CodeplugReplaced);
     } else if (remembered == 3) {
         MarkSecondPass(kind);
     } else if (kind == kPlanReadCodeplug && remembered == 2) {

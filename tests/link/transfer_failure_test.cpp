@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -141,6 +143,8 @@ TEST_F(TransferFailureTest, AWriteWhoseImageFailsToBuildEndsTheExchangeAndWrites
 
     EXPECT_EQ(FrameTypes(), (std::vector<char>{'P', 0x02, 0x03, 0x04, 'R', 'E'}));
     EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(2007), Text(99005)}));
+    // The build compacted the contacts, so the grids are refilled even though the write failed.
+    EXPECT_NE(std::find(ui_.events.begin(), ui_.events.end(), UiEvent::CodeplugReplaced), ui_.events.end());
     EXPECT_EQ(progress_.caption, Text(99101));
     EXPECT_EQ(progress_.unloaded, 1);
     ExpectIdle();
