@@ -1,0 +1,103 @@
+// Feeds arbitrary text to the list-file line splitter, the field setters and the import of one file
+// (after the kind's own header line, so record lines reach the setters): whatever a file holds,
+// nothing reads or writes out of bounds and the live codeplug stays as it was.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/codeplug.h"
+#include "core/language.h"
+#include "core/ui_host.h"
+#include "list_io/list_field_setters.h"
+#include "list_io/list_import.h"
+#include "list_io/list_line_splitter.h"
+#include "list_io/list_lines.h"
+#include "platform/paths.h"
+
+namespace {
+
+std::filesystem::path configFolder;
+std::unique_ptr<Codeplug> live;
+std::unique_ptr<Codeplug> untouched;  // what the live codeplug must stay
+std::unique_ptr<StagedLists> staged;
+std::unique_ptr<ListImportSession> session;
+
+void RemoveConfigFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(configFolder, error);
+}
+
+// Every key a list file uses reads as "T" and the key, so headings and values can match.
+void WriteLanguageFile() {
+    std::ofstream out(configFolder / "language" / "english.ini");
+    const auto add = [&out](const char* section, int first, int last) {
+        out << "[" << section << "]\n";
+        for (int key = first; key <= last; ++key) out << key << "=T" << key << "\n";
+    };
+    add("OTHER", 1602, 1602);
+    add("OTHER", 2402, 2435);
+    add("OTHER", 3102, 3102);
+    add("OTHER", 10000, 11999);
+    add("OTHER", 20000, 22010);
+    add("OTHER", 29900, 29999);
+    add("OTHER", 30000, 30386);
+    add("OTHER", 99014, 99015);
+    add("OTHER", 299402, 299402);
+    add("OPTION", 60000, 60400);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::string folder = (std::filesystem::temp_directory_path() / "list-import-fuzz-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) std::abort();
+    configFolder = folder;
+    std::atexit(RemoveConfigFolder);
+    std::filesystem::create_directories(configFolder / "language");
+    SetProgramDirOverride(configFolder);
+    SetUserConfigDirOverride(configFolder);
+    WriteLanguageFile();
+    SetLanguage(1);
+    live = std::make_unique<Codeplug>();
+    untouched = std::make_unique<Codeplug>();
+    staged = std::make_unique<StagedLists>();
+    session = std::make_unique<ListImportSession>(*staged, *live);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    if (size < 3) return 0;
+    const auto kind = static_cast<PortListKind>(data[0] % (kPortListKindCount + 1));
+    const uint8_t mode = data[1] % 4;
+    const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
+    switch (mode) {
+        case 0:
+            SplitListLine(text);
+            break;
+        case 1: {
+            const auto code = static_cast<int16_t>(static_cast<int8_t>(text[0]) % 48);
+            const int32_t number = static_cast<int8_t>(text.size() > 1 ? text[1] : 0);
+            for (const bool wide : {false, true}) {
+                SetImportField({*staged, static_cast<int16_t>(wide ? 1 : 0), wide}, kind, number, code,
+                               text.substr(text.size() > 2 ? 2 : text.size()));
+            }
+            break;
+        }
+        case 2:
+            ImportListText(*session, kind, GetListHeaderLine(kind) + "\r\n" + std::string(text), false, "fuzz.csv");
+            break;
+        case 3:
+            ImportListText(*session, kind, text, text.size() % 2 == 0, "fuzz");
+            break;
+    }
+    // The import writes only into the staging copy.
+    if (!(*live == *untouched)) std::abort();
+    return 0;
+}

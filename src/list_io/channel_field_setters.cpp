@@ -1,0 +1,190 @@
+// The channel file's fields: frequencies turned into a duplex mode and offset, tone texts back into
+// CTCSS indexes and DCS codes, enumerations given as language texts, references kept as names.
+#include <string_view>
+
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "list_io/list_field_setters.h"
+#include "list_io/list_import_fields.h"
+#include "main_window/grid/main_combos.h"
+
+namespace {
+
+constexpr int32_t kOnKey = 20085;
+constexpr int16_t kDefaultUserTone = 2511;  // 0.1 Hz
+constexpr int16_t kDcsInverted = 512;
+constexpr int16_t kToneOff = 0;
+constexpr int16_t kToneCtcss = 1;
+constexpr int16_t kToneDcs = 2;
+
+struct ToneFields {
+    int16_t& type;
+    int16_t& ctcss;
+    int16_t& dcs;
+};
+
+int16_t TenthsOf(double hz) { return Whole16(hz * 10.0); }
+
+// A CTCSS frequency, a "D" code, or off.
+void SetTone(ChannelData& channel, const ToneFields& tone, const std::string& text) {
+    if (const auto hz = FieldNumber(text)) {
+        const auto& combo = GetCTCSSComboTexts();
+        const int count = static_cast<int>(combo.size());
+        const std::string shown = FormatFixed(*hz, 1);
+        int index = count - 1;  // the user-defined tone
+        for (int i = 0; i < count - 1; ++i) {
+            if (combo[static_cast<std::size_t>(i)] == shown) {
+                index = i;
+                break;
+            }
+        }
+        tone.type = kToneCtcss;
+        tone.ctcss = static_cast<int16_t>(index);
+        tone.dcs = 0;
+        if (index == count - 1) channel.Define_CTCSS = TenthsOf(*hz);
+        return;
+    }
+    tone.ctcss = 0;
+    tone.dcs = 0;
+    if (text.empty() || text.front() != 'D') {
+        tone.type = kToneOff;
+        return;
+    }
+    tone.type = kToneDcs;
+    // Up to three octal digits after the "D"; a last "I" marks the inverted code.
+    const auto code = ParseNumber("&O" + text.substr(1, 3));
+    if (!code) return;
+    tone.dcs = Whole16(*code);
+    if (text.back() == 'I') tone.dcs = Whole16(static_cast<double>(tone.dcs) + kDcsInverted);
+}
+
+// A 1-based code number stored 0-based; 0 when the text is not a number.
+int16_t CodeNumber(const std::string& text) {
+    const auto number = FieldNumber(text);
+    if (!number) return 0;
+    return Whole16(static_cast<double>(Whole16(*number)) - 1.0);
+}
+
+int16_t OnOff(const std::string& text) { return IsText(text, kOnKey) ? 1 : 0; }
+
+}  // namespace
+
+void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t code, const std::string& text) {
+    RequireRecordNumber(number, static_cast<int32_t>(kChannelCapacity));
+    const auto index = static_cast<std::size_t>(number - 1);
+    StagedLists& staged = target.staged;
+    ChannelData& c = staged.cp.ChannelList[index];
+    switch (code) {
+        case 1:
+            c.Name = text;
+            if (!text.empty()) c.Valid = 1;
+            break;
+        case 2:
+            if (const auto mhz = FieldNumber(text)) c.RX_Fre = *mhz;
+            break;
+        case 3:
+            if (const auto tx = FieldNumber(text)) {
+                const double rx = c.RX_Fre;
+                c.Dup = *tx > rx ? 1 : (*tx < rx ? 2 : 0);
+                c.Offset_Fre = *tx > rx ? *tx - rx : (*tx < rx ? rx - *tx : 0.0);
+            }
+            break;
+        case 4:
+            c.Type = PickByText(text, {{20053, 0}, {20055, 2}, {20056, 3}}, 1);
+            break;
+        case 5:
+            c.Power = PickByText(text, {{20058, 1}, {20059, 2}, {20060, 3}}, 0);
+            break;
+        case 6:
+            c.WN = PickByText(text, {{20062, 1}}, 0);
+            break;
+        case 7:
+            SetTone(c, {c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS}, text);
+            break;
+        case 8:
+            SetTone(c, {c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS}, text);
+            break;
+        case 9:
+            staged.StagedChContactName[index] = text;
+            break;
+        case 10:
+            staged.StagedChRadioIdName[index] = text;
+            break;
+        case 11:
+            c.RepLock = PickByText(text, {{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0);
+            break;
+        case 12:
+            c.SQLCON = PickByText(text, {{20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}, 0);
+            break;
+        case 13:
+            c.RPGA = PickByText(text, {{20063, 1}, {20064, 2}, {20065, 3}}, 0);
+            break;
+        case 14:
+            c.DTMFCode = CodeNumber(text);
+            break;
+        case 15:
+            c.RPGRCODE_2T = CodeNumber(text);
+            break;
+        case 16:
+            c.RPGRCODE_5T = CodeNumber(text);
+            break;
+        case 17:
+            c.Ptt_ID = PickByText(text, {{20073, 1}, {20074, 2}, {20075, 3}}, 0);
+            break;
+        case 18: {
+            const auto value = FieldNumber(text);
+            c.CC = value ? Whole16(*value) : int16_t{0};
+            break;
+        }
+        case 19:
+            c.Slot = text == "2" ? 1 : 0;
+            break;
+        case 20:  // the scan lists: the merge links them, the column carries nothing to store
+            break;
+        case 21:
+            staged.StagedChGroupName[index] = text;
+            break;
+        case 22:
+            c.OVIE = OnOff(text);
+            break;
+        case 23:
+            c.Invert = OnOff(text);
+            break;
+        case 24:
+            c.TDMA = OnOff(text);
+            break;
+        case 25:
+            c.TRUNK = OnOff(text);
+            break;
+        case 26:
+            c.EMG_Kind = PickByText(text, {{20087, 1}}, 0);
+            break;
+        case 27: {
+            const auto value = FieldNumber(text);
+            c.EMG_Key = value ? Whole16(*value) : int16_t{0};
+            break;
+        }
+        case 28:
+            c.OacsuSet = OnOff(text);
+            break;
+        case 29:
+            c.TalkAround = OnOff(text);
+            break;
+        case 30:
+            c.Alone = OnOff(text);
+            break;
+        case 31: {
+            const auto hz = FieldNumber(text);
+            c.Define_CTCSS = hz ? TenthsOf(*hz) : kDefaultUserTone;
+            break;
+        }
+        case 32:
+            if (const auto value = FieldNumber(text)) staged.StagedChContactNo[index] = Whole32(*value);
+            break;
+        case 33:
+            c.GPS_Report = static_cast<uint8_t>(OnOff(text));
+            break;
+        default:
+            break;
+    }
+}

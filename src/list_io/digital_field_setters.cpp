@@ -1,0 +1,323 @@
+// The fields of radio IDs, zones, scan lists, contacts, group-call lists and roaming zones. Members are
+// kept as names (and numbers or frequencies) for the merge; the member index fields are not written.
+#include <string_view>
+
+#include "list_io/list_field_setters.h"
+#include "list_io/list_import_fields.h"
+#include "list_io/list_texts.h"
+
+namespace {
+
+constexpr int32_t kPriorityKey = 2403;
+constexpr int32_t kSelectedKey = 2432;
+constexpr int32_t kTalkbackKey = 2433;
+
+template <class List>
+std::size_t IndexIn(const List& list, int32_t number) {
+    RequireRecordNumber(number, static_cast<int32_t>(list.size()));
+    return static_cast<std::size_t>(number - 1);
+}
+
+void RequireMemberCount(std::size_t count, std::size_t capacity) {
+    if (count > capacity) {
+        throw ImportFieldFailure(std::to_string(count) + " members where the list holds " + std::to_string(capacity));
+    }
+}
+
+// Member names, piece by piece; the number of pieces.
+template <std::size_t N>
+int16_t StoreNames(std::array<std::string, N>& names, const std::string& text) {
+    const auto pieces = SplitMembers(text);
+    RequireMemberCount(pieces.size(), N);
+    for (std::size_t k = 0; k < pieces.size(); ++k) names[k] = pieces[k];
+    return static_cast<int16_t>(pieces.size());
+}
+
+// Frequencies counted by the pieces that are numbers; the others are skipped.
+template <std::size_t N>
+void StoreFrequencies(std::array<double, N>& mhz, const std::string& text) {
+    std::size_t k = 0;
+    for (const auto& piece : SplitMembers(text)) {
+        const auto value = FieldNumber(piece);
+        if (!value) continue;
+        RequireMemberCount(k + 1, N);
+        mhz[k++] = *value;
+    }
+}
+
+void StoreFrequency(double& mhz, const std::string& text) {
+    if (const auto value = FieldNumber(text)) mhz = *value;
+}
+
+// A time in seconds stored in tenths; a text that is not a number leaves the value.
+void StoreTenths(uint8_t& tenths, const std::string& text) {
+    if (const auto seconds = FieldNumber(text)) tenths = WholeByte(static_cast<double>(Whole16(*seconds * 10.0)));
+}
+
+void SetRadioId(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+    SelfCodeData& id = staged.cp.RadioIdList[IndexIn(staged.cp.RadioIdList, number)];
+    if (code == 1) {
+        const auto value = FieldNumber(text);
+        id.Code = value ? Whole32(*value) : 0;
+        id.Valid = value ? 1 : 0;
+    } else if (code == 2) {
+        id.Name = text;
+    }
+}
+
+void SetZone(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+    const std::size_t index = IndexIn(staged.cp.ZoneList, number);
+    ZoneData& zone = staged.cp.ZoneList[index];
+    ZoneChannelRefs& refs = staged.StagedZoneRefs[index];
+    switch (code) {
+        case 1:
+            zone.ZoneName = text;
+            zone.Valid = text.empty() ? 0 : 1;
+            break;
+        case 2:
+            zone.Members.CH_Count = StoreNames(refs.memberNames, text);
+            break;
+        case 3:
+        case 4:
+            refs.singleNames[static_cast<std::size_t>(code - 3)] = text;
+            break;
+        case 5:
+            StoreFrequencies(refs.memberRx, text);
+            break;
+        case 6:
+            StoreFrequencies(refs.memberTx, text);
+            break;
+        case 7:
+            StoreFrequency(refs.singleRx[0], text);
+            break;
+        case 8:
+            StoreFrequency(refs.singleTx[0], text);
+            break;
+        case 9:
+            StoreFrequency(refs.singleRx[1], text);
+            break;
+        case 10:
+            StoreFrequency(refs.singleTx[1], text);
+            break;
+        default:
+            break;
+    }
+}
+
+std::string Priority(std::string_view which) { return ListText(kPriorityKey) + std::string(which); }
+
+uint8_t PriorityChannels(const std::string& text) {
+    if (text == Priority("1")) return 1;
+    if (text == Priority("2")) return 2;
+    if (text == Priority("1") + " + " + Priority("2")) return 3;
+    return 0;
+}
+
+uint8_t RevertChannel(const std::string& text) {
+    const std::string talkback = " + " + ListText(kTalkbackKey);
+    if (text == ListText(kSelectedKey) + talkback) return 1;
+    if (text == Priority("1")) return 2;
+    if (text == Priority("2")) return 3;
+    if (IsText(text, 2434)) return 4;
+    if (IsText(text, 2435)) return 5;
+    if (text == Priority("1") + talkback) return 6;
+    if (text == Priority("2") + talkback) return 7;
+    return 0;
+}
+
+void SetScanList(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+    const std::size_t index = IndexIn(staged.cp.ScanLists, number);
+    Scan& scan = staged.cp.ScanLists[index];
+    ScanTiming& timing = scan.Timing;
+    ScanChannelRefs& refs = staged.StagedScanRefs[index];
+    switch (code) {
+        case 1:
+            scan.name = text;
+            scan.valid = text.empty() ? 0 : 1;
+            break;
+        case 2:
+            scan.Members.cH_Count = StoreNames(refs.memberNames, text);
+            break;
+        case 3:
+            timing.Scn_Mode = IsText(text, 2431) ? 1 : 0;
+            break;
+        case 4:
+            timing.Scn_PriorityCh = PriorityChannels(text);
+            break;
+        case 5:
+        case 6:
+            refs.singleNames[static_cast<std::size_t>(code - 5)] = text;
+            break;
+        case 7:
+            timing.Scn_RevertCh = RevertChannel(text);
+            break;
+        case 8:
+            StoreTenths(timing.Scn_LookBackTimeA, text);
+            break;
+        case 9:
+            StoreTenths(timing.Scn_LookBackTimeB, text);
+            break;
+        case 10:
+            StoreTenths(timing.Scn_DropoutDelay, text);
+            break;
+        case 11:
+            StoreTenths(timing.Scn_DwellTime, text);
+            break;
+        case 12:
+            StoreFrequencies(refs.memberRx, text);
+            break;
+        case 13:
+            StoreFrequencies(refs.memberTx, text);
+            break;
+        case 14:
+            StoreFrequency(refs.singleRx[0], text);
+            break;
+        case 15:
+            StoreFrequency(refs.singleTx[0], text);
+            break;
+        case 16:
+            StoreFrequency(refs.singleRx[1], text);
+            break;
+        case 17:
+            StoreFrequency(refs.singleTx[1], text);
+            break;
+        default:
+            break;
+    }
+}
+
+// A contact text ends with a NUL unless it fills the field.
+template <std::size_t N>
+void SetContactText(FixedText<N>& field, const std::string& text) {
+    field = text + '\0';
+}
+
+void SetContact(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+    DigiContactData& p = staged.cp.ContactList[IndexIn(staged.cp.ContactList, number)];
+    switch (code) {
+        case 1: {
+            const auto value = FieldNumber(text);
+            p.Code = value ? Whole32(*value) : 0;
+            p.Valid = value ? 1 : 0;
+            break;
+        }
+        case 2:
+            SetContactText(p.CallSign, text);
+            break;
+        case 3:
+            SetContactText(p.Name, text);
+            break;
+        case 4:
+            SetContactText(p.City, text);
+            break;
+        case 5:
+            SetContactText(p.Prov, text);
+            break;
+        case 6:
+            SetContactText(p.Country, text);
+            break;
+        case 7:
+            SetContactText(p.Remarks, text);
+            break;
+        case 8:
+            p.Call_Type = PickByText(text, {{20551, 1}, {20552, 2}}, 0);
+            break;
+        case 9:
+            p.Ring = PickByText(text, {{20554, 1}, {20555, 2}, {20556, 3}}, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void SetGroupListNarrow(const ImportFieldTarget& target, GCall& group, GroupMemberRefs& members, int16_t code,
+                        const std::string& text) {
+    const bool sameName = target.allowSameName > 0;
+    if (code == 2) {
+        int16_t count = 0;
+        if (!text.empty()) {
+            group.Valid = 1;
+            count = StoreNames(members.names, text);
+        }
+        if (!sameName) group.G_Count = count;
+    } else if (code == 3 && sameName) {
+        const auto pieces = SplitMembers(text);
+        RequireMemberCount(pieces.size(), kGroupMemberCapacity);
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            if (const auto value = FieldNumber(pieces[k])) members.numbers[k] = Whole32(*value);
+        }
+        if (!pieces.empty()) group.Valid = 1;
+    }
+}
+
+void SetGroupListWide(const ImportFieldTarget& target, GCall& group, GroupMemberRefs& members, int16_t code,
+                      const std::string& text) {
+    const bool sameName = target.allowSameName > 0;
+    if (code >= 2 && code <= 15) {
+        if (text.empty()) return;
+        group.Valid = 1;
+        members.names[static_cast<std::size_t>(code - 2)] = text;
+        if (!sameName) group.G_Count = Whole16(group.G_Count + 1.0);
+    } else if (code >= 16 && code <= 29 && sameName) {
+        const auto value = FieldNumber(text);
+        if (!value) return;
+        group.Valid = 1;
+        members.numbers[static_cast<std::size_t>(code - 16)] = Whole32(*value);
+    }
+}
+
+void SetGroupList(const ImportFieldTarget& target, int32_t number, int16_t code, const std::string& text) {
+    StagedLists& staged = target.staged;
+    const std::size_t index = IndexIn(staged.cp.GroupCallList, number);
+    GCall& group = staged.cp.GroupCallList[index];
+    if (code == 1) {
+        group.G_Name = text;
+    } else if (target.groupListWideLayout) {
+        SetGroupListWide(target, group, staged.StagedGroupMembers[index], code, text);
+    } else {
+        SetGroupListNarrow(target, group, staged.StagedGroupMembers[index], code, text);
+    }
+}
+
+void SetRoamZone(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+    const std::size_t index = IndexIn(staged.cp.RoamingZoneList, number);
+    RomaZone& zone = staged.cp.RoamingZoneList[index];
+    if (code == 1) {
+        zone.Name = text;
+    } else if (code == 2) {
+        if (text.empty()) {
+            zone.RomaCH_Count = 0;
+            return;
+        }
+        zone.Valid = 1;
+        zone.RomaCH_Count = StoreNames(staged.StagedRoamZoneMembers[index], text);
+    }
+}
+
+}  // namespace
+
+void SetDigitalListField(const ImportFieldTarget& target, PortListKind kind, int32_t number, int16_t code,
+                         const std::string& text) {
+    switch (kind) {
+        case PortListKind::RadioId:
+            SetRadioId(target.staged, number, code, text);
+            break;
+        case PortListKind::Zone:
+            SetZone(target.staged, number, code, text);
+            break;
+        case PortListKind::ScanList:
+            SetScanList(target.staged, number, code, text);
+            break;
+        case PortListKind::Contact:
+            SetContact(target.staged, number, code, text);
+            break;
+        case PortListKind::GroupCall:
+            SetGroupList(target, number, code, text);
+            break;
+        case PortListKind::RoamingZone:
+            SetRoamZone(target.staged, number, code, text);
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// Reading a list file's header line: the headings each kind accepts, and the column map that tells,
+// per cell position, which column a cell is. Headings are found by text, so a file may order, omit or
+// add columns.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/list_kinds.h"
+
+// Per header cell position: -1 not recognised (ignored), 0 the record-number column, 1 and above a
+// data column of the kind.
+using ColumnMap = std::vector<int16_t>;
+
+inline constexpr int16_t kUnknownColumn = -1;
+inline constexpr int16_t kRecordNumberColumn = 0;
+
+// The map for a kind's header line, every entry -1; how many cells are considered depends on the kind
+// and on AllowSameName (and, for group-call lists, on the one-column-per-member layout). Kinds that are
+// not imported get an empty map.
+ColumnMap InitColumnMap(PortListKind kind, int16_t allowSameName, bool groupListWideLayout = false);
+
+// The headings of every kind in the current language, read once when an import starts.
+class ListHeaderTables {
+  public:
+    // Reads the language texts now.
+    static ListHeaderTables Build();
+
+    // The code of the heading in the cell (blanks around it and anything from a NUL on ignored; the
+    // comparison is exact), -1 when the kind has no such heading.
+    int16_t GetColumnCode(PortListKind kind, std::string_view cell, bool groupListWideLayout) const;
+
+  private:
+    struct Heading {
+        std::string text;
+        int16_t code;
+    };
+    std::array<std::vector<Heading>, kPortListKindCount> kinds_;
+    std::vector<Heading> wideGroupList_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+// Storing one field of one record line into the staging copy: the entry point that dispatches by list
+// kind and column code.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/list_kinds.h"
+#include "list_io/list_import_staging.h"
+
+struct ImportFieldTarget {
+    StagedLists& staged;
+    int16_t allowSameName = 0;         // as when the import started
+    bool groupListWideLayout = false;  // the group-call file has one column per member
+};
+
+// Stores the field (the cell as the line gave it) of record `number` (1-based) under the column code.
+// A code the kind does not know, and a kind that is not imported, store nothing. nullopt when the
+// field was stored; else why it could not be. Fields stored before a failure stay.
+std::optional<std::string> SetImportField(const ImportFieldTarget& target, PortListKind kind, int32_t number,
+                                          int16_t code, std::string_view field);
+
+// The setters of each family; they throw ImportFieldFailure. `text` is the field text (trimmed, cut
+// at its first NUL).
+void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t code, const std::string& text);
+void SetDigitalListField(const ImportFieldTarget& target, PortListKind kind, int32_t number, int16_t code,
+                         const std::string& text);
+void SetSignallingField(const ImportFieldTarget& target, PortListKind kind, int32_t number, int16_t code,
+                        const std::string& text);
+
+// The 5-Tone standard named (trailing blanks and anything from a NUL on ignored, compared exactly), the
+// inverse of GetTone5StandardName; 0 when no standard has the name.
+int16_t GetTone5StandardIndex(std::string_view name);

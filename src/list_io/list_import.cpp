@@ -1,0 +1,287 @@
+#include "list_io/list_import.h"
+
+#include <optional>
+
+#include "core/default_channel.h"
+#include "core/fixed_text.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_state.h"
+#include "list_io/downloaded_list_reader.h"
+#include "list_io/list_field_setters.h"
+#include "list_io/list_kind_table.h"
+#include "list_io/list_line_splitter.h"
+#include "main_window/grid/lookups.h"
+#include "platform/codepage.h"
+#include "platform/file_io.h"
+
+namespace {
+
+constexpr std::size_t kMaxFileBytes = 64u << 20;  // far beyond the largest list file
+
+std::string ErrorPrefix(std::string_view prefix, PortListKind kind, std::string_view path) {
+    return std::string(prefix) + std::to_string(static_cast<int>(kind)) + "--" + std::string(path);
+}
+// A file whose form is wrong, and one that failed while it was read or stored.
+std::string FormError(PortListKind kind, std::string_view path) {
+    return ErrorPrefix("ImportFromFileError---", kind, path);
+}
+std::string ReadError(PortListKind kind, std::string_view path) {
+    return ErrorPrefix("ImportFromFileErrorr---", kind, path);
+}
+
+bool IsImported(PortListKind kind) {
+    return kind != PortListKind::AddressBook && kind != PortListKind::PresetMessage && kind != PortListKind::FmRadio &&
+           kind != PortListKind::RoamingChannel;
+}
+
+// The APRS and position-based zone files carry one record per line and no record-number column; the
+// APRS file's first column (code 0) is its transmit power.
+bool HasRecordNumberColumn(PortListKind kind) { return kind != PortListKind::Aprs && kind != PortListKind::GpsZone; }
+
+enum class Outcome { Ok, Refused, Stopped };
+
+// One file of one kind: the header, then record after record.
+class FileImport {
+  public:
+    FileImport(ListImportSession& session, PortListKind kind, std::string_view path, const char* unit)
+        : session_(session), kind_(kind), path_(path), unit_(unit), capacity_(GetListCapacity(kind)) {}
+
+    Outcome Header(const std::vector<std::string>& fields, std::size_t place, bool wideLayout) {
+        wideLayout_ = wideLayout;
+        columns_ = InitColumnMap(kind_, session_.allowSameName(), wideLayout);
+        headerCells_ = fields;
+        bool recognised = false;
+        for (std::size_t i = 0; i < fields.size() && i < columns_.size(); ++i) {
+            columns_[i] = session_.headers().GetColumnCode(kind_, fields[i], wideLayout);
+            if (columns_[i] > 0) recognised = true;
+        }
+        if (!recognised)
+            return Refuse(FormError(kind_, path_), place, 0, "no column heading of this list was recognised");
+        session_.staged().ListImported[KindIndex()] = true;
+        ResetStagedList(session_.staged(), kind_, session_.live());
+        lineOfRecord_.assign(static_cast<std::size_t>(capacity_) + 1, 0);
+        return Outcome::Ok;
+    }
+
+    // `counter` is the record's line among the record lines (1 for the first).
+    Outcome Record(std::vector<std::string> fields, std::size_t place, int32_t counter) {
+        if (session_.hooks().stepProgress) session_.hooks().stepProgress();
+        if (AllFieldsEmpty(fields)) return Outcome::Ok;
+        if (fields.size() != headerCells_.size()) {
+            return Refuse(
+                FormError(kind_, path_), place, 0,
+                std::to_string(fields.size()) + " fields where the header has " + std::to_string(headerCells_.size()));
+        }
+        const std::size_t mapped = std::min(fields.size(), columns_.size());
+
+        int32_t number = counter;
+        std::size_t numberColumn = 0;
+        if (HasRecordNumberColumn(kind_)) {
+            for (std::size_t i = 0; i < mapped; ++i) {
+                if (columns_[i] != kRecordNumberColumn) continue;
+                const std::string text = TrimNullStr(fields[i]);
+                if (!text.empty()) {
+                    number = ParseRecordNumber(kind_, text, session_.keyNames());
+                    numberColumn = i + 1;
+                    if (number < 1) {
+                        return Refuse(FormError(kind_, path_), place, numberColumn,
+                                      "\"" + text + "\" is not a record number from 1 to " + std::to_string(capacity_));
+                    }
+                }
+                break;
+            }
+        }
+        if (number > capacity_) {
+            return Refuse(
+                FormError(kind_, path_), place, numberColumn,
+                "record " + std::to_string(number) + " is beyond the list's " + std::to_string(capacity_) + " records");
+        }
+        auto& firstPlace = lineOfRecord_[static_cast<std::size_t>(number)];
+        if (firstPlace != 0) {
+            return Refuse(FormError(kind_, path_), place, numberColumn,
+                          "record " + std::to_string(number) + " was already given in " + unit_ + " " +
+                              std::to_string(firstPlace));
+        }
+        firstPlace = place;
+
+        if (session_.hooks().checkRecord && !session_.hooks().checkRecord(kind_, number, columns_, fields)) {
+            session_.staged().ListImported[KindIndex()] = false;
+            return Outcome::Stopped;
+        }
+
+        const ImportFieldTarget target{session_.staged(), session_.allowSameName(), wideLayout_};
+        const int16_t lowestData = HasRecordNumberColumn(kind_) ? 1 : 0;
+        for (std::size_t j = 0; j < mapped; ++j) {
+            const int16_t code = columns_[j];
+            if (code < lowestData) continue;
+            if (const auto failure = SetImportField(target, kind_, number, code, fields[j])) {
+                return Refuse(ReadError(kind_, path_), place, j + 1, *failure);
+            }
+        }
+        ++records_;
+        return Outcome::Ok;
+    }
+
+    // The message of a bad line; column 0 names none.
+    Outcome Refuse(const std::string& prefix, std::size_t place, std::size_t column, const std::string& reason) {
+        session_.staged().ListImported[KindIndex()] = false;
+        std::string where = Capitalised(unit_) + " " + std::to_string(place);
+        if (column > 0) {
+            where += ", column " + std::to_string(column);
+            if (column <= headerCells_.size()) where += " (\"" + TrimNullStr(headerCells_[column - 1]) + "\")";
+        }
+        message_ = prefix + "\n" + where + ": " + reason + ".";
+        return Outcome::Refused;
+    }
+
+    const std::string& message() const { return message_; }
+    int32_t records() const { return records_; }
+
+  private:
+    std::size_t KindIndex() const { return static_cast<std::size_t>(kind_); }
+    static std::string Capitalised(std::string text) {
+        if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+        return text;
+    }
+
+    ListImportSession& session_;
+    PortListKind kind_;
+    std::string path_;
+    const char* unit_;
+    int32_t capacity_;
+    bool wideLayout_ = false;
+    ColumnMap columns_;
+    std::vector<std::string> headerCells_;
+    std::vector<std::size_t> lineOfRecord_;  // by record number: where it was given, 0 not yet
+    int32_t records_ = 0;
+    std::string message_;
+};
+
+ListImportResult Finish(const FileImport& file, Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Ok:
+            return {ListImportStatus::Read, {}, file.records()};
+        case Outcome::Refused:
+            return {ListImportStatus::Refused, file.message(), file.records()};
+        case Outcome::Stopped:
+            break;
+    }
+    return {ListImportStatus::Stopped, {}, file.records()};
+}
+
+// The next line of the text and where the one after it starts; a line ends at CR, CR LF or LF.
+std::string_view NextLine(std::string_view text, std::size_t& position) {
+    const std::size_t start = position;
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    position = end;
+    if (position < text.size() && text[position] == '\r') {
+        ++position;
+        if (position < text.size() && text[position] == '\n') ++position;
+    } else if (position < text.size()) {
+        ++position;
+    }
+    return text.substr(start, end - start);
+}
+
+ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind kind, std::string_view text,
+                                      std::string_view path) {
+    FileImport file(session, kind, path, "line");
+    std::size_t position = 0;
+    std::size_t lineNumber = 0;
+    int32_t counter = 0;  // 0 while the header line is expected
+    while (position < text.size()) {
+        const std::string_view line = NextLine(text, position);
+        ++lineNumber;
+        if (line.empty()) continue;
+        ListLineFields split = SplitListLine(line);
+        if (!split.ok()) {
+            file.Refuse(FormError(kind, path), lineNumber, split.problemField, split.problem);
+            return Finish(file, Outcome::Refused);
+        }
+        Outcome outcome;
+        if (counter == 0) {
+            const bool wide = kind == PortListKind::GroupCall && IsKnownDataVersion(line);
+            outcome = file.Header(split.fields, lineNumber, wide);
+        } else {
+            outcome = file.Record(std::move(split.fields), lineNumber, counter);
+        }
+        if (outcome != Outcome::Ok) return Finish(file, outcome);
+        ++counter;
+    }
+    if (counter == 0) {
+        file.Refuse(FormError(kind, path), lineNumber, 0, "the file has no header line");
+        return Finish(file, Outcome::Refused);
+    }
+    return Finish(file, Outcome::Ok);
+}
+
+ListImportResult ImportDownloaded(ListImportSession& session, PortListKind kind, std::string_view text,
+                                  std::string_view path) {
+    FileImport file(session, kind, path, "record");
+    DownloadedRecords read = ReadDownloadedRecords(text);
+    if (!read.ok()) {
+        file.Refuse(FormError(kind, path), read.problemRecord, 0, read.problem);
+        return Finish(file, Outcome::Refused);
+    }
+    if (read.records.empty()) {
+        file.Refuse(FormError(kind, path), 1, 0, "the file has no complete header record");
+        return Finish(file, Outcome::Refused);
+    }
+    Outcome outcome = file.Header(read.records[0], 1, false);
+    for (std::size_t r = 1; r < read.records.size() && outcome == Outcome::Ok; ++r) {
+        outcome = file.Record(std::move(read.records[r]), r + 1, static_cast<int32_t>(r));
+    }
+    return Finish(file, outcome);
+}
+
+std::array<std::string, 18> ReadKeyNames() {
+    std::array<std::string, 18> names;
+    for (std::size_t k = 0; k < names.size(); ++k) names[k] = GetKeyName(static_cast<int32_t>(k + 1));
+    return names;
+}
+
+}  // namespace
+
+ListImportSession::ListImportSession(StagedLists& staged, const Codeplug& live, ListImportHooks hooks)
+    : staged_(staged),
+      live_(live),
+      allowSameName_(AllowSameName),
+      headers_(ListHeaderTables::Build()),
+      keyNames_(ReadKeyNames()),
+      hooks_(std::move(hooks)) {}
+
+int32_t ParseRecordNumber(PortListKind kind, std::string_view field, const std::array<std::string, 18>& keyNames) {
+    const std::string text = TrimNullStr(field);
+    if (kind == PortListKind::OneTouch) {
+        for (std::size_t k = 0; k < keyNames.size(); ++k) {
+            if (keyNames[k] == text) return static_cast<int32_t>(k + 1);
+        }
+    }
+    const auto number = ParseNumber(text);
+    if (!number || *number > GetListCapacity(kind)) return -1;
+    return RoundToInt32(*number).value_or(-1);
+}
+
+ListImportResult ImportListText(ListImportSession& session, PortListKind kind, std::string_view text, bool downloaded,
+                                std::string_view path) {
+    if (!IsImported(kind)) return {ListImportStatus::Skipped, {}, 0};
+    if (GetListCapacity(kind) < 0) return {ListImportStatus::Refused, FormError(kind, path), 0};
+    return downloaded ? ImportDownloaded(session, kind, text, path) : ImportCommaSeparated(session, kind, text, path);
+}
+
+ListImportResult ImportListFromFile(ListImportSession& session, PortListKind kind, const std::filesystem::path& path) {
+    const std::string name = path.string();
+    if (!IsImported(kind)) return {ListImportStatus::Skipped, {}, 0};
+    if (GetListCapacity(kind) < 0) return {ListImportStatus::Refused, FormError(kind, name), 0};
+    const FileReadResult file = ReadFileBytes(path, kMaxFileBytes);
+    if (file.status != FileReadStatus::Ok || file.truncated) {
+        std::string reason = file.truncated ? "The file is too large for a list file."
+                                            : (file.status == FileReadStatus::Missing ? "The file does not exist."
+                                                                                      : "The file cannot be read.");
+        return {ListImportStatus::Refused, ReadError(kind, name) + "\n" + reason, 0};
+    }
+    const bool downloaded = name.size() >= 4 && name.compare(name.size() - 4, 4, ".cgi") == 0;
+    return ImportListText(session, kind, Cp936ToUtf8(file.bytes), downloaded, name);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// Reading one list file into the staging copy: the header line through the header tables into the
+// column map, then every record line through the field setters. A bad file is refused with a message
+// that names its line; the live codeplug is never touched (the merge does that after every file).
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/codeplug.h"
+#include "core/list_kinds.h"
+#include "list_io/list_column_map.h"
+#include "list_io/list_import_staging.h"
+#include "list_io/list_texts.h"
+
+struct ListImportHooks {
+    // After each record line (the file-progress window's item step).
+    std::function<void()> stepProgress;
+    // Sees every record before any of its fields is stored (the conflict test): it may change fields;
+    // false stops the whole import.
+    std::function<bool(PortListKind kind, int32_t number, const ColumnMap& columns, std::vector<std::string>& fields)>
+        checkRecord;
+};
+
+// One import: the language texts and headings read once, the options as they were when it started,
+// and the staging copy the files go into.
+class ListImportSession {
+  public:
+    ListImportSession(StagedLists& staged, const Codeplug& live, ListImportHooks hooks = {});
+    ListImportSession(const ListImportSession&) = delete;
+    ListImportSession& operator=(const ListImportSession&) = delete;
+
+    StagedLists& staged() const { return staged_; }
+    const Codeplug& live() const { return live_; }
+    int16_t allowSameName() const { return allowSameName_; }
+    const ListHeaderTables& headers() const { return headers_; }
+    // The names of the 18 programmable keys (1-based key k at k - 1).
+    const std::array<std::string, 18>& keyNames() const { return keyNames_; }
+    const ListImportHooks& hooks() const { return hooks_; }
+
+  private:
+    ListTextScope texts_;
+    StagedLists& staged_;
+    const Codeplug& live_;
+    int16_t allowSameName_;
+    ListHeaderTables headers_;
+    std::array<std::string, 18> keyNames_;
+    ListImportHooks hooks_;
+};
+
+enum class ListImportStatus {
+    Read,     // the file is staged and its kind marked imported
+    Skipped,  // the kind is not imported from files; nothing was opened
+    Refused,  // the file was bad: the message says where; the kind is not marked imported
+    Stopped,  // the record check stopped the whole import: nothing is to be merged
+};
+
+struct ListImportResult {
+    ListImportStatus status = ListImportStatus::Refused;
+    std::string message;  // for the user; empty when there is nothing to report
+    int32_t records = 0;  // record lines stored
+
+    // False only when the whole import is to be abandoned.
+    bool continueImport() const { return status != ListImportStatus::Stopped; }
+};
+
+// Reads the list file of the kind (code page 936). A path ending exactly in ".cgi" is read as a
+// downloaded list, every other as a comma-separated list file.
+ListImportResult ImportListFromFile(ListImportSession& session, PortListKind kind, const std::filesystem::path& path);
+
+// The same for text already in UTF-8; `path` only names the file in messages.
+ListImportResult ImportListText(ListImportSession& session, PortListKind kind, std::string_view text, bool downloaded,
+                                std::string_view path);
+
+// The 1-based record number the record-number field names: for one-touch entries a key name (or its
+// number), for every other kind a number no greater than the kind's capacity, rounded half to even.
+// -1 when the field names none.
+int32_t ParseRecordNumber(PortListKind kind, std::string_view field, const std::array<std::string, 18>& keyNames);

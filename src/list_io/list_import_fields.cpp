@@ -1,0 +1,67 @@
+#include "list_io/list_import_fields.h"
+
+#include <cmath>
+
+#include "core/fixed_text.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "list_io/list_texts.h"
+
+namespace {
+
+int64_t WholeInRange(double value, int64_t low, int64_t high) {
+    const double rounded = std::isfinite(value) ? RoundHalfEven(value) : value;
+    if (!std::isfinite(rounded) || rounded < static_cast<double>(low) || rounded > static_cast<double>(high)) {
+        throw ImportFieldFailure(FormatGeneral(value).empty()
+                                     ? "the value is not a finite number"
+                                     : "the value " + FormatGeneral(value) + " does not fit (" + std::to_string(low) +
+                                           " to " + std::to_string(high) + ")");
+    }
+    return static_cast<int64_t>(rounded);
+}
+
+}  // namespace
+
+std::string FieldText(std::string_view cell) { return TrimNullStr(cell); }
+
+std::optional<double> FieldNumber(std::string_view text) { return ParseNumber(text); }
+
+double RequireNumber(std::string_view text) {
+    const auto number = FieldNumber(text);
+    if (!number) throw ImportFieldFailure("\"" + std::string(text) + "\" is not a number");
+    return *number;
+}
+
+int16_t Whole16(double value) { return static_cast<int16_t>(WholeInRange(value, INT16_MIN, INT16_MAX)); }
+int32_t Whole32(double value) { return static_cast<int32_t>(WholeInRange(value, INT32_MIN, INT32_MAX)); }
+uint8_t WholeByte(double value) { return static_cast<uint8_t>(WholeInRange(value, 0, UINT8_MAX)); }
+
+std::vector<std::string> SplitMembers(std::string_view text) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t bar = text.find('|', start);
+        const std::size_t end = bar == std::string_view::npos ? text.size() : bar;
+        std::string piece = FieldText(text.substr(start, end - start));
+        if (!piece.empty()) pieces.push_back(std::move(piece));
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+    return pieces;
+}
+
+bool IsText(std::string_view text, int32_t key) { return text == ListText(key); }
+
+int16_t PickByText(std::string_view text, std::initializer_list<TextValue> table, int16_t other) {
+    for (const auto& entry : table) {
+        if (IsText(text, entry.key)) return entry.value;
+    }
+    return other;
+}
+
+void RequireRecordNumber(int32_t number, int32_t capacity) {
+    if (number < 1 || number > capacity) {
+        throw ImportFieldFailure("record number " + std::to_string(number) + " is outside 1 to " +
+                                 std::to_string(capacity));
+    }
+}

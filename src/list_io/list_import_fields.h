@@ -1,0 +1,49 @@
+#pragma once
+
+// The conversions every field setter shares: the field text, the numeric test, the whole-number rule
+// with its overflow failure, the member cells split at "|", and the language-text comparisons.
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A field that cannot be stored; the setter ends and the file is refused with the reason.
+class ImportFieldFailure : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The cell with blanks removed at both ends, cut before its first NUL.
+std::string FieldText(std::string_view cell);
+
+// The value of a numeric text ("." always the decimal point, "&H"/"&O" forms), nullopt otherwise.
+std::optional<double> FieldNumber(std::string_view text);
+// As FieldNumber, but a text that is not a number fails.
+double RequireNumber(std::string_view text);
+
+// The whole-number rule: the nearest whole number, halves to the even neighbour; a value outside the
+// target's range (or not finite) fails.
+int16_t Whole16(double value);
+int32_t Whole32(double value);
+uint8_t WholeByte(double value);
+
+// The pieces of a member cell: cut at every "|", each piece trimmed and cut at its first NUL, empty
+// pieces dropped.
+std::vector<std::string> SplitMembers(std::string_view text);
+
+// True when the text equals language text `key` of section "OTHER" exactly.
+bool IsText(std::string_view text, int32_t key);
+
+// The value listed for the first language text equal to the text, else `other`.
+struct TextValue {
+    int32_t key;
+    int16_t value;
+};
+int16_t PickByText(std::string_view text, std::initializer_list<TextValue> table, int16_t other);
+
+// Fails unless 1 <= number <= capacity.
+void RequireRecordNumber(int32_t number, int32_t capacity);

@@ -1,0 +1,235 @@
+#include "list_io/list_import_staging.h"
+
+#include <string_view>
+
+#include "core/default_channel.h"
+
+namespace {
+
+constexpr int16_t kDefaultToneLong = 70;  // ms
+constexpr int kMenuTypeCount = 13;
+// A contact's texts start as one NUL, as a fresh contact record holds them.
+constexpr std::string_view kNulText("\0", 1);
+
+void ResetChannels(StagedLists& staged, const Codeplug& live) {
+    for (std::size_t i = 0; i < kChannelCapacity; ++i) {
+        ChannelData channel = GetDefaultChannelRec(live, static_cast<int32_t>(i + 1));
+        channel.Call_ID_Index = -1;
+        channel.GroupID_Index = -1;
+        staged.cp.ChannelList[i] = channel;
+        staged.StagedChContactName[i].clear();
+        staged.StagedChContactNo[i] = -1;
+        staged.StagedChRadioIdName[i].clear();
+        staged.StagedChGroupName[i].clear();
+    }
+}
+
+void ResetRadioIds(StagedLists& staged) {
+    for (std::size_t i = 0; i < kRadioIdCapacity; ++i) {
+        SelfCodeData& id = staged.cp.RadioIdList[i];
+        id.ID = static_cast<int16_t>(i + 1);
+        id.Valid = 0;
+    }
+}
+
+void ResetZones(StagedLists& staged) {
+    for (std::size_t i = 0; i < kZoneCapacity; ++i) {
+        ZoneData& zone = staged.cp.ZoneList[i];
+        zone.ID = static_cast<int16_t>(i + 1);
+        zone.Valid = 0;
+        zone.Members.CH_Count = 0;
+        zone.Members.Chs.fill(-1);
+        zone.CurWorkCH = 0;
+        zone.CurWorkCH_Sub = 1;
+        zone.ZoneName = "";
+        staged.StagedZoneRefs[i].Clear();
+    }
+}
+
+void ResetScanLists(StagedLists& staged) {
+    for (std::size_t i = 0; i < kScanListCapacity; ++i) {
+        Scan& scan = staged.cp.ScanLists[i];
+        scan.id = static_cast<int16_t>(i + 1);
+        scan.valid = 0;
+        scan.Members.cH_Count = 0;
+        scan.Members.CH_Index.fill(-1);
+        scan.name = "";
+        staged.StagedScanRefs[i].Clear();
+    }
+}
+
+void ResetContacts(StagedLists& staged) {
+    for (std::size_t i = 0; i < kContactCapacity; ++i) {
+        DigiContactData& contact = staged.cp.ContactList[i];
+        contact.ID = static_cast<int32_t>(i + 1);
+        contact.Valid = 0;
+        contact.Call_Type = 0;
+        contact.Code = static_cast<int32_t>(i + 1);
+        contact.Ring = 0;
+        contact.Name = kNulText;
+        contact.City = kNulText;
+        contact.CallSign = kNulText;
+        contact.Prov = kNulText;
+        contact.Country = kNulText;
+        contact.Remarks = kNulText;
+    }
+}
+
+void ResetGroupCalls(StagedLists& staged) {
+    for (std::size_t i = 0; i < kGroupCallCapacity; ++i) {
+        GCall& group = staged.cp.GroupCallList[i];
+        group.ID = static_cast<int16_t>(i + 1);
+        group.Valid = 0;
+        group.G_Count = 0;
+        group.G_Name = "";
+        group.G_List.fill(-1);
+        GroupMemberRefs& members = staged.StagedGroupMembers[i];
+        for (auto& name : members.names) name.clear();
+        members.numbers.fill(-1);
+    }
+}
+
+void ResetTone5Codes(StagedLists& staged) {
+    auto& codes = staged.cp.RadioSet.Tone5.Codes;
+    for (int n = codes.kFirst; n <= codes.kLast; ++n) {
+        Tone5Infomation& code = codes[n];
+        code.ID = static_cast<int16_t>(n);
+        code.Valid = 0;
+        code.CodeType = 0;
+        code.ToneSet = 0;
+        code.ToneCount = 0;
+        code.ToneLong = kDefaultToneLong;
+        code.Tones = "";
+        code.ToneShow = "";
+    }
+}
+
+void ResetTone2Codes(StagedLists& staged) {
+    auto& entries = staged.cp.RadioSet.Tone2.EncodeList;
+    for (int n = entries.kFirst; n <= entries.kLast; ++n) {
+        Tone2Infomation& entry = entries[n];
+        entry.ID = static_cast<int16_t>(n);
+        entry.Valid = 0;
+        entry.FirstTone = 0;
+        entry.SecondTone = 0;
+        entry.ToneShow = "";
+    }
+}
+
+void ResetDtmfCodes(StagedLists& staged) {
+    for (DTMFInfomation& code : staged.cp.RadioSet.DTMF.DTMFCodes) {
+        code.Code = "";
+        code.Length = 0;
+    }
+}
+
+void ResetQuickCalls(StagedLists& staged) {
+    for (QiuckCall& call : staged.cp.RadioSet.OneKey.QuickCalls) call = {0, 0};
+}
+
+void ResetStatusTexts(StagedLists& staged) {
+    auto& list = staged.cp.RadioSet.OneKey.StatusList;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i].Valid = 0;
+        list[i].ID = static_cast<int16_t>(i + 1);
+        list[i].Content = "";
+    }
+}
+
+void ResetOneKeys(StagedLists& staged) {
+    auto& keys = staged.cp.RadioSet.OneKey.OneKeyList;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto menuType = static_cast<int16_t>(static_cast<int>(i) % kMenuTypeCount + 1);
+        keys[i] = {1, menuType, 1, 0, 0, 0, -1, -1};
+        staged.StagedOneKeyTargetName[i].clear();
+        staged.StagedOneKeyTargetNo[i] = -1;
+    }
+}
+
+// Rows a later file leaves out must not bring back what an earlier import staged: the roaming zones
+// start numbered and not present like every other list.
+void ResetRoamZones(StagedLists& staged) {
+    for (std::size_t i = 0; i < kRoamingZoneCapacity; ++i) {
+        RomaZone& zone = staged.cp.RoamingZoneList[i];
+        zone = RomaZone{};
+        zone.ID = static_cast<int16_t>(i + 1);
+        zone.Name = "";
+        for (auto& name : staged.StagedRoamZoneMembers[i]) name.clear();
+    }
+}
+
+}  // namespace
+
+template <std::size_t Members>
+void ChannelRefs<Members>::Clear() {
+    for (auto& name : singleNames) name.clear();
+    for (auto& name : memberNames) name.clear();
+    singleRx.fill(-1);
+    memberRx.fill(-1);
+    singleTx.fill(-1);
+    memberTx.fill(-1);
+}
+
+template struct ChannelRefs<16>;
+template struct ChannelRefs<32>;
+
+void ResetStagedList(StagedLists& staged, PortListKind kind, const Codeplug& live) {
+    switch (kind) {
+        case PortListKind::Channel:
+            ResetChannels(staged, live);
+            break;
+        case PortListKind::RadioId:
+            ResetRadioIds(staged);
+            break;
+        case PortListKind::Zone:
+            ResetZones(staged);
+            break;
+        case PortListKind::ScanList:
+            ResetScanLists(staged);
+            break;
+        case PortListKind::Contact:
+            ResetContacts(staged);
+            break;
+        case PortListKind::GroupCall:
+            ResetGroupCalls(staged);
+            break;
+        case PortListKind::FiveToneCode:
+            ResetTone5Codes(staged);
+            break;
+        case PortListKind::TwoToneCode:
+            ResetTone2Codes(staged);
+            break;
+        case PortListKind::DtmfCode:
+            ResetDtmfCodes(staged);
+            break;
+        case PortListKind::QuickCall:
+            ResetQuickCalls(staged);
+            break;
+        case PortListKind::StatusMessage:
+            ResetStatusTexts(staged);
+            break;
+        case PortListKind::OneTouch:
+            ResetOneKeys(staged);
+            break;
+        case PortListKind::RoamingZone:
+            ResetRoamZones(staged);
+            break;
+        case PortListKind::Aprs:
+            // The file carries every field but AprsUpDate and the spare bytes; those keep the user's values.
+            staged.cp.AprsInfo = live.AprsInfo;
+            break;
+        case PortListKind::GpsZone:
+            // The file carries no zone name; each entry keeps the user's.
+            staged.cp.GpsZoneList = live.GpsZoneList;
+            break;
+        default:
+            break;
+    }
+}
+
+void ResetAllStagedLists(StagedLists& staged, const Codeplug& live) {
+    for (int value = 0; value < kPortListKindCount; ++value) {
+        staged.ListImported[static_cast<std::size_t>(value)] = false;
+        ResetStagedList(staged, static_cast<PortListKind>(value), live);
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// The import staging copy: every importable list in a codeplug of its own, plus the references that a
+// list file can only give by name (and, with AllowSameName > 0, by number or frequency). A file is read
+// into it; the merge later turns the names back into indexes and replaces the live lists. Nothing here
+// touches the live codeplug.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/codeplug.h"
+#include "core/list_kinds.h"
+
+// The channels a zone or scan list names: two single channels (a zone's work channels, a scan list's
+// priority channels) and the members, by name and by frequencies in MHz (-1 when not given).
+template <std::size_t Members>
+struct ChannelRefs {
+    static constexpr std::size_t kMembers = Members;
+
+    std::array<std::string, 2> singleNames;
+    std::array<std::string, Members> memberNames;
+    std::array<double, 2> singleRx{};
+    std::array<double, Members> memberRx{};
+    std::array<double, 2> singleTx{};
+    std::array<double, Members> memberTx{};
+
+    // Every name empty, every frequency -1.
+    void Clear();
+};
+
+using ZoneChannelRefs = ChannelRefs<16>;  // singles: CurWorkCH, CurWorkCH_Sub
+using ScanChannelRefs = ChannelRefs<32>;  // singles: Scn_PriorityCH1, Scn_PriorityCH2
+
+inline constexpr std::size_t kGroupMemberCapacity = 64;
+
+struct GroupMemberRefs {
+    std::array<std::string, kGroupMemberCapacity> names;
+    std::array<int32_t, kGroupMemberCapacity> numbers{};  // call IDs, -1 not given
+};
+
+inline constexpr std::size_t kOneTouchCount = 18;
+inline constexpr std::size_t kRoamZoneMemberCapacity = 64;
+inline constexpr std::size_t kChannelScanSlots = 8;
+
+struct StagedLists {
+    // The staged records stand where the live ones stand in a codeplug: ChannelList, RadioIdList, ...,
+    // RadioSet.Tone5.Codes, RadioSet.OneKey, AprsInfo, GpsZoneList.
+    Codeplug cp;
+
+    std::array<std::string, kChannelCapacity> StagedChContactName;
+    std::array<int32_t, kChannelCapacity> StagedChContactNo{};  // -1 not given
+    std::array<std::string, kChannelCapacity> StagedChRadioIdName;
+    std::array<std::string, kChannelCapacity> StagedChGroupName;
+    // Filled by the merge, never by a file; no reset touches it.
+    std::array<std::array<std::string, kChannelScanSlots>, kChannelCapacity> StagedChScanNames;
+    std::array<ZoneChannelRefs, kZoneCapacity> StagedZoneRefs;
+    std::array<ScanChannelRefs, kScanListCapacity> StagedScanRefs;
+    std::array<GroupMemberRefs, kGroupCallCapacity> StagedGroupMembers;
+    std::array<std::string, kOneTouchCount> StagedOneKeyTargetName;
+    std::array<int32_t, kOneTouchCount> StagedOneKeyTargetNo{};  // -1 not given
+    std::array<std::array<std::string, kRoamZoneMemberCapacity>, kRoamingZoneCapacity> StagedRoamZoneMembers;
+
+    // Per PortListKind: the list was read from a file in this import and is to replace the live list.
+    std::array<bool, kPortListKindCount> ListImported{};
+};
+
+// Puts the staging copy of one kind back to its start values. `live` is the current codeplug: new
+// channel names are made unique against it, and the APRS settings and position-based zones start from
+// it, so the fields their files do not carry keep the user's values. Kinds without a staging copy,
+// and values outside the kinds, do nothing.
+void ResetStagedList(StagedLists& staged, PortListKind kind, const Codeplug& live);
+
+// Before the first file of an import: every flag cleared and every kind reset.
+void ResetAllStagedLists(StagedLists& staged, const Codeplug& live);

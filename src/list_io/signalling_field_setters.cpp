@@ -1,0 +1,347 @@
+// The fields of the lists inside the settings record (5-Tone, 2-Tone and DTMF codes, the one-touch
+// lists) and of the APRS settings and position-based zones.
+#include <algorithm>
+
+#include "core/fixed_text.h"
+#include "core/unicode.h"
+#include "list_io/list_field_setters.h"
+#include "list_io/list_import_fields.h"
+#include "list_io/list_texts.h"
+#include "list_io/list_value_texts.h"
+
+namespace {
+
+constexpr int16_t kStandardCount = 16;
+constexpr double kShortestTone5 = 30;  // ms
+constexpr double kLongestTone5 = 100;
+constexpr uint8_t kDefaultToneLong = 70;
+constexpr double kLowestTone2 = 288;  // Hz
+constexpr double kHighestTone2 = 3106;
+constexpr int kMenuTypeCount = 13;
+constexpr int32_t kMenuTypeKeyBase = 30369;
+constexpr double kTxDelayUnit = 20;  // ms per stored step
+constexpr double kPrewaveUnit = 10;
+
+// The number of characters (UTF-16 units, as the fixed fields count them).
+std::size_t CharCount(const std::string& text) { return Utf8ToUtf16(text).size(); }
+
+template <class Array>
+auto& EntryOf(Array& entries, int32_t number) {
+    RequireRecordNumber(number, static_cast<int32_t>(entries.size()));
+    return entries[static_cast<std::size_t>(number - 1)];
+}
+
+template <class Indexed>
+auto& NumberedEntry(Indexed& entries, int32_t number) {
+    if (!entries.Contains(number)) RequireRecordNumber(number, Indexed::kLast);
+    return entries[number];
+}
+
+void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+    Tone5Infomation& e = NumberedEntry(staged.cp.RadioSet.Tone5.Codes, number);
+    switch (code) {
+        case 1:
+            e.Tones = text;
+            e.ToneCount = WholeByte(static_cast<double>(CharCount(text)));
+            e.Valid = text.empty() ? 0 : 1;
+            break;
+        case 2:
+            e.ToneSet = static_cast<uint8_t>(GetTone5StandardIndex(text));
+            break;
+        case 3:
+            if (const auto ms = FieldNumber(text)) {
+                e.ToneLong = WholeByte(std::clamp(*ms, kShortestTone5, kLongestTone5));
+            } else {
+                e.ToneLong = kDefaultToneLong;
+            }
+            break;
+        case 4:
+            e.ToneShow = text;
+            break;
+        default:
+            break;
+    }
+}
+
+void SetTone2Code(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+    Tone2Infomation& e = NumberedEntry(staged.cp.RadioSet.Tone2.EncodeList, number);
+    const auto hz = FieldNumber(text);
+    switch (code) {
+        case 1:
+            if (hz) {
+                e.FirstTone = std::clamp(*hz, kLowestTone2, kHighestTone2);
+                e.Valid = 1;
+            } else {
+                e.Valid = 0;
+            }
+            break;
+        case 2:
+            e.SecondTone = hz ? std::clamp(*hz, kLowestTone2, kHighestTone2) : 0.0;
+            break;
+        case 3:
+            e.ToneShow = text;
+            break;
+        default:
+            break;
+    }
+}
+
+void SetOneKey(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+    OneKey& e = EntryOf(staged.cp.RadioSet.OneKey.OneKeyList, number);
+    const auto index = static_cast<std::size_t>(number - 1);
+    switch (code) {
+        case 1:
+            e.Kind = IsText(text, 30354) ? 0 : 1;
+            break;
+        case 2:
+            e.MenuType = 0;
+            for (int i = 1; i <= kMenuTypeCount; ++i) {
+                if (IsText(text, kMenuTypeKeyBase + i)) {
+                    e.MenuType = static_cast<int16_t>(i);
+                    break;
+                }
+            }
+            break;
+        case 3:
+            e.CallAttr = PickByText(text, {{30356, 1}, {30357, 2}}, 0);
+            break;
+        case 4:
+            staged.StagedOneKeyTargetName[index] = text;
+            break;
+        case 5:
+            e.CallKind = PickByText(text,
+                                    {{30358, 1},
+                                     {30359, 2},
+                                     {30383, 3},
+                                     {30360, 4},
+                                     {30361, 5},
+                                     {30362, 6},
+                                     {30384, 7},
+                                     {30385, 8},
+                                     {30386, 9}},
+                                    0);
+            break;
+        case 6: {
+            const auto value = FieldNumber(text);
+            e.Content_ID = value ? Whole16(*value) : int16_t{0};
+            break;
+        }
+        case 7:
+            if (const auto value = FieldNumber(text)) staged.StagedOneKeyTargetNo[index] = Whole32(*value);
+            break;
+        default:
+            break;
+    }
+}
+
+// Every APRS cell must be a number where a number is expected.
+int16_t W16(const std::string& text) { return Whole16(RequireNumber(text)); }
+uint8_t WByte(const std::string& text) { return WholeByte(RequireNumber(text)); }
+
+void SetAprs(APRS_Information& a, int16_t code, const std::string& text) {
+    if (code >= 12 && code <= 27) {
+        const auto slot = static_cast<std::size_t>((code - 12) / 2);
+        if ((code - 12) % 2 == 0) {
+            a.DigiUpChan[slot] = W16(text);
+        } else {
+            a.DigiAprsSlot[slot] = WByte(text);
+        }
+        return;
+    }
+    switch (code) {
+        case 0:
+            a.AprsTxPower = WByte(text);
+            break;
+        case 1:
+            a.AprsTxSpace = W16(text);
+            break;
+        case 2:
+            a.AprsFixTime = W16(text);
+            break;
+        case 3:
+            a.FixPoinsion = W16(text);
+            break;
+        case 4:
+            a.LatiDegree = W16(text);
+            break;
+        case 5:
+            a.LatiMinInt = W16(text);
+            break;
+        case 6:
+            a.LatiMinMark = W16(text);
+            break;
+        case 7:
+            a.LatiKind = W16(text);
+            break;
+        case 8:
+            a.LongtiDegree = W16(text);
+            break;
+        case 9:
+            a.LongtiMinInt = W16(text);
+            break;
+        case 10:
+            a.LongtiMinMark = W16(text);
+            break;
+        case 11:
+            a.LongtiKind = W16(text);
+            break;
+        case 28:
+            a.DigiUpId = Whole32(RequireNumber(text));
+            break;
+        case 29:
+            a.DigiUpAttr = WByte(text);
+            break;
+        case 30:
+            a.AprsBeep = W16(text);
+            break;
+        case 31:
+            a.DestAdd = text;
+            break;
+        case 32:
+            a.DestId = W16(text);
+            break;
+        case 33:
+            a.SourceAdd = text;
+            break;
+        case 34:
+            a.SourceId = W16(text);
+            break;
+        case 35:
+            a.GpsTable = text;
+            break;
+        case 36:
+            a.GpsIcon = text;
+            break;
+        case 37:
+            a.GateAdd = text;
+            break;
+        case 38:
+            a.AprsTxText = text;
+            break;
+        case 39:
+            a.AprsTxFreq = RequireNumber(text);
+            break;
+        case 40:
+            a.AprsTxDelay = Whole16(W16(text) / kTxDelayUnit);
+            break;
+        case 41:
+            a.AprsTxCdt = W16(text);
+            break;
+        case 42:
+            a.AprsCtc = W16(text);
+            break;
+        case 43:
+            a.AprsDcs = W16(text);
+            break;
+        case 44:
+            a.AprsPrewave = WholeByte(W16(text) / kPrewaveUnit);
+            break;
+        default:
+            break;
+    }
+}
+
+void SetGpsZone(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+    GpsZoneRec& e = EntryOf(staged.cp.GpsZoneList, number);
+    using Part = GpsZoneRec::CoordPart;
+    const auto value = FieldNumber(text);
+    switch (code) {
+        case 1:
+            e.OnOff = value ? WholeByte(*value) : uint8_t{0};
+            break;
+        case 2:
+            e.Zone = value ? WholeByte(*value) : uint8_t{255};
+            break;
+        case 3:
+            e.Coord[Part::LatiDegree] = value ? Whole16(*value) : int16_t{0};
+            break;
+        case 4:
+            e.Coord[Part::LatiKind] = W16(text);
+            break;
+        case 5:
+            e.Coord[Part::LongtiDegree] = W16(text);
+            break;
+        case 6:
+            e.Coord[Part::LongtiKind] = W16(text);
+            break;
+        case 7:
+            e.Coord[Part::LatiMinInt] = W16(text);
+            break;
+        case 8:
+            e.Coord[Part::LatiMinMark] = W16(text);
+            break;
+        case 9:
+            e.Coord[Part::LongtiMinInt] = W16(text);
+            break;
+        case 10:
+            e.Coord[Part::LongtiMinMark] = W16(text);
+            break;
+        case 11:
+            e.Distance = Whole32(RequireNumber(text));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+int16_t GetTone5StandardIndex(std::string_view name) {
+    const std::string text = CutNullStr(name);
+    for (int16_t standard = 0; standard < kStandardCount; ++standard) {
+        if (text == GetTone5StandardName(standard)) return standard;
+    }
+    return 0;
+}
+
+void SetSignallingField(const ImportFieldTarget& target, PortListKind kind, int32_t number, int16_t code,
+                        const std::string& text) {
+    StagedLists& staged = target.staged;
+    auto& oneKey = staged.cp.RadioSet.OneKey;
+    switch (kind) {
+        case PortListKind::FiveToneCode:
+            SetTone5Code(staged, number, code, text);
+            break;
+        case PortListKind::TwoToneCode:
+            SetTone2Code(staged, number, code, text);
+            break;
+        case PortListKind::DtmfCode: {
+            DTMFInfomation& e = EntryOf(staged.cp.RadioSet.DTMF.DTMFCodes, number);
+            if (code == 1) {
+                e.Length = Whole16(static_cast<double>(CharCount(text)));
+                e.Code = text;
+            }
+            break;
+        }
+        case PortListKind::QuickCall: {
+            QiuckCall& e = EntryOf(oneKey.QuickCalls, number);
+            if (code == 1) {
+                e.Kind = PickByText(text, {{30351, 1}, {30352, 2}, {30353, 3}}, 0);
+            } else if (code == 2) {
+                const auto value = FieldNumber(text);
+                e.Call_ID = value ? Whole16(*value) : int16_t{0};
+            }
+            break;
+        }
+        case PortListKind::StatusMessage: {
+            StatusInformation& e = EntryOf(oneKey.StatusList, number);
+            if (code == 1) {
+                e.Content = text;
+                e.Valid = text.empty() ? 0 : 1;
+            }
+            break;
+        }
+        case PortListKind::OneTouch:
+            SetOneKey(staged, number, code, text);
+            break;
+        case PortListKind::Aprs:
+            // One record: the number is not consulted.
+            SetAprs(staged.cp.AprsInfo, code, text);
+            break;
+        case PortListKind::GpsZone:
+            SetGpsZone(staged, number, code, text);
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,314 @@
+#include "list_io/list_field_setters.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "list_io/list_import_staging.h"
+#include "list_io_fixture.h"
+
+namespace {
+
+using K = PortListKind;
+
+class ListFieldSetters : public ListIoTest {
+  protected:
+    void SetUp() override {
+        ListIoTest::SetUp();
+        ResetAllStagedLists(*staged, cp);
+    }
+    std::optional<std::string> Set(K kind, int32_t number, int16_t code, std::string_view field) {
+        return SetImportField({*staged, AllowSameName, wide}, kind, number, code, field);
+    }
+    void Ok(K kind, int32_t number, int16_t code, std::string_view field) {
+        const auto failure = Set(kind, number, code, field);
+        EXPECT_FALSE(failure) << *failure;
+    }
+    ChannelData& Channel(int32_t number) { return staged->cp.ChannelList[static_cast<std::size_t>(number - 1)]; }
+
+    std::unique_ptr<StagedLists> staged = std::make_unique<StagedLists>();
+    bool wide = false;
+};
+
+TEST_F(ListFieldSetters, TransmitFrequencyGivesDuplexAndOffset) {
+    const struct {
+        const char* tx;
+        int16_t dup;
+        double offset;
+    } cases[] = {{"431.500", 2, 7.0}, {"445.500", 1, 7.0}, {"438.500", 0, 0.0}, {"not a number", 0, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tx);
+        ResetStagedList(*staged, K::Channel, cp);
+        Ok(K::Channel, 1, 2, "438.500");
+        Ok(K::Channel, 1, 3, c.tx);
+        EXPECT_EQ(Channel(1).Dup, c.dup);
+        EXPECT_NEAR(Channel(1).Offset_Fre, c.offset, 1e-9);
+    }
+}
+
+TEST_F(ListFieldSetters, ToneTexts) {
+    const struct {
+        const char* text;
+        int16_t type, ctcss, dcs, userTone;
+    } cases[] = {
+        {"67", 1, 1, 0, -1},                                  // formatted 67.0: the combo entry that reads so
+        {"254.1", 1, 50, 0, -1}, {"123.25", 1, 51, 0, 1232},  // not in the combo: the user tone, half to even
+        {"D023N", 2, 0, 19, -1}, {"D023I", 2, 0, 531, -1},   {"D08N", 2, 0, 0, -1},   {"D", 2, 0, 0, -1},
+        {"d023N", 0, 0, 0, -1},  {"", 0, 0, 0, -1},          {"T10050", 0, 0, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ResetStagedList(*staged, K::Channel, cp);
+        Channel(1).Define_CTCSS = -1;
+        Ok(K::Channel, 1, 7, c.text);
+        Ok(K::Channel, 1, 8, c.text);
+        const ChannelData& ch = Channel(1);
+        EXPECT_EQ(ch.Dec_Type, c.type);
+        EXPECT_EQ(ch.Dec_CTCSS, c.ctcss);
+        EXPECT_EQ(ch.Dec_DCS, c.dcs);
+        EXPECT_EQ(ch.Enc_Type, c.type);
+        EXPECT_EQ(ch.Enc_CTCSS, c.ctcss);
+        EXPECT_EQ(ch.Enc_DCS, c.dcs);
+        EXPECT_EQ(ch.Define_CTCSS, c.userTone);
+    }
+}
+
+TEST_F(ListFieldSetters, ChannelNumbersAndChoices) {
+    const struct {
+        int16_t code;
+        const char* text;
+        int16_t ChannelData::*field;
+        int16_t value;
+    } cases[] = {
+        {14, "1", &ChannelData::DTMFCode, 0},
+        {14, "0", &ChannelData::DTMFCode, -1},
+        {14, "abc", &ChannelData::DTMFCode, 0},
+        {15, "2", &ChannelData::RPGRCODE_2T, 1},
+        {16, "100", &ChannelData::RPGRCODE_5T, 99},
+        {18, "15", &ChannelData::CC, 15},
+        {18, "x", &ChannelData::CC, 0},
+        {19, "2", &ChannelData::Slot, 1},
+        {19, "1", &ChannelData::Slot, 0},
+        {19, "22", &ChannelData::Slot, 0},
+        {31, "", &ChannelData::Define_CTCSS, 2511},
+        {31, "88.5", &ChannelData::Define_CTCSS, 885},
+        {27, "T20050", &ChannelData::EMG_Key, 0},
+        {27, "3", &ChannelData::EMG_Key, 3},
+        {4, "T20053", &ChannelData::Type, 0},
+        {4, "T20056", &ChannelData::Type, 3},
+        {4, "anything", &ChannelData::Type, 1},
+        {11, "T20083", &ChannelData::RepLock, 1},
+        {11, "T20088", &ChannelData::RepLock, 3},
+        {12, "T20072", &ChannelData::SQLCON, 4},
+        {22, "T20085", &ChannelData::OVIE, 1},
+        {22, "t20085", &ChannelData::OVIE, 0},
+        {26, "T20087", &ChannelData::EMG_Kind, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.text);
+        Ok(K::Channel, 7, c.code, c.text);
+        EXPECT_EQ(Channel(7).*c.field, c.value);
+    }
+}
+
+TEST_F(ListFieldSetters, ChannelNameAloneMakesAChannelPresent) {
+    Ok(K::Channel, 2, 2, "440.0");
+    EXPECT_EQ(Channel(2).Valid, 0);
+    Ok(K::Channel, 2, 1, "");
+    EXPECT_EQ(Channel(2).Valid, 0);
+    Ok(K::Channel, 2, 1, "A name of twenty chr");
+    EXPECT_EQ(Channel(2).Valid, 1);
+    EXPECT_EQ(Channel(2).Name.text(), "A name of twenty");
+}
+
+TEST_F(ListFieldSetters, ChannelReferencesStayNames) {
+    Ok(K::Channel, 3, 9, " Alpha ");
+    Ok(K::Channel, 3, 10, "Me");
+    Ok(K::Channel, 3, 21, "Team");
+    Ok(K::Channel, 3, 32, "abc");
+    EXPECT_EQ(staged->StagedChContactNo[2], -1);
+    Ok(K::Channel, 3, 32, "17");
+    EXPECT_EQ(staged->StagedChContactName[2], "Alpha");
+    EXPECT_EQ(staged->StagedChRadioIdName[2], "Me");
+    EXPECT_EQ(staged->StagedChGroupName[2], "Team");
+    EXPECT_EQ(staged->StagedChContactNo[2], 17);
+}
+
+TEST_F(ListFieldSetters, FailuresNameTheirReason) {
+    const struct {
+        K kind;
+        int32_t number;
+        int16_t code;
+        const char* text;
+    } cases[] = {
+        {K::Channel, 0, 1, "x"},
+        {K::Channel, 257, 1, "x"},
+        {K::Channel, 1, 18, "40000"},
+        {K::Channel, 1, 31, "3276.8"},
+        {K::Channel, 1, 14, "-32768"},
+        {K::Channel, 1, 32, "3e9"},
+        {K::RadioId, 251, 2, "x"},
+        {K::RadioId, 1, 1, "2147483648"},
+        {K::Zone, 17, 1, "x"},
+        {K::Zone, 1, 2, "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17"},
+        {K::Zone, 1, 5, "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17"},
+        {K::ScanList, 1, 8, "25.6"},
+        {K::ScanList, 1, 8, "-0.1"},
+        {K::Contact, 1001, 1, "1"},
+        {K::GroupCall, 251, 1, "x"},
+        {K::FiveToneCode, 101, 1, "1"},
+        {K::FiveToneCode, 0, 1, "1"},
+        {K::TwoToneCode, 25, 1, "1"},
+        {K::DtmfCode, 17, 1, "1"},
+        {K::QuickCall, 5, 1, "x"},
+        {K::StatusMessage, 33, 1, "x"},
+        {K::OneTouch, 19, 1, "x"},
+        {K::GpsZone, 17, 1, "1"},
+        {K::GpsZone, 1, 4, "x"},
+        {K::GpsZone, 1, 1, "256"},
+        {K::Aprs, 1, 5, ""},
+        {K::Aprs, 1, 13, "300"},
+        {K::Aprs, 1, 39, "fast"},
+        {K::RoamingZone, 65, 1, "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + "/" + std::to_string(c.number) + "/" +
+                     std::to_string(c.code) + " " + c.text);
+        const auto failure = Set(c.kind, c.number, c.code, c.text);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_FALSE(failure->empty());
+    }
+}
+
+TEST_F(ListFieldSetters, ZoneAndScanMembers) {
+    Ok(K::Zone, 1, 2, "CH1||CH2|");
+    EXPECT_EQ(staged->cp.ZoneList[0].Members.CH_Count, 2);
+    EXPECT_EQ(staged->StagedZoneRefs[0].memberNames[1], "CH2");
+    // Frequencies count numeric pieces only: a gap shifts the later ones.
+    Ok(K::Zone, 1, 5, "433|x|440");
+    EXPECT_EQ(staged->StagedZoneRefs[0].memberRx[0], 433);
+    EXPECT_EQ(staged->StagedZoneRefs[0].memberRx[1], 440);
+    EXPECT_EQ(staged->StagedZoneRefs[0].memberRx[2], -1);
+    Ok(K::Zone, 1, 1, "");
+    EXPECT_EQ(staged->cp.ZoneList[0].Valid, 0);
+
+    const struct {
+        const char* text;
+        uint8_t tenths;
+    } times[] = {{"2.5", 25}, {"0", 0}, {"25.5", 255}, {"not a number", 255}};
+    for (const auto& t : times) {
+        SCOPED_TRACE(t.text);
+        Ok(K::ScanList, 2, 8, t.text);
+        EXPECT_EQ(staged->cp.ScanLists[1].Timing.Scn_LookBackTimeA, t.tenths);
+    }
+    Ok(K::ScanList, 2, 4, "T24031 + T24032");
+    EXPECT_EQ(staged->cp.ScanLists[1].Timing.Scn_PriorityCh, 3);
+    Ok(K::ScanList, 2, 7, "T2432 + T2433");
+    EXPECT_EQ(staged->cp.ScanLists[1].Timing.Scn_RevertCh, 1);
+    Ok(K::ScanList, 2, 7, "T24032 + T2433");
+    EXPECT_EQ(staged->cp.ScanLists[1].Timing.Scn_RevertCh, 7);
+}
+
+TEST_F(ListFieldSetters, ContactsAndRadioIds) {
+    Ok(K::Contact, 4, 3, "Sixteen chars ok");
+    Ok(K::Contact, 4, 4, "Fifteen chars!!");
+    const DigiContactData& p = staged->cp.ContactList[3];
+    EXPECT_EQ(p.Name.units()[15], u'k');  // fills the field: no NUL
+    EXPECT_EQ(p.City.units().back(), u'!');
+    Ok(K::Contact, 4, 4, "Town");
+    EXPECT_EQ(p.City.units()[4], u'\0');
+    EXPECT_EQ(p.Code, 4);  // the reset's number, though not present
+    Ok(K::Contact, 4, 1, "abc");
+    EXPECT_EQ(p.Code, 0);
+    EXPECT_EQ(p.Valid, 0);
+    Ok(K::Contact, 4, 1, "&H10");
+    EXPECT_EQ(p.Code, 16);
+    EXPECT_EQ(p.Valid, 1);
+    Ok(K::RadioId, 1, 1, "x");
+    EXPECT_EQ(staged->cp.RadioIdList[0].Valid, 0);
+}
+
+TEST_F(ListFieldSetters, GroupListMembersFollowTheSameNameOption) {
+    Ok(K::GroupCall, 1, 2, "A|B|C");
+    EXPECT_EQ(staged->cp.GroupCallList[0].G_Count, 3);
+    Ok(K::GroupCall, 2, 2, "");
+    EXPECT_EQ(staged->cp.GroupCallList[1].Valid, 0);
+    EXPECT_EQ(staged->cp.GroupCallList[1].G_Count, 0);
+    Ok(K::GroupCall, 1, 3, "3|abc|7");  // numbers only with the option
+    EXPECT_EQ(staged->StagedGroupMembers[0].numbers[0], -1);
+
+    AllowSameName = 1;
+    Ok(K::GroupCall, 3, 2, "A|B");
+    EXPECT_EQ(staged->cp.GroupCallList[2].G_Count, 0);
+    Ok(K::GroupCall, 3, 3, "3|abc|7");
+    const auto& numbers = staged->StagedGroupMembers[2].numbers;
+    EXPECT_EQ(numbers[0], 3);
+    EXPECT_EQ(numbers[1], -1);
+    EXPECT_EQ(numbers[2], 7);
+
+    AllowSameName = 0;
+    wide = true;
+    for (const int16_t code : {6, 2, 9, 3, 15}) Ok(K::GroupCall, 5, code, "M" + std::to_string(code));
+    Ok(K::GroupCall, 5, 4, "");
+    EXPECT_EQ(staged->cp.GroupCallList[4].G_Count, 5);
+    EXPECT_EQ(staged->StagedGroupMembers[4].names[7], "M9");
+}
+
+TEST_F(ListFieldSetters, SignallingLists) {
+    const struct {
+        const char* text;
+        uint8_t ms;
+    } periods[] = {{"25", 30}, {"150", 100}, {"45.5", 46}, {"x", 70}};
+    for (const auto& p : periods) {
+        SCOPED_TRACE(p.text);
+        Ok(K::FiveToneCode, 1, 3, p.text);
+        EXPECT_EQ(staged->cp.RadioSet.Tone5.Codes[1].ToneLong, p.ms);
+    }
+    Ok(K::FiveToneCode, 2, 1, std::string(45, '1'));
+    EXPECT_EQ(staged->cp.RadioSet.Tone5.Codes[2].ToneCount, 45);
+    EXPECT_EQ(staged->cp.RadioSet.Tone5.Codes[2].Tones.text(), std::string(40, '1'));
+    EXPECT_TRUE(Set(K::FiveToneCode, 2, 1, std::string(256, '1')).has_value());
+
+    EXPECT_EQ(GetTone5StandardIndex("CCIR2"), 7);
+    EXPECT_EQ(GetTone5StandardIndex("CCIR2  "), 7);
+    EXPECT_EQ(GetTone5StandardIndex(" CCIR2"), 0);
+    EXPECT_EQ(GetTone5StandardIndex("ccir2"), 0);
+    EXPECT_EQ(GetTone5StandardIndex(T(3102)), 15);
+
+    Ok(K::TwoToneCode, 3, 1, "100");
+    EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].FirstTone, 288.0);
+    Ok(K::TwoToneCode, 3, 2, "5000");
+    EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].SecondTone, 3106.0);
+    Ok(K::TwoToneCode, 3, 2, "0.0");
+    EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].SecondTone, 288.0);
+    Ok(K::TwoToneCode, 3, 2, "x");
+    EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].SecondTone, 0.0);
+    Ok(K::TwoToneCode, 3, 1, "x");
+    EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].Valid, 0);
+
+    Ok(K::DtmfCode, 16, 1, "12345678901234567890");
+    EXPECT_EQ(staged->cp.RadioSet.DTMF.DTMFCodes[15].Length, 20);
+    EXPECT_EQ(staged->cp.RadioSet.DTMF.DTMFCodes[15].Code.text(), "1234567890123456");
+
+    Ok(K::OneTouch, 1, 2, "T30370");
+    EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[0].MenuType, 1);
+    Ok(K::OneTouch, 1, 2, "T30382");
+    EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[0].MenuType, 13);
+    Ok(K::OneTouch, 1, 2, "T30369");
+    EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[0].MenuType, 0);
+
+    Ok(K::Aprs, 1, 40, "30");
+    EXPECT_EQ(staged->cp.AprsInfo.AprsTxDelay, 2);
+    Ok(K::Aprs, 1, 40, "50");
+    EXPECT_EQ(staged->cp.AprsInfo.AprsTxDelay, 2);
+    Ok(K::Aprs, 1, 0, "2");
+    EXPECT_EQ(staged->cp.AprsInfo.AprsTxPower, 2);
+
+    Ok(K::GpsZone, 16, 2, "x");
+    EXPECT_EQ(staged->cp.GpsZoneList[15].Zone, 255);
+    Ok(K::GpsZone, 1, 7, "07.00");
+    EXPECT_EQ(staged->cp.GpsZoneList[0].Coord[GpsZoneRec::LatiMinInt], 7);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include "list_io/list_import.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "list_io/list_export.h"
+#include "list_io_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using K = PortListKind;
+
+// A quoted line of fields.
+std::string Line(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) line += (i > 0 ? "," : "") + ("\"" + fields[i] + "\"");
+    return line + "\r\n";
+}
+
+class ListImport : public ListIoTest {
+  protected:
+    ListImportResult Import(K kind, const std::string& text, const char* name = "list.csv") {
+        folder.write(name, text);
+        session = std::make_unique<ListImportSession>(*staged, cp, hooks);
+        return ImportListFromFile(*session, kind, folder.file(name));
+    }
+    bool Imported(K kind) const { return staged->ListImported[static_cast<std::size_t>(kind)]; }
+
+    TempDir folder;
+    std::unique_ptr<StagedLists> staged = std::make_unique<StagedLists>();
+    ListImportHooks hooks;
+    std::unique_ptr<ListImportSession> session;
+};
+
+const std::string kChannelHeader = Line({T(10000), T(20001), T(20010), T(20034)});
+const std::string kAprsHeader = Line({T(29945), T(29935), "LatiDegree"});
+
+TEST_F(ListImport, BadFilesAreRefusedNamingTheirLine) {
+    const std::string many = [] {
+        std::string line;
+        for (int i = 0; i < 101; ++i) line += (i > 0 ? "," : "") + std::string("\"x\"");
+        return line + "\r\n";
+    }();
+    const struct {
+        const char* what;
+        K kind;
+        std::string text;
+        const char* where;  // in the message
+    } cases[] = {
+        {"fewer fields than the header", K::Channel, kChannelHeader + Line({"1", "A", "433"}), "Line 2:"},
+        {"more fields than the header", K::Channel, kChannelHeader + Line({"1", "A", "433", "1", "x"}), "Line 2:"},
+        {"a record number that is no number", K::Channel, kChannelHeader + Line({"abc", "A", "433", "1"}),
+         "Line 2, column 1"},
+        {"a record number beyond the list", K::Channel, kChannelHeader + Line({"257", "A", "433", "1"}),
+         "Line 2, column 1"},
+        {"record number 0", K::Channel, kChannelHeader + Line({"0", "A", "433", "1"}), "Line 2, column 1"},
+        {"a negative record number", K::Channel, kChannelHeader + Line({"-1", "A", "433", "1"}), "Line 2, column 1"},
+        {"a repeated record number", K::Channel,
+         kChannelHeader + Line({"4", "A", "433", "1"}) + "\r\n" + Line({"4", "B", "434", "1"}), "Line 4, column 1"},
+        {"a colour code that overflows", K::Channel, kChannelHeader + Line({"1", "A", "433", "40000"}),
+         "Line 2, column 4 (\"T20034\")"},
+        {"a colour code written in hex that overflows", K::Channel, kChannelHeader + Line({"1", "A", "433", "&HFFFFF"}),
+         "Line 2, column 4"},
+        {"a quote left open", K::Channel, kChannelHeader + "\"1\",\"A,\"433\",\"1\"\r\n", "Line 2, column 2"},
+        {"more than 100 fields", K::Channel, kChannelHeader + many, "Line 2, column 101"},
+        {"no heading recognised", K::Channel, Line({"No", "Name"}) + Line({"1", "A"}), "Line 1:"},
+        {"headings of another language", K::Channel, Line({"No.", "Channel Name"}), "Line 1:"},
+        {"an empty file", K::Channel, "", ""},
+        {"only empty lines", K::Channel, "\r\n\r\n", "Line 2:"},
+        {"a 17th zone member", K::Zone,
+         Line({T(10200), T(20211), T(20202)}) + Line({"1", "Z", "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17"}),
+         "Line 2, column 3"},
+        {"a scan time of 25.6 s", K::ScanList, Line({T(10300), T(20301), T(2407)}) + Line({"1", "S", "25.6"}),
+         "Line 2, column 3"},
+        {"an empty APRS cell", K::Aprs, kAprsHeader + Line({"1", "", "22"}), "Line 2, column 2"},
+        {"a second APRS record", K::Aprs, kAprsHeader + Line({"1", "6", "22"}) + Line({"1", "6", "22"}), "Line 3:"},
+        {"a geofence cell that is no number", K::GpsZone, Line({T(22000), T(22005)}) + Line({"1", "N"}),
+         "Line 2, column 2"},
+        {"a seventeenth geofence row", K::GpsZone,
+         Line({T(22000)}) +
+             [] {
+                 std::string rows;
+                 for (int i = 0; i < 17; ++i) rows += Line({"1"});
+                 return rows;
+             }(),
+         "Line 18:"},
+        {"a key that does not exist", K::OneTouch, Line({T(30330), T(30331)}) + Line({"Key 99", "x"}),
+         "Line 2, column 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        staged = std::make_unique<StagedLists>();
+        const ListImportResult result = Import(c.kind, c.text);
+        EXPECT_EQ(result.status, ListImportStatus::Refused);
+        EXPECT_TRUE(result.continueImport());
+        EXPECT_NE(result.message.find("ImportFromFileError"), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find(c.where), std::string::npos) << result.message;
+        EXPECT_FALSE(Imported(c.kind));
+    }
+}
+
+TEST_F(ListImport, RecordsLandWhereTheirNumberSays) {
+    const std::string text = "\r\n" + kChannelHeader + "\r\n" + Line({"12", "Twelve", "433", "1"}) + ",,,\r\n" +
+                             Line({"", "ByLine", "434", "2"}) + "\n" + Line({" 2.5 ", "Half", "435", "3"});
+    int steps = 0;
+    hooks.stepProgress = [&steps] { ++steps; };
+    const ListImportResult result = Import(K::Channel, text);
+    ASSERT_EQ(result.status, ListImportStatus::Read) << result.message;
+    EXPECT_TRUE(Imported(K::Channel));
+    EXPECT_EQ(result.records, 3);
+    EXPECT_EQ(steps, 4);  // the empty-field line counts as a line
+    const auto& list = staged->cp.ChannelList;
+    EXPECT_EQ(list[11].Name.text(), "Twelve");
+    EXPECT_EQ(list[11].Valid, 1);
+    EXPECT_EQ(list[2].Name.text(), "ByLine");  // no number: the third record line
+    EXPECT_EQ(list[2].CC, 2);
+    EXPECT_EQ(list[1].Name.text(), "Half");  // 2.5 rounds to the even 2
+    EXPECT_EQ(list[0].Valid, 0);
+}
+
+TEST_F(ListImport, ColumnsAreFoundByTheirHeadings) {
+    const std::string text = Line({T(20010), "extra", T(20001), T(10000)}) + Line({"438.5", "ignored", "Back", "5"});
+    ASSERT_EQ(Import(K::Channel, text).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ChannelList[4].Name.text(), "Back");
+    EXPECT_EQ(staged->cp.ChannelList[4].RX_Fre, 438.5);
+}
+
+TEST_F(ListImport, KindsWithoutFilesAreSkipped) {
+    for (const K kind : {K::AddressBook, K::PresetMessage, K::FmRadio, K::RoamingChannel}) {
+        const ListImportResult result = Import(kind, kChannelHeader);
+        EXPECT_EQ(result.status, ListImportStatus::Skipped);
+        EXPECT_TRUE(result.message.empty());
+    }
+    const ListImportResult outside = Import(static_cast<K>(19), kChannelHeader);
+    EXPECT_EQ(outside.status, ListImportStatus::Refused);
+    EXPECT_EQ(outside.message.rfind("ImportFromFileError---19--", 0), 0u);
+}
+
+TEST_F(ListImport, AMissingFileIsRefused) {
+    session = std::make_unique<ListImportSession>(*staged, cp);
+    const ListImportResult result = ImportListFromFile(*session, K::Channel, folder.file("none.csv"));
+    EXPECT_EQ(result.status, ListImportStatus::Refused);
+    EXPECT_NE(result.message.find("ImportFromFileErrorr---0--"), std::string::npos);
+}
+
+TEST_F(ListImport, OneTouchEntriesByKeyName) {
+    const std::string key = T(30304);
+    const std::string text = Line({T(30330), T(30331)}) + Line({key + "#", T(30354)}) + Line({"3", T(30354)});
+    ASSERT_EQ(Import(K::OneTouch, text).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[17].Kind, 0);
+    EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[2].Kind, 0);
+    EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[0].Kind, 1);
+}
+
+TEST_F(ListImport, AprsFirstColumnIsItsTransmitPower) {
+    ASSERT_EQ(Import(K::Aprs, kAprsHeader + Line({"2", "6", "22"})).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.AprsInfo.AprsTxPower, 2);
+    EXPECT_EQ(staged->cp.AprsInfo.AprsTxSpace, 6);
+    EXPECT_EQ(staged->cp.AprsInfo.LatiDegree, 22);
+}
+
+TEST_F(ListImport, WideGroupListLayout) {
+    const std::string text = Line({T(11500), T(11501), T(11516) + " 1", T(11516) + "2", T(11515)}) +
+                             Line({"2", "Wide", "Alpha", "Bravo", ""});
+    ASSERT_EQ(Import(K::GroupCall, text).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.GroupCallList[1].G_Count, 2);
+    EXPECT_EQ(staged->StagedGroupMembers[1].names[1], "Bravo");
+}
+
+TEST_F(ListImport, DownloadedContactList) {
+    const std::string complete = "Radio ID, Name<br/>101, Alpha<br/>102, \"Beta, B\"<br/>";
+    ASSERT_EQ(Import(K::Contact, complete, "list.cgi").status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ContactList[0].Code, 101);
+    EXPECT_EQ(staged->cp.ContactList[1].Name.text(), "Beta, B");
+    EXPECT_EQ(staged->cp.ContactList[1].Valid, 1);
+
+    staged = std::make_unique<StagedLists>();
+    ASSERT_EQ(Import(K::Contact, "Radio ID, Name<br/>101, Alpha<br/>102, Beta", "list.cgi").status,
+              ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ContactList[0].Valid, 1);
+    EXPECT_EQ(staged->cp.ContactList[1].Valid, 0);
+
+    // Several records in one value are all read.
+    staged = std::make_unique<StagedLists>();
+    ASSERT_EQ(Import(K::Contact, "Radio ID<br/>7<br/>8<br/>", "more.cgi").status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ContactList[1].Code, 8);
+
+    // Upper case is no downloaded list: the line is one header line of comma-separated cells.
+    staged = std::make_unique<StagedLists>();
+    const ListImportResult upper = Import(K::Contact, "Radio ID, Name<br/>101, Alpha<br/>", "list.CGI");
+    EXPECT_EQ(upper.status, ListImportStatus::Read);
+    EXPECT_EQ(upper.records, 0);
+    EXPECT_EQ(staged->cp.ContactList[0].Valid, 0);
+}
+
+TEST_F(ListImport, TheRecordCheckSeesRecordsBeforeTheyAreStoredAndMayStop) {
+    std::vector<int32_t> seen;
+    hooks.checkRecord = [&seen](K, int32_t number, const ColumnMap&, std::vector<std::string>& fields) {
+        seen.push_back(number);
+        fields[1] = "Renamed";
+        return number != 2;
+    };
+    const std::string text = kChannelHeader + Line({"1", "A", "433", "1"}) + Line({"2", "B", "433", "1"});
+    const ListImportResult result = Import(K::Channel, text);
+    EXPECT_EQ(result.status, ListImportStatus::Stopped);
+    EXPECT_FALSE(result.continueImport());
+    EXPECT_EQ(seen, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(staged->cp.ChannelList[0].Name.text(), "Renamed");
+    EXPECT_EQ(staged->cp.ChannelList[1].Valid, 0);
+}
+
+TEST_F(ListImport, TheLiveCodeplugIsNeverTouched) {
+    FillListFixture(cp);
+    const auto before = std::make_unique<Codeplug>(cp);
+    TempDir out;
+    ASSERT_EQ(ExportListFile(cp, K::Channel, out.file("c.csv")).status, ListFileStatus::Written);
+    session = std::make_unique<ListImportSession>(*staged, cp);
+    ASSERT_EQ(ImportListFromFile(*session, K::Channel, out.file("c.csv")).status, ListImportStatus::Read);
+    Import(K::Channel, kChannelHeader + Line({"1", "A", "433", "40000"}));
+    EXPECT_TRUE(*before == cp);
+}
+
+}  // namespace

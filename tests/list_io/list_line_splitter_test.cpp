@@ -1,0 +1,71 @@
+#include "list_io/list_line_splitter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+TEST(SplitListLine, CutsLinesIntoFields) {
+    const struct {
+        std::string line;
+        Fields fields;
+    } cases[] = {
+        {R"("1","Home","433.00000")", {"1", "Home", "433.00000"}},
+        {R"("say ""hi""")", {"say \"hi\""}},  // a doubled quote gives one quote
+        {R"("a,b","c")", {"a,b", "c"}},       // a quoted comma stays in its field
+        {R"("a","b",)", {"a", "b", ""}},      // a trailing comma gives an empty last field
+        {R"(,,,)", {"", "", "", ""}},
+        {"", {""}},                            // an empty line gives one empty field
+        {R"(" a ","b  ")", {" a ", "b"}},      // only the last field loses its trailing blanks
+        {R"("x"y,z)", {"xy", "z"}},            // text around a quoted stretch stays in the field
+        {R"(plain,text)", {"plain", "text"}},  // quotes are not required
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ListLineFields split = SplitListLine(c.line);
+        EXPECT_TRUE(split.ok()) << split.problem;
+        EXPECT_EQ(split.fields, c.fields);
+    }
+}
+
+TEST(SplitListLine, TheLastFieldIsCutAtItsNul) {
+    const std::string line("\"a\",\"b\0c\"", 9);
+    EXPECT_EQ(SplitListLine(line).fields, (Fields{"a", "b"}));
+    // A NUL in any other field stays.
+    const std::string first("\"a\0b\",\"c\"", 9);
+    EXPECT_EQ(SplitListLine(first).fields, (Fields{std::string("a\0b", 3), "c"}));
+}
+
+TEST(SplitListLine, AQuoteLeftOpenIsAProblem) {
+    // The old export's single quote inside a value: the commas after it would join the fields.
+    const ListLineFields split = SplitListLine(R"("1","Name,"433.0")");
+    EXPECT_FALSE(split.ok());
+    EXPECT_EQ(split.problemField, 2u);
+    EXPECT_FALSE(SplitListLine(R"("1","open)").ok());
+}
+
+TEST(SplitListLine, AHundredFieldsAreTheMost) {
+    std::string line;
+    for (int i = 0; i < 100; ++i) line += (i > 0 ? "," : "") + std::to_string(i);
+    const ListLineFields hundred = SplitListLine(line);
+    ASSERT_TRUE(hundred.ok());
+    EXPECT_EQ(hundred.fields.size(), 100u);
+    EXPECT_EQ(hundred.fields.back(), "99");
+
+    const ListLineFields more = SplitListLine(line + ",100");
+    EXPECT_FALSE(more.ok());
+    EXPECT_EQ(more.problemField, 101u);
+    EXPECT_FALSE(SplitListLine(line + ",").ok());
+}
+
+TEST(SplitListLine, AllFieldsEmpty) {
+    EXPECT_TRUE(AllFieldsEmpty(SplitListLine(",,,").fields));
+    EXPECT_TRUE(AllFieldsEmpty(SplitListLine(R"("","")").fields));
+    EXPECT_FALSE(AllFieldsEmpty(SplitListLine(R"("",x)").fields));
+}
+
+}  // namespace
