@@ -73,18 +73,13 @@ void SendToolRequest(const std::function<void()>& sender) {
     }
 }
 
-// The next request after the information replies (step 2), by kind.
-void StartTransferStep() {
-    CommStep = kStepBlocks;
+// The next block, recording-data or picture request of the running kind (step 3).
+void SendNextTransferRequest() {
     switch (CurCommKind) {
         case kCommReadCodeplug:
         case kCommWriteCodeplug:
         case kCommReadRadioInfo:
             SendReadRequest();
-            break;
-        case kCommReadRecordingList:
-            CommStep = kStepRecordingList;
-            SendToolRequest(tools.sendRecListCountRequest);
             break;
         case kCommReadRecording:
             SendToolRequest(tools.sendRecDataRequest);
@@ -98,6 +93,17 @@ void StartTransferStep() {
         default:
             break;
     }
+}
+
+// The first request after the information replies (step 2), by kind.
+void StartTransferStep() {
+    CommStep = kStepBlocks;
+    if (CurCommKind == kCommReadRecordingList) {
+        CommStep = kStepRecordingList;
+        SendToolRequest(tools.sendRecListCountRequest);
+        return;
+    }
+    SendNextTransferRequest();
 }
 
 // The band globals a read adopts, to put back when the read cannot be adopted after all.
@@ -305,24 +311,7 @@ void CommNextStep() {
             StartTransferStep();
             break;
         case kStepBlocks:
-            switch (CurCommKind) {
-                case kCommReadCodeplug:
-                case kCommWriteCodeplug:
-                case kCommReadRadioInfo:
-                    SendReadRequest();
-                    break;
-                case kCommReadRecording:
-                    SendToolRequest(tools.sendRecDataRequest);
-                    break;
-                case kCommReadPicture:
-                    SendToolRequest(tools.sendPicReadRequest);
-                    break;
-                case kCommWritePicture:
-                    SendToolRequest(tools.sendPicWriteBlock);
-                    break;
-                default:
-                    break;
-            }
+            SendNextTransferRequest();
             break;
         case kStepRecordingList:
             SendToolRequest(tools.sendRecListEntryRequest);
