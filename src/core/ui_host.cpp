@@ -20,6 +20,7 @@ class QuietUiHost final : public UiHost {
     void Notify(UiEvent) override {}
     void RefreshGrid(ListKind) override {}
     void ShowWindow(UiWindow) override {}
+    std::optional<std::string> AskFileName(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 QuietUiHost& QuietHost() {

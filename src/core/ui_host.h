@@ -10,6 +10,18 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
 
+// What a file dialog is for: picking an existing file to read, or naming a file to write.
+enum class FileDialogMode { Open, Save };
+
+// A file dialog's settings. The filter is in the program's own form: description and pattern pairs
+// separated by "|" ("Codeplug files (*.rdt)|*.rdt"); the proposed name may hold a folder.
+struct FileDialogRequest {
+    FileDialogMode mode = FileDialogMode::Open;
+    std::string title;
+    std::string filter;
+    std::string proposedName;
+};
+
 // Notifications from the link and file code to whatever windows are open.
 enum class UiEvent {
     CodeplugReplaced,  // the whole codeplug changed: refill every grid and the caption
@@ -36,6 +48,8 @@ class UiHost {
     virtual void RefreshGrid(ListKind kind) = 0;
     // Opens the window modally and returns when it closes.
     virtual void ShowWindow(UiWindow window) = 0;
+    // The open or save dialog: the chosen path, nullopt when the user cancelled.
+    virtual std::optional<std::string> AskFileName(const FileDialogRequest& request) = 0;
 };
 
 // The answer that does no harm: the quiet host gives it, and so does the scripted one when a test

@@ -1,6 +1,7 @@
 #include "main_window/qt_ui_host.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -43,6 +44,19 @@ struct ButtonAnswer {
 };
 
 // In the order shown; the first is the default button.
+// "Codeplug files (*.rdt)|*.rdt|All (*.*)|*.*" -> "Codeplug files (*.rdt);;All (*.*)": Qt reads the
+// patterns from the descriptions.
+QString ToQtFilter(std::string_view filter) {
+    const QStringList parts = FromUtf8(filter).split('|');
+    QStringList descriptions;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString description = parts[i];
+        if (i + 1 < parts.size() && !description.contains('(')) description += " (" + parts[i + 1] + ")";
+        descriptions << description;
+    }
+    return descriptions.join(";;");
+}
+
 std::vector<ButtonAnswer> ButtonsOf(MsgButtons buttons) {
     switch (buttons) {
         case MsgButtons::Ok:
@@ -112,3 +126,14 @@ void QtUiHost::RefreshGrid(ListKind kind) {
 }
 
 void QtUiHost::ShowWindow(UiWindow window) { OpenStartupWindow(window, frmMain::Instance()); }
+
+std::optional<std::string> QtUiHost::AskFileName(const FileDialogRequest& request) {
+    const QString title = BoxTitle(request.title);
+    const QString filter = ToQtFilter(request.filter);
+    const QString proposed = FromUtf8(request.proposedName);
+    const QString path = request.mode == FileDialogMode::Open
+                             ? QFileDialog::getOpenFileName(BoxOwner(), title, proposed, filter)
+                             : QFileDialog::getSaveFileName(BoxOwner(), title, proposed, filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}

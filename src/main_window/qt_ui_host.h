@@ -15,4 +15,5 @@ class QtUiHost final : public UiHost {
     void Notify(UiEvent event) override;
     void RefreshGrid(ListKind kind) override;
     void ShowWindow(UiWindow window) override;
+    std::optional<std::string> AskFileName(const FileDialogRequest& request) override;
 };

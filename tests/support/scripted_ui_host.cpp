@@ -28,11 +28,14 @@ ScriptedUiHost::~ScriptedUiHost() {
     SetUiHost(previous_);
     if (!answers_.empty()) ADD_FAILURE() << answers_.size() << " queued answer(s) never used";
     if (!inputs_.empty()) ADD_FAILURE() << inputs_.size() << " queued input(s) never used";
+    if (!fileNames_.empty()) ADD_FAILURE() << fileNames_.size() << " queued file name(s) never used";
 }
 
 void ScriptedUiHost::QueueAnswer(MsgAnswer answer) { answers_.push_back(answer); }
 
 void ScriptedUiHost::QueueInput(std::optional<std::string> input) { inputs_.push_back(std::move(input)); }
+
+void ScriptedUiHost::QueueFileName(std::optional<std::string> path) { fileNames_.push_back(std::move(path)); }
 
 bool ScriptedUiHost::Showed(std::string_view text) const {
     for (const auto& message : messages) {
@@ -75,3 +78,14 @@ void ScriptedUiHost::Notify(UiEvent event) { events.push_back(event); }
 void ScriptedUiHost::RefreshGrid(ListKind kind) { refreshedGrids.push_back(kind); }
 
 void ScriptedUiHost::ShowWindow(UiWindow window) { shownWindows.push_back(window); }
+
+std::optional<std::string> ScriptedUiHost::AskFileName(const FileDialogRequest& request) {
+    fileDialogs.push_back(request);
+    if (fileNames_.empty()) {
+        ADD_FAILURE() << "No file name queued for the dialog \"" << request.title << "\"";
+        return std::nullopt;
+    }
+    auto path = std::move(fileNames_.front());
+    fileNames_.pop_front();
+    return path;
+}
