@@ -56,6 +56,7 @@ class SilentUi : public UiHost {
     void Notify(UiEvent) override {}
     void RefreshGrid(ListKind) override {}
     void ShowWindow(UiWindow) override {}
+    std::optional<std::string> AskFileName(const FileDialogRequest&) override { return std::nullopt; }
 
     int questions = 0;
 };
