@@ -43,6 +43,8 @@ FrmProgress::FrmProgress(QWidget* parent)
     layout->addWidget(Label1, 1, 0, Qt::AlignRight);
     layout->addWidget(Label2, 1, 1);
     layout->setColumnStretch(0, 1);
+    // The label ends a little left of the percentage.
+    layout->setHorizontalSpacing(10);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer_Comm->setSingleShot(true);
