@@ -9,14 +9,13 @@
 #include <utility>
 
 #include "core/data_reset.h"
+#include "core/default_names.h"
 #include "core/epm_categories.h"
 #include "core/fixed_text.h"
 #include "core/freq_codec.h"
 #include "core/image_text.h"
-#include "core/list_kinds.h"
 #include "core/reference_codecs.h"
 #include "core/ui_host.h"
-#include "core/unique_names.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -26,10 +25,8 @@ namespace {
 constexpr std::size_t kEpmChannelCategory = 0;
 constexpr std::size_t kNameOffset = 43;
 constexpr std::size_t kNameSize = 8;
-constexpr int kNameBytes = 16;
 constexpr int kGroupCallMaxIndex = 249;
 constexpr int kTone2DecodeMaxIndex = 15;
-constexpr std::string_view kDefaultChannelName = "Channel 1";
 
 ChannelSummaryHook summaryHook;
 
@@ -208,8 +205,7 @@ bool GetChannelFromCommData(Codeplug& staging) {
         if (channel.Valid != 1 || !UnpackChannelRecord(channel, ChannelAddress(static_cast<uint32_t>(d)))) continue;
         std::string name = channel.Name.text();
         if (name.empty()) {
-            name =
-                MakeUniqueName(staging, static_cast<int>(UniqueNameKind::Channel), kDefaultChannelName, d, kNameBytes);
+            name = GetDefaultChannelName(staging, d);
         }
         channel.Name = name;
         staging.ChannelList[static_cast<std::size_t>(d)] = channel;

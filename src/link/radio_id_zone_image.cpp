@@ -7,14 +7,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/default_names.h"
 #include "core/epm_categories.h"
 #include "core/fixed_text.h"
 #include "core/freq_codec.h"
 #include "core/image_text.h"
-#include "core/list_kinds.h"
 #include "core/ui_host.h"
 #include "core/unicode.h"
-#include "core/unique_names.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -30,11 +29,9 @@ constexpr std::size_t kIdNameOffset = 5;
 constexpr std::size_t kNameSize = 16;
 constexpr std::size_t kNameReadSize = 17;  // the name and the 0 after it
 constexpr std::size_t kNameChars = 16;
-constexpr int kNameBytes = 16;
 constexpr int kZoneMembers = 16;
 constexpr uint16_t kNoMember = 0xFFFF;
 constexpr uint16_t kFirstNonChannel = 256;
-constexpr std::string_view kDefaultZoneName = "Zone 1";
 
 std::span<uint8_t> Field(uint32_t address, std::size_t size) {
     if (!IsInImage(address, static_cast<int64_t>(size))) throw std::out_of_range("field outside the image");
@@ -169,7 +166,7 @@ bool GetZoneFromCommData(Codeplug& staging) {
             }
             std::string name = zone.ZoneName.text();
             if (name.empty()) {
-                name = MakeUniqueName(staging, static_cast<int>(UniqueNameKind::Zone), kDefaultZoneName, z, kNameBytes);
+                name = GetDefaultZoneName(staging, z);
             }
             zone.ZoneName = name;
         }

@@ -7,14 +7,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/default_names.h"
 #include "core/epm_categories.h"
 #include "core/fixed_text.h"
 #include "core/image_text.h"
 #include "core/list_checks.h"
-#include "core/list_kinds.h"
 #include "core/ui_host.h"
 #include "core/unicode.h"
-#include "core/unique_names.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -29,7 +28,6 @@ constexpr std::size_t kNameReadSize = 17;  // the name and the 0 after it
 constexpr std::size_t kMemberOffset = 32;
 constexpr std::size_t kMemberZoneOffset = 132;
 constexpr int kNameChars = 16;
-constexpr int kNameBytes = 16;
 
 std::span<uint8_t> Field(uint32_t address, std::size_t size) { return CommData().subspan(address, size); }
 
@@ -95,7 +93,7 @@ void ReadScanList(Codeplug& staging, int s, uint32_t slot) {
     if (units.size() > kNameChars) units.resize(kNameChars);
     std::string name = CutNullStr(Utf16ToUtf8(units));
     if (name.empty()) {
-        name = MakeUniqueName(staging, static_cast<int>(UniqueNameKind::ScanList), "Scan List 1", s, kNameBytes);
+        name = GetDefaultScanName(staging, s);
     }
     list.name = name;
 

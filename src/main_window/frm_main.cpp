@@ -89,6 +89,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     ShowGrid(ListKind::Channel);
     ShowListByData();
     ConnectMenuCommands();
+    ConnectListEditMenu();
 }
 
 frmMain::~frmMain() {
@@ -112,6 +113,10 @@ MainGridView* frmMain::MSFlexGrid1(ListKind kind) {
         view = new MainGridView(models_[Index(kind)], gridStack_);
         view->setObjectName(QString("MSFlexGrid1_%1").arg(static_cast<int>(kind)));
         connect(view, &MainGridView::RowActivated, this, [this, kind] { MSFlexGrid1_DblClick(kind); });
+        connect(view, &MainGridView::ListEditKeyPressed, this,
+                [this, kind](GridKeyAction action) { MSFlexGrid1_KeyDown(kind, action); });
+        connect(view, &MainGridView::ListEditMenuRequested, this,
+                [this, kind](const QPoint& globalPos) { MSFlexGrid1_MouseDown(kind, globalPos); });
         gridStack_->addWidget(view);
         view->ApplyFrameLayout();
         // The optional contact columns as the option block holds them now.

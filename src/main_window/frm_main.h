@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/list_kinds.h"
+#include "main_window/list_edit.h"
 
 class QAction;
 class QLabel;
@@ -77,6 +78,17 @@ class frmMain : public QMainWindow {
     void RestoreWindowPosition();
     void SaveWindowPosition();
     void CloseOtherWindows();
+
+    // frm_main_list_edit.cpp
+    void ConnectListEditMenu();
+    void EnableListEditMenu(ListKind kind, int row);
+    void RunListEdit(ListKind kind, int row, GridKeyAction action);
+    void MSFlexGrid1_KeyDown(ListKind kind, GridKeyAction action);
+    void MSFlexGrid1_MouseDown(ListKind kind, const QPoint& globalPos);
+    void MnuLECopy_Click();
+    void MnuLECut_Click();
+    void MnuLEPaste_Click();
+    void MnuLEDelete_Click();
 
     QTreeWidget* tree_ = nullptr;
     QSplitter* splitter_ = nullptr;

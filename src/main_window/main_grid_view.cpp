@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <cstddef>
@@ -102,13 +103,57 @@ void MainGridView::SetCurrentRow(int row) {
     horizontalScrollBar()->setValue(left);
 }
 
+namespace {
+
+GridKey ToGridKey(int key) {
+    switch (key) {
+        case Qt::Key_C:
+            return GridKey::C;
+        case Qt::Key_V:
+            return GridKey::V;
+        case Qt::Key_X:
+            return GridKey::X;
+        case Qt::Key_Delete:
+            return GridKey::Delete;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return GridKey::Enter;
+        default:
+            return GridKey::Other;
+    }
+}
+
+}  // namespace
+
 void MainGridView::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        if (currentIndex().isValid()) emit RowActivated();
-        event->accept();
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const GridKeyAction action = GetGridKeyAction(ToGridKey(event->key()), held.testFlag(Qt::ControlModifier),
+                                                  held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::AltModifier));
+    switch (action) {
+        case GridKeyAction::None:
+            QTableView::keyPressEvent(event);
+            return;
+        case GridKeyAction::OpenEditor:
+            if (currentIndex().isValid()) emit RowActivated();
+            break;
+        default:
+            if (currentIndex().isValid()) emit ListEditKeyPressed(action);
+            break;
+    }
+    event->accept();
+}
+
+void MainGridView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) {
+        QTableView::mousePressEvent(event);
         return;
     }
-    QTableView::keyPressEvent(event);
+    event->accept();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid()) return;
+    setFocus(Qt::MouseFocusReason);
+    setCurrentIndex(index);
+    emit ListEditMenuRequested(event->globalPosition().toPoint());
 }
 
 void MainGridView::resizeEvent(QResizeEvent* event) {

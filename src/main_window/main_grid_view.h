@@ -2,10 +2,11 @@
 
 // One of the main window's grids: display only, whole rows selected, the column widths of its frame,
 // the last column stretched over the room left. A double-click or Enter on a row asks for the row's
-// editor.
+// editor; the clipboard keys and a right click on a row ask for the list edits.
 
 #include <QTableView>
 
+#include "main_window/list_edit.h"
 #include "main_window/main_grid_model.h"
 
 class QFontMetrics;
@@ -33,9 +34,14 @@ class MainGridView : public QTableView {
 
   signals:
     void RowActivated();
+    // Ctrl+C, Ctrl+V, Ctrl+X or Delete on the current row.
+    void ListEditKeyPressed(GridKeyAction action);
+    // A right click on a row, which is now the current one: the context menu belongs at globalPos.
+    void ListEditMenuRequested(const QPoint& globalPos);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
