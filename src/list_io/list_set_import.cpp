@@ -32,6 +32,8 @@ std::vector<std::string> ReadValues(std::string_view text) {
     };
     for (const char c : text) {
         if (c == '"') {
+            // Blanks before the opening quote are not part of the value.
+            if (!wasQuoted && current.find_first_not_of(" \t") == std::string::npos) current.clear();
             quoted = !quoted;
             wasQuoted = true;
             pending = true;
