@@ -68,11 +68,13 @@ constexpr ListColumn<GCall> kGroupCallColumns[] = {
     {Heading::Text(11501), kNoValueCode, [](const GroupRow& r) { return r.record.G_Name.text(); }},
     {Heading::Text(11503), kNoValueCode,
      [](const GroupRow& r) {
-         return GroupMembers(r.cp, r.record, [&](int32_t index) { return MemberName(GetContactName(r.cp, index), r.notes); });
+         return GroupMembers(r.cp, r.record,
+                             [&](int32_t index) { return MemberName(GetContactName(r.cp, index), r.notes); });
      }},
     {Heading::TextPair(11503, " ", 20510), kNoValueCode,
      [](const GroupRow& r) {
-         return GroupMembers(r.cp, r.record, [&](int32_t index) { return std::to_string(GetContactCallId(r.cp, index)); });
+         return GroupMembers(r.cp, r.record,
+                             [&](int32_t index) { return std::to_string(GetContactCallId(r.cp, index)); });
      },
      ColumnShown::WithSameName},
 };

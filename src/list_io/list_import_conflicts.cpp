@@ -56,7 +56,8 @@ std::pair<int32_t, ImportConflict> FindClash(const StagedLists& staged, int16_t 
     };
     switch (kind) {
         case PortListKind::Channel:
-            if (code == 1 && allowSameName <= 0) return name(s.ChannelList, [](const auto& r) { return r.Name.text(); });
+            if (code == 1 && allowSameName <= 0)
+                return name(s.ChannelList, [](const auto& r) { return r.Name.text(); });
             break;
         case PortListKind::RadioId:
             if (code == 1) return id(s.RadioIdList);
@@ -114,8 +115,8 @@ bool AllDigits(const std::vector<std::string>& chars, std::size_t from) {
 
 }  // namespace
 
-ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind,
-                                   int32_t number, int16_t code, std::string_view field, ImportConflictState& state) {
+ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
+                                   int16_t code, std::string_view field, ImportConflictState& state) {
     const std::string value = TrimNullStr(field);
     const auto [index, conflict] = FindClash(staged, allowSameName, kind, code, value);
     if (index < 0) return ImportConflict::None;

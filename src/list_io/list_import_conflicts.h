@@ -34,8 +34,8 @@ struct ImportConflictState {
 
 // The clash of field `field` under `code` of record `number` (1-based) with the valid staged records;
 // logs it. Channel and contact names are tested only while allowSameName <= 0.
-ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind,
-                                   int32_t number, int16_t code, std::string_view field, ImportConflictState& state);
+ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
+                                   int16_t code, std::string_view field, ImportConflictState& state);
 
 // The text of the same-ID message, the same-name question and the rename question.
 std::string GetConflictPrompt(ImportConflict conflict);

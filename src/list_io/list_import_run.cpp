@@ -84,7 +84,7 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     }
 
     const MergeReport report = MergeStagedLists(*staged, *work, session.allowSameName());
-    current = *work;
+    current = std::move(*work);
     Ui().ShowMessage(CompletionMessage(report), MsgButtons::Ok, MsgIcon::Information);
     OfferConflictLog(state, showLog);
     Ui().RefreshGrid(CurListKind);
@@ -94,6 +94,7 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
 }  // namespace
 
 bool RunListImport(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current) {
+    const ListTextScope texts;
     ImportConflictState state;
     try {
         return Import(files, showLog, current, state);

@@ -90,7 +90,23 @@ void CaptureZones(StagedLists& staged, const Codeplug& cp) {
     }
 }
 
+// The texts of the two channel choices that are not channels ("none" and the selected channel), read
+// once: each lookup otherwise reads the language file.
+struct ChoiceTexts {
+    explicit ChoiceTexts(const Codeplug& cp) : none(GetChSelectText(cp, 0, "")), selected(GetChSelectText(cp, 1, "")) {}
+
+    std::string none;
+    std::string selected;
+
+    std::string Of(const Codeplug& cp, int choice) const {
+        if (choice == 0) return none;
+        if (choice == 1) return selected;
+        return GetChSelectText(cp, choice, "");
+    }
+};
+
 void CaptureScanLists(StagedLists& staged, const Codeplug& cp) {
+    const ChoiceTexts choices(cp);
     for (std::size_t i = 0; i < cp.ScanLists.size(); ++i) {
         const Scan& scan = cp.ScanLists[i];
         if (!IsPresent(scan)) continue;
@@ -102,7 +118,7 @@ void CaptureScanLists(StagedLists& staged, const Codeplug& cp) {
         }
         const int priority[] = {scan.Timing.Scn_PriorityCH1, scan.Timing.Scn_PriorityCH2};
         for (std::size_t p = 0; p < 2; ++p) {
-            refs.singleNames[p] = GetChSelectText(cp, priority[p], "");
+            refs.singleNames[p] = choices.Of(cp, priority[p]);
             refs.singleRx[p] = GetChannelRxFreq(cp, priority[p] - 2);
             refs.singleTx[p] = GetChannelTxFreq(cp, priority[p] - 2);
         }
@@ -204,9 +220,9 @@ void ResolveZones(const StagedLists& staged, Codeplug& cp, bool sameName, const 
         std::size_t found = 0;
         for (std::size_t k = 0; k < refs.memberNames.size(); ++k) {
             if (!Usable(refs.memberNames[k], sameName, refs.memberRx[k], refs.memberTx[k])) continue;
-            const int channel =
-                sameName ? FindChannelByNameFreq(cp, refs.memberNames[k], refs.memberRx[k], refs.memberTx[k])
-                         : FindChannelByName(cp, refs.memberNames[k]);
+            const int channel = sameName
+                                    ? FindChannelByNameFreq(cp, refs.memberNames[k], refs.memberRx[k], refs.memberTx[k])
+                                    : FindChannelByName(cp, refs.memberNames[k]);
             if (channel >= 0) members[found++] = static_cast<int16_t>(channel);
         }
         ZoneData& zone = cp.ZoneList[z];
@@ -227,16 +243,18 @@ void ResolveZones(const StagedLists& staged, Codeplug& cp, bool sameName, const 
     }
 }
 
-int16_t ResolvePriority(const Codeplug& cp, const std::string& name, bool sameName, double rx, double tx) {
+int16_t ResolvePriority(const Codeplug& cp, const ChoiceTexts& choices, const std::string& name, bool sameName,
+                        double rx, double tx) {
     const std::string text = CutNullStr(name);
-    if (text == GetChSelectText(cp, 0, "")) return 0;
-    if (text == GetChSelectText(cp, 1, "")) return 1;
+    if (text == choices.none) return 0;
+    if (text == choices.selected) return 1;
     if (!sameName) return static_cast<int16_t>(FindTypedChannel(cp, text, std::nullopt, 0, ChannelType::Any) + 2);
     const int channel = FindChannelByNameFreq(cp, text, rx, tx);
     return static_cast<int16_t>(channel >= 0 ? channel + 2 : 0);
 }
 
 void ResolveScanLists(const StagedLists& staged, Codeplug& cp, bool sameName) {
+    const ChoiceTexts choices(cp);
     for (std::size_t s = 0; s < cp.ScanLists.size(); ++s) {
         if (!IsPresent(cp.ScanLists[s])) continue;
         const ScanChannelRefs& refs = staged.StagedScanRefs[s];
@@ -247,8 +265,8 @@ void ResolveScanLists(const StagedLists& staged, Codeplug& cp, bool sameName) {
         std::size_t found = 0;
         for (std::size_t k = 0; k < refs.memberNames.size(); ++k) {
             if (!Usable(refs.memberNames[k], sameName, refs.memberRx[k], refs.memberTx[k])) continue;
-            const auto member = FindScanMember(cp, refs.memberNames[k],
-                                               FreqsWhen(sameName, refs.memberRx[k], refs.memberTx[k]));
+            const auto member =
+                FindScanMember(cp, refs.memberNames[k], FreqsWhen(sameName, refs.memberRx[k], refs.memberTx[k]));
             if (!member) continue;
             channels[found] = static_cast<int16_t>(member->first);
             zones[found] = static_cast<int16_t>(member->second);
@@ -263,9 +281,9 @@ void ResolveScanLists(const StagedLists& staged, Codeplug& cp, bool sameName) {
         scan.Members.Zone_Index = zones;
         scan.Members.cH_Count = static_cast<int16_t>(found);
         scan.Timing.Scn_PriorityCH1 =
-            ResolvePriority(cp, refs.singleNames[0], sameName, refs.singleRx[0], refs.singleTx[0]);
+            ResolvePriority(cp, choices, refs.singleNames[0], sameName, refs.singleRx[0], refs.singleTx[0]);
         scan.Timing.Scn_PriorityCH2 =
-            ResolvePriority(cp, refs.singleNames[1], sameName, refs.singleRx[1], refs.singleTx[1]);
+            ResolvePriority(cp, choices, refs.singleNames[1], sameName, refs.singleRx[1], refs.singleTx[1]);
     }
 }
 
@@ -291,7 +309,8 @@ int16_t RebuildMembers(GCall& group, const GroupMemberRefs& refs, const Codeplug
 
 void ResolveGroupCalls(const StagedLists& staged, Codeplug& cp, bool sameName) {
     for (std::size_t g = 0; g < cp.GroupCallList.size(); ++g) {
-        if (IsPresent(cp.GroupCallList[g])) RebuildMembers(cp.GroupCallList[g], staged.StagedGroupMembers[g], cp, sameName);
+        if (IsPresent(cp.GroupCallList[g]))
+            RebuildMembers(cp.GroupCallList[g], staged.StagedGroupMembers[g], cp, sameName);
     }
 }
 
@@ -436,6 +455,7 @@ void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowS
 }
 
 MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSameName) {
+    const ListTextScope texts;
     MergeReport report;
     const auto imported = [&](int kind) { return staged.ListImported[static_cast<std::size_t>(kind)]; };
     bool any = false;

@@ -94,9 +94,9 @@ TEST_F(ConflictTest, RenamingNumbersTheNameAndFitsItsFieldInWholeCharacters) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Alpha", "Alpha2"},               // Alpha1 is taken
-        {"Taken", "Taken10"},              // 1 to 9 are taken: a second digit
-        {"Zone 5", "Zone 1"},              // a last digit is replaced
+        {"Alpha", "Alpha2"},   // Alpha1 is taken
+        {"Taken", "Taken10"},  // 1 to 9 are taken: a second digit
+        {"Zone 5", "Zone 1"},  // a last digit is replaced
         {"ABCDEFGHIJKLMNOP", "BCDEFGHIJKLMNOP1"},
         {"一二三四五六七八", "二三四五六七八1"},  // two bytes a character: one whole character goes
         {"A一二三四五六七八", "二三四五六七八1"},

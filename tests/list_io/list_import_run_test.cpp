@@ -120,7 +120,8 @@ TEST_F(ImportRunTest, SetIndexProblems) {
 
     const ListSetIndex index = ParseListSetIndex("2\r\n0,\"Channels, all.CSV\"\r\n 5 , \"联系人.CSV\"\r\n");
     ASSERT_TRUE(index.ok());
-    EXPECT_EQ(index.entries, (std::vector<ListSetEntry>{{K::Channel, "Channels, all.CSV"}, {K::Contact, "联系人.CSV"}}));
+    EXPECT_EQ(index.entries,
+              (std::vector<ListSetEntry>{{K::Channel, "Channels, all.CSV"}, {K::Contact, "联系人.CSV"}}));
 }
 
 // A filled codeplug whose references all name what a list file can carry.
@@ -141,9 +142,9 @@ void FillForRoundTrip(Codeplug& src) {
         oneKey.StatusList[i].ID = static_cast<int16_t>(i + 1);
         oneKey.StatusList[i].Content = "Status " + std::to_string(i);
     }
-    oneKey.OneKeyList[0] = {1, 1, 1, 4, 1, 0, -1, -1};    // quick call 4
-    oneKey.OneKeyList[1] = {1, 2, 1, 1, 1, 0, -1, -1};    // quick call 1
-    oneKey.OneKeyList[2] = {1, 3, 2, 8, 2, 0, -1, -1};    // contact 8
+    oneKey.OneKeyList[0] = {1, 1, 1, 4, 1, 0, -1, -1};     // quick call 4
+    oneKey.OneKeyList[1] = {1, 2, 1, 1, 1, 0, -1, -1};     // quick call 1
+    oneKey.OneKeyList[2] = {1, 3, 2, 8, 2, 0, -1, -1};     // contact 8
     oneKey.OneKeyList[3] = {1, 4, 2, 1000, 2, 0, -1, -1};  // the last contact
 }
 

@@ -188,9 +188,16 @@ TEST_F(MergeTest, OneTouchTargetsResolveByText) {
         int32_t callList;
     };
     const Case cases[] = {
-        {1, "QuickCall 1", 1}, {1, "QuickCall 4", 4}, {1, "QuickCall 5", 0}, {1, "QuickCall x", 0},
-        {1, "QuickCall", 0},   {2, "Bob", 2},         {2, "", 0},            {2, T(30350), 0},
-        {2, "Nobody", 2},      {0, "Bob", 0},
+        {1, "QuickCall 1", 1},
+        {1, "QuickCall 4", 4},
+        {1, "QuickCall 5", 0},
+        {1, "QuickCall x", 0},
+        {1, "QuickCall", 0},
+        {2, "Bob", 2},
+        {2, "", 0},
+        {2, T(30350), 0},
+        {2, "Nobody", 2},
+        {0, "Bob", 0},
     };
     for (std::size_t e = 0; e < std::size(cases); ++e) {
         staged->cp.RadioSet.OneKey.OneKeyList[e].CallAttr = cases[e].callAttr;
