@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "list_io/list_texts.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
 #include "support/scripted_ui_host.h"
@@ -33,6 +34,7 @@ class ConflictTest : public ListIoTest {
 
     std::unique_ptr<StagedLists> staged = std::make_unique<StagedLists>();
     ImportConflictState state;
+    const ListTextScope texts;  // as during an import, which reads its texts in one scope
 };
 
 struct ConflictCase {
