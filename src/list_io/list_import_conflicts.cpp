@@ -190,7 +190,7 @@ std::string MakeUniqueImportName(const StagedLists& staged, PortListKind kind, s
     std::string candidate;
     for (int32_t n = 1; n <= kLastRenameNumber; ++n) {
         const std::string pad = width == 1 ? "1" : "0";
-        if (chars.size() < width) chars.push_back(pad);
+        while (chars.size() < width) chars.push_back(pad);
         if (!AllDigits(chars, chars.size() - width)) chars.push_back(pad);
         const std::string number = std::to_string(n);
         // Whole characters go from the front until the numbered name fits the field; the number itself
