@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the list-file line splitter, the field setters and the import of one file
-// (after the kind's own header line, so record lines reach the setters): whatever a file holds,
-// nothing reads or writes out of bounds and the live codeplug stays as it was.
+// (after the kind's own header line, so record lines reach the setters), and merges such a file into
+// a copy of the codeplug: whatever a file holds, nothing reads or writes out of bounds and the live
+// codeplug stays as it was.
 #include <unistd.h>
 
 #include <cstddef>
@@ -19,6 +20,7 @@
 #include "list_io/list_import.h"
 #include "list_io/list_line_splitter.h"
 #include "list_io/list_lines.h"
+#include "list_io/list_merge.h"
 #include "platform/paths.h"
 
 namespace {
@@ -28,6 +30,7 @@ std::unique_ptr<Codeplug> live;
 std::unique_ptr<Codeplug> untouched;  // what the live codeplug must stay
 std::unique_ptr<StagedLists> staged;
 std::unique_ptr<ListImportSession> session;
+std::unique_ptr<Codeplug> merged;  // the merge's target, a copy of the live codeplug
 
 void RemoveConfigFolder() {
     std::error_code error;
@@ -69,13 +72,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     untouched = std::make_unique<Codeplug>();
     staged = std::make_unique<StagedLists>();
     session = std::make_unique<ListImportSession>(*staged, *live);
+    merged = std::make_unique<Codeplug>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
     const auto kind = static_cast<PortListKind>(data[0] % (kPortListKindCount + 1));
-    const uint8_t mode = data[1] % 4;
+    const uint8_t mode = data[1] % 5;
     const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
     switch (mode) {
         case 0:
@@ -95,6 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             break;
         case 3:
             ImportListText(*session, kind, text, text.size() % 2 == 0, "fuzz");
+            break;
+        case 4:
+            // Only this file's list is merged, whatever earlier inputs staged.
+            ResetAllStagedLists(*staged, *live);
+            ImportListText(*session, kind, GetListHeaderLine(kind) + "\r\n" + std::string(text), false, "fuzz.csv");
+            *merged = *live;
+            MergeStagedLists(*staged, *merged, session->allowSameName());
             break;
     }
     // The import writes only into the staging copy.

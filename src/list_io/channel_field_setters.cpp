@@ -139,8 +139,13 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
         case 19:
             c.Slot = text == "2" ? 1 : 0;
             break;
-        case 20:  // the scan lists: the merge links them, the column carries nothing to store
+        case 20: {  // the scan lists by name; the merge links them
+            const auto names = SplitMembers(text);
+            auto& slots = staged.StagedChScanNames[index];
+            for (std::size_t k = 0; k < slots.size(); ++k) slots[k] = k < names.size() ? names[k] : std::string();
+            staged.StagedChScanNamesGiven[index] = true;
             break;
+        }
         case 21:
             staged.StagedChGroupName[index] = text;
             break;

@@ -1,7 +1,9 @@
 #include "list_io/digital_list_columns.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "core/fixed_text.h"
 #include "core/program_records.h"
 #include "list_io/list_value_texts.h"
 #include "main_window/grid/lookups.h"
@@ -43,13 +45,21 @@ constexpr ListColumn<DigiContactData> kContactColumns[] = {
 
 using GroupRow = ListRow<GCall>;
 
-// One text per member of the group, over the members the count stands for.
+// One text per member of the group, over the members the count stands for. A member without a present
+// contact or without a name is left out of every member column: the reader drops empty names, so
+// keeping its number would set the names and numbers apart.
 template <class TextOf>
-std::string GroupMembers(const GCall& group, TextOf text) {
+std::string GroupMembers(const Codeplug& cp, const GCall& group, TextOf text) {
     const int count = MemberCount(group.G_Count, group.G_List.size());
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) texts.push_back(text(group.G_List[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < count; ++i) {
+        const int32_t member = group.G_List[static_cast<std::size_t>(i)];
+        std::string name = GetContactName(cp, member);
+        std::replace(name.begin(), name.end(), '|', ' ');  // as the member column writes it
+        if (TrimNullStr(name).empty()) continue;
+        texts.push_back(text(member));
+    }
     return JoinMembers(texts);
 }
 
@@ -58,11 +68,13 @@ constexpr ListColumn<GCall> kGroupCallColumns[] = {
     {Heading::Text(11501), kNoValueCode, [](const GroupRow& r) { return r.record.G_Name.text(); }},
     {Heading::Text(11503), kNoValueCode,
      [](const GroupRow& r) {
-         return GroupMembers(r.record, [&](int32_t index) { return MemberName(GetContactName(r.cp, index), r.notes); });
+         return GroupMembers(r.cp, r.record,
+                             [&](int32_t index) { return MemberName(GetContactName(r.cp, index), r.notes); });
      }},
     {Heading::TextPair(11503, " ", 20510), kNoValueCode,
      [](const GroupRow& r) {
-         return GroupMembers(r.record, [&](int32_t index) { return std::to_string(GetContactCallId(r.cp, index)); });
+         return GroupMembers(r.cp, r.record,
+                             [&](int32_t index) { return std::to_string(GetContactCallId(r.cp, index)); });
      },
      ColumnShown::WithSameName},
 };

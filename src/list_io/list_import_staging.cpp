@@ -21,6 +21,8 @@ void ResetChannels(StagedLists& staged, const Codeplug& live) {
         staged.StagedChContactNo[i] = -1;
         staged.StagedChRadioIdName[i].clear();
         staged.StagedChGroupName[i].clear();
+        for (auto& name : staged.StagedChScanNames[i]) name.clear();
+        staged.StagedChScanNamesGiven[i] = false;
     }
 }
 

@@ -53,8 +53,11 @@ struct StagedLists {
     std::array<int32_t, kChannelCapacity> StagedChContactNo{};  // -1 not given
     std::array<std::string, kChannelCapacity> StagedChRadioIdName;
     std::array<std::string, kChannelCapacity> StagedChGroupName;
-    // Filled by the merge, never by a file; no reset touches it.
+    // The scan lists a channel is in, by name: from the channel file's scan-list column, or written by the
+    // merge for channels that were not imported.
     std::array<std::array<std::string, kChannelScanSlots>, kChannelCapacity> StagedChScanNames;
+    // The channel's line carried the scan-list column (an empty cell says: in no scan list).
+    std::array<bool, kChannelCapacity> StagedChScanNamesGiven{};
     std::array<ZoneChannelRefs, kZoneCapacity> StagedZoneRefs;
     std::array<ScanChannelRefs, kScanListCapacity> StagedScanRefs;
     std::array<GroupMemberRefs, kGroupCallCapacity> StagedGroupMembers;

@@ -1,13 +1,19 @@
 #pragma once
 
 // The language texts of the list files. A file is written from one state of the language file, so
-// while a ListTextScope lives each text is read once and then reused; outside a scope every lookup
-// reads the file afresh, as GetLanguageText does.
+// while a ListTextScope lives each text is read once and then reused (and the language file is parsed
+// again only when it changed); outside a scope every lookup reads the file afresh, as GetLanguageText
+// does.
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "platform/profile.h"
 
 std::string ListText(int32_t key, std::string_view section = "OTHER");
 
@@ -20,6 +26,12 @@ class ListTextScope {
 
   private:
     friend std::string ListText(int32_t key, std::string_view section);
+    std::string Read(int32_t key, std::string_view section);
+
     std::unordered_map<std::string, std::string> texts_;  // by section and key
+    std::optional<ProfileFile> file_;                     // the language file as last parsed
+    std::filesystem::path filePath_;
+    std::array<long long, 7> fileStamp_{};  // device, inode, size, modification and change times
+
     ListTextScope* outer_;
 };

@@ -11,7 +11,7 @@ using Heading = ListHeading;
 constexpr int32_t kNoneKey = 30350;
 constexpr int16_t kQuickCallTarget = 1;
 constexpr int16_t kContactTarget = 2;
-constexpr int32_t kLastQuickCallSlot = 3;  // slots are counted from 0 here
+constexpr int32_t kQuickCallSlots = 4;  // targets 1 to 4 name quick-call slots 0 to 3
 
 using QuickCallRow = ListRow<QiuckCall>;
 
@@ -64,8 +64,8 @@ std::string EntryLine(std::span<const ListColumn<Record>> columns, const Codeplu
 
 std::string GetOneTouchTargetText(const Codeplug& cp, const OneKey& entry) {
     if (entry.CallList > 0) {
-        if (entry.CallAttr == kQuickCallTarget && entry.CallList <= kLastQuickCallSlot &&
-            cp.RadioSet.OneKey.QuickCalls[static_cast<std::size_t>(entry.CallList)].Kind > 0) {
+        if (entry.CallAttr == kQuickCallTarget && entry.CallList <= kQuickCallSlots &&
+            cp.RadioSet.OneKey.QuickCalls[static_cast<std::size_t>(entry.CallList - 1)].Kind > 0) {
             return "QuickCall " + std::to_string(entry.CallList);
         }
         if (entry.CallAttr == kContactTarget) return GetContactName(cp, entry.CallList - 1);

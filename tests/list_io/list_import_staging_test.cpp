@@ -16,12 +16,14 @@ TEST_F(ListImportStaging, ResetsStartFromNumberedRecordsThatAreNotPresent) {
     FillListFixture(cp);
     auto staged = std::make_unique<StagedLists>();
     staged->ListImported.fill(true);
-    staged->StagedChScanNames[0][0] = "kept";
+    staged->StagedChScanNames[0][0] = "stale";
+    staged->StagedChScanNamesGiven[0] = true;
     ResetAllStagedLists(*staged, cp);
     const Codeplug& s = staged->cp;
 
     EXPECT_EQ(staged->ListImported, (std::array<bool, kPortListKindCount>{}));
-    EXPECT_EQ(staged->StagedChScanNames[0][0], "kept");
+    EXPECT_EQ(staged->StagedChScanNames[0][0], "");
+    EXPECT_FALSE(staged->StagedChScanNamesGiven[0]);
     for (std::size_t i = 0; i < kChannelCapacity; ++i) {
         EXPECT_EQ(s.ChannelList[i].ID, static_cast<int16_t>(i + 1));
         EXPECT_EQ(s.ChannelList[i].Valid, 0);

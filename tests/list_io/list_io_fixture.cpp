@@ -196,11 +196,11 @@ void FillOneTouch(Codeplug& cp) {
     status(0, 1, "Hello");
     status(4, 1, "On my way");
     status(5, 0, "Hidden");
-    oneKey.OneKeyList[0] = {0, 13, 1, 2, 5, 0, -1, -1};  // quick call 2 is in use
-    oneKey.OneKeyList[1] = {0, 1, 1, 1, 0, 0, -1, -1};   // quick call 1 is not
+    oneKey.OneKeyList[0] = {0, 13, 1, 2, 5, 0, -1, -1};  // quick call 2 (slot 1) is not in use
+    oneKey.OneKeyList[1] = {0, 1, 1, 1, 0, 0, -1, -1};   // quick call 1 (slot 0) is
     oneKey.OneKeyList[2] = {0, 2, 2, 2, 2, 0, -1, -1};   // contact 2 (Bravo)
     oneKey.OneKeyList[3] = {1, 14, 2, 5, 6, 3, -1, -1};  // contact 5 is not present
-    oneKey.OneKeyList[4] = {0, 3, 1, 4, 9, 0, -1, -1};   // beyond the quick calls
+    oneKey.OneKeyList[4] = {0, 3, 1, 4, 9, 0, -1, -1};   // quick call 4, the last slot
 }
 
 void FillRoamingAprsGps(Codeplug& cp) {

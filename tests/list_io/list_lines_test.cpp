@@ -136,8 +136,9 @@ TEST_F(ListLines, MemberListsWriteNamesAndGeneralFrequencies) {
     EXPECT_EQ(scan[17], "2.5");
 
     const auto group = Row(cp, PortListKind::GroupCall, 1);
-    EXPECT_EQ(group[2], "Alpha|Bravo||All Call");
-    EXPECT_EQ(group[3], "100|200|-1|16777215");
+    // The absent member is left out of both columns, so names and numbers stay paired.
+    EXPECT_EQ(group[2], "Alpha|Bravo|All Call");
+    EXPECT_EQ(group[3], "100|200|16777215");
 
     EXPECT_EQ(Row(cp, PortListKind::RoamingZone, 1)[2], "Roam 1|R 3||");
 }
@@ -235,10 +236,10 @@ TEST_F(ListLines, OneTouchTargets) {
         std::string target;
         std::string id;
     } cases[] = {
-        {1, "QuickCall 2", ""},                 // the quick call at index 2 is in use
-        {2, T(30350), ""},                      // the one at index 1 is not
+        {1, T(30350), ""},                      // quick call 2 is slot 1, which is not in use
+        {2, "QuickCall 1", ""},                 // quick call 1 is slot 0, which is
         {3, "Bravo", "200"},    {4, "", "-1"},  // contact 5 is not present
-        {5, T(30350), ""},                      // beyond the quick calls
+        {5, "QuickCall 4", ""},                 // the last slot
         {6, T(30350), ""},                      // CallList 0
     };
     for (const auto& c : cases) {

@@ -1,0 +1,63 @@
+#pragma once
+
+// Names and radio IDs that a list file repeats. Each field of an incoming record is compared with the
+// records the same import has already staged for that list (not with the live list, which the import
+// replaces whole). A clash is logged; the first clash of each sort asks the user, and the answer holds
+// for the rest of the import.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/list_kinds.h"
+#include "list_io/list_column_map.h"
+#include "list_io/list_import_staging.h"
+
+enum class ImportConflict : int16_t { None = 0, SameId = 1, SameName = 2, RenameQuestion = 3 };
+
+enum class NameConflictAnswer : int16_t { NotAsked = 0, Rename = 1, Keep = 2 };
+
+inline constexpr std::size_t kConflictLogCapacity = 10000;
+
+// The answers and the log of one import.
+struct ImportConflictState {
+    bool IdConflictShown = false;
+    bool NameConflictAsked = false;
+    NameConflictAnswer NameConflictMode = NameConflictAnswer::NotAsked;
+    std::vector<std::string> ConflictLog;  // at most kConflictLogCapacity lines
+
+    // A message or question was shown, so the log is worth offering.
+    bool HasConflicts() const { return IdConflictShown || NameConflictAsked; }
+};
+
+// The clash of field `field` under `code` of record `number` (1-based) with the valid staged records;
+// logs it. Channel and contact names are tested only while allowSameName <= 0.
+ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
+                                   int16_t code, std::string_view field, ImportConflictState& state);
+
+// The text of the same-ID message, the same-name question and the rename question.
+std::string GetConflictPrompt(ImportConflict conflict);
+
+// One log line: the sort of clash, the list, the value, the incoming record's number and the
+// 1-based number of the staged record it clashes with.
+std::string FormatConflictLogLine(ImportConflict conflict, PortListKind kind, int32_t number, int32_t clashIndex,
+                                  std::string_view value);
+// Appends the line unless the log is full.
+void AddConflictLog(ImportConflictState& state, std::string line);
+
+// False when a valid staged record of the kind (channels, radio IDs, zones, scan lists, contacts) has
+// the name.
+bool IsStagedNameFree(const StagedLists& staged, PortListKind kind, std::string_view name);
+// The bytes (code page 936) a renamed name may take: 16 for the lists with names, 0 for the others.
+int GetImportNameLength(PortListKind kind);
+// The name with a number at its end that no valid staged record of the kind has ("Alpha" gives
+// "Alpha1", "Zone 5" gives "Zone 1" when that is free). Characters are dropped from the front, whole,
+// until the name fits the list's name field in code page 936.
+std::string MakeUniqueImportName(const StagedLists& staged, PortListKind kind, std::string_view name);
+
+// The conflict test of one record before any of its fields is stored, with the questions through the
+// UI host: false when the answer stops the import. A rename replaces the field.
+bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
+                            const ColumnMap& columns, std::vector<std::string>& fields, ImportConflictState& state);

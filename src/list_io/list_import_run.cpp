@@ -1,0 +1,128 @@
+#include "list_io/list_import_run.h"
+
+#include <exception>
+#include <memory>
+
+#include "codeplug_file/file_progress.h"
+#include "core/fixed_text.h"
+#include "core/list_cursors.h"
+#include "core/program_state.h"
+#include "core/ui_host.h"
+#include "list_io/list_import.h"
+#include "list_io/list_import_conflicts.h"
+#include "list_io/list_import_staging.h"
+#include "list_io/list_kind_table.h"
+#include "list_io/list_merge.h"
+#include "list_io/list_set_import.h"
+#include "list_io/list_texts.h"
+
+namespace {
+
+constexpr int32_t kProgressCaptionKey = 30603;
+constexpr int32_t kOfferLogKey = 99011;
+constexpr std::string_view kComplete = "Import Complete!";
+constexpr std::string_view kNothingImported = "Nothing was imported: no file named a list that can be imported.";
+
+void OfferConflictLog(const ImportConflictState& state, const ConflictLogViewer& showLog) {
+    if (!state.HasConflicts()) return;
+    if (Ui().ShowMessage(ListText(kOfferLogKey), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes && showLog) {
+        showLog(state.ConflictLog);
+    }
+}
+
+std::string CompletionMessage(const MergeReport& report) {
+    std::string message(kComplete);
+    for (const auto& note : report.notes) message += "\n" + note;
+    return message;
+}
+
+bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current,
+            ImportConflictState& state) {
+    // The work happens on copies; the current codeplug changes only by the last assignment.
+    auto work = std::make_unique<Codeplug>(current);
+    auto staged = std::make_unique<StagedLists>();
+    ListImportHooks hooks;
+    hooks.stepProgress = StepProgressItem;
+    const int16_t allowSameName = AllowSameName;
+    hooks.checkRecord = [&](PortListKind kind, int32_t number, const ColumnMap& columns,
+                            std::vector<std::string>& fields) {
+        return ReactToImportConflicts(*staged, allowSameName, kind, number, columns, fields, state);
+    };
+    ListImportSession session(*staged, *work, std::move(hooks));
+    ResetAllStagedLists(*staged, *work);
+
+    ResetFileProgress();
+    bool anyStage = false;
+    for (const auto& file : files) {
+        const int32_t capacity = GetListCapacity(file.kind);
+        if (capacity > 0) {
+            AddProgressStage(capacity);
+            anyStage = true;
+        }
+    }
+    if (anyStage) ShowFileProgress(ListText(kProgressCaptionKey));
+
+    for (const auto& file : files) {
+        const int32_t stage = ProgressStage;
+        const ListImportResult result = ImportListFromFile(session, file.kind, file.path);
+        if (result.status == ListImportStatus::Stopped || result.status == ListImportStatus::Refused) {
+            CloseFileProgress();
+            if (!result.message.empty()) Ui().ShowMessage(result.message, MsgButtons::Ok, MsgIcon::Exclamation);
+            OfferConflictLog(state, showLog);
+            return false;
+        }
+        if (ProgressStage == stage && GetListCapacity(file.kind) > 0) NextProgressStage();
+    }
+    CloseFileProgress();
+
+    bool anyImported = false;
+    for (const bool imported : staged->ListImported) anyImported = anyImported || imported;
+    if (!anyImported) {
+        Ui().ShowMessage(kNothingImported, MsgButtons::Ok, MsgIcon::Information);
+        OfferConflictLog(state, showLog);
+        return false;
+    }
+
+    const MergeReport report = MergeStagedLists(*staged, *work, session.allowSameName());
+    current = std::move(*work);
+    Ui().ShowMessage(CompletionMessage(report), MsgButtons::Ok, MsgIcon::Information);
+    OfferConflictLog(state, showLog);
+    Ui().RefreshGrid(CurListKind);
+    return true;
+}
+
+}  // namespace
+
+bool RunListImport(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current) {
+    const ListTextScope texts;
+    ImportConflictState state;
+    try {
+        return Import(files, showLog, current, state);
+    } catch (const std::exception& error) {
+        CloseFileProgress();
+        Ui().ShowMessage(std::string("The import failed; nothing was changed.\n") + error.what(), MsgButtons::Ok,
+                         MsgIcon::Critical);
+        return false;
+    }
+}
+
+bool RunListSetImport(const std::filesystem::path& indexFile, const ConflictLogViewer& showLog, Codeplug& current) {
+    const ListSetIndex index = ReadListSetIndex(indexFile);
+    if (!index.ok()) {
+        Ui().ShowMessage(index.problem, MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    ListSetTable = index.entries;
+    std::vector<ListImportFile> files;
+    for (const auto& entry : index.entries) files.push_back({entry.kind, ListSetFilePath(indexFile, entry.fileName)});
+    return RunListImport(files, showLog, current);
+}
+
+std::vector<ListImportFile> ListImportFilesFromBoxes(std::span<const std::string> boxes) {
+    std::vector<ListImportFile> files;
+    for (std::size_t kind = 0; kind < boxes.size() && kind < static_cast<std::size_t>(kPortListKindCount); ++kind) {
+        const std::string path = CutNullStr(boxes[kind]);
+        if (!path.empty()) files.push_back({static_cast<PortListKind>(kind), path});
+    }
+    return files;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// Making the staged lists the live ones. Every list read in this import replaces its live list whole;
+// references between lists travel as names (with numbers or frequencies when names may repeat) and
+// are looked up again in the final lists, so they survive lists being renumbered.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/codeplug.h"
+#include "list_io/list_import_staging.h"
+
+struct MergeReport {
+    // References the final lists could not satisfy by name, for the user.
+    std::vector<std::string> notes;
+};
+
+// Merges the staged lists whose ListImported flag is set into `cp`. Does nothing when no flag is set.
+MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSameName);
+
+// The steps, one list kind at a time (a kind without work in a step is passed over).
+void CaptureListRefs(StagedLists& staged, const Codeplug& cp, PortListKind kind);
+void CopyStagedList(const StagedLists& staged, Codeplug& cp, PortListKind kind);
+void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowSameName);
+
+// The one-touch target a quick-call text names ("QuickCall 1" to "QuickCall 4"), 0 for any other text.
+int32_t ParseQuickCallTarget(std::string_view text);

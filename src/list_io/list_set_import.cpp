@@ -1,0 +1,91 @@
+#include "list_io/list_set_import.h"
+
+#include <optional>
+
+#include "core/fixed_text.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "platform/codepage.h"
+#include "platform/file_io.h"
+
+namespace {
+
+constexpr std::size_t kMaxIndexBytes = 1u << 20;  // an index names a few dozen files
+constexpr std::string_view kIndexError = "ImportFromFileListError";
+constexpr std::string_view kNoLists = "The list set names no lists; nothing was imported.";
+
+// The values of the text: split at commas and line ends; a double quote starts or ends a quoted
+// stretch (whose commas and line ends belong to the value) and is itself dropped; blanks around an
+// unquoted value are removed; empty lines give no value.
+std::vector<std::string> ReadValues(std::string_view text) {
+    std::vector<std::string> values;
+    std::string current;
+    bool quoted = false;
+    bool wasQuoted = false;
+    bool pending = false;  // something stands since the last separator
+    const auto finish = [&](bool lineEnd) {
+        if (pending || !lineEnd) values.push_back(wasQuoted ? current : TrimNullStr(current));
+        current.clear();
+        quoted = false;
+        wasQuoted = false;
+        pending = false;
+    };
+    for (const char c : text) {
+        if (c == '"') {
+            // Blanks before the opening quote are not part of the value.
+            if (!wasQuoted && current.find_first_not_of(" \t") == std::string::npos) current.clear();
+            quoted = !quoted;
+            wasQuoted = true;
+            pending = true;
+        } else if (!quoted && c == ',') {
+            finish(false);
+        } else if (!quoted && (c == '\r' || c == '\n')) {
+            finish(true);
+        } else {
+            current += c;
+            if (c != ' ' && c != '\t') pending = true;
+        }
+    }
+    finish(true);
+    return values;
+}
+
+std::optional<int32_t> WholeNumber(const std::string& text) {
+    const auto value = ParseNumber(text);
+    if (!value) return std::nullopt;
+    const auto whole = RoundToInt32(*value);
+    if (!whole || static_cast<double>(*whole) != *value) return std::nullopt;
+    return whole;
+}
+
+ListSetIndex Problem(std::string_view text) { return {{}, std::string(text)}; }
+
+}  // namespace
+
+ListSetIndex ParseListSetIndex(std::string_view text) {
+    const std::vector<std::string> values = ReadValues(text);
+    if (values.empty()) return Problem(kIndexError);
+    const auto count = WholeNumber(values[0]);
+    if (!count) return Problem(kIndexError);
+    if (*count <= 0) return Problem(kNoLists);
+    if (static_cast<std::size_t>(*count) > (values.size() - 1) / 2) return Problem(kIndexError);
+    ListSetIndex index;
+    for (int32_t i = 0; i < *count; ++i) {
+        const auto kind = WholeNumber(values[1 + 2 * static_cast<std::size_t>(i)]);
+        if (!kind) return Problem(kIndexError);
+        index.entries.push_back({static_cast<PortListKind>(*kind), values[2 + 2 * static_cast<std::size_t>(i)]});
+    }
+    return index;
+}
+
+ListSetIndex ReadListSetIndex(const std::filesystem::path& indexFile) {
+    const FileReadResult file = ReadFileBytes(indexFile, kMaxIndexBytes);
+    if (file.status != FileReadStatus::Ok || file.truncated) return Problem(kIndexError);
+    return ParseListSetIndex(Cp936ToUtf8(file.bytes));
+}
+
+std::filesystem::path ListSetFilePath(const std::filesystem::path& indexFile, const std::string& fileName) {
+    const std::filesystem::path name(fileName);
+    if (name.is_absolute()) return name;
+    return indexFile.parent_path() / name;
+}

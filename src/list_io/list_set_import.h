@@ -1,0 +1,29 @@
+#pragma once
+
+// Reading a ".LST" index: the list kinds of a set and their files, which lie beside the index.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "list_io/list_set_export.h"
+
+struct ListSetIndex {
+    std::vector<ListSetEntry> entries;
+    std::string problem;  // for the user; empty when the index was read
+
+    bool ok() const { return problem.empty(); }
+};
+
+// The index's entries from its text (UTF-8): the entry count, then kind and file name per entry,
+// values separated by commas or line ends, a value in double quotes taken without them. An index that
+// names no list, one with fewer entries than its count, and a kind that is not a whole number give a
+// problem and no entries.
+ListSetIndex ParseListSetIndex(std::string_view text);
+
+// Reads the index file (code page 936).
+ListSetIndex ReadListSetIndex(const std::filesystem::path& indexFile);
+
+// Where an entry's file lies: a name without a folder is taken from the index's folder.
+std::filesystem::path ListSetFilePath(const std::filesystem::path& indexFile, const std::string& fileName);

@@ -1,0 +1,152 @@
+#include "list_io/list_import_conflicts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "list_io/list_texts.h"
+#include "list_io_fixture.h"
+#include "platform/codepage.h"
+#include "support/scripted_ui_host.h"
+
+namespace {
+
+using K = PortListKind;
+
+class ConflictTest : public ListIoTest {
+  protected:
+    void SetUp() override {
+        ListIoTest::SetUp();
+        auto& s = staged->cp;
+        s.ChannelList[0].Valid = 1;
+        s.ChannelList[0].Name = "Alpha";
+        s.ChannelList[1].Valid = 0;  // a name on a record that is not present does not count
+        s.ChannelList[1].Name = "Ghost";
+        s.RadioIdList[2] = RadioId(3, 100, "Me");
+        s.ZoneList[0].Valid = 1;
+        s.ZoneList[0].ZoneName = "Zone";
+        s.ScanLists[4].valid = 1;
+        s.ScanLists[4].name = "Scan";
+        s.ContactList[7].Valid = 1;
+        s.ContactList[7].Code = 200;
+        s.ContactList[7].Name = std::string("Bob") + '\0';
+    }
+
+    std::unique_ptr<StagedLists> staged = std::make_unique<StagedLists>();
+    ImportConflictState state;
+    const ListTextScope texts;  // as during an import, which reads its texts in one scope
+};
+
+struct ConflictCase {
+    K kind;
+    int16_t code;
+    int16_t allowSameName;
+    const char* value;
+    ImportConflict expected;
+};
+
+TEST_F(ConflictTest, FieldsClashOnlyWithValidStagedRecordsOfTheirColumn) {
+    const ConflictCase cases[] = {
+        {K::Channel, 1, 0, "Alpha", ImportConflict::SameName},
+        {K::Channel, 1, 0, " Alpha ", ImportConflict::SameName},
+        {K::Channel, 1, 1, "Alpha", ImportConflict::None},  // names may repeat
+        {K::Channel, 1, 0, "ALPHA", ImportConflict::None},  // letter case counts
+        {K::Channel, 1, 0, "Ghost", ImportConflict::None},
+        {K::Channel, 2, 0, "Alpha", ImportConflict::None},  // not the name column
+        {K::RadioId, 1, 0, "100", ImportConflict::SameId},
+        {K::RadioId, 1, 0, "99.6", ImportConflict::SameId},  // taken as the whole number
+        {K::RadioId, 1, 0, "abc", ImportConflict::None},
+        {K::RadioId, 2, 1, "Me", ImportConflict::SameName},  // radio-ID names never repeat
+        {K::Zone, 1, 1, "Zone", ImportConflict::SameName},
+        {K::ScanList, 1, 0, "Scan", ImportConflict::SameName},
+        {K::Contact, 1, 0, "200", ImportConflict::SameId},
+        {K::Contact, 1, 0, "2x0", ImportConflict::None},
+        {K::Contact, 3, 0, "Bob", ImportConflict::SameName},
+        {K::Contact, 3, 1, "Bob", ImportConflict::None},
+        {K::GroupCall, 1, 0, "Alpha", ImportConflict::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " kind " + std::to_string(static_cast<int>(c.kind)));
+        ImportConflictState fresh;
+        EXPECT_EQ(CheckImportConflict(*staged, c.allowSameName, c.kind, 9, c.code, c.value, fresh), c.expected);
+        EXPECT_EQ(fresh.ConflictLog.size(), c.expected == ImportConflict::None ? 0u : 1u);
+    }
+}
+
+TEST_F(ConflictTest, LogLineNamesTheListTheValueAndBothRecords) {
+    CheckImportConflict(*staged, 0, K::Contact, 12, 1, "200", state);
+    ASSERT_EQ(state.ConflictLog.size(), 1u);
+    EXPECT_EQ(state.ConflictLog[0], "T99007,T29115:200(T9901212,T990128)");
+
+    ImportConflictState full;
+    for (std::size_t i = 0; i < kConflictLogCapacity + 1; ++i) AddConflictLog(full, "line");
+    EXPECT_EQ(full.ConflictLog.size(), kConflictLogCapacity);
+}
+
+TEST_F(ConflictTest, RenamingNumbersTheNameAndFitsItsFieldInWholeCharacters) {
+    auto& s = staged->cp;
+    for (int n = 1; n <= 9; ++n) {
+        s.ChannelList[static_cast<std::size_t>(10 + n)].Valid = 1;
+        s.ChannelList[static_cast<std::size_t>(10 + n)].Name = "Taken" + std::to_string(n);
+    }
+    s.ChannelList[30].Valid = 1;
+    s.ChannelList[30].Name = "Alpha1";
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Alpha", "Alpha2"},   // Alpha1 is taken
+        {"Taken", "Taken10"},  // 1 to 9 are taken: a second digit
+        {"Zone 5", "Zone 1"},  // a last digit is replaced
+        {"ABCDEFGHIJKLMNOP", "BCDEFGHIJKLMNOP1"},
+        {"一二三四五六七八", "二三四五六七八1"},  // two bytes a character: one whole character goes
+        {"A一二三四五六七八", "二三四五六七八1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string renamed = MakeUniqueImportName(*staged, K::Channel, c.name);
+        EXPECT_EQ(renamed, c.expected);
+        EXPECT_LE(Cp936Length(renamed), 16u);
+        EXPECT_TRUE(IsStagedNameFree(*staged, K::Channel, renamed));
+    }
+}
+
+TEST_F(ConflictTest, AnswersHoldForTheRestOfTheImport) {
+    ScriptedUiHost ui;
+    const ColumnMap columns{0, 1};
+    std::vector<std::string> fields{"2", "Alpha"};
+
+    // Continue, then rename: the field takes the new name; the next clash asks nothing.
+    ui.QueueAnswer(MsgAnswer::Yes);
+    ui.QueueAnswer(MsgAnswer::Yes);
+    EXPECT_TRUE(ReactToImportConflicts(*staged, 0, K::Channel, 2, columns, fields, state));
+    EXPECT_EQ(fields[1], "Alpha1");
+    fields = {"3", "Alpha"};
+    EXPECT_TRUE(ReactToImportConflicts(*staged, 0, K::Zone, 3, ColumnMap{0, -1}, fields, state));
+    EXPECT_TRUE(ReactToImportConflicts(*staged, 0, K::Channel, 3, columns, fields, state));
+    EXPECT_EQ(fields[1], "Alpha1");
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(state.ConflictLog.size(), 2u);
+
+    // Continue, keep: the names pass unchanged.
+    ImportConflictState keep;
+    ui.QueueAnswer(MsgAnswer::Yes);
+    ui.QueueAnswer(MsgAnswer::No);
+    fields = {"4", "Alpha"};
+    EXPECT_TRUE(ReactToImportConflicts(*staged, 0, K::Channel, 4, columns, fields, keep));
+    EXPECT_EQ(fields[1], "Alpha");
+    EXPECT_EQ(keep.NameConflictMode, NameConflictAnswer::Keep);
+
+    // No to the first question stops; a repeated ID stops with a message.
+    ImportConflictState stop;
+    ui.QueueAnswer(MsgAnswer::No);
+    EXPECT_FALSE(ReactToImportConflicts(*staged, 0, K::Channel, 5, columns, fields, stop));
+    ImportConflictState id;
+    std::vector<std::string> idFields{"1", "100", "New"};
+    EXPECT_FALSE(ReactToImportConflicts(*staged, 0, K::RadioId, 1, ColumnMap{0, 1, 2}, idFields, id));
+    EXPECT_TRUE(id.IdConflictShown);
+    EXPECT_EQ(ui.messages.back().text, "T99007");
+}
+
+}  // namespace

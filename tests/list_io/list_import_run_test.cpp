@@ -1,0 +1,179 @@
+#include "list_io/list_import_run.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/data_reset.h"
+#include "list_io/list_export.h"
+#include "list_io/list_kind_table.h"
+#include "list_io/list_set_export.h"
+#include "list_io/list_set_import.h"
+#include "list_io_fixture.h"
+#include "support/sample_codeplug.h"
+#include "support/scripted_ui_host.h"
+
+namespace {
+
+using K = PortListKind;
+
+class ImportRunTest : public ListIoTest {
+  protected:
+    void SetUp() override {
+        ListIoTest::SetUp();
+        FillListFixture(cp);
+    }
+
+    // Writes the fixture's file of the kind and returns its path.
+    std::filesystem::path Export(K kind, const std::string& name) {
+        const auto path = files.file(name);
+        EXPECT_EQ(ExportListFile(cp, kind, path).status, ListFileStatus::Written);
+        return path;
+    }
+
+    TempDir files;
+    ScriptedUiHost ui;
+    std::vector<std::vector<std::string>> logsShown;
+    ConflictLogViewer viewer = [this](const std::vector<std::string>& log) { logsShown.push_back(log); };
+};
+
+TEST_F(ImportRunTest, ABadLineLeavesEveryListAsItWasAndNamesTheFileAndLine) {
+    const auto contacts = Export(K::Contact, "contacts.csv");
+    const auto channels = files.file("channels.csv");
+    ASSERT_EQ(ExportListFile(cp, K::Channel, channels).status, ListFileStatus::Written);
+    std::string channelText = files.read("channels.csv");
+    // The third record line (line 4) loses its last field.
+    std::size_t line = 0;
+    for (int n = 0; n < 4; ++n) line = channelText.find("\r\n", line) + 2;
+    const std::size_t lastComma = channelText.rfind(',', channelText.find("\r\n", line));
+    channelText.erase(lastComma, channelText.find("\r\n", line) - lastComma);
+    files.write("channels.csv", channelText);
+
+    auto imported = std::make_unique<Codeplug>(cp);
+    imported->ContactList[0].Name = "Changed";
+    const auto before = std::make_unique<Codeplug>(*imported);
+    const std::vector<ListImportFile> list{{K::Channel, channels}, {K::Contact, contacts}};
+    EXPECT_FALSE(RunListImport(list, viewer, *imported));
+    EXPECT_EQ(*imported, *before);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_NE(ui.messages.back().text.find(channels.string()), std::string::npos);
+    EXPECT_NE(ui.messages.back().text.find("Line 4"), std::string::npos);
+    EXPECT_TRUE(ui.refreshedGrids.empty());
+}
+
+TEST_F(ImportRunTest, StopAtAConflictChangesNothingAndOffersTheLog) {
+    files.write("ids.csv", "\"T10100\",\"T10101\",\"T10103\"\r\n\"1\",\"11\",\"Same\"\r\n\"2\",\"12\",\"Same\"\r\n");
+    const auto before = std::make_unique<Codeplug>(cp);
+    ui.QueueAnswer(MsgAnswer::No);   // do not continue
+    ui.QueueAnswer(MsgAnswer::Yes);  // show the log
+    const std::vector<ListImportFile> list{{K::RadioId, files.file("ids.csv")}};
+    EXPECT_FALSE(RunListImport(list, viewer, cp));
+    EXPECT_EQ(cp, *before);
+    ASSERT_EQ(logsShown.size(), 1u);
+    ASSERT_EQ(logsShown[0].size(), 1u);
+    EXPECT_EQ(logsShown[0][0], "T99008,T29111:Same(T990122,T990121)");
+}
+
+TEST_F(ImportRunTest, RenamedConflictsAreMergedAndTheGridRedrawn) {
+    files.write("ids.csv", "\"T10100\",\"T10101\",\"T10103\"\r\n\"1\",\"11\",\"Same\"\r\n\"2\",\"12\",\"Same\"\r\n");
+    ui.QueueAnswer(MsgAnswer::Yes);  // continue
+    ui.QueueAnswer(MsgAnswer::Yes);  // rename
+    ui.QueueAnswer(MsgAnswer::No);   // no log
+    const std::vector<ListImportFile> list{{K::RadioId, files.file("ids.csv")}};
+    EXPECT_TRUE(RunListImport(list, viewer, cp));
+    EXPECT_EQ(cp.RadioIdList[0].Name.text(), "Same");
+    EXPECT_EQ(cp.RadioIdList[1].Name.text(), "Same1");
+    EXPECT_TRUE(ui.Showed("Import Complete!"));
+    EXPECT_EQ(ui.refreshedGrids.size() >= 1, true);
+    EXPECT_TRUE(logsShown.empty());
+}
+
+TEST_F(ImportRunTest, CompleteOnlyWhenSomethingWasImported) {
+    const auto before = std::make_unique<Codeplug>(cp);
+    const std::vector<std::string> boxes(kPortListKindCount);
+    EXPECT_FALSE(RunListImport(ListImportFilesFromBoxes(boxes), viewer, cp));
+    const std::vector<ListImportFile> roaming{{K::RoamingChannel, Export(K::RoamingChannel, "roam.csv")}};
+    EXPECT_FALSE(RunListImport(roaming, viewer, cp));
+    EXPECT_EQ(cp, *before);
+    EXPECT_FALSE(ui.Showed("Import Complete!"));
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(ImportRunTest, SetIndexProblems) {
+    struct Case {
+        const char* index;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0\r\n", "names no lists"},
+        {"", "ImportFromFileListError"},
+        {"2\r\n0,\"a.CSV\"\r\n", "ImportFromFileListError"},  // fewer entries than the count
+        {"1\r\nx,\"a.CSV\"\r\n", "ImportFromFileListError"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        files.write("set.LST", c.index);
+        EXPECT_FALSE(RunListSetImport(files.file("set.LST"), viewer, cp));
+        EXPECT_TRUE(ui.Showed(c.message));
+    }
+    EXPECT_FALSE(RunListSetImport(files.file("missing.LST"), viewer, cp));
+
+    const ListSetIndex index = ParseListSetIndex("2\r\n0,\"Channels, all.CSV\"\r\n 5 , \"联系人.CSV\"\r\n");
+    ASSERT_TRUE(index.ok());
+    EXPECT_EQ(index.entries,
+              (std::vector<ListSetEntry>{{K::Channel, "Channels, all.CSV"}, {K::Contact, "联系人.CSV"}}));
+}
+
+// A filled codeplug whose references all name what a list file can carry.
+void FillForRoundTrip(Codeplug& src) {
+    FillCodeplug(src);
+    for (std::size_t i = 0; i < kChannelCapacity; ++i) src.ChannelList[i].GroupID = static_cast<int16_t>(i % 250 + 1);
+    for (std::size_t i = 0; i < kGroupCallCapacity; ++i) {
+        auto& g = src.GroupCallList[i];
+        g.G_List[0] = static_cast<int32_t>(3 * (i % 333) + 1);  // group-call contacts only
+        g.G_List[1] = static_cast<int32_t>(3 * ((i + 1) % 333) + 1);
+    }
+    auto& set = src.RadioSet;
+    for (std::size_t i = 0; i < 16; ++i) set.DTMF.DTMFCodes[i] = DtmfCode(std::to_string(100 + i), 3);
+    auto& oneKey = set.OneKey;
+    oneKey.QuickCalls = {QiuckCall{1, 2}, QiuckCall{0, 0}, QiuckCall{1, 5}, QiuckCall{1, 16}};
+    for (std::size_t i = 0; i < 32; ++i) {
+        oneKey.StatusList[i].Valid = 1;
+        oneKey.StatusList[i].ID = static_cast<int16_t>(i + 1);
+        oneKey.StatusList[i].Content = "Status " + std::to_string(i);
+    }
+    oneKey.OneKeyList[0] = {1, 1, 1, 4, 1, 0, -1, -1};     // quick call 4
+    oneKey.OneKeyList[1] = {1, 2, 1, 1, 1, 0, -1, -1};     // quick call 1
+    oneKey.OneKeyList[2] = {1, 3, 2, 8, 2, 0, -1, -1};     // contact 8
+    oneKey.OneKeyList[3] = {1, 4, 2, 1000, 2, 0, -1, -1};  // the last contact
+}
+
+TEST_F(ImportRunTest, ASetExportReadsBackIntoANewCodeplugOnEveryExportedField) {
+    auto src = std::make_unique<Codeplug>();
+    FillForRoundTrip(*src);
+    TempDir first;
+    BuildListSetTable();
+    ASSERT_TRUE(ExportListSet(*src, first.file("all.LST")).ok());
+
+    InitAllData();
+    // Roaming channels are exported but never imported: the new codeplug has them from elsewhere.
+    CurrentCodeplug.RoamingChannelList = src->RoamingChannelList;
+    ASSERT_TRUE(RunListSetImport(first.file("all.LST"), viewer, CurrentCodeplug));
+    EXPECT_TRUE(ui.Showed("Import Complete!"));
+
+    TempDir second;
+    BuildListSetTable();
+    ASSERT_TRUE(ExportListSet(CurrentCodeplug, second.file("all.LST")).ok());
+    for (const auto& entry : ListSetTable) {
+        if (!HasListFile(entry.kind)) continue;
+        SCOPED_TRACE(entry.fileName);
+        EXPECT_EQ(second.read(entry.fileName), first.read(entry.fileName));
+    }
+    const auto& oneKey = CurrentCodeplug.RadioSet.OneKey;
+    EXPECT_EQ(oneKey.OneKeyList[0].CallList, 4);
+    EXPECT_EQ(oneKey.OneKeyList[3].CallList, 1000);
+    EXPECT_EQ(CurrentCodeplug.ChannelList[5].ScanListSlot[0], 5);
+    EXPECT_EQ(CurrentCodeplug.RoamingZoneList[7].RomaCH_Index[0], 7);
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "list_io/list_merge.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/record_access.h"
+#include "list_io_fixture.h"
+#include "support/scripted_ui_host.h"
+
+namespace {
+
+using K = PortListKind;
+
+ChannelData Channel(std::string_view name, double rx, int16_t type = 0) {
+    ChannelData c;
+    c.Valid = 1;
+    c.Name = name;
+    c.RX_Fre = rx;
+    c.Type = type;
+    c.ScanListSlot.fill(255);
+    return c;
+}
+
+DigiContactData Contact(std::string_view name, int32_t code, int16_t callType = 1) {
+    DigiContactData c;
+    c.Valid = 1;
+    c.Name = name;
+    c.Code = code;
+    c.Call_Type = callType;
+    return c;
+}
+
+ZoneData Zone(std::string_view name, std::initializer_list<int16_t> members) {
+    ZoneData z;
+    z.Valid = 1;
+    z.ZoneName = name;
+    z.Members.Chs.fill(-1);
+    for (const int16_t m : members) z.Members.Chs[static_cast<std::size_t>(z.Members.CH_Count++)] = m;
+    return z;
+}
+
+Scan ScanList(std::string_view name, std::initializer_list<int16_t> members) {
+    Scan s;
+    s.valid = 1;
+    s.name = name;
+    s.Members.CH_Index.fill(-1);
+    s.Members.Zone_Index.fill(-1);
+    for (const int16_t m : members) {
+        const auto k = static_cast<std::size_t>(s.Members.cH_Count++);
+        s.Members.CH_Index[k] = m;
+        s.Members.Zone_Index[k] = 0;
+    }
+    return s;
+}
+
+// A live codeplug with a few linked records, and a staging copy whose lists start empty.
+class MergeTest : public ListIoTest {
+  protected:
+    void SetUp() override {
+        ListIoTest::SetUp();
+        cp.ChannelList[0] = Channel("Analog", 430.0);
+        cp.ChannelList[1] = Channel("Digital", 431.0, 1);
+        cp.ChannelList[2] = Channel("Spare", 432.0);
+        cp.ContactList[0] = Contact("Alice", 100);
+        cp.ContactList[1] = Contact("Bob", 200);
+        cp.ChannelList[1].Call_ID = 1;  // Bob
+        cp.ZoneList[0] = Zone("Home", {0, 1, 2});
+        cp.ScanLists[0] = ScanList("A", {0});
+        cp.ScanLists[1] = ScanList("B", {1});
+        cp.ChannelList[2].ScanListSlot = {0, 1, 255, 255, 255, 255, 255, 255};
+        ResetAllStagedLists(*staged, cp);
+    }
+
+    void Stage(K kind) { staged->ListImported[static_cast<std::size_t>(kind)] = true; }
+
+    std::unique_ptr<StagedLists> staged = std::make_unique<StagedLists>();
+    ScriptedUiHost ui;
+};
+
+TEST_F(MergeTest, NothingImportedChangesNothing) {
+    const auto before = std::make_unique<Codeplug>(cp);
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(cp, *before);
+}
+
+TEST_F(MergeTest, ChannelsFollowTheirContactByNameIntoAnImportedContactList) {
+    cp.ChannelList[0].Call_ID = 0;  // Alice, who is not in the file
+    Stage(K::Contact);
+    staged->cp.ContactList[4] = Contact("Bob", 200);
+    staged->cp.ContactList[7] = Contact("Carol", 300);
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(cp.ChannelList[1].Call_ID, 4);  // Bob moved
+    EXPECT_EQ(cp.ChannelList[0].Call_ID, 4);  // the first present contact
+}
+
+TEST_F(MergeTest, ImportedScanListsKeepTheChannelsThatStillNameThem) {
+    Stage(K::ScanList);
+    staged->cp.ScanLists[5] = ScanList("B", {});
+    staged->StagedScanRefs[5].memberNames[0] = "Digital";
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(cp.ChannelList[2].ScanListSlot, (std::array<uint8_t, 8>{5, 255, 255, 255, 255, 255, 255, 255}));
+    EXPECT_EQ(cp.ScanLists[5].Members.cH_Count, 1);
+    EXPECT_EQ(cp.ScanLists[5].Members.CH_Index[0], 1);
+    EXPECT_EQ(cp.ScanLists[5].Members.Zone_Index[0], 0);
+}
+
+TEST_F(MergeTest, ImportedChannelsTakeTheScanListsTheirLineNames) {
+    Stage(K::Channel);
+    staged->cp.ChannelList[0] = Channel("New", 440.0);
+    staged->StagedChScanNames[0] = {"B", "Nowhere", "A", "B"};
+    staged->StagedChScanNamesGiven[0] = true;
+    staged->cp.ChannelList[1] = Channel("Other", 441.0);
+    staged->cp.ChannelList[1].ScanListSlot = {1, 255, 255, 255, 255, 255, 255, 255};  // a file without the column
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(cp.ChannelList[0].ScanListSlot, (std::array<uint8_t, 8>{1, 0, 255, 255, 255, 255, 255, 255}));
+    EXPECT_EQ(cp.ChannelList[1].ScanListSlot, (std::array<uint8_t, 8>{1, 255, 255, 255, 255, 255, 255, 255}));
+}
+
+TEST_F(MergeTest, ZoneMembersResolveAgainstImportedChannels) {
+    Stage(K::Channel);
+    Stage(K::Zone);
+    staged->cp.ChannelList[3] = Channel("Spare", 432.0);
+    staged->cp.ChannelList[4] = Channel("Digital", 431.0, 1);
+    staged->cp.ZoneList[0] = Zone("Home", {});
+    staged->StagedZoneRefs[0].memberNames = {"Digital", "Gone", "Spare"};
+    staged->StagedZoneRefs[0].singleNames = {"Spare", "Gone"};
+    staged->cp.ZoneList[1] = Zone("Empty", {});
+    staged->StagedZoneRefs[1].memberNames = {"Gone"};
+    MergeStagedLists(*staged, cp, 0);
+    const ZoneData& home = cp.ZoneList[0];
+    EXPECT_EQ(home.Members.CH_Count, 2);
+    EXPECT_EQ(home.Members.Chs[0], 4);
+    EXPECT_EQ(home.Members.Chs[1], 3);
+    EXPECT_EQ(home.CurWorkCH, 3);
+    EXPECT_EQ(home.CurWorkCH_Sub, 0);
+    EXPECT_FALSE(IsPresent(cp.ZoneList[1]));
+}
+
+TEST_F(MergeTest, WithRepeatingNamesFrequenciesTellChannelsApart) {
+    Stage(K::Channel);
+    Stage(K::Zone);
+    staged->cp.ChannelList[0] = Channel("Twin", 430.0);
+    staged->cp.ChannelList[1] = Channel("Twin", 431.0);
+    staged->cp.ZoneList[0] = Zone("Home", {});
+    auto& refs = staged->StagedZoneRefs[0];
+    refs.memberNames = {"Twin", "Twin", "Twin"};
+    refs.memberRx = {431.0, 430.0, -1};  // the third has no frequencies and is dropped
+    refs.memberTx = {431.0, 430.0, 430.0};
+    MergeStagedLists(*staged, cp, 1);
+    EXPECT_EQ(cp.ZoneList[0].Members.CH_Count, 2);
+    EXPECT_EQ(cp.ZoneList[0].Members.Chs[0], 1);
+    EXPECT_EQ(cp.ZoneList[0].Members.Chs[1], 0);
+}
+
+TEST_F(MergeTest, AScanMemberMustBelongToAZone) {
+    Stage(K::Channel);
+    Stage(K::ScanList);
+    staged->cp.ChannelList[0] = Channel("Analog", 430.0);
+    staged->cp.ChannelList[9] = Channel("Loose", 439.0);
+    staged->cp.ScanLists[0] = ScanList("A", {});
+    staged->StagedScanRefs[0].memberNames = {"Loose", "Analog"};
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(cp.ScanLists[0].Members.cH_Count, 1);
+    EXPECT_EQ(cp.ScanLists[0].Members.CH_Index[0], 0);
+}
+
+TEST_F(MergeTest, GroupListsHoldOnlyGroupCallContacts) {
+    cp.ContactList[2] = Contact("Private", 300, 0);
+    Stage(K::GroupCall);
+    staged->cp.GroupCallList[0].Valid = 1;
+    staged->StagedGroupMembers[0].names = {"Private", "Bob", "Bob", "Nobody"};
+    staged->cp.GroupCallList[1].Valid = 1;
+    staged->StagedGroupMembers[1].names = {"Private"};
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(cp.GroupCallList[0].G_Count, 1);
+    EXPECT_EQ(cp.GroupCallList[0].G_List[0], 1);
+    EXPECT_EQ(cp.GroupCallList[0].G_List[1], -1);
+    EXPECT_FALSE(IsPresent(cp.GroupCallList[1]));
+}
+
+TEST_F(MergeTest, OneTouchTargetsResolveByText) {
+    cp.ContactList[0].Valid = 0;  // Bob is the first present contact
+    Stage(K::OneTouch);
+    struct Case {
+        int16_t callAttr;
+        std::string text;
+        int32_t callList;
+    };
+    const Case cases[] = {
+        {1, "QuickCall 1", 1},
+        {1, "QuickCall 4", 4},
+        {1, "QuickCall 5", 0},
+        {1, "QuickCall x", 0},
+        {1, "QuickCall", 0},
+        {2, "Bob", 2},
+        {2, "", 0},
+        {2, T(30350), 0},
+        {2, "Nobody", 2},
+        {0, "Bob", 0},
+    };
+    for (std::size_t e = 0; e < std::size(cases); ++e) {
+        staged->cp.RadioSet.OneKey.OneKeyList[e].CallAttr = cases[e].callAttr;
+        staged->StagedOneKeyTargetName[e] = cases[e].text;
+    }
+    const MergeReport report = MergeStagedLists(*staged, cp, 0);
+    for (std::size_t e = 0; e < std::size(cases); ++e) {
+        EXPECT_EQ(cp.RadioSet.OneKey.OneKeyList[e].CallList, cases[e].callList) << cases[e].text;
+    }
+    ASSERT_EQ(report.notes.size(), 1u);  // only the name that is not found
+    EXPECT_NE(report.notes[0].find("Nobody"), std::string::npos);
+}
+
+TEST_F(MergeTest, OneTouchTargetsOfAListNotImportedSurvive) {
+    auto& oneKey = cp.RadioSet.OneKey;
+    oneKey.QuickCalls[3] = {1, 1};
+    oneKey.OneKeyList[0] = {1, 1, 1, 4, 0, 0, -1, -1};  // quick call 4, in use
+    oneKey.OneKeyList[1] = {1, 1, 1, 1, 0, 0, -1, -1};  // quick call 1, not in use
+    oneKey.OneKeyList[2] = {1, 1, 2, 2, 0, 0, -1, -1};  // Bob
+    Stage(K::Contact);
+    staged->cp.ContactList[9] = Contact("Bob", 200);
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(oneKey.OneKeyList[0].CallList, 4);
+    EXPECT_EQ(oneKey.OneKeyList[1].CallList, 0);
+    EXPECT_EQ(oneKey.OneKeyList[2].CallList, 10);
+}
+
+TEST_F(MergeTest, AlarmChannelsStayOfTheirType) {
+    cp.RadioSet.Alert.AnaChan = 0;
+    cp.RadioSet.Alert.DigiChan = 1;
+    Stage(K::Channel);
+    staged->cp.ChannelList[0] = Channel("Analog", 430.0, 1);  // the saved name, now digital
+    staged->cp.ChannelList[5] = Channel("Plain", 433.0, 0);
+    staged->cp.ChannelList[6] = Channel("Digital", 431.0, 1);
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(cp.RadioSet.Alert.AnaChan, 5);  // the first analogue channel
+    EXPECT_EQ(cp.RadioSet.Alert.DigiChan, 6);
+}
+
+TEST_F(MergeTest, RoamingZoneMembersResolveByName) {
+    cp.RoamingChannelList[3].Valid = 1;
+    cp.RoamingChannelList[3].WCName = "North";
+    cp.RoamingChannelList[8].Valid = 1;
+    cp.RoamingChannelList[8].WCName = "South";
+    Stage(K::RoamingZone);
+    auto& zone = staged->cp.RoamingZoneList[2];
+    zone.Valid = 1;
+    zone.RomaCH_Count = 3;
+    staged->StagedRoamZoneMembers[2][0] = "South";
+    staged->StagedRoamZoneMembers[2][1] = "Gone";
+    staged->StagedRoamZoneMembers[2][2] = "North";
+    staged->cp.RoamingZoneList[3].Valid = 1;
+    staged->StagedRoamZoneMembers[3][0] = "Gone";
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(cp.RoamingZoneList[2].RomaCH_Count, 2);
+    EXPECT_EQ(cp.RoamingZoneList[2].RomaCH_Index[0], 8);
+    EXPECT_EQ(cp.RoamingZoneList[2].RomaCH_Index[1], 3);
+    EXPECT_FALSE(IsPresent(cp.RoamingZoneList[3]));
+}
+
+TEST_F(MergeTest, CodeReferencesStayWithinImportedCodeLists) {
+    cp.ChannelList[0].DTMFCode = 9;
+    cp.RadioSet.OneKey.QuickCalls[0] = {1, 10};  // DTMF code 10
+    Stage(K::DtmfCode);
+    staged->cp.RadioSet.DTMF.DTMFCodes[2] = DtmfCode("123", 3);
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(cp.ChannelList[0].DTMFCode, 2);
+    EXPECT_EQ(cp.RadioSet.OneKey.QuickCalls[0].Call_ID, 0);
+}
+
+}  // namespace
