@@ -40,8 +40,8 @@ class SilentNewScope {
 };
 
 CommandOutcome OpenFile(OpenResult& result) {
-    const std::optional<std::string> chosen =
-        Ui().AskFileName({.mode = FileDialogMode::Open, .title = {}, .filter = CodeplugFileFilter(), .proposedName = {}});
+    const std::optional<std::string> chosen = Ui().AskFileName(
+        {.mode = FileDialogMode::Open, .title = {}, .filter = CodeplugFileFilter(), .proposedName = {}});
     if (!chosen) return CommandOutcome::Cancelled;
 
     const std::string previousName = CurFileName;
@@ -99,9 +99,8 @@ CommandOutcome FileNew() {
     if (IsCommandBusy()) return CommandOutcome::Busy;
     // Cancel leads on to the confirmation, which can still stop the command.
     if (OfferToSave(SaveChangesQuestion()) == SaveQuestion::Unsaved) return CommandOutcome::Cancelled;
-    if (SilentNew == 0 &&
-        Ui().ShowMessage(GetLanguageText(kConfirmNewText), MsgButtons::OkCancel, MsgIcon::Exclamation) !=
-            MsgAnswer::Ok) {
+    if (SilentNew == 0 && Ui().ShowMessage(GetLanguageText(kConfirmNewText), MsgButtons::OkCancel,
+                                           MsgIcon::Exclamation) != MsgAnswer::Ok) {
         return CommandOutcome::Cancelled;
     }
     ResetData();
