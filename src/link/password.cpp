@@ -45,6 +45,9 @@ std::string ReplyPassWord(std::span<const uint8_t> reply) {
     return CutNullStr(CodePageToUtf8(raw, SystemAnsiCodePage()));
 }
 
+// The installed question; without one the UI host asks.
+PassWordQuestion question;
+
 // The first `count` characters of the text, as its text box would hold them.
 std::string FirstCharacters(std::string_view text, std::size_t count) {
     const std::u16string units = Utf8ToUtf16(text);
@@ -75,12 +78,17 @@ bool IsPassWordOK(std::span<const uint8_t> reply, const Codeplug& cp) {
 }
 
 bool ShowPassWordDialog() {
-    const auto answer =
-        Ui().AskInput(GetLanguageText(kDialogLabelText), GetLanguageText(kDialogCaptionText), TypedPassWord);
+    const std::string label = GetLanguageText(kDialogLabelText);
+    const std::string caption = GetLanguageText(kDialogCaptionText);
+    // Asked through a copy: the question may install another while it runs.
+    const PassWordQuestion ask = question;
+    const auto answer = ask ? ask(label, caption, TypedPassWord) : Ui().AskInput(label, caption, TypedPassWord);
     if (!answer) return false;
     TypedPassWord = CutNullStr(FirstCharacters(*answer, kPassWordLength));
     return true;
 }
+
+void SetPassWordQuestion(PassWordQuestion installed) { question = std::move(installed); }
 
 void OnCodeplugBlockReply(std::span<const uint8_t> reply) {
     if (!ParsePassWordBlock(reply) || IsPassWordOK(reply, CurrentCodeplug)) {

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 struct Codeplug;
 
@@ -34,6 +36,13 @@ bool IsPassWordOK(std::span<const uint8_t> reply, const Codeplug& cp);
 // The password question (FrmPassWord): the typed text preset, at most 4 characters taken.
 // OK stores the answer, trimmed, as TypedPassWord and returns true; Cancel keeps it.
 bool ShowPassWordDialog();
+
+// What asks the question: the label and caption texts and the preset; the typed text, nullopt when
+// cancelled. The UI host's input box unless the GUI installed its dialog.
+using PassWordQuestion = std::function<std::optional<std::string>(std::string_view label, std::string_view caption,
+                                                                  std::string_view preset)>;
+// An empty function goes back to the UI host's input box.
+void SetPassWordQuestion(PassWordQuestion question);
 
 // After a codeplug block reply has been stored: a block other than the password block, or a
 // password that matches, continues the transfer; otherwise the user is asked once, and a password

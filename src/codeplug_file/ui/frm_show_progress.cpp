@@ -1,0 +1,67 @@
+#include "codeplug_file/ui/frm_show_progress.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The window the file operations draw in, so a window that goes away takes only itself out.
+Frm_ShowProgress* installed = nullptr;
+
+QProgressBar* MakeBar(QWidget* parent, const char* name) {
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(name);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setMinimumWidth(300);
+    return bar;
+}
+
+}  // namespace
+
+Frm_ShowProgress::Frm_ShowProgress(QWidget* parent)
+    : QDialog(parent),
+      Label1(new QLabel(this)),
+      ProgressBar1_0(MakeBar(this, "ProgressBar1_0")),
+      ProgressBar1_1(MakeBar(this, "ProgressBar1_1")) {
+    setObjectName("Frm_ShowProgress");
+    Label1->setObjectName("Label1");
+    setModal(false);
+    setWindowTitle("Show Progress");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(ProgressBar1_0);
+    layout->addWidget(ProgressBar1_1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Frm_ShowProgress::~Frm_ShowProgress() {
+    if (installed == this) {
+        SetFileProgressView(nullptr);
+        installed = nullptr;
+    }
+}
+
+void Frm_ShowProgress::Show(std::string_view caption) {
+    Label1->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    ProgressBar1_0->setValue(0);
+    ProgressBar1_1->setValue(0);
+    show();
+    raise();
+}
+
+void Frm_ShowProgress::SetBar(int bar, int value) {
+    if (bar == 0) ProgressBar1_0->setValue(value);
+    if (bar == 1) ProgressBar1_1->setValue(value);
+}
+
+void Frm_ShowProgress::Close() { hide(); }
+
+Frm_ShowProgress* InstallFileProgressWindow(QWidget* parent) {
+    auto* window = new Frm_ShowProgress(parent);
+    installed = window;
+    SetFileProgressView(window);
+    return window;
+}

@@ -1,0 +1,88 @@
+#include "link/ui/frm_com_set.h"
+
+#include <optional>
+#include <string>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/program_state.h"
+#include "core/ui/form_language.h"
+#include "core/ui/missing_keys.h"
+#include "link/port_selection.h"
+
+namespace {
+
+constexpr int32_t kCaptionText = 1401;
+constexpr int32_t kLabelText = 1402;
+constexpr int kRefreshMilliseconds = 3000;
+
+}  // namespace
+
+FrmComSet::FrmComSet(QWidget* parent)
+    : QDialog(parent),
+      Label1(new QLabel(this)),
+      Combo1(new QComboBox(this)),
+      CommandOK(new QPushButton(this)),
+      CommandCancel(new QPushButton(this)),
+      ReShowComPortTimer(new QTimer(this)) {
+    setObjectName("FrmComSet");
+    Label1->setObjectName("Label1");
+    Combo1->setObjectName("Combo1");
+    CommandOK->setObjectName("CommandOK");
+    CommandCancel->setObjectName("CommandCancel");
+    ReShowComPortTimer->setObjectName("ReShowComPortTimer");
+    CommandOK->setDefault(true);
+    Combo1->setMinimumContentsLength(16);
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CommandOK);
+    buttons->addWidget(CommandCancel);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(Combo1, 0, 1);
+    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setWindowTitle(UiText(kCaptionText));
+    Label1->setText(UiText(kLabelText));
+    SetOKCancelCaption(this);
+    FillPorts(QString::fromStdString(CommPort));
+
+    ReShowComPortTimer->setInterval(kRefreshMilliseconds);
+    connect(ReShowComPortTimer, &QTimer::timeout, this, &FrmComSet::ReShowComPortTimer_Timer);
+    connect(CommandOK, &QPushButton::clicked, this, &FrmComSet::CommandOK_Click);
+    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ReShowComPortTimer->start();
+}
+
+void FrmComSet::done(int result) {
+    ReShowComPortTimer->stop();
+    QDialog::done(result);
+}
+
+void FrmComSet::FillPorts(const QString& wanted) {
+    const std::vector<std::string> ports = PortChoices();
+    Combo1->clear();
+    for (const auto& port : ports) Combo1->addItem(QString::fromStdString(port));
+    const auto index = PortSelectionIndex(ports, wanted.toStdString());
+    Combo1->setCurrentIndex(index ? static_cast<int>(*index) : -1);
+}
+
+void FrmComSet::ReShowComPortTimer_Timer() {
+    // The entry shown is the one chosen, so the refill keeps it while it is listed.
+    FillPorts(Combo1->currentIndex() >= 0 ? Combo1->currentText() : QString());
+}
+
+void FrmComSet::CommandOK_Click() {
+    StorePortChoice(Combo1->currentIndex() >= 0 ? std::optional<std::string>(Combo1->currentText().toStdString())
+                                                : std::nullopt);
+    accept();
+}

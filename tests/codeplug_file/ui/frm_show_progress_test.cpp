@@ -1,0 +1,83 @@
+#include "codeplug_file/ui/frm_show_progress.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QWidget>
+
+#include "codeplug_file/file_progress.h"
+
+namespace {
+
+class FrmShowProgressTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetFileProgress();
+        window_ = InstallFileProgressWindow(&owner_);
+    }
+    void TearDown() override {
+        CloseFileProgress();
+        ResetFileProgress();
+    }
+
+    int Bar(int index) const {
+        return window_->findChild<QProgressBar*>(index == 0 ? "ProgressBar1_0" : "ProgressBar1_1")->value();
+    }
+    static void Step(int items) {
+        for (int i = 0; i < items; ++i) StepProgressItem();
+    }
+
+    QWidget owner_;
+    Frm_ShowProgress* window_ = nullptr;
+};
+
+TEST_F(FrmShowProgressTest, TheBarsFollowTheStagesAndTheLastItemClosesTheWindow) {
+    EXPECT_EQ(window_->parentWidget(), &owner_);
+    EXPECT_FALSE(window_->isVisible());
+    AddProgressStage(3);
+    AddProgressStage(5);
+    ShowFileProgress("Saving");
+
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_FALSE(window_->isModal());
+    EXPECT_EQ(window_->windowTitle(), "Show Progress");
+    EXPECT_EQ(window_->findChild<QLabel*>("Label1")->text(), "Saving");
+    EXPECT_EQ(Bar(0), 0);
+    EXPECT_EQ(Bar(1), 0);
+
+    Step(1);
+    EXPECT_EQ(Bar(1), 33);
+    Step(2);
+    EXPECT_EQ(Bar(0), 50);
+    EXPECT_EQ(Bar(1), 0);
+    Step(4);
+    EXPECT_EQ(Bar(1), 80);
+    EXPECT_TRUE(window_->isVisible());
+    Step(1);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_FALSE(FileProgressShown);
+
+    // Shown again for the next operation, with both bars back at 0.
+    ResetFileProgress();
+    AddProgressStage(2);
+    ShowFileProgress("Loading");
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(window_->findChild<QLabel*>("Label1")->text(), "Loading");
+    EXPECT_EQ(Bar(0), 0);
+    EXPECT_EQ(Bar(1), 0);
+}
+
+TEST_F(FrmShowProgressTest, AWindowThatIsGoneIsNoLongerDrawnIn) {
+    delete window_;
+    window_ = nullptr;
+    AddProgressStage(2);
+    ShowFileProgress("Saving");
+    Step(2);
+    EXPECT_FALSE(FileProgressShown);
+    EXPECT_TRUE(owner_.findChildren<Frm_ShowProgress*>().isEmpty());
+}
+
+}  // namespace
