@@ -4,8 +4,15 @@
 #include <QAction>
 #include <QCloseEvent>
 
+#include "codeplug_file/ui/frm_show_progress.h"
+#include "link/comm_session.h"
 #include "link/time_check.h"
 #include "link/transfer_progress.h"
+#include "link/ui/frm_com_set.h"
+#include "link/ui/frm_pass_word.h"
+#include "link/ui/frm_progress.h"
+#include "link/ui/frm_show_log.h"
+#include "link/ui/frm_time_check.h"
 #include "main_window/commands/closing.h"
 #include "main_window/commands/command_guard.h"
 #include "main_window/commands/file_commands.h"
@@ -21,9 +28,26 @@ constexpr int kRadioInformationNode = 28;
 }  // namespace
 
 void frmMain::InstallCommandWindows() {
-    // The link's windows (progress, time check, port dialog) are installed here once they exist;
-    // until then Program Read, Program Write and the port entry do nothing.
-    commandWindows_ = {};
+    commandWindows_ = {
+        .progress = [](QWidget* owner) -> std::unique_ptr<ProgressView> {
+            return std::make_unique<FrmProgress>(owner);
+        },
+        .timeCheck = [](QWidget* owner) -> std::unique_ptr<TimeCheckView> {
+            return std::make_unique<TimeCheckDialog>(owner);
+        },
+        .portDialog =
+            [](QWidget* owner) {
+                FrmComSet dialog(owner);
+                dialog.exec();
+            },
+    };
+    // The link asks a refused password with its dialog, a codeplug read offers the log viewer, and
+    // long file operations draw their progress in the window made here.
+    InstallPassWordDialog();
+    TransferWindows windows;
+    windows.showCommLog = [this] { ShowCommLogWindow(this); };
+    SetTransferWindows(std::move(windows));
+    InstallFileProgressWindow(this);
 }
 
 void frmMain::RegisterTreeCommands() {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "link/time_check.h"
 #include "link/transfer.h"
 #include "link/transfer_progress.h"
+#include "link/ui/modal_driver.h"
 #include "main_window/main_grid_model.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/small_codeplug.h"
@@ -42,14 +45,23 @@ class WindowUiHost : public LinkUiHost {
         if (event == UiEvent::TitleChanged) window->ShowTitle();
     }
 
+    // Notes the modal window open while the transfer lets events through.
+    void ProcessEvents() override {
+        LinkUiHost::ProcessEvents();
+        if (QWidget* modal = QApplication::activeModalWidget()) modalDuringTransfer = modal->objectName();
+    }
+
     std::vector<std::string> texts() const {
         std::vector<std::string> shown;
         for (const auto& message : messages) shown.push_back(message.text);
         return shown;
     }
+
+    QString modalDuringTransfer;
 };
 
-// The progress window's part without a window: the first tick runs the transfer at once.
+// The progress window's part without a window, for putting a codeplug into the radio before the
+// test: the first tick runs the transfer at once.
 class ImmediateProgress : public ProgressView {
   public:
     void SetCaption(std::string_view) override {}
@@ -64,6 +76,7 @@ class ImmediateProgress : public ProgressView {
     int shown = 0;
 };
 
+// The time check answered OK without a window.
 class ConfirmingTimeCheck : public TimeCheckView {
   public:
     std::optional<bool> AskPcTime(std::string_view, bool checked) override { return checked; }
@@ -94,17 +107,17 @@ class FrmMainCommands : public MainWindowTest {
         MainWindowTest::TearDown();
     }
 
-    // The window, with the link's windows of this test.
-    frmMain& OpenWithLinkWindows() {
-        Open();
-        window->SetCommandWindows({
-            .progress = [](QWidget*) -> std::unique_ptr<ProgressView> { return std::make_unique<ImmediateProgress>(); },
-            .timeCheck = [](QWidget*) -> std::unique_ptr<TimeCheckView> {
-                return std::make_unique<ConfirmingTimeCheck>();
-            },
-            .portDialog = {},
+    // The window with its own link windows: the progress window runs the transfer from its timer;
+    // the time check is answered with OK.
+    frmMain& OpenWithLinkWindows() { return Open(); }
+
+    static void ConfirmTimeCheckWhenItOpens() {
+        WhenModalOpens([](QDialog* dialog) {
+            EXPECT_EQ(dialog->objectName(), "Frm_TimeCheck");
+            auto* ok = dialog->findChild<QPushButton*>("CommandOK");
+            ASSERT_NE(ok, nullptr);
+            ok->click();
         });
-        return *window;
     }
 
     void Trigger(const char* name) {
@@ -154,6 +167,7 @@ TEST_F(FrmMainCommands, ProgramReadFillsTheGridsWithTheRadiosCodeplug) {
     Trigger("TCommRead");
 
     EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(99105), Text(2004)}));
+    EXPECT_EQ(ui_.modalDuringTransfer, "FrmProgress");
     // The radio keeps eight bytes of a channel name.
     EXPECT_TRUE(RowShows(ListKind::Channel, 1, "Repeater"));
     EXPECT_TRUE(RowShows(ListKind::Channel, 3, QString::fromUtf8("频道 3")));
@@ -170,10 +184,12 @@ TEST_F(FrmMainCommands, ProgramWriteSendsTheCodeplugToTheRadio) {
     OpenWithLinkWindows();
 
     ui_.QueueAnswer(MsgAnswer::Ok);
+    ConfirmTimeCheckWhenItOpens();
     Trigger("MnuProWrite");
 
     EXPECT_EQ(ui_.texts().front(), Text(99106));
     EXPECT_TRUE(LastCommSucceeded()) << ::testing::PrintToString(ui_.texts());
+    EXPECT_EQ(ui_.modalDuringTransfer, "FrmProgress");
     // Both radio IDs are marked used in the radio's bitmap, the first one's record holds its ID.
     EXPECT_EQ(radio_.Peek(kRadioIdBitmap, 1)[0] & 0x03, 0x03);
     EXPECT_NE(radio_.Peek(RadioIdAddress(0), 16), std::vector<uint8_t>(16, 0));
@@ -244,6 +260,31 @@ TEST_F(FrmMainCommands, NewAndSaveAsThroughTheMenusRedrawTheWindow) {
     Trigger("mnuFileSaveAs");
     EXPECT_TRUE(window->windowTitle().contains(QString::fromStdString(path))) << window->windowTitle().toStdString();
     EXPECT_FALSE(IsNewFile);
+}
+
+TEST_F(FrmMainCommands, ThePortEntryOpensThePortDialogExceptWhileATransferRuns) {
+    Open();
+    QString opened;
+    WhenModalOpens([&opened](QDialog* dialog) {
+        opened = dialog->objectName();
+        dialog->reject();
+    });
+    Trigger("TCommPort");
+    EXPECT_EQ(opened, "FrmComSet");
+
+    CurCommKind = kCommReadRadioInfo;
+    bool ranWithoutDialog = false;
+    QTimer::singleShot(0, [&ranWithoutDialog] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a dialog opened: " << dialog->objectName().toStdString();
+            dialog->reject();
+            return;
+        }
+        ranWithoutDialog = true;
+    });
+    Trigger("MnuSetCom");
+    QTRY_VERIFY(ranWithoutDialog);
+    CurCommKind = kCommIdle;
 }
 
 }  // namespace
