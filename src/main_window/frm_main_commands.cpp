@@ -45,7 +45,7 @@ void frmMain::InstallCommandWindows() {
     // long file operations draw their progress in the window made here.
     InstallPassWordDialog();
     TransferWindows windows;
-    windows.showCommLog = [this] { ShowCommLogWindow(this); };
+    windows.showCommLog = [] { ShowCommLogWindow(frmMain::Instance()); };
     SetTransferWindows(std::move(windows));
     InstallFileProgressWindow(this);
 }
