@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
     RegisterDefaultCodeplugLoader();
     // The window subsystems register their editors, pages and first-run windows here, before start-up
     // may open the first-run ones (main_window/window_dispatch.h).
+    frmMain::RegisterTreeCommands();
     RunStartup();
 
     int result = 0;

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -19,7 +18,6 @@
 #include "core/list_cursors.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
-#include "link/comm_port.h"
 #include "main_window/grid/grid_frames.h"
 #include "main_window/main_grid_model.h"
 #include "main_window/main_grid_view.h"
@@ -88,6 +86,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     LoadShowTree();
     ShowGrid(ListKind::Channel);
     ShowListByData();
+    InstallCommandWindows();
     ConnectMenuCommands();
     ConnectListEditMenu();
 }
@@ -296,9 +295,3 @@ void frmMain::CloseOtherWindows() {
     }
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
-    CloseComm();
-    CloseOtherWindows();
-    if (!isMinimized()) SaveWindowPosition();
-    event->accept();
-}

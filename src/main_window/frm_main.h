@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/list_kinds.h"
+#include "main_window/command_windows.h"
 #include "main_window/list_edit.h"
 
 class QAction;
@@ -27,6 +28,9 @@ class frmMain : public QMainWindow {
   public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
+
+    // Registers the tree nodes that run a command rather than open a window (the radio information).
+    static void RegisterTreeCommands();
 
     // The main window while one exists, else nullptr.
     static frmMain* Instance();
@@ -51,6 +55,8 @@ class frmMain : public QMainWindow {
     QTreeWidget* tvTreeView() const { return tree_; }
     // A menu entry or toolbar button by its name ("mnuFileNew", "TNewFile"); nullptr for none.
     QAction* Action(const QString& name) const;
+    // The windows the radio commands open (tests hand in their own).
+    void SetCommandWindows(CommandWindows windows);
     // "Codeplug files (*.rdt)" in the current language, for the file dialogs.
     QString CodeplugFileFilter() const { return codeplugFileFilter_; }
 
@@ -65,6 +71,12 @@ class frmMain : public QMainWindow {
     void BuildStatusBar();
     void ApplyMenuVisibility();
     void ConnectMenuCommands();
+
+    // frm_main_commands.cpp
+    void InstallCommandWindows();
+    void ConnectFileAndRadioCommands();
+    void ProgramReadCommand();
+    void ProgramWriteCommand();
 
     void BuildGrids();
     void SetupGrids();
@@ -102,4 +114,5 @@ class frmMain : public QMainWindow {
     QLabel* dateLabel_ = nullptr;
     QLabel* timeLabel_ = nullptr;
     QString codeplugFileFilter_;
+    CommandWindows commandWindows_;
 };

@@ -227,4 +227,5 @@ void frmMain::ConnectMenuCommands() {
         FrmLanguage dialog(this);
         if (dialog.exec() == QDialog::Accepted) Form_ReLoad();
     });
+    ConnectFileAndRadioCommands();
 }

@@ -144,6 +144,9 @@ TEST_F(FrmMainFrame, ToolbarButtonsRunTheirMenuEntriesAndTheZoneButtonsShowOnlyW
     EXPECT_EQ(tips,
               QStringList({"New", "Open", "Save", "Read from Radio", "", "Write to Radio", "About", "Up", "Down"}));
 
+    // Only the forwarding is looked at here: the entries run without their radio windows, and their
+    // questions get the quiet host's cautious answers.
+    window->SetCommandWindows({});
     const std::pair<const char*, const char*> forwards[] = {
         {"TNewFile", "mnuFileNew"},  {"TOpenFile", "mnuFileOpen"}, {"TSaveFile", "mnuFileSave"},
         {"TCommRead", "mnuProRead"}, {"TCommPort", "MnuSetCom"},   {"TCommWrite", "MnuProWrite"},

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "codeplug_file/codeplug_snapshot.h"
 #include "core/band.h"
 #include "core/codeplug.h"
 #include "core/data_reset.h"
@@ -58,6 +59,8 @@ class MainWindowTest : public ::testing::Test {
         ResetGridState();
         ClearWindowOpeners();
         InitAllData();
+        // As at start: the new data are the change reference, so closing asks nothing.
+        SaveDataToFileBuf();
     }
 
     void TearDown() override {

@@ -1,0 +1,242 @@
+// The Program menu's commands against the radio emulator: questions first, the write refused
+// before any port is opened while a list the radio needs is empty, the read's save question; the
+// busy guard of every command; the external tools.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "link/comm_port.h"
+#include "link/memory_map.h"
+#include "main_window/commands/closing.h"
+#include "main_window/commands/command_fixture.h"
+#include "main_window/commands/command_guard.h"
+#include "main_window/commands/file_commands.h"
+#include "main_window/commands/radio_commands.h"
+#include "platform/paths.h"
+
+namespace {
+
+class RadioCommandTest : public CommandTest {
+  protected:
+    // One present radio ID, contact and zone: what a write needs.
+    static void FillNeededLists() {
+        auto& id = CurrentCodeplug.RadioIdList[0];
+        id.ID = 1;
+        id.Valid = 1;
+        id.Code = 1234567;
+        id.Name = "Me";
+        auto& contact = CurrentCodeplug.ContactList[0];
+        contact.ID = 100;
+        contact.Valid = 1;
+        contact.Call_Type = 1;
+        contact.Name = "Group";
+        auto& zone = CurrentCodeplug.ZoneList[0];
+        zone.ID = 1;
+        zone.Valid = 1;
+        zone.ZoneName = "North";
+    }
+
+    // Idle, and no port was ever opened (opening one notes its handle in the settings).
+    void ExpectNoPortOpened() {
+        EXPECT_EQ(CurCommKind, kCommIdle);
+        EXPECT_FALSE(IsCommOpen());
+        EXPECT_EQ(ReadMySetupValue(kCommHandleKey), "");
+    }
+
+    CommandOutcome Write() { return ProgramWrite(progress_, timeCheck_); }
+    CommandOutcome Read() { return ProgramRead(progress_); }
+
+    RecordingProgress progress_;
+    AnsweringTimeCheck timeCheck_;
+};
+
+TEST_F(RadioCommandTest, TheWriteIsRefusedByTheFirstEmptyListBeforeAnyPortIsOpened) {
+    struct Case {
+        const char* name;
+        bool radioIds, contacts, zones;
+        int32_t listText;
+    };
+    const Case cases[] = {
+        {"all empty", false, false, false, 12001},
+        {"radio IDs only empty", false, true, true, 12001},
+        {"contacts and zones empty", true, false, false, 12005},
+        {"contacts only empty", true, false, true, 12005},
+        {"zones empty", true, true, false, 12002},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentCodeplug = Codeplug{};
+        FillNeededLists();
+        if (!c.radioIds) CurrentCodeplug.RadioIdList[0].Valid = 0;
+        if (!c.contacts) CurrentCodeplug.ContactList[0].Valid = 0;
+        if (!c.zones) CurrentCodeplug.ZoneList[0].Valid = 0;
+        ui_.messages.clear();
+        ui_.QueueAnswer(MsgAnswer::Ok);
+
+        EXPECT_EQ(Write(), CommandOutcome::Refused);
+
+        ASSERT_EQ(ui_.messages.size(), 2u);
+        EXPECT_EQ(ui_.messages[0].text, Text(99106));
+        EXPECT_EQ(ui_.messages[0].buttons, MsgButtons::OkCancel);
+        EXPECT_EQ(ui_.messages[0].icon, MsgIcon::Question);
+        EXPECT_EQ(ui_.messages[1].text, Text(c.listText) + " " + Text(99125));
+        EXPECT_EQ(ui_.messages[1].buttons, MsgButtons::Ok);
+        EXPECT_EQ(ui_.messages[1].icon, MsgIcon::None);
+        EXPECT_TRUE(timeCheck_.captions.empty()) << "the time check came before the refusal";
+        EXPECT_EQ(progress_.shown, 0);
+        ExpectNoPortOpened();
+    }
+    EXPECT_TRUE(radio_.Log().empty()) << "the radio was spoken to";
+}
+
+TEST_F(RadioCommandTest, TheWriteAsksOnlyItsConfirmationAndSendsTheCodeplug) {
+    FillNeededLists();
+    ChangeData();
+
+    ui_.QueueAnswer(MsgAnswer::Cancel);
+    EXPECT_EQ(Write(), CommandOutcome::Cancelled);
+    EXPECT_TRUE(radio_.Log().empty());
+
+    ui_.messages.clear();
+    ui_.QueueAnswer(MsgAnswer::Ok);
+    EXPECT_EQ(Write(), CommandOutcome::Done) << ::testing::PrintToString(Texts());
+
+    EXPECT_EQ(ui_.messages.front().text, Text(99106)) << "a write asks no save question";
+    EXPECT_EQ(timeCheck_.captions.size(), 1u);
+    EXPECT_EQ(progress_.shown, 1);
+    EXPECT_GT(Count('W'), 0);
+    EXPECT_EQ(radio_.Peek(kRadioIdBitmap, 1)[0] & 1, 1) << "the radio ID did not reach the radio";
+    ExpectIdle();
+}
+
+TEST_F(RadioCommandTest, TheReadGoesOnAfterTheSaveQuestionOnlyWhenNothingIsLost) {
+    TitleAs("mine.rdt");
+    const std::string name = CurFileName;
+
+    // Yes with a save that fails: no confirmation, no radio, the data kept.
+    ChangeData();
+    CurFileName = UnwritablePath();
+    ui_.QueueAnswer(MsgAnswer::Yes);
+    ui_.QueueAnswer(MsgAnswer::Ok);
+    {
+        const UserData before;
+        EXPECT_EQ(Read(), CommandOutcome::Cancelled);
+        EXPECT_EQ(Texts(), (std::vector<std::string>{Msg(9001), "\"lost.rdt\"" + Text(99114), Text(99113)}));
+        ExpectUntouched(before);
+    }
+    CurFileName = name;
+
+    // Cancel leads to the read's confirmation; Cancel there ends it.
+    ui_.messages.clear();
+    ui_.QueueAnswer(MsgAnswer::Cancel);
+    ui_.QueueAnswer(MsgAnswer::Cancel);
+    EXPECT_EQ(Read(), CommandOutcome::Cancelled);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Msg(9001), Text(99105)}));
+    EXPECT_EQ(ui_.messages[1].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(ui_.messages[1].icon, MsgIcon::Question);
+    EXPECT_TRUE(radio_.Log().empty());
+
+    // Yes with a save that succeeds, then the read replaces the data.
+    ui_.messages.clear();
+    ui_.QueueAnswer(MsgAnswer::Yes);
+    ui_.QueueAnswer(MsgAnswer::Ok);
+    ui_.QueueAnswer(MsgAnswer::Ok);
+    EXPECT_EQ(Read(), CommandOutcome::Done) << ::testing::PrintToString(Texts());
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Msg(9001), "\"mine.rdt\"" + Text(99114), "Save File OK", Text(99105),
+                                                 Text(2004)}));
+    EXPECT_TRUE(std::filesystem::exists(name));
+    EXPECT_EQ(CurFileName, kUntitledFileName);
+    EXPECT_EQ(CurrentCodeplug.ChannelList[0].Valid, 0) << "the radio holds no channel";
+    EXPECT_FALSE(IsDataChanged());
+    ExpectIdle();
+}
+
+TEST_F(RadioCommandTest, ASilentRadioFailsTheReadAndKeepsTheData) {
+    SetLinkTimeScale(0.05);
+    RadioEmulator::FaultRule rule;
+    rule.type = 'P';
+    rule.action = RadioEmulator::FaultAction::Silent;
+    radio_.AddFault(rule);
+    ui_.QueueAnswer(MsgAnswer::Ok);      // the confirmation
+    ui_.QueueAnswer(MsgAnswer::Cancel);  // no reply: Retry or Cancel
+    const UserData before;
+
+    EXPECT_EQ(Read(), CommandOutcome::Failed);
+
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Text(99105), Text(2003), Text(2006)}));
+    ExpectUntouched(before);
+    ExpectIdle();
+}
+
+TEST_F(RadioCommandTest, TheRadioInformationIsReadWithoutAQuestion) {
+    ChangeData();
+    EXPECT_EQ(ReadRMGDataFromRadio(), CommandOutcome::Done) << ::testing::PrintToString(Texts());
+    EXPECT_EQ(windowsShown, (std::vector<std::string>{"information"}));
+    EXPECT_EQ(progress_.shown, 0);
+    EXPECT_TRUE(IsDataChanged()) << "the information read touched the codeplug";
+    ExpectIdle();
+}
+
+// While a transfer runs (the information read lets events through without a modal window) or a
+// file is being saved or loaded, every command refuses before asking anything.
+TEST_F(RadioCommandTest, EveryCommandIsRefusedWhileATransferOrAFileJobRuns) {
+    FillNeededLists();
+    ChangeData();
+    IsNewFile = true;
+    const auto expectAllRefused = [this] {
+        EXPECT_EQ(Read(), CommandOutcome::Busy);
+        EXPECT_EQ(Write(), CommandOutcome::Busy);
+        EXPECT_EQ(ReadRMGDataFromRadio(), CommandOutcome::Busy);
+        EXPECT_EQ(FileNew(), CommandOutcome::Busy);
+        EXPECT_EQ(SettingsInit(), CommandOutcome::Busy);
+        EXPECT_EQ(FileOpen().outcome, CommandOutcome::Busy);
+        EXPECT_EQ(FileSave(), SaveOutcome::Busy);
+        EXPECT_EQ(FileSaveAs(), SaveOutcome::Busy);
+        EXPECT_EQ(QueryCloseMainWindow(), CloseDecision::Stay);
+        EXPECT_TRUE(ui_.messages.empty());
+        EXPECT_TRUE(ui_.fileDialogs.empty());
+        EXPECT_TRUE(radio_.Log().empty());
+    };
+    const UserData before;
+
+    // A question of the information read's own (a password) comes while the transfer runs.
+    CurCommKind = kCommReadRadioInfo;
+    expectAllRefused();
+    CurCommKind = kCommIdle;
+    {
+        const FileJobScope job;
+        expectAllRefused();
+    }
+    ExpectUntouched(before);
+    EXPECT_FALSE(IsCommandBusy());
+}
+
+TEST_F(RadioCommandTest, AnExternalToolStartsOnlyWhenItIsThere) {
+    const auto recorder = ExternalToolPath(ExternalTool::Recorder);
+    EXPECT_EQ(recorder, ProgramDir() / "Record" / "NKRecord.exe");
+    EXPECT_EQ(ExternalToolPath(ExternalTool::FirmwareUpdater), ProgramDir() / "Update" / "Firmware_Update.exe");
+
+    EXPECT_EQ(StartExternalTool(ExternalTool::FirmwareUpdater), CommandOutcome::Failed);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Text(99190) + "\n" +
+                                                 ExternalToolPath(ExternalTool::FirmwareUpdater).string()}));
+
+    const auto marker = files_.file("recorder ran");
+    dirs_.programDir().write("Record/NKRecord.exe", "#!/bin/sh\n: > \"" + marker.string() + "\"\n");
+    ::chmod(recorder.c_str(), 0755);
+    ui_.messages.clear();
+    EXPECT_EQ(StartExternalTool(ExternalTool::Recorder), CommandOutcome::Done);
+    EXPECT_TRUE(ui_.messages.empty());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(std::filesystem::exists(marker));
+}
+
+}  // namespace
