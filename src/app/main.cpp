@@ -1,10 +1,13 @@
 #include <QApplication>
 
+#include "app_export/ui/frm_data_export.h"
 #include "codeplug_file/rdt_file.h"
 #include "core/startup.h"
 #include "core/ui_host.h"
+#include "list_io/ui/list_io_windows.h"
 #include "main_window/frm_main.h"
 #include "main_window/qt_ui_host.h"
+#include "main_window/window_dispatch.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,6 +20,8 @@ int main(int argc, char* argv[]) {
     // The window subsystems register their editors, pages and first-run windows here, before start-up
     // may open the first-run ones (main_window/window_dispatch.h).
     frmMain::RegisterTreeCommands();
+    RegisterListIoWindows();
+    SetToolWindow(ToolWindow::AppExport, ShowAppExportDialog);
     RunStartup();
 
     int result = 0;

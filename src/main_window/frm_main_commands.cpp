@@ -78,6 +78,16 @@ void frmMain::ConnectFileAndRadioCommands() {
     });
 
     connect(Action("MnuToolRec"), &QAction::triggered, this, [] { StartExternalTool(ExternalTool::Recorder); });
+    // The list and app tools read or replace the lists, which a running transfer or file job owns.
+    const auto connectTool = [this](const char* entry, ToolWindow window) {
+        connect(Action(entry), &QAction::triggered, this, [this, window] {
+            if (!IsCommandBusy()) OpenToolWindow(window, this);
+        });
+    };
+    connectTool("MnuToolIn", ToolWindow::ListImport);
+    connectTool("MnuToolOut", ToolWindow::ListExport);
+    connectTool("MnuToolMode", ToolWindow::DuplicateNameOption);
+    connectTool("MnuToolExportApp", ToolWindow::AppExport);
     connect(Action("MnuToolUpdate"), &QAction::triggered, this,
             [] { StartExternalTool(ExternalTool::FirmwareUpdater); });
 }

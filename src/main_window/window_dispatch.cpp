@@ -9,11 +9,13 @@ namespace {
 
 constexpr std::size_t kPageNodeCount = kLastPageNode - kFirstPageNode + 1;
 constexpr std::size_t kStartupWindowCount = 2;
+constexpr std::size_t kToolWindowCount = 4;
 
 struct OpenerTable {
     std::array<WindowOpener, kListKindCount> editors;
     std::array<WindowOpener, kPageNodeCount> pages;
     std::array<WindowOpener, kStartupWindowCount> startup;
+    std::array<WindowOpener, kToolWindowCount> tools;
 };
 
 OpenerTable& Table() {
@@ -34,6 +36,11 @@ WindowOpener* PageEntry(int node) {
 WindowOpener* StartupEntry(UiWindow window) {
     const auto index = static_cast<std::size_t>(window);
     return index < Table().startup.size() ? &Table().startup[index] : nullptr;
+}
+
+WindowOpener* ToolEntry(ToolWindow window) {
+    const auto index = static_cast<std::size_t>(window);
+    return index < Table().tools.size() ? &Table().tools[index] : nullptr;
 }
 
 bool Run(const WindowOpener* entry, QWidget* owner) {
@@ -58,10 +65,16 @@ void SetStartupWindow(UiWindow window, WindowOpener opener) {
     if (auto* entry = StartupEntry(window)) *entry = std::move(opener);
 }
 
+void SetToolWindow(ToolWindow window, WindowOpener opener) {
+    if (auto* entry = ToolEntry(window)) *entry = std::move(opener);
+}
+
 bool OpenGridEditor(ListKind kind, QWidget* owner) { return Run(EditorEntry(kind), owner); }
 
 bool OpenTreePage(int node, QWidget* owner) { return Run(PageEntry(node), owner); }
 
 bool OpenStartupWindow(UiWindow window, QWidget* owner) { return Run(StartupEntry(window), owner); }
+
+bool OpenToolWindow(ToolWindow window, QWidget* owner) { return Run(ToolEntry(window), owner); }
 
 void ClearWindowOpeners() { Table() = {}; }

@@ -6,8 +6,8 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +29,7 @@
 #include "main_window/main_grid_model.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/small_codeplug.h"
+#include "main_window/window_dispatch.h"
 #include "support/radio_emulator.h"
 
 namespace {
@@ -285,6 +286,32 @@ TEST_F(FrmMainCommands, ThePortEntryOpensThePortDialogExceptWhileATransferRuns) 
     Trigger("MnuSetCom");
     QTRY_VERIFY(ranWithoutDialog);
     CurCommKind = kCommIdle;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrmMainCommands, ToolEntriesOpenTheirRegisteredWindowsExceptWhileATransferRuns) {
+    std::vector<ToolWindow> opened;
+    for (const ToolWindow tool :
+         {ToolWindow::ListImport, ToolWindow::ListExport, ToolWindow::DuplicateNameOption, ToolWindow::AppExport}) {
+        SetToolWindow(tool, [&opened, tool, this](QWidget* owner) {
+            EXPECT_EQ(owner, window.get());
+            opened.push_back(tool);
+        });
+    }
+    Open();
+    for (const char* entry : {"MnuToolIn", "MnuToolOut", "MnuToolMode", "MnuToolExportApp"}) Trigger(entry);
+    EXPECT_EQ(opened, (std::vector<ToolWindow>{ToolWindow::ListImport, ToolWindow::ListExport,
+                                               ToolWindow::DuplicateNameOption, ToolWindow::AppExport}));
+
+    opened.clear();
+    CurCommKind = kCommReadRadioInfo;
+    for (const char* entry : {"MnuToolIn", "MnuToolOut", "MnuToolMode", "MnuToolExportApp"}) Trigger(entry);
+    CurCommKind = kCommIdle;
+    EXPECT_TRUE(opened.empty());
+    ClearWindowOpeners();
 }
 
 }  // namespace

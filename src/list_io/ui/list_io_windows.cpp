@@ -1,5 +1,6 @@
 #include "list_io/ui/list_io_windows.h"
 
+#include "core/ui_host.h"
 #include "list_io/ui/frm_export.h"
 #include "list_io/ui/frm_import.h"
 #include "list_io/ui/frm_tool_mode.h"
@@ -21,4 +22,11 @@ void ShowToolModeDialog(QWidget* parent) {
     dialog.exec();
 }
 
-void RegisterListIoWindows() { SetStartupWindow(UiWindow::DuplicateNameOption, ShowToolModeDialog); }
+void RegisterListIoWindows() {
+    SetStartupWindow(UiWindow::DuplicateNameOption, ShowToolModeDialog);
+    SetToolWindow(ToolWindow::ListImport, [](QWidget* parent) {
+        if (ShowImportDialog(parent)) Ui().Notify(UiEvent::CodeplugReplaced);
+    });
+    SetToolWindow(ToolWindow::ListExport, ShowExportDialog);
+    SetToolWindow(ToolWindow::DuplicateNameOption, ShowToolModeDialog);
+}

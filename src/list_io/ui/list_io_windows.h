@@ -10,5 +10,6 @@ void ShowExportDialog(QWidget* parent);
 // The duplicate-name option dialog, modally.
 void ShowToolModeDialog(QWidget* parent);
 
-// Lets start-up open the duplicate-name option dialog (UiWindow::DuplicateNameOption).
+// Lets start-up open the duplicate-name option dialog (UiWindow::DuplicateNameOption) and the Tools
+// menu the import, export and duplicate-name option dialogs; an import that merged refills every grid.
 void RegisterListIoWindows();
