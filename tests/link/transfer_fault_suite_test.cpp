@@ -68,7 +68,9 @@ std::unique_ptr<Codeplug> SuiteCodeplug() {
     keep(cp->ChannelList, 48);  // the members of zones and scan lists 0 to 2
     keep(cp->ZoneList, 3);
     keep(cp->ScanLists, 3);
-    keep(cp->ContactList, 64);  // every channel's contact
+    // Every channel's contact; all at the front of the list already, since a write moves them there
+    // (references following) as soon as it builds its image, whatever becomes of the write.
+    keep(cp->ContactList, 64);
     keep(cp->GroupCallList, 10);
     keep(cp->RadioIdList, 20);
     keep(cp->RoamingChannelList, 10);
