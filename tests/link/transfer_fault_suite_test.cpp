@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,6 @@ enum class Direction { Read, Write };
 // A contact record block: both transfers reach it after well over a thousand blocks.
 constexpr uint32_t kFaultBlock = (0x2680000 + 100 * 30) / 16 * 16;
 
-std::string Text(int32_t key) { return GetLanguageText(key); }
-
 RadioEmulator::FaultRule Rule(char type, Fault action, std::optional<uint32_t> address = std::nullopt) {
     RadioEmulator::FaultRule rule;
     rule.type = type;
@@ -45,13 +44,17 @@ RadioEmulator::FaultRule Rule(char type, Fault action, std::optional<uint32_t> a
 // The frame that carries the direction's blocks.
 char BlockFrame(Direction direction) { return direction == Direction::Read ? 'R' : 'W'; }
 
+constexpr int32_t kBandError = 0;
+
+std::string ShownText(int32_t key) { return key == kBandError ? std::string(kBandErrorText) : GetLanguageText(key); }
+
 struct FaultCase {
     const char* name;
     Direction direction;
     // Sets the fault up on a healthy radio and queues the user's answers.
     std::function<void(RadioEmulator&, TransferUiHost&)> arrange;
-    // The texts shown, the result text last.
-    std::vector<std::string> texts;
+    // The language keys of the texts shown, the result text last (kBandError: the band message).
+    std::vector<int32_t> texts;
     bool succeeds = false;
     // The fault strikes at kFaultBlock, after the blocks before it went through.
     bool atFaultBlock = false;
@@ -136,7 +139,9 @@ TEST_P(TransferFaultSuiteTest, TheTransferEndsWithItsTextAndTheCodeplugAsItWas) 
     EXPECT_EQ(Run(c.direction), c.succeeds);
 
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "far too slow";
-    EXPECT_EQ(ui_.texts(), c.texts);
+    std::vector<std::string> texts;
+    for (const int32_t key : c.texts) texts.push_back(ShownText(key));
+    EXPECT_EQ(ui_.texts(), texts);
     ExpectIdle();
     std::vector<uint32_t> blocks;
     for (const auto& frame : radio.Log()) {
@@ -162,13 +167,17 @@ TEST_P(TransferFaultSuiteTest, TheTransferEndsWithItsTextAndTheCodeplugAsItWas) 
     }
 }
 
+// The case's name in failure messages, instead of its bytes.
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+// Texts by key: the cases are made before any test has loaded the language.
 std::vector<FaultCase> Cases() {
     std::vector<FaultCase> cases;
     for (const Direction d : {Direction::Read, Direction::Write}) {
         const bool read = d == Direction::Read;
-        const std::string failed = Text(read ? 2006 : 2007);
-        const std::string done = Text(read ? 2004 : 2005);
-        const std::string retry = Text(2003);
+        const int32_t failed = read ? 2006 : 2007;
+        const int32_t done = read ? 2004 : 2005;
+        const int32_t retry = 2003;
         const auto cancel = [](TransferUiHost& ui) { ui.QueueAnswer(MsgAnswer::Cancel); };
         const char block = BlockFrame(d);
         cases.push_back({read ? "ReadSilentAtABlock" : "WriteSilentAtABlock",
@@ -229,18 +238,18 @@ std::vector<FaultCase> Cases() {
         cases.push_back({read ? "ReadOtherModel" : "WriteOtherModel",
                          d,
                          [](RadioEmulator& radio, TransferUiHost&) { radio.SetModel("ABC"); },
-                         {Text(99107), failed}});
+                         {99107, failed}});
         if (read) {
             // A read takes the radio's band, so only a band this program does not know fails it.
             cases.push_back({"ReadUnknownBand",
                              d,
                              [](RadioEmulator& radio, TransferUiHost&) { radio.SetBandCode(200); },
-                             {std::string(kBandErrorText), failed}});
+                             {kBandError, failed}});
         } else {
             cases.push_back({"WriteOtherBand",
                              d,
                              [](RadioEmulator& radio, TransferUiHost&) { radio.SetBandCode(32); },
-                             {Text(99111), failed}});
+                             {99111, failed}});
         }
         cases.push_back({read ? "ReadWrongPassword" : "WriteWrongPassword",
                          d,

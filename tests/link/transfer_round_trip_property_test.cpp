@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -35,6 +36,11 @@ struct Seed {
 constexpr Seed kSeeds[] = {{2026, true, false}, {7, false, true}, {42, false, false}};
 
 constexpr double kUnitsPerMhz = 100000.0;  // the radio keeps frequencies in 10 Hz units
+
+void PrintTo(const Seed& seed, std::ostream* out) {
+    *out << "seed " << seed.seed << (seed.contactsFull ? ", contacts full" : "")
+         << (seed.listsFull ? ", lists full" : "");
+}
 
 class Generator {
   public:
