@@ -25,8 +25,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr std::chrono::microseconds kSpinBefore{300};
-
 // 10 bits a byte at 921600 baud, in nanoseconds times the byte count.
 std::chrono::nanoseconds WireTime(std::size_t bytes) {
     return std::chrono::nanoseconds(static_cast<int64_t>(bytes) * 10'000'000'000LL / 921'600);
@@ -144,11 +142,7 @@ void RadioEmulator::State::Serve() {
         timespec timeout{};
         timespec* timeoutPtr = nullptr;
         if (deadline) {
-            auto left = std::max(Clock::duration::zero(), *deadline - Clock::now());
-            // A paced reply due within a few hundred microseconds: a timer wake-up could come that
-            // much late on a busy machine and the line would look slower than it is, so poll
-            // without sleeping until it is due.
-            if (left < kSpinBefore) left = Clock::duration::zero();
+            const auto left = std::max(Clock::duration::zero(), *deadline - Clock::now());
             const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
             timeout.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
             timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
