@@ -1,15 +1,17 @@
-// A codeplug read of an empty radio through the real serial-port code against the radio emulator
-// paced at 921600 baud. "ratio" is the read's time (from the starter to its return, adoption
-// included) over the wire time of the bytes exchanged; "peak_rss_mib_above_start" is how far the
-// process's peak resident memory rose above its level before the first read. The same read with
-// the emulator unpaced gives "us_per_exchange": what one command and its reply cost beside the
-// line (the program, the pseudo-terminal and the emulator together).
+// Codeplug transfers through the real serial-port code against the radio emulator paced at 921600
+// baud: a read of an empty radio, and a read and a write of a full codeplug (every list at
+// capacity). "ratio" is the transfer's time (from the starter to its return, image build or
+// adoption included) over the wire time of the bytes exchanged; "peak_rss_mib_above_start" is how
+// far the process's peak resident memory rose above its level before the first transfer. The same
+// transfers with the emulator unpaced give "us_per_exchange": what one command and its reply cost
+// beside the line (the program, the pseudo-terminal and the emulator together).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +23,11 @@
 #include "core/ui_host.h"
 #include "link/comm_port.h"
 #include "link/comm_session.h"
+#include "link/time_check.h"
 #include "link/transfer.h"
 #include "link/transfer_progress.h"
 #include "support/radio_emulator.h"
+#include "support/sample_codeplug.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -71,54 +75,102 @@ class NoWindow : public ProgressView {
     void Unload() override {}
 };
 
-void ReadEmptyRadio(benchmark::State& state, bool paced) {
+class KeepClock : public TimeCheckView {
+  public:
+    std::optional<bool> AskPcTime(std::string_view, bool) override { return false; }
+};
+
+enum class Transfer { ReadEmpty, ReadFull, WriteFull };
+
+// The sample codeplug with every list full, made fit for the radio: its settings the radio's
+// defaults, channel names within the radio's 8 bytes.
+std::unique_ptr<Codeplug> FullCodeplug() {
+    auto cp = std::make_unique<Codeplug>();
+    FillCodeplug(*cp);
+    cp->RadioSet = RadioSetData{};
+    cp->AprsInfo.AprsTxText = "APRS";
+    for (std::size_t i = 0; i < kChannelCapacity; ++i) cp->ChannelList[i].Name = "CH" + std::to_string(i + 1);
+    return cp;
+}
+
+void RunTransfer(benchmark::State& state, Transfer transfer, bool paced) {
     ScopedConfigDirs dirs;
     SilentUi ui;
     SetUiHost(&ui);
     RadioEmulator radio;
     radio.PresetEmptyRadio();
-    radio.SetLineSpeedPacing(paced);
     CommPort = radio.devicePath();
     NoWindow progress;
+    KeepClock clock;
+    bool allDone = true;
+    const auto full = FullCodeplug();
+    if (transfer != Transfer::ReadEmpty) {
+        BandCode = 0;
+        BandText = GetBandText(0);
+        allDone = SetBandLimits();
+        CurrentCodeplug = *full;
+        SaveDataToFileBuf();
+        // The radio holds the full codeplug before the first read.
+        if (transfer == Transfer::ReadFull) allDone = StartProgramWrite(progress, clock) && allDone;
+    }
+    radio.SetLineSpeedPacing(paced);
 
-    double readSeconds = 0;
+    double seconds = 0;
     double wireSeconds = 0;
     int64_t exchanges = 0;
-    bool allRead = true;
     for (auto _ : state) {
+        if (transfer == Transfer::WriteFull) {
+            state.PauseTiming();
+            CurrentCodeplug = *full;
+            state.ResumeTiming();
+        }
         radio.ClearLog();
         const auto start = Clock::now();
-        allRead = StartProgramRead(progress) && allRead;
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const bool done =
+            transfer == Transfer::WriteFull ? StartProgramWrite(progress, clock) : StartProgramRead(progress);
+        const double taken = std::chrono::duration<double>(Clock::now() - start).count();
+        allDone = done && allDone;
 
         int64_t bytes = 0;
         const auto log = radio.Log();
         for (const auto& frame : log) bytes += static_cast<int64_t>(frame.frame.size() + frame.reply.size());
-        readSeconds += seconds;
+        seconds += taken;
         wireSeconds += static_cast<double>(bytes) * kBitsPerByte / kBaud;
         exchanges += static_cast<int64_t>(log.size());
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(taken);
         state.SetBytesProcessed(state.bytes_processed() + bytes);
     }
     SetUiHost(nullptr);
 
-    if (!allRead || ui.questions != 0) state.SkipWithError("a read failed");
+    if (!allDone || ui.questions != 0) state.SkipWithError("a transfer failed");
     state.counters["exchanges"] =
         benchmark::Counter(static_cast<double>(exchanges), benchmark::Counter::kAvgIterations);
     state.counters["wire_ms"] = benchmark::Counter(wireSeconds * 1000, benchmark::Counter::kAvgIterations);
     if (paced) {
-        state.counters["ratio"] = wireSeconds > 0 ? readSeconds / wireSeconds : 0;
+        state.counters["ratio"] = wireSeconds > 0 ? seconds / wireSeconds : 0;
     } else {
-        state.counters["us_per_exchange"] = exchanges > 0 ? readSeconds * 1e6 / static_cast<double>(exchanges) : 0;
+        state.counters["us_per_exchange"] = exchanges > 0 ? seconds * 1e6 / static_cast<double>(exchanges) : 0;
     }
     state.counters["peak_rss_mib_above_start"] = PeakRssMib() - kRssAtStart;
 }
 
-void BM_ReadEmptyRadioAtLineSpeed(benchmark::State& state) { ReadEmptyRadio(state, true); }
+void BM_ReadEmptyRadioAtLineSpeed(benchmark::State& state) { RunTransfer(state, Transfer::ReadEmpty, true); }
 BENCHMARK(BM_ReadEmptyRadioAtLineSpeed)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_ReadEmptyRadioUnpaced(benchmark::State& state) { ReadEmptyRadio(state, false); }
+void BM_ReadEmptyRadioUnpaced(benchmark::State& state) { RunTransfer(state, Transfer::ReadEmpty, false); }
 BENCHMARK(BM_ReadEmptyRadioUnpaced)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ReadFullCodeplugAtLineSpeed(benchmark::State& state) { RunTransfer(state, Transfer::ReadFull, true); }
+BENCHMARK(BM_ReadFullCodeplugAtLineSpeed)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_WriteFullCodeplugAtLineSpeed(benchmark::State& state) { RunTransfer(state, Transfer::WriteFull, true); }
+BENCHMARK(BM_WriteFullCodeplugAtLineSpeed)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ReadFullCodeplugUnpaced(benchmark::State& state) { RunTransfer(state, Transfer::ReadFull, false); }
+BENCHMARK(BM_ReadFullCodeplugUnpaced)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_WriteFullCodeplugUnpaced(benchmark::State& state) { RunTransfer(state, Transfer::WriteFull, false); }
+BENCHMARK(BM_WriteFullCodeplugUnpaced)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -36,6 +36,7 @@ class FuzzUiHost final : public UiHost {
     void Notify(UiEvent) override {}
     void RefreshGrid(ListKind) override {}
     void ShowWindow(UiWindow) override {}
+    std::optional<std::string> AskFileName(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 FuzzUiHost ui;

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the link tests share: a UI host that stops a transfer running far too long, and a tiny step
-// machine in the hooks (handshake, identity, information 3 and 4, a plan of block reads and writes,
-// "END") standing in for the transfer module.
+// machine in the hooks (handshake, identity, information 3 and 4, block reads and writes from a
+// plan of its own or from the pass schedulers, "END") standing in for the transfer module.
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,11 @@
 #include "core/band.h"
 #include "core/language.h"
 #include "core/program_state.h"
-#include "link/image_converters.h"
 #include "link/comm_log.h"
 #include "link/comm_port.h"
+#include "link/image_converters.h"
 #include "link/link_timing.h"
+#include "link/passes.h"
 #include "link/protocol.h"
 #include "link/session_hooks.h"
 #include "support/scripted_ui_host.h"
@@ -60,6 +61,8 @@ struct PlannedBlock {
 
 // The transfer as the hooks see it: a stand-in for the step machine of the transfer module.
 struct MiniTransfer {
+    // The blocks come from the pass schedulers (the plan InitPassMap made) instead of `plan`.
+    bool passSchedulers = false;
     std::vector<PlannedBlock> plan;
     // The step of the final "END": 69 after a completed transfer, 68 after a failed image build.
     int16_t endStep = kStepEndDone;
@@ -118,6 +121,9 @@ struct MiniTransfer {
                 SendInfo4Request();
                 break;
             case kStepInfo4:
+                if (passSchedulers) CommStep = kStepBlocks;
+                SendNextBlock();
+                break;
             case kStepBlocks:
             case kStepBlockWrites:
                 SendNextBlock();
@@ -134,6 +140,14 @@ struct MiniTransfer {
     }
 
     void SendNextBlock() {
+        if (passSchedulers) {
+            if (CommStep == kStepBlockWrites) {
+                SendWriteBlock();
+            } else {
+                SendReadRequest();
+            }
+            return;
+        }
         if (next == plan.size()) {
             CommStep = endStep;
             SendEndCmd();

@@ -123,11 +123,8 @@ class PassPlanTest : public LinkFixture {
         CurrentCodeplug = Codeplug{};
         // The pause before "END" is the only wait these tests meet.
         SetLinkTimeScale(0.001);
-        LinkSessionHooks hooks;
-        hooks.commNextStep = [this] { NextStep(); };
-        hooks.afterCodeplugBlock = [this](std::span<const uint8_t>) { NextStep(); };
-        hooks.endCommSession = [this](bool ok) { ends_.push_back(ok); };
-        SetLinkSessionHooks(std::move(hooks));
+        transfer_.passSchedulers = true;
+        transfer_.Install();
         SetProgressSink([this](int32_t percent) { shown_.push_back(percent); });
     }
 
@@ -136,25 +133,6 @@ class PassPlanTest : public LinkFixture {
         ResetMemoryImage();
         CurrentCodeplug = Codeplug{};
         LinkFixture::TearDown();
-    }
-
-    // The step machine's part in a block transfer.
-    void NextStep() {
-        switch (CommStep) {
-            case kStepBlocks:
-                SendReadRequest();
-                break;
-            case kStepBlockWrites:
-                SendWriteBlock();
-                break;
-            case kStepEndDone:
-            case kStepEndFailed:
-                ends_.push_back(CommStep == kStepEndDone);
-                CommStep = 0;
-                break;
-            default:
-                break;
-        }
     }
 
     // Runs the plan of the kind from its first block to the acknowledged "END"; every command is
@@ -209,7 +187,8 @@ class PassPlanTest : public LinkFixture {
     }
 
     PaperRadio radio_;
-    std::vector<bool> ends_;
+    MiniTransfer transfer_;
+    std::vector<bool>& ends_ = transfer_.ends;
     std::vector<int32_t> shown_;
 };
 
@@ -588,54 +567,14 @@ class PassWireTest : public LinkFixture {
 
 TEST_F(PassWireTest, EmptyRadioReadOverThePortSendsThePlan) {
     radio_.PresetEmptyRadio();
-    std::vector<bool> ends;
-    LinkSessionHooks hooks;
-    hooks.checkRadioModel = [] { return true; };
-    hooks.afterCodeplugBlock = [](std::span<const uint8_t>) { LinkHooks().commNextStep(); };
-    hooks.endCommSession = [&ends](bool ok) {
-        ends.push_back(ok);
-        CloseComm();
-    };
-    hooks.commNextStep = [&ends] {
-        switch (CommStep) {
-            case kStepHandshake:
-                CommStep = kStepIdentity;
-                SendIdentityRequest();
-                break;
-            case kStepIdentity:
-                CommStep = kStepInfo3;
-                SendInfo3Request();
-                break;
-            case kStepInfo3:
-                CommStep = kStepInfo4;
-                SendInfo4Request();
-                break;
-            case kStepInfo4:
-                CommStep = kStepBlocks;
-                SendReadRequest();
-                break;
-            case kStepBlocks:
-                SendReadRequest();
-                break;
-            case kStepEndDone:
-            case kStepEndFailed:
-                ends.push_back(CommStep == kStepEndDone);
-                CloseComm();
-                CommStep = 0;
-                break;
-            default:
-                break;
-        }
-    };
-    SetLinkSessionHooks(std::move(hooks));
+    MiniTransfer transfer;
+    transfer.passSchedulers = true;
+    transfer.Install();
 
     InitPassMap(kPlanReadCodeplug);
-    ASSERT_TRUE(OpenComm(radio_.devicePath()));
-    ASSERT_TRUE(SetCommParam(kCommBaudRate, kCommByteSize, kCommStopBitField, kCommParity, kCommEofChar));
-    CommLoopFlag = true;
-    SendProgramCmd();
+    transfer.Run(radio_.devicePath());
 
-    EXPECT_EQ(ends, std::vector<bool>({true}));
+    EXPECT_EQ(transfer.ends, std::vector<bool>({true}));
     std::vector<char> types;
     std::vector<uint32_t> reads;
     for (const auto& frame : radio_.Log()) {

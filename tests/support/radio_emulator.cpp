@@ -395,6 +395,10 @@ void RadioEmulator::State::Handle(std::vector<uint8_t> frame, Clock::time_point 
                 break;
             case FaultAction::NonAck:
                 break;
+            case FaultAction::HangUp:
+                silent = true;
+                hangUpRequested = true;
+                break;
         }
     }
 

@@ -47,6 +47,7 @@ class RadioEmulator {
         ExtraBytes,       // `count` bytes `extraByte` after the reply, in the same write
         StrayByteAfter,   // one unsolicited byte `extraByte`, `delay` after the reply
         NonAck,           // "W" and "Z": answer 15 instead of 06 and ignore the frame (a refused frame)
+        HangUp,           // no reply: the line is closed as by HangUp(), right at the frame
     };
 
     // Applies to frames of `type` (0 = any) and, when set, only at `address` (the block address of

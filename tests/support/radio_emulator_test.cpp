@@ -600,6 +600,16 @@ TEST_F(Emulated, HangUpMakesTheProgramsReadsFail) {
     EXPECT_LT(Clock::now() - start, 4s);
 }
 
+TEST_F(Emulated, AHangUpFaultClosesTheLineAtItsFrame) {
+    radio.AddFault({.type = 'R', .address = 0x2FA0030, .action = Action::HangUp});
+    EXPECT_EQ(port.Exchange(ReadFrame(0x2FA0020), 24), kZeroPasswordBlock);
+    EXPECT_TRUE(port.Exchange(ReadFrame(0x2FA0030), 24).empty());
+    EXPECT_TRUE(port.failed());
+    const auto log = radio.Log();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_TRUE(log[1].reply.empty());
+}
+
 TEST_F(Emulated, LogsEveryFrameWithItsReply) {
     const Bytes write = WriteFrame(0x840000, SampleData(2));
     const Bytes frames[] = {kProgram, Hex({0x02}), ReadFrame(0x2FA0020), write, DataRequest(3, 0x30), Text("END")};
