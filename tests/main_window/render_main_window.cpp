@@ -11,10 +11,19 @@
 #include <filesystem>
 #include <string>
 
+#include "app_export/ui/frm_data_export.h"
 #include "core/codeplug.h"
 #include "core/language.h"
 #include "core/program_records.h"
 #include "core/startup.h"
+#include "link/ui/frm_com_set.h"
+#include "link/ui/frm_pass_word.h"
+#include "link/ui/frm_progress.h"
+#include "link/ui/frm_show_log.h"
+#include "link/ui/frm_time_check.h"
+#include "list_io/ui/frm_export.h"
+#include "list_io/ui/frm_import.h"
+#include "list_io/ui/frm_tool_mode.h"
 #include "main_window/frm_main.h"
 #include "main_window/main_grid_view.h"
 #include "main_window/qt_ui_host.h"
@@ -54,6 +63,27 @@ bool SaveMenus(frmMain& window, const QString& prefix) {
         menu->adjustSize();
         ok = Save(menu, prefix + "-menu-" + menu->objectName()) && ok;
     }
+    return ok;
+}
+
+// Each dialog as it opens, shown without running (no exec, no transfer).
+bool SaveDialogs(QWidget* owner) {
+    bool ok = true;
+    const auto save = [&ok](QDialog&& dialog, const QString& name) {
+        dialog.show();
+        QApplication::processEvents();
+        ok = Save(&dialog, "dialog-" + name) && ok;
+        dialog.hide();
+    };
+    save(FrmComSet(owner), "port");
+    save(FrmProgress(owner), "progress");
+    save(Frm_TimeCheck("Set the radio's clock from this computer", true, owner), "time-check");
+    save(FrmPassWord("Password", "Programming password", "", owner), "password");
+    save(Frm_ShowLog(owner), "log");
+    save(Frm_Import(owner), "list-import");
+    save(Frm_Export(owner), "list-export");
+    save(Frm_ToolMode(owner), "duplicate-names");
+    save(frm_dataExport(CurrentCodeplug, owner), "app-export");
     return ok;
 }
 
@@ -102,6 +132,7 @@ int main(int argc, char* argv[]) {
         ClickNode(window, "N9");
         QApplication::processEvents();
         ok = Save(&window, "english-geofence") && ok;
+        ok = SaveDialogs(&window) && ok;
 
         for (const auto& [index, name] : {std::pair{2, "simplified"}, std::pair{3, "traditional"}}) {
             SetLanguage(static_cast<int16_t>(index));
