@@ -28,20 +28,12 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // Shows nothing; counts what is not the success message.
-class SilentUi : public UiHost {
+class SilentUi : public SilentUiHost {
   public:
     MsgAnswer ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon, std::string_view) override {
         if (text != kAppExportDoneText) ++failures;
         return CautiousAnswer(buttons);
     }
-    std::optional<std::string> AskInput(std::string_view, std::string_view, std::string_view) override {
-        return std::nullopt;
-    }
-    void ProcessEvents() override {}
-    void Notify(UiEvent) override {}
-    void RefreshGrid(ListKind) override {}
-    void ShowWindow(UiWindow) override {}
-    std::optional<std::string> AskFileName(const FileDialogRequest&) override { return std::nullopt; }
 
     int failures = 0;
 };

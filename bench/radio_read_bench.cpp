@@ -47,20 +47,12 @@ double PeakRssMib() {
 const double kRssAtStart = PeakRssMib();
 
 // Answers every question cautiously and shows nothing.
-class SilentUi : public UiHost {
+class SilentUi : public SilentUiHost {
   public:
     MsgAnswer ShowMessage(std::string_view, MsgButtons buttons, MsgIcon, std::string_view) override {
         if (buttons != MsgButtons::Ok) ++questions;
         return CautiousAnswer(buttons);
     }
-    std::optional<std::string> AskInput(std::string_view, std::string_view, std::string_view) override {
-        return std::nullopt;
-    }
-    void ProcessEvents() override {}
-    void Notify(UiEvent) override {}
-    void RefreshGrid(ListKind) override {}
-    void ShowWindow(UiWindow) override {}
-    std::optional<std::string> AskFileName(const FileDialogRequest&) override { return std::nullopt; }
 
     int questions = 0;
 };

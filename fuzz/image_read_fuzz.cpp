@@ -32,22 +32,7 @@
 
 namespace {
 
-class QuietUiHost final : public UiHost {
-  public:
-    MsgAnswer ShowMessage(std::string_view, MsgButtons buttons, MsgIcon, std::string_view) override {
-        return CautiousAnswer(buttons);
-    }
-    std::optional<std::string> AskInput(std::string_view, std::string_view, std::string_view) override {
-        return std::nullopt;
-    }
-    void ProcessEvents() override {}
-    void Notify(UiEvent) override {}
-    void RefreshGrid(ListKind) override {}
-    void ShowWindow(UiWindow) override {}
-    std::optional<std::string> AskFileName(const FileDialogRequest&) override { return std::nullopt; }
-};
-
-QuietUiHost ui;
+SilentUiHost ui;
 std::filesystem::path configFolder;
 
 // The blocks a read may fetch, ascending, with the full codeplug's bytes in them.

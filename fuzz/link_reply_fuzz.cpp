@@ -23,20 +23,12 @@
 namespace {
 
 // Answers every question from the input and shows nothing.
-class FuzzUiHost final : public UiHost {
+class FuzzUiHost final : public SilentUiHost {
   public:
     bool retry = false;
     MsgAnswer ShowMessage(std::string_view, MsgButtons buttons, MsgIcon, std::string_view) override {
         return buttons == MsgButtons::RetryCancel && retry ? MsgAnswer::Retry : CautiousAnswer(buttons);
     }
-    std::optional<std::string> AskInput(std::string_view, std::string_view, std::string_view) override {
-        return std::nullopt;
-    }
-    void ProcessEvents() override {}
-    void Notify(UiEvent) override {}
-    void RefreshGrid(ListKind) override {}
-    void ShowWindow(UiWindow) override {}
-    std::optional<std::string> AskFileName(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 FuzzUiHost ui;

@@ -5,22 +5,15 @@
 
 namespace {
 
-// Used until a GUI or a test installs a host: nobody is there to answer, so nothing risky is chosen.
-class QuietUiHost final : public UiHost {
+// Used until a GUI or a test installs a host: nobody is there to answer, so nothing risky is chosen;
+// the messages go to stderr.
+class QuietUiHost final : public SilentUiHost {
   public:
     MsgAnswer ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon, std::string_view title) override {
         if (!title.empty()) std::cerr << title << ": ";
         std::cerr << text << '\n';
         return CautiousAnswer(buttons);
     }
-    std::optional<std::string> AskInput(std::string_view, std::string_view, std::string_view) override {
-        return std::nullopt;
-    }
-    void ProcessEvents() override {}
-    void Notify(UiEvent) override {}
-    void RefreshGrid(ListKind) override {}
-    void ShowWindow(UiWindow) override {}
-    std::optional<std::string> AskFileName(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 QuietUiHost& QuietHost() {
@@ -31,6 +24,10 @@ QuietUiHost& QuietHost() {
 std::atomic<UiHost*> installedHost{nullptr};
 
 }  // namespace
+
+MsgAnswer SilentUiHost::ShowMessage(std::string_view, MsgButtons buttons, MsgIcon, std::string_view) {
+    return CautiousAnswer(buttons);
+}
 
 MsgAnswer CautiousAnswer(MsgButtons buttons) {
     switch (buttons) {

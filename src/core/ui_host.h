@@ -52,6 +52,22 @@ class UiHost {
     virtual std::optional<std::string> AskFileName(const FileDialogRequest& request) = 0;
 };
 
+// A host with nobody to answer: the cautious answer to every question, no input, no file name, no
+// window. Programs without a window (benchmarks, fuzzers) derive from it to watch the messages.
+class SilentUiHost : public UiHost {
+  public:
+    MsgAnswer ShowMessage(std::string_view text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                          std::string_view title = {}) override;
+    std::optional<std::string> AskInput(std::string_view, std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
+    void ProcessEvents() override {}
+    void Notify(UiEvent) override {}
+    void RefreshGrid(ListKind) override {}
+    void ShowWindow(UiWindow) override {}
+    std::optional<std::string> AskFileName(const FileDialogRequest&) override { return std::nullopt; }
+};
+
 // The answer that does no harm: the quiet host gives it, and so does the scripted one when a test
 // forgot to queue an answer.
 MsgAnswer CautiousAnswer(MsgButtons buttons);
