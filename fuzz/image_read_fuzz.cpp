@@ -108,6 +108,14 @@ void CheckAccepted(const Codeplug& cp) {
         }
     }
     for (const auto& fence : cp.GpsZoneList) Check(fence.Zone < kZoneCapacity || fence.Zone == 255);
+    // Counts within the digits their records hold.
+    const auto& tone5 = cp.RadioSet.Tone5;
+    for (const auto* code : {&tone5.PttIdBegin, &tone5.PttIdEnd}) Check(code->ToneCount <= 40);
+    for (const auto& code : tone5.Codes.items) Check(code.Valid == 0 || code.ToneCount <= 40);
+    for (const auto& info : tone5.InfoCode.items) Check(info.ToneCount <= 13);
+    // An odd last byte above 0F gives two digits.
+    for (const auto& key : cp.AesKeyList) Check(key.aes_key_num <= 64 && key.EMG_Key.text().size() <= key.aes_key_num + 1u);
+    for (const auto& code : cp.RadioSet.DTMF.DTMFCodes) Check(Within(code.Length, 0, 16));
 }
 
 }  // namespace
@@ -130,6 +138,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     auto full = std::make_unique<Codeplug>();
     FillCodeplug(*full);
     full->RadioSet = RadioSetData{};
+    // Every entry with an in-use bit in use, so that their records are among the blocks fed.
+    for (auto& code : full->RadioSet.Tone5.Codes.items) code.Valid = 1;
+    for (auto& entry : full->RadioSet.Tone2.EncodeList.items) entry.Valid = 1;
+    for (auto& entry : full->Tone2DecodeList) entry.Valid = 1;
+    for (auto& status : full->RadioSet.OneKey.StatusList) status.Valid = 1;
     ClearCommData();
     PassMap().Clear();
     SetCommDataAll(*full);

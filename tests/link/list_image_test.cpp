@@ -769,6 +769,24 @@ TEST_F(ListImageTest, RoamingZoneReadsMembersUpToTheFirstByteAbove249) {
     EXPECT_EQ(staging.RoamingZoneList[1].RomaCH_Count, 0);
 }
 
+TEST_F(ListImageTest, RoamingZoneCountAboveTheMembersIsClamped) {
+    RomaZone& zone = cp_.RoamingZoneList[0];
+    zone.Valid = 1;
+    zone.Name = "North";
+    zone.RomaCH_Count = 255;
+    zone.RomaCH_Index.fill(7);
+    SetCommDataByRoam(cp_);
+    ASSERT_TRUE(ImageReady);
+    // All 64 members, the name after them and nothing of the next zone's slot.
+    EXPECT_EQ(ImageAt(0x1043000, 128), Concat({Repeat(64, 7), Text("North"), Repeat(11, 0), {0}, Repeat(47, 0)}));
+    EXPECT_EQ(ImageAt(0x1043000 + 128, 128), Repeat(128, 0));
+
+    Codeplug staging;
+    ASSERT_TRUE(GetRoamFromCommData(staging));
+    EXPECT_EQ(staging.RoamingZoneList[0].RomaCH_Count, 64);
+    EXPECT_EQ(staging.RoamingZoneList[0].Name.text(), "North");
+}
+
 TEST_F(ListImageTest, RoamingFrequencyThatIsNotANumberKeepsTheOldValue) {
     Poke(0x1042000, {0x01});
     Fill(0x1040000, 8, 0xFF);

@@ -77,9 +77,9 @@ inline std::string Differences(const BlockImage& expected, const BlockImage& act
 
 class RoundTripFixture : public TransferFixture {
   protected:
-    // Writes the codeplug, reads it back into a fresh codeplug and compares the images; leaves the
-    // codeplug read in CurrentCodeplug.
-    void RoundTrip(const Codeplug& original) {
+    // Writes the codeplug, reads it back into `readInto` (a fresh codeplug when null) and compares
+    // the images; leaves the codeplug read in CurrentCodeplug.
+    void RoundTrip(const Codeplug& original, const Codeplug* readInto = nullptr) {
         // The write puts the PC's time into the options; one fixed time keeps the two images comparable.
         SetPcClock([] { return PcDateTime{2026, 12, 12, 10, 30, 0}; });
         CurrentCodeplug = original;
@@ -96,7 +96,7 @@ class RoundTripFixture : public TransferFixture {
                 << "radio block " << std::hex << address;
         }
 
-        CurrentCodeplug = *std::make_unique<Codeplug>();
+        CurrentCodeplug = readInto != nullptr ? *readInto : *std::make_unique<Codeplug>();
         SaveDataToFileBuf();
         // The password the radio now has was typed earlier in the run.
         TypedPassWord = original.RadioSet.Option.ProgramPassWord.text();

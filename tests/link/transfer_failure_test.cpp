@@ -1,13 +1,15 @@
 // Transfers that fail: a radio of another model, of another band on a write, with a band code
 // this program does not know, silent, hung up mid-transfer, or a port that cannot be opened. Each
 // shows its texts, leaves the user's data as they were and ends idle; a second transfer cannot
-// start while one runs.
+// start while one runs. A write whose image fails to build, in any of its builders, ends through
+// "END" before any block is written.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cstdint>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -212,5 +214,94 @@ TEST_F(TransferFailureTest, AWindowThatClosesWithoutItsTickFailsTheTransfer) {
     ExpectUntouched(before);
     ExpectIdle();
 }
+
+
+// Every builder that fails ends a write the same way: its own text, then the failure, after the
+// password block was read and before any block is written; "END" closes the exchange, and the
+// codeplug is as it was.
+struct BuilderFault {
+    const char* name;
+    const char* text;
+    void (*spoil)(Codeplug&);
+};
+
+void PrintTo(const BuilderFault& fault, std::ostream* out) { *out << fault.name; }
+
+class BuilderFaultTest : public TransferFailureTest, public ::testing::WithParamInterface<BuilderFault> {};
+
+TEST_P(BuilderFaultTest, TheWriteEndsThroughEndWithTheBuildersText) {
+    auto cp = std::make_unique<Codeplug>(CurrentCodeplug);
+    GetParam().spoil(*cp);
+    CurrentCodeplug = *cp;
+    SaveDataToFileBuf();
+    const UserData before;
+
+    EXPECT_FALSE(Run(Start::Write));
+
+    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{GetParam().text, Text(2007), Text(99005)}));
+    EXPECT_EQ(FrameTypes(), (std::vector<char>{'P', 0x02, 0x03, 0x04, 'R', 'E'}));
+    ExpectUntouched(before);
+    ExpectIdle();
+}
+
+const BuilderFault kBuilderFaults[] = {
+    {"Channel", "SetCommDataByChannelError", [](Codeplug& cp) { cp.ChannelList[0].RX_Fre = -1.0; }},
+    {"RadioId", "SetCommDataByPersonError",
+     [](Codeplug& cp) {
+         cp.RadioIdList[0].Valid = 1;
+         cp.RadioIdList[0].Code = 100000000;
+     }},
+    {"Zone", "SetCommDataByZoneError",
+     [](Codeplug& cp) {
+         cp.ZoneList[0].Valid = 1;
+         cp.ZoneList[0].ZoneName = "Z";
+         cp.ZoneList[0].Members.CH_Count = 1;
+         cp.ZoneList[0].Members.Chs[0] = -1;
+     }},
+    {"Option", "SetCommDataByOptionError", [](Codeplug& cp) { cp.AprsInfo.DigiUpId = 123456789; }},
+    {"FiveTone", "SetCommDataBy5ToneError",
+     [](Codeplug& cp) {
+         cp.RadioSet.Tone5.UncodeToneCount = 1;
+         cp.RadioSet.Tone5.UncodeTones = "A";
+     }},
+    {"TwoTone", "SetCommDataBy2ToneError",
+     [](Codeplug& cp) {
+         cp.RadioSet.Tone2.EncodeList[1].Valid = 1;
+         cp.RadioSet.Tone2.EncodeList[1].FirstTone = 7000.0;
+     }},
+    {"Dtmf", "SetCommDataByDTMFError", [](Codeplug& cp) { cp.RadioSet.DTMF.DTMFID = "1A2"; }},
+    {"ScanList", "SetCommDataByScanError",
+     [](Codeplug& cp) {
+         cp.ScanLists[0].valid = 1;
+         cp.ScanLists[0].name = "S";
+         cp.ScanLists[0].Members.cH_Count = 1;
+         cp.ScanLists[0].Members.CH_Index[0] = 0;
+         cp.ScanLists[0].Members.Zone_Index[0] = 256;
+     }},
+    {"Alarm", "SetCommDataByAlarmError", [](Codeplug& cp) { cp.RadioSet.Alert.AnaKind = 256; }},
+    {"OneTouch", "SetCommDataByOneKeyError", [](Codeplug& cp) { cp.RadioSet.OneKey.QuickCalls[0].Kind = 256; }},
+    {"EncryptionCode", "SetCommDataByEMG_CodeError", [](Codeplug& cp) { cp.EncryptCodeList[3] = {65536, 1}; }},
+    {"AesKey", "SetCommDataByEMG_CodeError",
+     [](Codeplug& cp) {
+         cp.AesKeyList[0].EMG_Key = "XYZ";
+         cp.AesKeyList[0].aes_key_num = 3;
+     }},
+    {"Roaming", "SetCommDataByRoamError",
+     [](Codeplug& cp) {
+         cp.RoamingZoneList[0].Valid = 1;
+         cp.RoamingZoneList[0].RomaCH_Count = 1;
+         cp.RoamingZoneList[0].RomaCH_Index[0] = 256;
+     }},
+    {"Geofence", "SetCommDataByGpsZoneError", [](Codeplug& cp) { cp.GpsZoneList[0].Coord[0] = 256; }},
+    {"Contact", "SetCommDataByContactError",
+     [](Codeplug& cp) {
+         cp.ContactList[0].Valid = 1;
+         cp.ContactList[0].Name = "A";
+         cp.ContactList[0].Code = 100000000;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Builders, BuilderFaultTest, ::testing::ValuesIn(kBuilderFaults),
+                         [](const ::testing::TestParamInfo<BuilderFault>& fault) { return fault.param.name; });
 
 }  // namespace

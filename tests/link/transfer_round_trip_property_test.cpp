@@ -19,9 +19,11 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "link/random_settings.h"
 #include "link/round_trip_fixture.h"
 #include "support/sample_codeplug.h"
 
@@ -42,50 +44,17 @@ void PrintTo(const Seed& seed, std::ostream* out) {
          << (seed.listsFull ? ", lists full" : "");
 }
 
-class Generator {
-  public:
-    explicit Generator(uint32_t seed) : rng_(seed) {}
+// A frequency of the band in the radio's 10 Hz units, the band edges among them; made as the reader
+// makes it from the units, so that the two compare equal.
+double Frequency(Generator& g) {
+    const int low = static_cast<int>(std::lround(RxLowLimit[0] * kUnitsPerMhz));
+    const int high = static_cast<int>(std::lround(RxHighLimit[0] * kUnitsPerMhz));
+    const int pick = g.Int(0, 9);
+    return (pick == 0 ? low : pick == 1 ? high : g.Int(low, high)) / kUnitsPerMhz;
+}
 
-    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
-    bool OneIn(int n) { return Int(1, n) == 1; }
-
-    // A name of 1 to `bytes` bytes in the image code page, Chinese characters (2 bytes) mixed with
-    // letters and digits. The radio keeps only `bytes` bytes of a name and drops trailing blanks,
-    // so longer names or blank ends could not come back: none are made.
-    std::string Name(std::size_t bytes, bool fill = false) {
-        static const std::vector<std::string> kChinese = {"中", "文", "频", "道", "区", "域",
-                                                          "联", "系", "人", "组", "漫", "游"};
-        static const std::string kSingle = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        std::string name;
-        const std::size_t target = fill ? bytes : static_cast<std::size_t>(Int(1, static_cast<int>(bytes)));
-        std::size_t used = 0;
-        while (used < target) {
-            if (used + 2 <= target && OneIn(2)) {
-                name += kChinese[static_cast<std::size_t>(Int(0, static_cast<int>(kChinese.size()) - 1))];
-                used += 2;
-            } else {
-                name += kSingle[static_cast<std::size_t>(Int(0, static_cast<int>(kSingle.size()) - 1))];
-                used += 1;
-            }
-        }
-        return name;
-    }
-
-    // A frequency of the band in the radio's 10 Hz units, the band edges among them; made as the
-    // reader makes it from the units, so that the two compare equal.
-    double Frequency() {
-        const int low = static_cast<int>(std::lround(RxLowLimit[0] * kUnitsPerMhz));
-        const int high = static_cast<int>(std::lround(RxHighLimit[0] * kUnitsPerMhz));
-        const int pick = Int(0, 9);
-        return (pick == 0 ? low : pick == 1 ? high : Int(low, high)) / kUnitsPerMhz;
-    }
-
-    // An offset of up to 100 MHz in 10 Hz units.
-    double Offset() { return OneIn(3) ? 0.0 : Int(0, 9999999) / kUnitsPerMhz; }
-
-  private:
-    std::mt19937 rng_;
-};
+// An offset of up to 100 MHz in 10 Hz units.
+double Offset(Generator& g) { return g.OneIn(3) ? 0.0 : g.Int(0, 9999999) / kUnitsPerMhz; }
 
 // Every field of the channel record over the range its bits hold, edge values included.
 void RandomizeChannel(Generator& g, ChannelData& c) {
@@ -95,8 +64,8 @@ void RandomizeChannel(Generator& g, ChannelData& c) {
     const auto byte = [&g] { return static_cast<uint8_t>(g.OneIn(8) ? 255 : g.Int(0, 255)); };
     const auto word = [&g] { return static_cast<int16_t>(g.OneIn(8) ? -1 : g.Int(-32768, 32767)); };
     c.Name = g.Name(8, g.OneIn(4));
-    c.RX_Fre = g.Frequency();
-    c.Offset_Fre = g.Offset();
+    c.RX_Fre = Frequency(g);
+    c.Offset_Fre = Offset(g);
     c.Type = bits(2);
     c.Power = bits(2);
     c.WN = bits(2);
@@ -228,8 +197,8 @@ std::unique_ptr<Codeplug> RandomCodeplug(const Seed& seed) {
     for (std::size_t i = 0; i < kRoamingChannelCapacity; ++i) {
         auto& r = cp->RoamingChannelList[i];
         r.WCName = g.Name(16);
-        r.RX_Freq = g.Frequency();
-        r.TX_Freq = g.Frequency();
+        r.RX_Freq = Frequency(g);
+        r.TX_Freq = Frequency(g);
         r.CC = static_cast<uint8_t>(g.Int(0, 15));
         r.Slot = static_cast<uint8_t>(g.Int(0, 1));
         if (!seed.listsFull && !g.OneIn(4)) r = Wander_Channel{};
@@ -240,13 +209,53 @@ std::unique_ptr<Codeplug> RandomCodeplug(const Seed& seed) {
         // A zone names only its own roaming channel: gone with it.
         if (cp->RoamingChannelList[i].Valid == 0) z = RomaZone{};
     }
+    RandomizeSettings(g, *cp, seed.listsFull);
     return cp;
 }
 
+// The codeplug the user holds when the read comes: fresh lists, but settings of its own in every
+// field the radio does not carry, so that the readers have to keep them (or reset them) and not
+// take them from the codeplug written. Its preset messages are those written, which the one-touch
+// operations name.
+std::unique_ptr<Codeplug> CodeplugBeforeTheRead(const Seed& seed, const Codeplug& written) {
+    Generator g(seed.seed + 1);
+    auto cp = std::make_unique<Codeplug>();
+    RandomizeSettings(g, *cp, false);
+    cp->PrefabSmsList = written.PrefabSmsList;
+    // The content number of an operation of another kind is in the image but not read: one the
+    // user held before that differs would come back, and the radio's image would differ.
+    for (std::size_t k = 0; k < 6; ++k) {
+        const OneKey& op = written.RadioSet.OneKey.OneKeyList[k];
+        if (op.CallKind != 4 && op.CallKind != 6) cp->RadioSet.OneKey.OneKeyList[k].Content_ID = op.Content_ID;
+    }
+    cp->RadioSet.Alert.SMS_Str = "SMS";
+    cp->RadioSet.Alert.D_Stun_Str = "Stun";
+    cp->RadioSet.Alert.D_Kill_Str = "Kill";
+    cp->RadioSet.Alert.D_Awake_Str = "Awake";
+    cp->RadioSet.Alert.DigiContact.CallSign = "BG7ABC";
+    cp->RadioSet.Alert.DigiContact.ID = 9;
+    return cp;
+}
+
+// A value as text, field by field and element by element, so that two values compare by what
+// they hold and not by the padding between their fields.
 template <class T>
 std::string Show(const T& value) {
     if constexpr (requires { value.text(); }) {
         return "\"" + value.text() + "\"";
+    } else if constexpr (requires { T::ForEachField(value, [](std::string_view, const auto&) {}); }) {
+        std::string text = "{";
+        T::ForEachField(value, [&text](std::string_view name, const auto& field) {
+            text += std::string(name) + "=" + Show(field) + " ";
+        });
+        return text + "}";
+    } else if constexpr (requires {
+                             value.begin();
+                             requires std::is_class_v<typename T::value_type>;
+                         }) {
+        std::string text = "[";
+        for (const auto& element : value) text += Show(element) + ",";
+        return text + "]";
     } else {
         return ::testing::PrintToString(value);
     }
@@ -266,6 +275,17 @@ std::string FieldDifferences(const Record& want, const Record& got, std::vector<
     return text;
 }
 
+// Each record of two lists that differs, by position and field.
+template <class List>
+std::string ListDifferences(std::string_view list, const List& want, const List& got) {
+    std::string text;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const std::string fields = FieldDifferences(want[i], got[i]);
+        if (!fields.empty()) text += " " + std::string(list) + " " + std::to_string(i) + ":" + fields;
+    }
+    return text;
+}
+
 class TransferRoundTripPropertyTest : public RoundTripFixture, public ::testing::WithParamInterface<Seed> {};
 
 TEST_P(TransferRoundTripPropertyTest, ARandomizedCodeplugComesBackUnchanged) {
@@ -278,7 +298,10 @@ TEST_P(TransferRoundTripPropertyTest, ARandomizedCodeplugComesBackUnchanged) {
     auto expected = std::make_unique<Codeplug>(*original);
     CompactContacts(*expected);
 
-    RoundTrip(*original);
+    const auto before = CodeplugBeforeTheRead(seed, *original);
+    SettingsAsRead(*before, *expected);
+
+    RoundTrip(*original, before.get());
     if (HasFatalFailure()) return;
 
     const Codeplug& back = CurrentCodeplug;
@@ -340,7 +363,29 @@ TEST_P(TransferRoundTripPropertyTest, ARandomizedCodeplugComesBackUnchanged) {
     for (std::size_t i = 0; i < kRoamingZoneCapacity; ++i) {
         EXPECT_EQ(back.RoamingZoneList[i].Valid, expected->RoamingZoneList[i].Valid) << i;
         EXPECT_EQ(back.RoamingZoneList[i].Name.text(), expected->RoamingZoneList[i].Name.text()) << i;
+        const int members = expected->RoamingZoneList[i].RomaCH_Count;
+        ASSERT_EQ(back.RoamingZoneList[i].RomaCH_Count, members) << i;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(members); ++k) {
+            EXPECT_EQ(back.RoamingZoneList[i].RomaCH_Index[k], expected->RoamingZoneList[i].RomaCH_Index[k]);
+        }
     }
+
+    // The settings kept once: the carried fields as written, the others as the codeplug read into
+    // held them or as the readers reset them.
+    EXPECT_EQ(ListDifferences("geofence", expected->GpsZoneList, back.GpsZoneList), "");
+    EXPECT_EQ(ListDifferences("AES key", expected->AesKeyList, back.AesKeyList), "");
+    EXPECT_EQ(ListDifferences("encryption code", expected->EncryptCodeList, back.EncryptCodeList), "");
+    EXPECT_EQ(ListDifferences("2-Tone decode", expected->Tone2DecodeList, back.Tone2DecodeList), "");
+    const RadioSetData& want = expected->RadioSet;
+    const RadioSetData& got = back.RadioSet;
+    EXPECT_EQ(ListDifferences("5-Tone code", want.Tone5.Codes.items, got.Tone5.Codes.items), "");
+    EXPECT_EQ(ListDifferences("5-Tone information code", want.Tone5.InfoCode.items, got.Tone5.InfoCode.items), "");
+    EXPECT_EQ(FieldDifferences(want.Tone5, got.Tone5, {"Codes", "InfoCode"}), "");
+    EXPECT_EQ(ListDifferences("2-Tone encode", want.Tone2.EncodeList.items, got.Tone2.EncodeList.items), "");
+    EXPECT_EQ(FieldDifferences(want.Tone2, got.Tone2, {"EncodeList"}), "");
+    EXPECT_EQ(FieldDifferences(want.DTMF, got.DTMF), "");
+    EXPECT_EQ(FieldDifferences(want.Alert, got.Alert), "");
+    EXPECT_EQ(FieldDifferences(want.OneKey, got.OneKey), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TransferRoundTripPropertyTest, ::testing::ValuesIn(kSeeds),
