@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <clocale>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <locale>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -147,8 +153,10 @@ TEST_F(AppDbExportTest, ReplacesAnEarlierFileAndGivesTheSameRowsEachTime) {
     files.write("app.db3", "an earlier file that is not a database");
     ASSERT_TRUE(ExportAppDatabase(*cp, DbFile()));
     const auto first = Dump(DbFile());
+    const std::string firstBytes = files.read("app.db3");
     ASSERT_TRUE(ExportAppDatabase(*cp, DbFile()));
     EXPECT_EQ(Dump(DbFile()), first);  // never appended to the earlier database
+    EXPECT_EQ(files.read("app.db3"), firstBytes);
     EXPECT_EQ(FolderEntries(files.path()), (std::vector<std::string>{"app.db3"}));
     EXPECT_EQ(ui.messages.size(), 2u);
 }
@@ -183,6 +191,91 @@ TEST_F(AppDbExportTest, FailureIsReportedAndLeavesTheFolderAsItWas) {
         EXPECT_EQ(files.read("old.db3"), "the earlier export");
         EXPECT_EQ(files.read("taken.db3/inside"), "a folder where the file should go");
     }
+}
+
+// Lowers the largest file this process may write while it lives, so that a longer write fails.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+TEST_F(AppDbExportTest, AWriteThatFailsKeepsTheEarlierFile) {
+    // Unlike a folder without write permission, a file size limit holds for the superuser too.
+    files.write("app.db3", "the earlier export");
+    bool exported = true;
+    {
+        FileSizeLimit limit(16 * 1024);
+        exported = ExportAppDatabase(*cp, DbFile());
+    }
+    EXPECT_FALSE(exported);
+    EXPECT_EQ(files.read("app.db3"), "the earlier export");
+    EXPECT_EQ(FolderEntries(files.path()), (std::vector<std::string>{"app.db3"}));  // no temporary file left
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(GetLanguageText(99113, "OTHER")), std::string::npos);
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
+    EXPECT_FALSE(ui.Showed(kAppExportDoneText));
+
+    // Once the file fits, the same export goes through.
+    ASSERT_TRUE(ExportAppDatabase(*cp, DbFile()));
+    EXPECT_EQ(CountRows(DbFile(), "g_callList"), 16000);
+}
+
+// The installed locale whose decimal separator is a comma, if there is one.
+std::string CommaDecimalLocale() {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    std::string found;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8", "ru_RU.UTF-8",
+                             "es_ES.UTF-8", "it_IT.UTF-8", "pt_BR.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr && std::strcmp(std::localeconv()->decimal_point, ",") == 0) {
+            found = name;
+            break;
+        }
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    return found;
+}
+
+TEST_F(AppDbExportTest, DoublesAreStoredAsNumbersUnderACommaDecimalLocale) {
+    const std::string commaLocale = CommaDecimalLocale();
+    if (commaLocale.empty()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    auto& channel = cp->ChannelList[0];
+    channel.Valid = 1;
+    channel.RX_Fre = 438.5;
+    channel.Offset_Fre = 146.5 + 0.02;
+    cp->RadioSet.Tone2.EncodeList[1].SecondTone = 1500.5;
+    cp->PrefabSmsList[0].Size = 2.25;
+
+    // Both the C locale, as the window toolkit sets it from the environment, and the C++ one.
+    const std::string savedC = std::setlocale(LC_ALL, nullptr);
+    const std::locale savedCpp = std::locale::global(std::locale(commaLocale));
+    std::setlocale(LC_ALL, commaLocale.c_str());
+    const bool exported = ExportAppDatabase(*cp, DbFile());
+    std::setlocale(LC_ALL, savedC.c_str());
+    std::locale::global(savedCpp);
+    ASSERT_TRUE(exported);
+
+    EXPECT_EQ(Query(DbFile(), "SELECT RX_Fre, typeof(RX_Fre), Offset_Fre, typeof(Offset_Fre) FROM ChannelData"),
+              (std::vector<DbRow>{{438.5, std::string("real"), 146.52, std::string("real")}}));
+    EXPECT_EQ(Query(DbFile(), "SELECT SecondTone, typeof(SecondTone) FROM Tone2Infomation WHERE fid = 1"),
+              (std::vector<DbRow>{{1500.5, std::string("real")}}));
+    EXPECT_EQ(Query(DbFile(), "SELECT Size, typeof(Size) FROM SMSData WHERE fid = 1"),
+              (std::vector<DbRow>{{2.25, std::string("real")}}));
 }
 
 }  // namespace
