@@ -1,8 +1,10 @@
 #include "list_io/zone_scan_roaming_columns.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
+#include "core/fixed_text.h"
 #include "core/freq_codec.h"
 #include "core/number_format.h"
 #include "core/record_access.h"
@@ -28,14 +30,34 @@ std::string Members(std::span<const Index> members, int count, TextOf text) {
     return JoinMembers(texts);
 }
 
+// The member channels a file can name: a member without a present channel or without a name is left
+// out of the name and both frequency columns alike. The reader drops empty names, so keeping its
+// frequencies would pair every later name with the frequencies of the member before it.
+std::vector<int16_t> NamedChannels(const Codeplug& cp, std::span<const int16_t> members, int count) {
+    std::vector<int16_t> named;
+    for (int i = 0; i < count; ++i) {
+        const int16_t index = members[static_cast<std::size_t>(i)];
+        std::string name = GetChannelName(cp, index, "");
+        std::replace(name.begin(), name.end(), '|', ' ');  // as the name column writes it
+        if (!TrimNullStr(name).empty()) named.push_back(index);
+    }
+    return named;
+}
+
 std::string ChannelNames(const Codeplug& cp, std::span<const int16_t> members, int count, ListRowNotes& notes) {
-    return Members(members, count, [&](int16_t index) { return MemberName(GetChannelName(cp, index, ""), notes); });
+    const auto named = NamedChannels(cp, members, count);
+    return Members<int16_t>(named, static_cast<int>(named.size()),
+                            [&](int16_t index) { return MemberName(GetChannelName(cp, index, ""), notes); });
 }
 std::string ChannelRxFreqs(const Codeplug& cp, std::span<const int16_t> members, int count) {
-    return Members(members, count, [&](int16_t index) { return FormatGeneral(GetChannelRxFreq(cp, index)); });
+    const auto named = NamedChannels(cp, members, count);
+    return Members<int16_t>(named, static_cast<int>(named.size()),
+                            [&](int16_t index) { return FormatGeneral(GetChannelRxFreq(cp, index)); });
 }
 std::string ChannelTxFreqs(const Codeplug& cp, std::span<const int16_t> members, int count) {
-    return Members(members, count, [&](int16_t index) { return FormatGeneral(GetChannelTxFreq(cp, index)); });
+    const auto named = NamedChannels(cp, members, count);
+    return Members<int16_t>(named, static_cast<int>(named.size()),
+                            [&](int16_t index) { return FormatGeneral(GetChannelTxFreq(cp, index)); });
 }
 
 // Zones.

@@ -146,9 +146,18 @@ void FillForRoundTrip(Codeplug& src) {
     oneKey.OneKeyList[1] = {1, 2, 1, 1, 1, 0, -1, -1};     // quick call 1
     oneKey.OneKeyList[2] = {1, 3, 2, 8, 2, 0, -1, -1};     // contact 8
     oneKey.OneKeyList[3] = {1, 4, 2, 1000, 2, 0, -1, -1};  // the last contact
+    // An absent channel among the members of zone 1 and scan list 1: the members after it keep theirs.
+    src.ChannelList[3].Valid = 0;
+    if (AllowSameName > 0) {
+        // Two channels of one name in one zone, told apart by their frequencies.
+        src.ChannelList[21].Name = src.ChannelList[20].Name.text();
+    }
 }
 
-TEST_F(ImportRunTest, ASetExportReadsBackIntoANewCodeplugOnEveryExportedField) {
+class SetRoundTrip : public ImportRunTest, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(SetRoundTrip, ASetExportReadsBackIntoANewCodeplugOnEveryExportedField) {
+    AllowSameName = GetParam();
     auto src = std::make_unique<Codeplug>();
     FillForRoundTrip(*src);
     TempDir first;
@@ -174,6 +183,12 @@ TEST_F(ImportRunTest, ASetExportReadsBackIntoANewCodeplugOnEveryExportedField) {
     EXPECT_EQ(oneKey.OneKeyList[3].CallList, 1000);
     EXPECT_EQ(CurrentCodeplug.ChannelList[5].ScanListSlot[0], 5);
     EXPECT_EQ(CurrentCodeplug.RoamingZoneList[7].RomaCH_Index[0], 7);
+    EXPECT_EQ(CurrentCodeplug.ZoneList[0].Members.CH_Count, 15);
+    EXPECT_EQ(CurrentCodeplug.ZoneList[0].Members.Chs[3], 4);
+    EXPECT_EQ(CurrentCodeplug.ZoneList[1].Members.Chs[5], 21);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSameNameValues, SetRoundTrip, ::testing::Values(int16_t{0}, int16_t{1}),
+                         [](const auto& param) { return param.param > 0 ? "SameNameAllowed" : "SameNameRefused"; });
 
 }  // namespace

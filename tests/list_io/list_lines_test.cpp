@@ -114,9 +114,10 @@ TEST_F(ListLines, MemberListsWriteNamesAndGeneralFrequencies) {
     FillListFixture(cp);
     AllowSameName = 1;
     const auto zone = Row(cp, PortListKind::Zone, 1);
-    EXPECT_EQ(zone[2], "Home|频道三||A B");  // an absent member leaves an empty name
-    EXPECT_EQ(zone[3], "433|438.00625|-1|145.5");
-    EXPECT_EQ(zone[4], "438|437.50625|-1|145.5");
+    // An absent member is left out of all three columns, so names and frequencies stay paired.
+    EXPECT_EQ(zone[2], "Home|频道三|A B");
+    EXPECT_EQ(zone[3], "433|438.00625|145.5");
+    EXPECT_EQ(zone[4], "438|437.50625|145.5");
     EXPECT_EQ(zone[5], "");  // the empty trailing field
 
     const auto empty = Row(cp, PortListKind::Zone, 3);
