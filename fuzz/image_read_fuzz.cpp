@@ -27,24 +27,19 @@
 #include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/passes.h"
+#include "fuzz_config_folder.h"
 #include "platform/paths.h"
 #include "support/sample_codeplug.h"
 
 namespace {
 
 SilentUiHost ui;
-std::filesystem::path configFolder;
 
 // The blocks a read may fetch, ascending, with the full codeplug's bytes in them.
 std::vector<uint32_t> blocks;
 std::vector<std::array<uint8_t, 16>> fullImage;
 std::unique_ptr<Codeplug> staging;
 std::unique_ptr<const Codeplug> emptyCodeplug;
-
-void RemoveConfigFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(configFolder, ignored);
-}
 
 void CollectMarkedBlocks(std::vector<uint32_t>& into) {
     for (uint8_t pass = 1; pass <= 3; ++pass) {
@@ -121,13 +116,7 @@ void CheckAccepted(const Codeplug& cp) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Nothing here should write settings, but keep any attempt away from the user's own.
-    std::string folder = (std::filesystem::temp_directory_path() / "image-read-fuzz-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) std::abort();
-    configFolder = folder;
-    std::atexit(RemoveConfigFolder);
-    SetProgramDirOverride(configFolder);
-    SetUserConfigDirOverride(configFolder);
+    UseTemporaryConfigFolder("image-read-fuzz");
     SetUiHost(&ui);
     CommObjects = {0, 1};
     BandCode = 0;

@@ -18,6 +18,7 @@
 #include "link/comm_log.h"
 #include "link/protocol.h"
 #include "link/session_hooks.h"
+#include "fuzz_config_folder.h"
 #include "platform/paths.h"
 
 namespace {
@@ -33,12 +34,6 @@ class FuzzUiHost final : public SilentUiHost {
 
 FuzzUiHost ui;
 bool modelAccepted = false;
-std::filesystem::path configFolder;
-
-void RemoveConfigFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(configFolder, ignored);
-}
 
 // The commands whose replies the input plays: a handshake, the requests, block frames, "END" and
 // the tools' commands that the dispatcher tells apart.
@@ -58,13 +53,7 @@ const int16_t kSteps[] = {0, 1, 2, 3, 4, 11, 12, 21, 68, 69};
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Closing the port notes "CommHandle": keep that away from the user's own settings.
-    std::string folder = (std::filesystem::temp_directory_path() / "link-reply-fuzz-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) std::abort();
-    configFolder = folder;
-    std::atexit(RemoveConfigFolder);
-    SetProgramDirOverride(configFolder);
-    SetUserConfigDirOverride(configFolder);
+    UseTemporaryConfigFolder("link-reply-fuzz");
     SetUiHost(&ui);
     LinkSessionHooks hooks;
     hooks.commNextStep = [] {};

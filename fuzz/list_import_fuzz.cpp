@@ -21,25 +21,20 @@
 #include "list_io/list_line_splitter.h"
 #include "list_io/list_lines.h"
 #include "list_io/list_merge.h"
+#include "fuzz_config_folder.h"
 #include "platform/paths.h"
 
 namespace {
 
-std::filesystem::path configFolder;
 std::unique_ptr<Codeplug> live;
 std::unique_ptr<Codeplug> untouched;  // what the live codeplug must stay
 std::unique_ptr<StagedLists> staged;
 std::unique_ptr<ListImportSession> session;
 std::unique_ptr<Codeplug> merged;  // the merge's target, a copy of the live codeplug
 
-void RemoveConfigFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(configFolder, error);
-}
-
 // Every key a list file uses reads as "T" and the key, so headings and values can match.
 void WriteLanguageFile() {
-    std::ofstream out(configFolder / "language" / "english.ini");
+    std::ofstream out(FuzzConfigFolder() / "language" / "english.ini");
     const auto add = [&out](const char* section, int first, int last) {
         out << "[" << section << "]\n";
         for (int key = first; key <= last; ++key) out << key << "=T" << key << "\n";
@@ -59,13 +54,8 @@ void WriteLanguageFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string folder = (std::filesystem::temp_directory_path() / "list-import-fuzz-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) std::abort();
-    configFolder = folder;
-    std::atexit(RemoveConfigFolder);
+    const auto& configFolder = UseTemporaryConfigFolder("list-import-fuzz");
     std::filesystem::create_directories(configFolder / "language");
-    SetProgramDirOverride(configFolder);
-    SetUserConfigDirOverride(configFolder);
     WriteLanguageFile();
     SetLanguage(1);
     live = std::make_unique<Codeplug>();
