@@ -25,9 +25,9 @@
 #include "core/codeplug.h"
 #include "core/program_state.h"
 #include "core/ui_host.h"
+#include "fuzz_config_folder.h"
 #include "link/memory_image.h"
 #include "link/passes.h"
-#include "fuzz_config_folder.h"
 #include "platform/paths.h"
 #include "support/sample_codeplug.h"
 
@@ -109,7 +109,8 @@ void CheckAccepted(const Codeplug& cp) {
     for (const auto& code : tone5.Codes.items) Check(code.Valid == 0 || code.ToneCount <= 40);
     for (const auto& info : tone5.InfoCode.items) Check(info.ToneCount <= 13);
     // An odd last byte above 0F gives two digits.
-    for (const auto& key : cp.AesKeyList) Check(key.aes_key_num <= 64 && key.EMG_Key.text().size() <= key.aes_key_num + 1u);
+    for (const auto& key : cp.AesKeyList)
+        Check(key.aes_key_num <= 64 && key.EMG_Key.text().size() <= key.aes_key_num + 1u);
     for (const auto& code : cp.RadioSet.DTMF.DTMFCodes) Check(Within(code.Length, 0, 16));
 }
 

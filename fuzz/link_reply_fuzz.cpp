@@ -15,10 +15,10 @@
 
 #include "core/program_state.h"
 #include "core/ui_host.h"
+#include "fuzz_config_folder.h"
 #include "link/comm_log.h"
 #include "link/protocol.h"
 #include "link/session_hooks.h"
-#include "fuzz_config_folder.h"
 #include "platform/paths.h"
 
 namespace {

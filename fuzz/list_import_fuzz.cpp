@@ -16,12 +16,12 @@
 #include "core/codeplug.h"
 #include "core/language.h"
 #include "core/ui_host.h"
+#include "fuzz_config_folder.h"
 #include "list_io/list_field_setters.h"
 #include "list_io/list_import.h"
 #include "list_io/list_line_splitter.h"
 #include "list_io/list_lines.h"
 #include "list_io/list_merge.h"
-#include "fuzz_config_folder.h"
 #include "platform/paths.h"
 
 namespace {
