@@ -17,6 +17,7 @@
 #include "core/ui/form_language.h"
 #include "core/ui/frm_language.h"
 #include "core/ui/frm_model.h"
+#include "main_window/commands/command_guard.h"
 #include "main_window/frm_about.h"
 #include "main_window/frm_main.h"
 #include "main_window/menu_visibility.h"
@@ -219,11 +220,15 @@ void frmMain::ConnectMenuCommands() {
         frmAbout dialog(this);
         dialog.exec();
     });
+    // A band change resets the data and a language change redraws every list: neither may run under
+    // a transfer or a file job, which own the data while they last.
     connect(Action("MnuModelInfo"), &QAction::triggered, this, [this] {
+        if (IsCommandBusy()) return;
         FrmModel dialog(this);
         dialog.exec();
     });
     connect(Action("MnuSetLanguage"), &QAction::triggered, this, [this] {
+        if (IsCommandBusy()) return;
         FrmLanguage dialog(this);
         if (dialog.exec() == QDialog::Accepted) Form_ReLoad();
     });

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +29,7 @@
 #include "link/transfer.h"
 #include "link/transfer_progress.h"
 #include "link/ui/modal_driver.h"
+#include "main_window/commands/file_commands.h"
 #include "main_window/main_grid_model.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/small_codeplug.h"
@@ -46,10 +50,16 @@ class WindowUiHost : public LinkUiHost {
         if (event == UiEvent::TitleChanged) window->ShowTitle();
     }
 
-    // Notes the modal window open while the transfer lets events through.
+    // Notes the modal window open while the transfer lets events through, and each new value of
+    // its progress bar.
     void ProcessEvents() override {
         LinkUiHost::ProcessEvents();
-        if (QWidget* modal = QApplication::activeModalWidget()) modalDuringTransfer = modal->objectName();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        modalDuringTransfer = modal->objectName();
+        if (auto* bar = modal->findChild<QProgressBar*>("ProgressBar1")) {
+            if (barValues.empty() || barValues.back() != bar->value()) barValues.push_back(bar->value());
+        }
     }
 
     std::vector<std::string> texts() const {
@@ -59,6 +69,7 @@ class WindowUiHost : public LinkUiHost {
     }
 
     QString modalDuringTransfer;
+    std::vector<int> barValues;
 };
 
 // The progress window's part without a window, for putting a codeplug into the radio before the
@@ -177,6 +188,11 @@ TEST_F(FrmMainCommands, ProgramReadFillsTheGridsWithTheRadiosCodeplug) {
     EXPECT_TRUE(window->windowTitle().contains("new.rdt")) << window->windowTitle().toStdString();
     EXPECT_FALSE(IsDataChanged());
     EXPECT_EQ(CurCommKind, kCommIdle);
+    // The bar climbs through each pass of the read up to its end.
+    const auto between =
+        std::count_if(ui_.barValues.begin(), ui_.barValues.end(), [](int v) { return v > 0 && v < 100; });
+    EXPECT_GE(between, 10) << ::testing::PrintToString(ui_.barValues);
+    EXPECT_EQ(*std::max_element(ui_.barValues.begin(), ui_.barValues.end()), 100);
 }
 
 TEST_F(FrmMainCommands, ProgramWriteSendsTheCodeplugToTheRadio) {
@@ -244,6 +260,45 @@ TEST_F(FrmMainCommands, ClosingStaysOpenUntilNoChangeWouldBeLost) {
     EXPECT_EQ(ui_.messages.size(), 3u);
 }
 
+TEST_F(FrmMainCommands, ClosingAfterYesClosesOnceTheSaveSucceeded) {
+    OpenWithLinkWindows();
+    CurrentCodeplug.ChannelList[9].Valid = 1;
+    const std::filesystem::path path = dirs.userDir().file("kept.rdt");
+
+    ui_.QueueAnswer(MsgAnswer::Yes);
+    ui_.QueueFileName(path.string());
+    window->close();
+
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(IsDataChanged());
+}
+
+TEST_F(FrmMainCommands, OpenThroughTheMenuShowsTheFilesLists) {
+    FillSmallCodeplug(CurrentCodeplug);
+    const std::string path = dirs.userDir().file("small.rdt").string();
+    CurFileName = path;
+    IsNewFile = false;
+    ui_.QueueAnswer(MsgAnswer::Ok);
+    ASSERT_EQ(FileSave(), SaveOutcome::Saved);
+    InitAllData();
+    SaveDataToFileBuf();
+    CurFileName = kUntitledFileName;
+    IsNewFile = true;
+    OpenWithLinkWindows();
+    ASSERT_FALSE(RowShows(ListKind::Channel, 1, "Repeater A"));
+    ui_.messages.clear();
+
+    ui_.QueueFileName(path);
+    Trigger("TOpenFile");
+
+    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{"Load File OK"}));
+    EXPECT_TRUE(RowShows(ListKind::Channel, 1, "Repeater A"));
+    EXPECT_TRUE(RowShows(ListKind::Zone, 2, "Country"));
+    EXPECT_TRUE(window->windowTitle().contains(QString::fromStdString(path))) << window->windowTitle().toStdString();
+    EXPECT_FALSE(IsDataChanged());
+}
+
 TEST_F(FrmMainCommands, NewAndSaveAsThroughTheMenusRedrawTheWindow) {
     FillSmallCodeplug(CurrentCodeplug);
     OpenWithLinkWindows();
@@ -263,7 +318,7 @@ TEST_F(FrmMainCommands, NewAndSaveAsThroughTheMenusRedrawTheWindow) {
     EXPECT_FALSE(IsNewFile);
 }
 
-TEST_F(FrmMainCommands, ThePortEntryOpensThePortDialogExceptWhileATransferRuns) {
+TEST_F(FrmMainCommands, ThePortEntryOpensThePortDialogAndNoSettingChangesWhileATransferRuns) {
     Open();
     QString opened;
     WhenModalOpens([&opened](QDialog* dialog) {
@@ -273,18 +328,22 @@ TEST_F(FrmMainCommands, ThePortEntryOpensThePortDialogExceptWhileATransferRuns) 
     Trigger("TCommPort");
     EXPECT_EQ(opened, "FrmComSet");
 
+    // The port, the band and the language stay as they are under a running transfer.
     CurCommKind = kCommReadRadioInfo;
-    bool ranWithoutDialog = false;
-    QTimer::singleShot(0, [&ranWithoutDialog] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "a dialog opened: " << dialog->objectName().toStdString();
-            dialog->reject();
-            return;
-        }
-        ranWithoutDialog = true;
-    });
-    Trigger("MnuSetCom");
-    QTRY_VERIFY(ranWithoutDialog);
+    for (const char* entry : {"MnuSetCom", "MnuModelInfo", "MnuSetLanguage"}) {
+        SCOPED_TRACE(entry);
+        bool ranWithoutDialog = false;
+        QTimer::singleShot(0, [&ranWithoutDialog] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a dialog opened: " << dialog->objectName().toStdString();
+                dialog->reject();
+                return;
+            }
+            ranWithoutDialog = true;
+        });
+        Trigger(entry);
+        QTRY_VERIFY(ranWithoutDialog);
+    }
     CurCommKind = kCommIdle;
 }
 

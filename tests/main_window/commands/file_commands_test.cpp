@@ -250,6 +250,33 @@ TEST_F(FileCommandTest, OpenLoadsTheChosenFileAndGivesTheZoneNames) {
     EXPECT_EQ(result.zoneCombo[255], "Off");
 }
 
+TEST_F(FileCommandTest, OpenAfterYesSavesTheChangesFirstAndThenLoads) {
+    CurrentCodeplug.ZoneList[0].Valid = 1;
+    CurrentCodeplug.ZoneList[0].ZoneName = "North";
+    TitleAs("other.rdt");
+    const std::string other = CurFileName;
+    ui_.QueueAnswer(MsgAnswer::Ok);
+    ASSERT_EQ(FileSave(), SaveOutcome::Saved);
+
+    CurrentCodeplug = Codeplug{};
+    SaveDataToFileBuf();
+    TitleAs("mine.rdt");
+    ChangeData();
+    std::filesystem::remove(files_.file("mine.rdt"));
+    ui_.messages.clear();
+    ui_.QueueAnswer(MsgAnswer::Yes);  // save the changes
+    ui_.QueueAnswer(MsgAnswer::Ok);   // under the file's name
+    ui_.QueueFileName(other);
+
+    EXPECT_EQ(FileOpen().outcome, CommandOutcome::Done);
+
+    EXPECT_TRUE(std::filesystem::exists(files_.file("mine.rdt")));
+    EXPECT_EQ(Texts().back(), "Load File OK");
+    EXPECT_EQ(CurFileName, other);
+    EXPECT_FALSE(IsDataChanged());
+    EXPECT_EQ(CurrentCodeplug.ZoneList[0].ZoneName.text(), "North");
+}
+
 TEST_F(FileCommandTest, OpenThatIsCancelledOrFailsChangesNothing) {
     TitleAs("mine.rdt");
     const std::string name = CurFileName;
