@@ -5,6 +5,7 @@
 
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/unicode.h"
 
 namespace {
 
@@ -28,27 +29,6 @@ std::string DigitsInBase(uint32_t value, uint32_t base) {
     return std::string(reversed.rbegin(), reversed.rend());
 }
 
-// The characters of a UTF-8 text, each as its own bytes. A malformed byte stands alone, so any
-// input splits without loss.
-std::vector<std::string_view> SplitCharacters(std::string_view text) {
-    std::vector<std::string_view> characters;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[pos]);
-        std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
-        if (pos + length > text.size()) length = 1;
-        for (std::size_t i = 1; i < length; ++i) {
-            if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) {
-                length = 1;
-                break;
-            }
-        }
-        characters.push_back(text.substr(pos, length));
-        pos += length;
-    }
-    return characters;
-}
-
 std::string Join(const std::vector<std::string_view>& characters) {
     std::string out;
     for (const auto c : characters) out += c;
@@ -58,7 +38,7 @@ std::string Join(const std::vector<std::string_view>& characters) {
 // The repeat-tone rule; `keepAsIs` says which 1-based positions bypass it.
 template <class KeepAsIs>
 std::string ApplyRepeatTone(std::string_view code, KeepAsIs keepAsIs) {
-    const auto characters = SplitCharacters(code);
+    const auto characters = SplitUtf8Characters(code);
     if (characters.empty()) return "";
     std::vector<std::string_view> result{characters[0]};
     for (std::size_t i = 1; i < characters.size(); ++i) {
@@ -129,7 +109,7 @@ std::string Get5ToneSelfIDWithE(std::string_view code) {
 }
 
 std::string Expand5ToneRepeat(std::string_view code, int count) {
-    const auto characters = SplitCharacters(code);
+    const auto characters = SplitUtf8Characters(code);
     if (characters.empty() || count <= 0) return "";
     std::vector<std::string_view> result{characters[0]};
     std::string_view remembered = characters[0];
@@ -143,9 +123,9 @@ std::string Expand5ToneRepeat(std::string_view code, int count) {
 }
 
 bool IsSelfIDCode(std::string_view code, std::string_view ownId) {
-    const auto ownLength = SplitCharacters(ownId).size();
+    const auto ownLength = SplitUtf8Characters(ownId).size();
     if (ownId != kSelfIdToken && ownLength != 5) return false;
-    const auto characters = SplitCharacters(code);
+    const auto characters = SplitUtf8Characters(code);
     const auto length = characters.size();
     if (code.ends_with(kSelfIdToken) && (length == 12 || length == 11)) return true;
     if (length == 11) {

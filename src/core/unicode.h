@@ -2,8 +2,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // UTF-8 <-> UTF-16 for the fixed text fields, which hold UTF-16 units like the
 // records they mirror. Invalid input becomes U+FFFD; nothing throws.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// The characters of a UTF-8 text, each as its own bytes. A malformed byte stands alone, so any
+// input splits without loss.
+std::vector<std::string_view> SplitUtf8Characters(std::string_view text);

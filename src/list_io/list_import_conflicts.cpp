@@ -7,6 +7,7 @@
 #include "core/number_format.h"
 #include "core/record_access.h"
 #include "core/ui_host.h"
+#include "core/unicode.h"
 #include "list_io/list_import_fields.h"
 #include "list_io/list_texts.h"
 #include "platform/codepage.h"
@@ -83,23 +84,8 @@ std::pair<int32_t, ImportConflict> FindClash(const StagedLists& staged, int16_t 
 
 // The text split into whole UTF-8 characters.
 std::vector<std::string> Characters(std::string_view text) {
-    std::vector<std::string> chars;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        if (lead >= 0xF0) {
-            length = 4;
-        } else if (lead >= 0xE0) {
-            length = 3;
-        } else if (lead >= 0xC0) {
-            length = 2;
-        }
-        length = std::min(length, text.size() - i);
-        chars.emplace_back(text.substr(i, length));
-        i += length;
-    }
-    return chars;
+    const std::vector<std::string_view> split = SplitUtf8Characters(text);
+    return {split.begin(), split.end()};
 }
 
 std::string Join(const std::vector<std::string>& chars, std::size_t from, std::size_t to) {

@@ -18,20 +18,6 @@ constexpr std::string_view kExtension = ".CSV";
 constexpr std::string_view kUnsafe = "/\\:*?\"<>|";
 constexpr std::size_t kMaxStemBytes = 200;  // file names hold at most 255 bytes
 
-// The length of the UTF-8 character that starts the text (1 for a stray byte).
-std::size_t CharLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    std::size_t length = 1;
-    if (lead >= 0xF0) {
-        length = 4;
-    } else if (lead >= 0xE0) {
-        length = 3;
-    } else if (lead >= 0xC0) {
-        length = 2;
-    }
-    return std::min(length, text.size());
-}
-
 bool IsSafeChar(std::string_view ch) {
     if (ch.size() == 1) {
         const auto c = static_cast<unsigned char>(ch.front());
@@ -76,12 +62,8 @@ std::string_view WithoutExtension(std::string_view name) {
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name.size() > kMaxStemBytes + kExtension.size()) return false;
     if (name.find_first_not_of('.') == std::string_view::npos) return false;
-    while (!name.empty()) {
-        const std::string_view ch = name.substr(0, CharLength(name));
-        if (!IsSafeChar(ch)) return false;
-        name.remove_prefix(ch.size());
-    }
-    return true;
+    const std::vector<std::string_view> chars = SplitUtf8Characters(name);
+    return std::all_of(chars.begin(), chars.end(), IsSafeChar);
 }
 
 bool WriteIndex(const std::vector<ListSetEntry>& entries, ByteSink& sink) {
@@ -97,9 +79,7 @@ bool WriteIndex(const std::vector<ListSetEntry>& entries, ByteSink& sink) {
 
 std::string MakeListFileName(std::string_view caption, PortListKind kind) {
     std::string stem;
-    while (!caption.empty()) {
-        const std::string_view ch = caption.substr(0, CharLength(caption));
-        caption.remove_prefix(ch.size());
+    for (const std::string_view ch : SplitUtf8Characters(caption)) {
         if (ch == "&" || ch == " " || ch == "\t") continue;
         const std::string_view part = IsSafeChar(ch) ? ch : std::string_view("_");
         if (stem.size() + part.size() > kMaxStemBytes) break;

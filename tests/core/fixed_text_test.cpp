@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "core/fixed_text.h"
+#include "core/unicode.h"
 
 namespace {
 
@@ -18,8 +22,8 @@ TEST(FixedText, AssignPadsWithBlanksCutsLongTextsAndReadsWithoutPadding) {
     };
     const Case cases[] = {
         {"CH1", "CH1" + std::string(5, ' '), "CH1"},
-        {"ABCDEFGHIJ", "ABCDEFGH", "ABCDEFGH"},    // longer than the field: cut
-        {"  lead", "  lead  ", "  lead"},          // leading blanks stay
+        {"ABCDEFGHIJ", "ABCDEFGH", "ABCDEFGH"},  // longer than the field: cut
+        {"  lead", "  lead  ", "  lead"},        // leading blanks stay
         {"", std::string(8, ' '), ""},
     };
     for (const auto& c : cases) {
@@ -53,9 +57,22 @@ TEST(CutNullStr, TrailingBlanksGoFirstThenTheNulCuts) {
 }
 
 TEST(Unicode, InvalidUtf8BecomesReplacementCharacter) {
-    EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("a\xFF" "b")), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("a\xFF"
+                                      "b")),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("\xE9\xA2")), "\xEF\xBF\xBD\xEF\xBF\xBD");  // cut short
     EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("\xF0\x9F\x93\xBB")), "\xF0\x9F\x93\xBB");  // outside the BMP survives
+}
+
+TEST(Unicode, SplitsIntoWholeCharactersAndMalformedBytesStandAlone) {
+    using Parts = std::vector<std::string_view>;
+    EXPECT_EQ(SplitUtf8Characters(""), Parts{});
+    EXPECT_EQ(SplitUtf8Characters("a频\xF0\x9F\x93\xBB"), (Parts{"a", "频", "\xF0\x9F\x93\xBB"}));
+    EXPECT_EQ(SplitUtf8Characters("\xE9\xA2"), (Parts{"\xE9", "\xA2"}));  // cut short
+    EXPECT_EQ(SplitUtf8Characters("\xE9"
+                                  "A\xFF"),
+              (Parts{"\xE9", "A", "\xFF"}));  // no continuation, bad lead
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPushButton>
 
 void PlaceLabelBefore(QLabel* label, const QWidget* textBox, int gap) {
     label->move(textBox->x() - label->width() - gap, label->y());
@@ -52,4 +56,23 @@ void HookTextMenu(QWidget* textBox) {
 
 void UnhookTextMenu(QWidget* textBox) {
     ForBoxAndViewport(textBox, [](QWidget* widget) { widget->removeEventFilter(&Filter()); });
+}
+
+void LayOutLabelComboDialog(QDialog* dialog, QLabel* label, QComboBox* combo, QPushButton* ok, QPushButton* cancel) {
+    label->setObjectName("Label1");
+    combo->setObjectName("Combo1");
+    ok->setObjectName("CommandOK");
+    cancel->setObjectName("CommandCancel");
+    ok->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QGridLayout(dialog);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(combo, 0, 1);
+    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }

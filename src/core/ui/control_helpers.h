@@ -4,8 +4,14 @@
 // of text boxes.
 
 class QComboBox;
+class QDialog;
 class QLabel;
+class QPushButton;
 class QWidget;
+
+// The small choice dialogs: the label and its combo on one row, OK and Cancel at the right below,
+// the dialog as small as its contents. The controls get their usual object names; OK is the default.
+void LayOutLabelComboDialog(QDialog* dialog, QLabel* label, QComboBox* combo, QPushButton* ok, QPushButton* cancel);
 
 // For controls placed by geometry: the label's right edge comes gap pixels left of the field; its
 // top stays. Controls in a layout are placed by the layout instead.

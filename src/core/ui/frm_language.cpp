@@ -1,12 +1,11 @@
 #include "core/ui/frm_language.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 #include "core/language.h"
+#include "core/ui/control_helpers.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
 
@@ -17,22 +16,7 @@ FrmLanguage::FrmLanguage(QWidget* parent)
       CommandOK(new QPushButton(this)),
       CommandCancel(new QPushButton(this)) {
     setObjectName("FrmLanguage");
-    Label1->setObjectName("Label1");
-    Combo1->setObjectName("Combo1");
-    CommandOK->setObjectName("CommandOK");
-    CommandCancel->setObjectName("CommandCancel");
-    CommandOK->setDefault(true);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0);
-    layout->addWidget(Combo1, 0, 1);
-    layout->addLayout(buttons, 1, 0, 1, 2);
-    layout->setColumnStretch(1, 1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutLabelComboDialog(this, Label1, Combo1, CommandOK, CommandCancel);
 
     const QString caption = UiText(1503);
     setWindowTitle(caption);

@@ -4,13 +4,12 @@
 #include <string>
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include "core/program_state.h"
+#include "core/ui/control_helpers.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
 #include "link/port_selection.h"
@@ -31,25 +30,10 @@ FrmComSet::FrmComSet(QWidget* parent)
       CommandCancel(new QPushButton(this)),
       ReShowComPortTimer(new QTimer(this)) {
     setObjectName("FrmComSet");
-    Label1->setObjectName("Label1");
-    Combo1->setObjectName("Combo1");
-    CommandOK->setObjectName("CommandOK");
-    CommandCancel->setObjectName("CommandCancel");
     ReShowComPortTimer->setObjectName("ReShowComPortTimer");
-    CommandOK->setDefault(true);
     Combo1->setMinimumContentsLength(16);
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0);
-    layout->addWidget(Combo1, 0, 1);
-    layout->addLayout(buttons, 1, 0, 1, 2);
-    layout->setColumnStretch(1, 1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutLabelComboDialog(this, Label1, Combo1, CommandOK, CommandCancel);
 
     setWindowTitle(UiText(kCaptionText));
     Label1->setText(UiText(kLabelText));

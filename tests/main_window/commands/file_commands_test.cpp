@@ -27,6 +27,22 @@ class FileCommandTest : public CommandTest {
         EXPECT_EQ(CurFileName, fileName);
     }
 
+    // Saves "other.rdt" with a zone "North", then makes new data titled "mine.rdt" with a change.
+    std::string SaveOtherFileAndChangeMine() {
+        CurrentCodeplug.ZoneList[0].Valid = 1;
+        CurrentCodeplug.ZoneList[0].ZoneName = "North";
+        TitleAs("other.rdt");
+        const std::string other = CurFileName;
+        ui_.QueueAnswer(MsgAnswer::Ok);
+        EXPECT_EQ(FileSave(), SaveOutcome::Saved);
+
+        CurrentCodeplug = Codeplug{};
+        SaveDataToFileBuf();
+        TitleAs("mine.rdt");
+        ChangeData();
+        return other;
+    }
+
     static void ExpectNewCodeplug() {
         EXPECT_NE(CurrentCodeplug.ChannelList[0].Name.text(), "Mine");
         EXPECT_EQ(CurFileName, kUntitledFileName);
@@ -215,18 +231,7 @@ TEST_F(FileCommandTest, TheDefaultsEntryRunsNewWithoutItsConfirmation) {
 }
 
 TEST_F(FileCommandTest, OpenLoadsTheChosenFileAndGivesTheZoneNames) {
-    // A file with a zone, saved from other data.
-    CurrentCodeplug.ZoneList[0].Valid = 1;
-    CurrentCodeplug.ZoneList[0].ZoneName = "North";
-    TitleAs("other.rdt");
-    const std::string other = CurFileName;
-    ui_.QueueAnswer(MsgAnswer::Ok);
-    ASSERT_EQ(FileSave(), SaveOutcome::Saved);
-
-    CurrentCodeplug = Codeplug{};
-    SaveDataToFileBuf();
-    TitleAs("mine.rdt");
-    ChangeData();
+    const std::string other = SaveOtherFileAndChangeMine();
     ui_.messages.clear();
     ui_.QueueAnswer(MsgAnswer::No);
     ui_.QueueFileName(other);
@@ -251,17 +256,7 @@ TEST_F(FileCommandTest, OpenLoadsTheChosenFileAndGivesTheZoneNames) {
 }
 
 TEST_F(FileCommandTest, OpenAfterYesSavesTheChangesFirstAndThenLoads) {
-    CurrentCodeplug.ZoneList[0].Valid = 1;
-    CurrentCodeplug.ZoneList[0].ZoneName = "North";
-    TitleAs("other.rdt");
-    const std::string other = CurFileName;
-    ui_.QueueAnswer(MsgAnswer::Ok);
-    ASSERT_EQ(FileSave(), SaveOutcome::Saved);
-
-    CurrentCodeplug = Codeplug{};
-    SaveDataToFileBuf();
-    TitleAs("mine.rdt");
-    ChangeData();
+    const std::string other = SaveOtherFileAndChangeMine();
     std::filesystem::remove(files_.file("mine.rdt"));
     ui_.messages.clear();
     ui_.QueueAnswer(MsgAnswer::Yes);  // save the changes
