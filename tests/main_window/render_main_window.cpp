@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app_export/ui/frm_data_export.h"
+#include "codeplug_file/codeplug_snapshot.h"
 #include "core/codeplug.h"
 #include "core/language.h"
 #include "core/program_records.h"
@@ -108,6 +109,8 @@ int main(int argc, char* argv[]) {
     OptionBlock.Bytes[OptionBlockData::kGps] = 1;
     OptionBlock.Bytes[OptionBlockData::kAprs] = 1;
     FillSmallCodeplug(CurrentCodeplug);
+    // The shown data count as saved, so closing the window asks nothing.
+    SaveDataToFileBuf();
 
     bool ok = true;
     {
