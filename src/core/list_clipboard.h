@@ -4,6 +4,7 @@
 // pasted. It lives inside the program and has nothing to do with the system clipboard.
 
 #include <array>
+#include <cstdint>
 
 #include "core/channel_plan_records.h"
 #include "core/digital_records.h"
@@ -23,3 +24,7 @@ extern ListClipboardData ListClipboard;
 
 // Forgets every copied record: nothing can be pasted until the next copy or cut.
 void ClearListClipboard();
+
+// A contact of the working data moved from oldPosition to newPosition: the copied channel and group
+// list follow it, as the working data's records do.
+void RelinkClipboardContact(int32_t newPosition, int32_t oldPosition);

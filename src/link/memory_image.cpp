@@ -11,6 +11,7 @@
 #include "core/band.h"
 #include "core/fixed_text.h"
 #include "core/list_checks.h"
+#include "core/list_clipboard.h"
 #include "core/program_state.h"
 #include "core/ui_host.h"
 #include "link/image_converters.h"
@@ -160,6 +161,7 @@ void CompactContacts(Codeplug& cp) {
                 contacts[static_cast<std::size_t>(a)].ID = a + 1;
                 contacts[static_cast<std::size_t>(i)].ID = i + 1;
                 RelinkContact(cp, a, i);
+                RelinkClipboardContact(a, i);
                 break;
             }
         }

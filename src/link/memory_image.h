@@ -63,8 +63,8 @@ void SetCommDataAll(Codeplug& cp);
 bool ApplyRadioBand();
 
 // Present contacts move to the front of the contact list in their order (record numbers follow
-// their positions) and every reference follows them. A list without present contacts is left as
-// it is.
+// their positions) and every reference follows them, the grid clipboard's copies included. A list
+// without present contacts is left as it is.
 void CompactContacts(Codeplug& cp);
 // The contact at 0-based position `oldPosition` now stands at `newPosition`: present channels,
 // present group-call lists and one-touch calls that name it follow.

@@ -16,6 +16,7 @@
 
 #include "core/band.h"
 #include "core/codeplug.h"
+#include "core/list_clipboard.h"
 #include "core/program_state.h"
 #include "link/image_converters.h"
 #include "link/memory_map.h"
@@ -390,6 +391,29 @@ TEST_F(MemoryImageTest, CompactionMovesPresentContactsToTheFrontAndTheReferences
     EXPECT_EQ(keys[0].CallList, 2);
     EXPECT_EQ(keys[1].CallList, 8);
     EXPECT_EQ(keys[17].CallList, 1);
+}
+
+// The grid clipboard keeps records of the working data: a paste after the write must name the
+// contacts the copies named before it.
+TEST_F(MemoryImageTest, CompactionMovesTheContactsThatCopiedRecordsName) {
+    Codeplug cp = ContactsAt({3, 7});
+    ListClipboard = ListClipboardData{};
+    ListClipboard.Channel.Valid = 1;
+    ListClipboard.Channel.Call_ID = 7;
+    ListClipboard.GroupCall.Valid = 1;
+    ListClipboard.GroupCall.G_Count = 2;
+    ListClipboard.GroupCall.G_List = {};
+    ListClipboard.GroupCall.G_List[0] = 7;
+    ListClipboard.GroupCall.G_List[1] = 3;
+    ListClipboard.GroupCall.G_List[2] = 7;  // beyond the count: left alone
+
+    CompactContacts(cp);
+
+    EXPECT_EQ(ListClipboard.Channel.Call_ID, 1);
+    EXPECT_EQ(ListClipboard.GroupCall.G_List[0], 1);
+    EXPECT_EQ(ListClipboard.GroupCall.G_List[1], 0);
+    EXPECT_EQ(ListClipboard.GroupCall.G_List[2], 7);
+    ListClipboard = ListClipboardData{};
 }
 
 TEST_F(MemoryImageTest, CompactionLeavesAListWithoutPresentContactsOrWithoutGapsAsItIs) {

@@ -16,6 +16,7 @@
 #include "core/default_names.h"
 #include "core/list_clipboard.h"
 #include "core/record_access.h"
+#include "core/reference_maintenance.h"
 #include "main_window/small_codeplug.h"
 #include "support/scripted_ui_host.h"
 #include "support/temp_dir.h"
@@ -168,6 +169,111 @@ TEST_F(ListEditTest, CutRemovesTheRecordRepairsItsReferencesAndKeepsItForAPaste)
         EXPECT_TRUE(state.cut && state.remove && state.paste);
     }
     EXPECT_EQ(cp.GroupCallList[8].G_Name.text(), "Crew");
+}
+
+// A copy outlives the records it points at: what went between the copy and the paste must not come
+// back with the pasted record, while what is still there stays.
+TEST_F(ListEditTest, APastedRecordPointsAtNothingThatWentSinceItWasCopied) {
+    struct Case {
+        const char* name;
+        ListKind kind;
+        int32_t copyRow;
+        std::function<void(Codeplug&)> prepare;  // before the copy
+        std::function<void(Codeplug&)> lose;     // between the copy and the paste
+        std::function<void(const Codeplug&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"channel", ListKind::Channel, 1,
+         [](Codeplug& c) {
+             auto& channel = c.ChannelList[0];
+             channel.Call_ID = 1;  // Alice
+             channel.Own_ID = 1;
+             channel.GroupID = 1;
+             channel.ScanListSlot = {0, 255, 255, 255, 255, 255, 255, 255};
+             c.RadioSet.DTMF.DTMFCodes[1].Length = 3;
+             c.RadioSet.DTMF.DTMFCodes[3].Length = 3;
+             channel.DTMFCode = 3;
+         },
+         [](Codeplug& c) {
+             DeleteListItem(c, ListKind::Contact, 2);
+             DeleteListItem(c, ListKind::RadioId, 2);
+             DeleteListItem(c, ListKind::GroupCall, 1);
+             DeleteListItem(c, ListKind::ScanList, 1);
+             c.RadioSet.DTMF.DTMFCodes[3].Length = 0;
+             UpdateSignalCodeRefs(c);
+         },
+         [](const Codeplug& c) {
+             const ChannelData& pasted = c.ChannelList[7];
+             EXPECT_TRUE(IsPresent(pasted));
+             EXPECT_EQ(pasted.Call_ID, 0);  // the lowest present contact, as the repair gives the others
+             EXPECT_EQ(pasted.Own_ID, 0);
+             EXPECT_EQ(pasted.GroupID, 0);
+             EXPECT_EQ(pasted.ScanListSlot[0], 255);
+             EXPECT_EQ(pasted.DTMFCode, 1);
+             EXPECT_EQ(pasted, [&] {
+                 ChannelData same = c.ChannelList[0];
+                 same.ID = 8;
+                 same.Name = pasted.Name.text();
+                 return same;
+             }()) << "the paste agrees with its source, which the deletes repaired";
+         }},
+        {"zone", ListKind::Zone, 2,
+         [](Codeplug& c) {
+             c.ZoneList[1].CurWorkCH = 2;
+             c.ZoneList[1].CurWorkCH_Sub = 2;
+         },
+         [](Codeplug& c) { DeleteListItem(c, ListKind::Channel, 3); },
+         [](const Codeplug& c) {
+             const ZoneData& pasted = c.ZoneList[7];
+             EXPECT_TRUE(IsPresent(pasted));
+             EXPECT_EQ(ZoneMembers(pasted), (std::vector<int16_t>{1}));
+             EXPECT_EQ(pasted.CurWorkCH, 1);
+             EXPECT_EQ(pasted.CurWorkCH_Sub, 1);
+         }},
+        {"zone of channels that all went", ListKind::Zone, 3, [](Codeplug&) {},
+         [](Codeplug& c) {
+             DeleteListItem(c, ListKind::Channel, 3);
+             DeleteListItem(c, ListKind::Channel, 4);
+         },
+         [](const Codeplug& c) { EXPECT_FALSE(IsPresent(c.ZoneList[7])); }},
+        {"scan list", ListKind::ScanList, 1, [](Codeplug& c) { c.ScanLists[0].Timing.Scn_PriorityCH1 = 3; },
+         [](Codeplug& c) {
+             DeleteListItem(c, ListKind::Channel, 2);
+             DeleteListItem(c, ListKind::Zone, 1);  // channel 1 now lies in no zone
+         },
+         [](const Codeplug& c) {
+             const Scan& pasted = c.ScanLists[7];
+             EXPECT_TRUE(IsPresent(pasted));
+             EXPECT_EQ(ScanMembers(pasted), (std::vector<int16_t>{2}));
+             EXPECT_EQ(pasted.Members.Zone_Index[0], 2);
+             EXPECT_EQ(pasted.Timing.Scn_PriorityCH1, 0);
+         }},
+        {"group list", ListKind::GroupCall, 1, [](Codeplug&) {},
+         [](Codeplug& c) { DeleteListItem(c, ListKind::Contact, 2); },
+         [](const Codeplug& c) {
+             const GCall& pasted = c.GroupCallList[7];
+             EXPECT_TRUE(IsPresent(pasted));
+             EXPECT_EQ(pasted.G_Count, 1);
+             EXPECT_EQ(pasted.G_List[0], 2);
+         }},
+        {"group list of contacts that all went", ListKind::GroupCall, 1, [](Codeplug&) {},
+         [](Codeplug& c) {
+             DeleteListItem(c, ListKind::Contact, 2);
+             DeleteListItem(c, ListKind::Contact, 3);
+         },
+         [](const Codeplug& c) { EXPECT_FALSE(IsPresent(c.GroupCallList[7])); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        cp = Codeplug{};
+        FillSmallCodeplug(cp);
+        ListClipboard = ListClipboardData{};
+        test.prepare(cp);
+        CopyListItem(cp, test.kind, test.copyRow);
+        test.lose(cp);
+        ASSERT_TRUE(PasteListItem(cp, test.kind, 8));
+        test.check(cp);
+    }
 }
 
 TEST_F(ListEditTest, DeleteAndCutRemoveRadioIdsAndContactsWithoutCopying) {
