@@ -18,6 +18,7 @@
 #include "core/list_cursors.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
+#include "main_window/commands/command_guard.h"
 #include "main_window/grid/grid_frames.h"
 #include "main_window/main_grid_model.h"
 #include "main_window/main_grid_view.h"
@@ -233,6 +234,7 @@ void frmMain::MSFlexGrid1_DblClick(ListKind kind) {
 }
 
 void frmMain::MoveZoneUp() {
+    if (IsCommandBusy()) return;
     MainGridView* view = MSFlexGrid1(ListKind::Zone);
     const int row = view->CurrentRow();
     const auto moved = ::MoveZoneUp(CurrentCodeplug, row);
@@ -243,6 +245,7 @@ void frmMain::MoveZoneUp() {
 }
 
 void frmMain::MoveZoneDown() {
+    if (IsCommandBusy()) return;
     MainGridView* view = MSFlexGrid1(ListKind::Zone);
     const int row = view->CurrentRow();
     const auto moved = ::MoveZoneDown(CurrentCodeplug, row);
@@ -294,4 +297,3 @@ void frmMain::CloseOtherWindows() {
         if (*it != this && (*it)->isVisible()) (*it)->close();
     }
 }
-

@@ -7,6 +7,7 @@
 
 #include "core/codeplug.h"
 #include "core/list_cursors.h"
+#include "main_window/commands/command_guard.h"
 #include "main_window/frm_main.h"
 #include "main_window/main_grid_view.h"
 
@@ -41,7 +42,9 @@ void frmMain::EnableListEditMenu(ListKind kind, int row) {
 }
 
 void frmMain::RunListEdit(ListKind kind, int row, GridKeyAction action) {
-    if (row < 1) return;
+    // A save lets window events through while it writes the lists; an edit then would reach the
+    // file half-way.
+    if (row < 1 || IsCommandBusy()) return;
     Codeplug& cp = CurrentCodeplug;
     switch (action) {
         case GridKeyAction::Copy:

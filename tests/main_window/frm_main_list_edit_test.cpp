@@ -6,6 +6,7 @@
 
 #include "core/list_clipboard.h"
 #include "core/record_access.h"
+#include "main_window/commands/command_guard.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/qt_ui_host.h"
 #include "main_window/small_codeplug.h"
@@ -139,6 +140,32 @@ TEST_F(FrmMainListEdit, TheLastGroupContactAndListsWithoutClipboardStayAsTheyAre
     // Over the heading row nothing opens.
     QTest::mouseClick(roaming->horizontalHeader()->viewport(), Qt::RightButton, {}, QPoint(20, 5));
     EXPECT_FALSE(Menu()->isVisible());
+}
+
+TEST_F(FrmMainListEdit, NoEditReachesTheListsWhileAFileJobRuns) {
+    Open();
+    Click("N2");
+    MainGridView* zones = Grid(ListKind::Zone);
+    zones->setFocus();
+    zones->SetCurrentRow(2);
+    const Codeplug before = CurrentCodeplug;
+    {
+        // A save lets window events through while it writes.
+        const FileJobScope saving;
+        QTest::keyClick(zones, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(zones, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(zones, Qt::Key_Delete);
+        zones->SetCurrentRow(5);
+        QTest::keyClick(zones, Qt::Key_V, Qt::ControlModifier);
+        zones->SetCurrentRow(2);
+        window->Action("T_Up")->trigger();
+        window->Action("T_Down")->trigger();
+        EXPECT_EQ(CurrentCodeplug, before);
+        EXPECT_FALSE(ListClipboard.HasData[static_cast<std::size_t>(ListKind::Zone)]);
+    }
+    // Once it has ended the same key works.
+    QTest::keyClick(zones, Qt::Key_Delete);
+    EXPECT_FALSE(IsPresent(CurrentCodeplug.ZoneList[1]));
 }
 
 }  // namespace
