@@ -47,16 +47,36 @@ int SwapIfMatch(int value, int a, int b) {
     return value;
 }
 
-// Removes every member equal to value from the first count; the later members move forward and
-// the freed places read -1. True when a member went.
-template <class T>
-bool RemoveMember(int16_t& count, std::span<T> members, long long value) {
+// Removes the members for which drop holds from the first count; the later members move forward
+// and the freed places read -1. True when a member went.
+template <class T, class Pred>
+bool RemoveMembersIf(int16_t& count, std::span<T> members, Pred drop) {
     const auto used = UsedPart(members, count);
-    const auto end = std::remove(used.begin(), used.end(), static_cast<T>(value));
+    const auto end = std::remove_if(used.begin(), used.end(), drop);
     if (end == used.end()) return false;
     std::fill(end, used.end(), T{-1});
     count = static_cast<int16_t>(end - used.begin());
     return true;
+}
+
+// Removes every member equal to value.
+template <class T>
+bool RemoveMember(int16_t& count, std::span<T> members, long long value) {
+    const auto target = static_cast<T>(value);
+    return RemoveMembersIf(count, members, [target](T member) { return member == target; });
+}
+
+// A working channel that gone() says left the zone moves to its first member; the sub working
+// channel to the first other member, else to the working channel.
+template <class Pred>
+void MoveWorkChannels(ZoneData& zone, Pred gone) {
+    const auto members = ZoneChannels(zone);
+    if (gone(zone.CurWorkCH) && !members.empty()) zone.CurWorkCH = members[0];
+    if (gone(zone.CurWorkCH_Sub)) {
+        const auto other =
+            std::find_if(members.begin(), members.end(), [&](int16_t member) { return member != zone.CurWorkCH; });
+        zone.CurWorkCH_Sub = other != members.end() ? *other : zone.CurWorkCH;
+    }
 }
 
 // Removes the channel from a zone; a zone left with no member is no longer present.
@@ -211,13 +231,38 @@ void ChangeContactRef(Codeplug& cp, int32_t oldIndex, int32_t newIndex) {
     }
 }
 
+namespace {
+
+// The channel keeps only the scan-list slots that name present scan lists, packed to the front.
+void PackChannelScanSlots(const Codeplug& cp, ChannelData& channel) {
+    auto& slots = channel.ScanListSlot;
+    const auto end = std::remove_if(slots.begin(), slots.end(),
+                                    [&](uint8_t slot) { return CheckScanListRef(cp, slot) == kNoScanList; });
+    std::fill(end, slots.end(), kNoScanList);
+}
+
+// The channel's DTMF, 2-Tone and 5-Tone codes and 2-Tone decode group name present entries.
+void CheckChannelSignalCodes(const Codeplug& cp, ChannelData& channel) {
+    channel.DTMFCode = static_cast<int16_t>(CheckDTMFCodeRef(cp, channel.DTMFCode, 0, true));
+    channel.RPGRCODE_2T = static_cast<int16_t>(Check2ToneCodeRef(cp, channel.RPGRCODE_2T, 0, true));
+    channel.RPGRCODE_5T = static_cast<int16_t>(Check5ToneCodeRef(cp, channel.RPGRCODE_5T, 0, true));
+    if (channel.R2ToneDecGroup > 0 && FindPresentRecord(cp.Tone2DecodeList, channel.R2ToneDecGroup - 1) == nullptr) {
+        channel.R2ToneDecGroup = 0;
+    }
+}
+
+// Whether the present zone at the position holds the present channel.
+bool ZoneHolds(const Codeplug& cp, long long zoneIndex, long long channel) {
+    const ZoneData* zone = FindPresentRecord(cp.ZoneList, zoneIndex);
+    return zone != nullptr && FindPresentRecord(cp.ChannelList, channel) != nullptr &&
+           Holds(ZoneChannels(*zone), channel);
+}
+
+}  // namespace
+
 void UpdateScanListRefs(Codeplug& cp) {
     for (auto& channel : cp.ChannelList) {
-        if (!IsPresent(channel)) continue;
-        auto& slots = channel.ScanListSlot;
-        const auto end = std::remove_if(slots.begin(), slots.end(),
-                                        [&](uint8_t slot) { return CheckScanListRef(cp, slot) == kNoScanList; });
-        std::fill(end, slots.end(), kNoScanList);
+        if (IsPresent(channel)) PackChannelScanSlots(cp, channel);
     }
 }
 
@@ -319,13 +364,7 @@ void UpdateChannelRefs(Codeplug& cp, int32_t number, int16_t oldValid) {
         for (auto& zone : cp.ZoneList) {
             if (!IsPresent(zone)) continue;
             zoneGone = (RemoveZoneMember(zone, c) && !IsPresent(zone)) || zoneGone;
-            const auto members = ZoneChannels(zone);
-            if (zone.CurWorkCH == c && !members.empty()) zone.CurWorkCH = members[0];
-            if (zone.CurWorkCH_Sub == c) {
-                const auto other = std::find_if(members.begin(), members.end(),
-                                                [&](int16_t member) { return member != zone.CurWorkCH; });
-                zone.CurWorkCH_Sub = other != members.end() ? *other : zone.CurWorkCH;
-            }
+            MoveWorkChannels(zone, [c](long long member) { return member == c; });
         }
         bool scanGone = false;
         for (auto& scan : cp.ScanLists) {
@@ -342,14 +381,7 @@ void UpdateChannelRefs(Codeplug& cp, int32_t number, int16_t oldValid) {
 
 void UpdateSignalCodeRefs(Codeplug& cp) {
     for (auto& channel : cp.ChannelList) {
-        if (!IsPresent(channel)) continue;
-        channel.DTMFCode = static_cast<int16_t>(CheckDTMFCodeRef(cp, channel.DTMFCode, 0, true));
-        channel.RPGRCODE_2T = static_cast<int16_t>(Check2ToneCodeRef(cp, channel.RPGRCODE_2T, 0, true));
-        channel.RPGRCODE_5T = static_cast<int16_t>(Check5ToneCodeRef(cp, channel.RPGRCODE_5T, 0, true));
-        if (channel.R2ToneDecGroup > 0 &&
-            FindPresentRecord(cp.Tone2DecodeList, channel.R2ToneDecGroup - 1) == nullptr) {
-            channel.R2ToneDecGroup = 0;
-        }
+        if (IsPresent(channel)) CheckChannelSignalCodes(cp, channel);
     }
 
     auto& alert = cp.RadioSet.Alert;
@@ -423,4 +455,50 @@ int Check5ToneCodeRef(const Codeplug& cp, int ref, int base, bool useFirst) {
 int CheckDTMFCodeRef(const Codeplug& cp, int ref, int base, bool useFirst) {
     return CheckCodeRef(cp.RadioSet.DTMF.DTMFCodes, ref, base, useFirst,
                         [](const DTMFInfomation& code) { return code.Length > 0; });
+}
+
+void RepairPastedChannel(const Codeplug& cp, ChannelData& channel) {
+    if (!IsPresent(channel)) return;
+    // A contact or radio ID that went hands its channels to the lowest present one.
+    if (FindPresentRecord(cp.ContactList, channel.Call_ID) == nullptr) {
+        if (const int first = FirstValid(cp.ContactList); first >= 0) channel.Call_ID = first;
+    }
+    if (FindPresentRecord(cp.RadioIdList, channel.Own_ID) == nullptr) {
+        if (const int first = FirstValid(cp.RadioIdList); first >= 0) channel.Own_ID = static_cast<int16_t>(first);
+    }
+    channel.GroupID = static_cast<int16_t>(CheckGCallRef(cp, channel.GroupID));
+    PackChannelScanSlots(cp, channel);
+    CheckChannelSignalCodes(cp, channel);
+}
+
+void RepairPastedZone(const Codeplug& cp, ZoneData& zone) {
+    if (!IsPresent(zone)) return;
+    const auto gone = [&](long long channel) { return FindPresentRecord(cp.ChannelList, channel) == nullptr; };
+    RemoveMembersIf(zone.Members.CH_Count, AsSpan(zone.Members.Chs), gone);
+    if (zone.Members.CH_Count <= 0) {
+        zone.Valid = 0;
+        return;
+    }
+    MoveWorkChannels(zone, gone);
+}
+
+void RepairPastedScanList(const Codeplug& cp, Scan& scan) {
+    if (!IsPresent(scan)) return;
+    auto& m = scan.Members;
+    const int used = UsedMembers(m.cH_Count, m.CH_Index.size());
+    for (int j = 0; j < used; ++j) {
+        if (!ZoneHolds(cp, m.Zone_Index[j], m.CH_Index[j])) {
+            m.Zone_Index[j] = static_cast<int16_t>(FindChannelZone(cp, m.CH_Index[j]));
+        }
+    }
+    RemoveScanMember(scan, [](int, int zone) { return zone < 0; });
+    if (m.cH_Count <= 0) scan.valid = 0;
+    CheckScanPriorityRefs(scan);
+}
+
+void RepairPastedGroupList(const Codeplug& cp, GCall& list) {
+    if (!IsPresent(list)) return;
+    RemoveMembersIf(list.G_Count, AsSpan(list.G_List),
+                    [&](int32_t contact) { return FindPresentRecord(cp.ContactList, contact) == nullptr; });
+    if (list.G_Count <= 0) list.Valid = 0;
 }

@@ -49,6 +49,15 @@ void UpdateSignalCodeRefs(Codeplug& cp);
 // After a zone was stored, deleted or pasted.
 void UpdateZoneRefs(Codeplug& cp);
 
+// A record pasted from the grid clipboard was copied from the lists as they were then: what it
+// names may have gone since, and the repairs that ran then did not reach the copy. These bring the
+// pasted record's own references in line with the lists, as those repairs treat the records that
+// stayed; a zone, scan list or group list left without members is not present.
+void RepairPastedChannel(const Codeplug& cp, ChannelData& channel);
+void RepairPastedZone(const Codeplug& cp, ZoneData& zone);
+void RepairPastedScanList(const Codeplug& cp, Scan& scan);
+void RepairPastedGroupList(const Codeplug& cp, GCall& list);
+
 // After the zone records at a and b exchanged places.
 void SwapZoneRefs(Codeplug& cp, int a, int b);
 

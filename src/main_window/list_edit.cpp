@@ -1,13 +1,9 @@
 #include "main_window/list_edit.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
-#include <span>
 #include <type_traits>
 
 #include "core/codeplug.h"
-#include "core/list_checks.h"
 #include "core/list_clipboard.h"
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
@@ -18,7 +14,6 @@ namespace {
 constexpr int kNameBytes = 16;
 constexpr int kGroupListNameBytes = 35;
 constexpr int16_t kGroupCall = 1;
-constexpr uint8_t kNoScanList = 255;
 
 // The 0-based list position of a grid row.
 long long Position(int32_t row) { return static_cast<long long>(row) - 1; }
@@ -107,121 +102,6 @@ Record* OverwriteRecord(List& list, int32_t row, const Record& buffer) {
     *target = buffer;
     NumberOf(*target) = static_cast<std::remove_reference_t<decltype(NumberOf(*target))>>(row);
     return target;
-}
-
-// The buffer was copied from the lists as they were then: whatever it points at may have gone
-// since, and the repairs that ran then did not reach the buffer. These bring a pasted record's own
-// references in line with the lists, the way those repairs treat the records that stayed.
-
-// Removes the members for which drop holds from the first count; the later ones move forward and
-// the freed places read -1.
-template <class T, std::size_t N, class Pred>
-void DropMembers(int16_t& count, std::array<T, N>& members, Pred drop) {
-    const auto used = members.begin() + UsedMembers(count, N);
-    const auto end = std::remove_if(members.begin(), used, drop);
-    std::fill(end, used, T{-1});
-    count = static_cast<int16_t>(end - members.begin());
-}
-
-template <class List>
-long long FirstPresent(const List& list) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (IsPresent(list[i])) return static_cast<long long>(i);
-    }
-    return -1;
-}
-
-void RepairPastedChannel(const Codeplug& cp, ChannelData& channel) {
-    if (!IsPresent(channel)) return;
-    // A contact or radio ID that went hands its channels to the lowest present one.
-    if (FindPresentRecord(cp.ContactList, channel.Call_ID) == nullptr) {
-        if (const long long first = FirstPresent(cp.ContactList); first >= 0) {
-            channel.Call_ID = static_cast<int32_t>(first);
-        }
-    }
-    if (FindPresentRecord(cp.RadioIdList, channel.Own_ID) == nullptr) {
-        if (const long long first = FirstPresent(cp.RadioIdList); first >= 0) {
-            channel.Own_ID = static_cast<int16_t>(first);
-        }
-    }
-    if (FindPresentRecord(cp.GroupCallList, static_cast<long long>(channel.GroupID) - 1) == nullptr) {
-        channel.GroupID = 0;
-    }
-    auto& slots = channel.ScanListSlot;
-    const auto kept = std::remove_if(slots.begin(), slots.end(),
-                                     [&](uint8_t slot) { return FindPresentRecord(cp.ScanLists, slot) == nullptr; });
-    std::fill(kept, slots.end(), kNoScanList);
-    channel.DTMFCode = static_cast<int16_t>(CheckDTMFCodeRef(cp, channel.DTMFCode, 0, true));
-    channel.RPGRCODE_2T = static_cast<int16_t>(Check2ToneCodeRef(cp, channel.RPGRCODE_2T, 0, true));
-    channel.RPGRCODE_5T = static_cast<int16_t>(Check5ToneCodeRef(cp, channel.RPGRCODE_5T, 0, true));
-    if (channel.R2ToneDecGroup > 0 && FindPresentRecord(cp.Tone2DecodeList, channel.R2ToneDecGroup - 1) == nullptr) {
-        channel.R2ToneDecGroup = 0;
-    }
-}
-
-// Channels that went leave the zone; the working channels that were among them move as they do
-// when a channel is deleted, and a zone left without channels is not present.
-void RepairPastedZone(const Codeplug& cp, ZoneData& zone) {
-    if (!IsPresent(zone)) return;
-    const auto gone = [&](long long channel) { return FindPresentRecord(cp.ChannelList, channel) == nullptr; };
-    auto& m = zone.Members;
-    DropMembers(m.CH_Count, m.Chs, gone);
-    if (m.CH_Count <= 0) {
-        zone.Valid = 0;
-        return;
-    }
-    const auto members = std::span(m.Chs).first(static_cast<std::size_t>(m.CH_Count));
-    if (gone(zone.CurWorkCH)) zone.CurWorkCH = members[0];
-    if (gone(zone.CurWorkCH_Sub)) {
-        const auto other =
-            std::find_if(members.begin(), members.end(), [&](int16_t member) { return member != zone.CurWorkCH; });
-        zone.CurWorkCH_Sub = other != members.end() ? *other : zone.CurWorkCH;
-    }
-}
-
-// Whether the present zone at the position holds the present channel.
-bool ZoneHolds(const Codeplug& cp, long long zoneIndex, long long channel) {
-    const ZoneData* zone = FindPresentRecord(cp.ZoneList, zoneIndex);
-    if (zone == nullptr || FindPresentRecord(cp.ChannelList, channel) == nullptr) return false;
-    const auto used = zone->Members.Chs.begin() + UsedMembers(zone->Members.CH_Count, zone->Members.Chs.size());
-    return std::find(zone->Members.Chs.begin(), used, channel) != used;
-}
-
-// A member keeps its zone while that zone still holds its channel, else takes the lowest zone that
-// does; a member whose channel went or lies in no zone goes, and its priority use with it.
-void RepairPastedScanList(const Codeplug& cp, Scan& scan) {
-    if (!IsPresent(scan)) return;
-    auto& m = scan.Members;
-    const int used = UsedMembers(m.cH_Count, m.CH_Index.size());
-    int kept = 0;
-    for (int j = 0; j < used; ++j) {
-        const int16_t channel = m.CH_Index[j];
-        int zone = m.Zone_Index[j];
-        if (!ZoneHolds(cp, zone, channel)) zone = FindChannelZone(cp, channel);
-        if (zone < 0) continue;
-        m.CH_Index[kept] = channel;
-        m.Zone_Index[kept] = static_cast<int16_t>(zone);
-        ++kept;
-    }
-    std::fill(m.CH_Index.begin() + kept, m.CH_Index.begin() + used, int16_t{-1});
-    std::fill(m.Zone_Index.begin() + kept, m.Zone_Index.begin() + used, int16_t{-1});
-    m.cH_Count = static_cast<int16_t>(kept);
-    if (kept == 0) scan.valid = 0;
-    const auto members = std::span(m.CH_Index).first(static_cast<std::size_t>(kept));
-    for (int16_t* priority : {&scan.Timing.Scn_PriorityCH1, &scan.Timing.Scn_PriorityCH2}) {
-        if (kept == 0 ||
-            (*priority >= 2 && std::find(members.begin(), members.end(), *priority - 2) == members.end())) {
-            *priority = 0;
-        }
-    }
-}
-
-// Contacts that went leave the list; a list left without members is not present.
-void RepairPastedGroupList(const Codeplug& cp, GCall& list) {
-    if (!IsPresent(list)) return;
-    DropMembers(list.G_Count, list.G_List,
-                [&](int32_t contact) { return FindPresentRecord(cp.ContactList, contact) == nullptr; });
-    if (list.G_Count <= 0) list.Valid = 0;
 }
 
 template <class Text>
