@@ -7,11 +7,8 @@
 
 namespace {
 
-constexpr int kNameBytes = 16;
-constexpr int kGroupListNameBytes = 35;
-
 std::string FreeName(const Codeplug& cp, UniqueNameKind kind, std::string_view base, int32_t ownIndex,
-                     int maxBytes = kNameBytes) {
+                     int maxBytes = kRecordNameBytes) {
     return MakeUniqueName(cp, static_cast<int>(kind), base, ownIndex, maxBytes);
 }
 

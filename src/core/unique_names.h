@@ -9,6 +9,11 @@
 
 #include "core/codeplug.h"
 
+// The bytes a record name may hold in code page 936: every list's names, and the longer names of
+// the group-call lists.
+inline constexpr int kRecordNameBytes = 16;
+inline constexpr int kGroupListNameBytes = 35;
+
 // False when a present record of the kind's list other than the one at ownIndex has the name.
 // Names are compared after CutNullStr, exactly and case-sensitively; leading blanks count.
 bool IsNameFree(const Codeplug& cp, int kind, std::string_view name, int32_t ownIndex);

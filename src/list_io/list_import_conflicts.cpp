@@ -8,6 +8,7 @@
 #include "core/record_access.h"
 #include "core/ui_host.h"
 #include "core/unicode.h"
+#include "core/unique_names.h"
 #include "list_io/list_import_fields.h"
 #include "list_io/list_texts.h"
 #include "platform/codepage.h"
@@ -19,7 +20,6 @@ constexpr int32_t kRenameKey = 99009;
 constexpr int32_t kStopKey = 99010;
 constexpr int32_t kRecordKey = 99012;
 constexpr int32_t kCaptionKeyBase = 29110;
-constexpr int kNameBytes = 16;
 // Far more numbers than any list has records, so a free name is always found before it.
 constexpr int32_t kLastRenameNumber = 100000;
 
@@ -163,7 +163,7 @@ int GetImportNameLength(PortListKind kind) {
         case PortListKind::ScanList:
         case PortListKind::Contact:
         case PortListKind::RoamingChannel:
-            return kNameBytes;
+            return kRecordNameBytes;
         default:
             return 0;
     }

@@ -77,23 +77,10 @@ void frmMain::MSFlexGrid1_MouseDown(ListKind kind, const QPoint& globalPos) {
     menu->popup(globalPos);
 }
 
-void frmMain::MnuLECopy_Click() {
-    if (MainGridView* view = MSFlexGrid1(CurListKind))
-        RunListEdit(CurListKind, view->CurrentRow(), GridKeyAction::Copy);
-}
+void frmMain::MnuLECopy_Click() { MSFlexGrid1_KeyDown(CurListKind, GridKeyAction::Copy); }
 
-void frmMain::MnuLECut_Click() {
-    if (MainGridView* view = MSFlexGrid1(CurListKind)) RunListEdit(CurListKind, view->CurrentRow(), GridKeyAction::Cut);
-}
+void frmMain::MnuLECut_Click() { MSFlexGrid1_KeyDown(CurListKind, GridKeyAction::Cut); }
 
-void frmMain::MnuLEPaste_Click() {
-    if (MainGridView* view = MSFlexGrid1(CurListKind)) {
-        RunListEdit(CurListKind, view->CurrentRow(), GridKeyAction::Paste);
-    }
-}
+void frmMain::MnuLEPaste_Click() { MSFlexGrid1_KeyDown(CurListKind, GridKeyAction::Paste); }
 
-void frmMain::MnuLEDelete_Click() {
-    if (MainGridView* view = MSFlexGrid1(CurListKind)) {
-        RunListEdit(CurListKind, view->CurrentRow(), GridKeyAction::Delete);
-    }
-}
+void frmMain::MnuLEDelete_Click() { MSFlexGrid1_KeyDown(CurListKind, GridKeyAction::Delete); }

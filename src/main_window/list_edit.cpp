@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kNameBytes = 16;
-constexpr int kGroupListNameBytes = 35;
 constexpr int16_t kGroupCall = 1;
 
 // The 0-based list position of a grid row.
@@ -147,7 +145,7 @@ bool PasteListItem(Codeplug& cp, ListKind kind, int32_t row) {
             ChannelData* channel = OverwriteRecord(cp.ChannelList, row, ListClipboard.Channel);
             RepairPastedChannel(cp, *channel);
             UpdateChannelRefs(cp, row, oldValid);
-            MakeNameFree(cp, kind, channel->Name, row, kNameBytes);
+            MakeNameFree(cp, kind, channel->Name, row, kRecordNameBytes);
             return true;
         }
         case ListKind::Zone: {
@@ -155,7 +153,7 @@ bool PasteListItem(Codeplug& cp, ListKind kind, int32_t row) {
             if (zone == nullptr) return false;
             RepairPastedZone(cp, *zone);
             UpdateZoneRefs(cp);
-            MakeNameFree(cp, kind, zone->ZoneName, row, kNameBytes);
+            MakeNameFree(cp, kind, zone->ZoneName, row, kRecordNameBytes);
             return true;
         }
         case ListKind::ScanList: {
@@ -163,7 +161,7 @@ bool PasteListItem(Codeplug& cp, ListKind kind, int32_t row) {
             if (scan == nullptr) return false;
             RepairPastedScanList(cp, *scan);
             UpdateScanListRefs(cp);
-            MakeNameFree(cp, kind, scan->name, row, kNameBytes);
+            MakeNameFree(cp, kind, scan->name, row, kRecordNameBytes);
             return true;
         }
         case ListKind::GroupCall: {
