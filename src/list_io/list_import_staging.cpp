@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/data_reset.h"
 #include "core/default_channel.h"
 
 namespace {
@@ -26,26 +27,11 @@ void ResetChannels(StagedLists& staged, const Codeplug& live) {
     }
 }
 
-void ResetRadioIds(StagedLists& staged) {
-    for (std::size_t i = 0; i < kRadioIdCapacity; ++i) {
-        SelfCodeData& id = staged.cp.RadioIdList[i];
-        id.ID = static_cast<int16_t>(i + 1);
-        id.Valid = 0;
-    }
-}
+void ResetRadioIds(StagedLists& staged) { ::ResetRadioIds(staged.cp); }
 
 void ResetZones(StagedLists& staged) {
-    for (std::size_t i = 0; i < kZoneCapacity; ++i) {
-        ZoneData& zone = staged.cp.ZoneList[i];
-        zone.ID = static_cast<int16_t>(i + 1);
-        zone.Valid = 0;
-        zone.Members.CH_Count = 0;
-        zone.Members.Chs.fill(-1);
-        zone.CurWorkCH = 0;
-        zone.CurWorkCH_Sub = 1;
-        zone.ZoneName = "";
-        staged.StagedZoneRefs[i].Clear();
-    }
+    ::ResetZones(staged.cp);
+    for (auto& refs : staged.StagedZoneRefs) refs.Clear();
 }
 
 void ResetScanLists(StagedLists& staged) {
@@ -78,14 +64,8 @@ void ResetContacts(StagedLists& staged) {
 }
 
 void ResetGroupCalls(StagedLists& staged) {
-    for (std::size_t i = 0; i < kGroupCallCapacity; ++i) {
-        GCall& group = staged.cp.GroupCallList[i];
-        group.ID = static_cast<int16_t>(i + 1);
-        group.Valid = 0;
-        group.G_Count = 0;
-        group.G_Name = "";
-        group.G_List.fill(-1);
-        GroupMemberRefs& members = staged.StagedGroupMembers[i];
+    ::ResetGroupCallLists(staged.cp);
+    for (GroupMemberRefs& members : staged.StagedGroupMembers) {
         for (auto& name : members.names) name.clear();
         members.numbers.fill(-1);
     }
