@@ -213,6 +213,15 @@ int FindChannelZone(const Codeplug& cp, int channel) {
     return -1;
 }
 
+void RelinkContactIn(ChannelData& channel, int32_t newPosition, int32_t oldPosition) {
+    if (channel.Call_ID == oldPosition) channel.Call_ID = newPosition;
+}
+
+void RelinkContactIn(GCall& list, int32_t newPosition, int32_t oldPosition) {
+    const auto members = UsedPart(AsSpan(list.G_List), list.G_Count);
+    std::replace(members.begin(), members.end(), oldPosition, newPosition);
+}
+
 void ChangeContactRef(Codeplug& cp, int32_t oldIndex, int32_t newIndex) {
     for (auto& channel : cp.ChannelList) {
         if (IsPresent(channel) && channel.Call_ID_Index == oldIndex) {

@@ -24,6 +24,11 @@ int FindChannelZone(const Codeplug& cp, int channel);
 // oldIndex, one-touch calls of it and group-list members follow.
 void ChangeContactRef(Codeplug& cp, int32_t oldIndex, int32_t newIndex);
 
+// The contact at oldPosition now stands at newPosition: the channel's contact, or the group list's
+// members, follow it.
+void RelinkContactIn(ChannelData& channel, int32_t newPosition, int32_t oldPosition);
+void RelinkContactIn(GCall& list, int32_t newPosition, int32_t oldPosition);
+
 // Every channel keeps only the scan-list slots that name present scan lists, packed to the front.
 void UpdateScanListRefs(Codeplug& cp);
 

@@ -13,6 +13,7 @@
 #include "core/list_checks.h"
 #include "core/list_clipboard.h"
 #include "core/program_state.h"
+#include "core/reference_maintenance.h"
 #include "core/ui_host.h"
 #include "link/image_converters.h"
 #include "link/memory_map.h"
@@ -172,15 +173,10 @@ void CompactContacts(Codeplug& cp) {
 
 void RelinkContact(Codeplug& cp, int32_t newPosition, int32_t oldPosition) {
     for (auto& channel : cp.ChannelList) {
-        if (IsPresent(channel.Valid) && channel.Call_ID == oldPosition) channel.Call_ID = newPosition;
+        if (IsPresent(channel.Valid)) RelinkContactIn(channel, newPosition, oldPosition);
     }
     for (auto& group : cp.GroupCallList) {
-        if (!IsPresent(group.Valid)) continue;
-        // A count from a file may lie outside the list's room.
-        const auto members = static_cast<std::size_t>(std::clamp<int>(group.G_Count, 0, group.G_List.size()));
-        for (std::size_t m = 0; m < members; ++m) {
-            if (group.G_List[m] == oldPosition) group.G_List[m] = newPosition;
-        }
+        if (IsPresent(group.Valid)) RelinkContactIn(group, newPosition, oldPosition);
     }
     for (auto& key : cp.RadioSet.OneKey.OneKeyList) {
         if (key.CallAttr == 2 && key.CallList == int64_t{oldPosition} + 1) key.CallList = newPosition + 1;
