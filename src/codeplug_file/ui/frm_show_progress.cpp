@@ -45,7 +45,7 @@ Frm_ShowProgress::~Frm_ShowProgress() {
 }
 
 void Frm_ShowProgress::Show(std::string_view caption) {
-    Label1->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    Label1->setText(QString::fromUtf8(caption));
     ProgressBar1_0->setValue(0);
     ProgressBar1_1->setValue(0);
     show();

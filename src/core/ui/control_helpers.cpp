@@ -58,9 +58,9 @@ void UnhookTextMenu(QWidget* textBox) {
     ForBoxAndViewport(textBox, [](QWidget* widget) { widget->removeEventFilter(&Filter()); });
 }
 
-void LayOutLabelComboDialog(QDialog* dialog, QLabel* label, QComboBox* combo, QPushButton* ok, QPushButton* cancel) {
+void LayOutLabelFieldDialog(QDialog* dialog, QLabel* label, QWidget* field, QPushButton* ok, QPushButton* cancel,
+                            Qt::Alignment labelAlignment) {
     label->setObjectName("Label1");
-    combo->setObjectName("Combo1");
     ok->setObjectName("CommandOK");
     cancel->setObjectName("CommandCancel");
     ok->setDefault(true);
@@ -70,8 +70,8 @@ void LayOutLabelComboDialog(QDialog* dialog, QLabel* label, QComboBox* combo, QP
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     auto* layout = new QGridLayout(dialog);
-    layout->addWidget(label, 0, 0);
-    layout->addWidget(combo, 0, 1);
+    layout->addWidget(label, 0, 0, labelAlignment);
+    layout->addWidget(field, 0, 1);
     layout->addLayout(buttons, 1, 0, 1, 2);
     layout->setColumnStretch(1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/qnamespace.h>
+
 // Placing a label before its field, and keeping the context menu (and so the clipboard commands) out
 // of text boxes.
 
@@ -9,9 +11,11 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// The small choice dialogs: the label and its combo on one row, OK and Cancel at the right below,
-// the dialog as small as its contents. The controls get their usual object names; OK is the default.
-void LayOutLabelComboDialog(QDialog* dialog, QLabel* label, QComboBox* combo, QPushButton* ok, QPushButton* cancel);
+// The small one-field dialogs: the label and its field on one row, OK and Cancel at the right
+// below, the dialog as small as its contents. The label and the buttons get their usual object
+// names (the caller names the field); OK is the default.
+void LayOutLabelFieldDialog(QDialog* dialog, QLabel* label, QWidget* field, QPushButton* ok, QPushButton* cancel,
+                            Qt::Alignment labelAlignment = {});
 
 // For controls placed by geometry: the label's right edge comes gap pixels left of the field; its
 // top stays. Controls in a layout are placed by the layout instead.

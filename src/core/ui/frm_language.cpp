@@ -16,7 +16,8 @@ FrmLanguage::FrmLanguage(QWidget* parent)
       CommandOK(new QPushButton(this)),
       CommandCancel(new QPushButton(this)) {
     setObjectName("FrmLanguage");
-    LayOutLabelComboDialog(this, Label1, Combo1, CommandOK, CommandCancel);
+    Combo1->setObjectName("Combo1");
+    LayOutLabelFieldDialog(this, Label1, Combo1, CommandOK, CommandCancel);
 
     const QString caption = UiText(1503);
     setWindowTitle(caption);

@@ -33,7 +33,8 @@ FrmComSet::FrmComSet(QWidget* parent)
     ReShowComPortTimer->setObjectName("ReShowComPortTimer");
     Combo1->setMinimumContentsLength(16);
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    LayOutLabelComboDialog(this, Label1, Combo1, CommandOK, CommandCancel);
+    Combo1->setObjectName("Combo1");
+    LayOutLabelFieldDialog(this, Label1, Combo1, CommandOK, CommandCancel);
 
     setWindowTitle(UiText(kCaptionText));
     Label1->setText(UiText(kLabelText));

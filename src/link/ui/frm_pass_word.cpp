@@ -1,20 +1,13 @@
 #include "link/ui/frm_pass_word.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/ui/control_helpers.h"
 #include "core/ui/form_language.h"
 #include "link/password.h"
-
-namespace {
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 FrmPassWord::FrmPassWord(std::string_view label, std::string_view caption, std::string_view preset, QWidget* parent)
     : QDialog(parent),
@@ -23,29 +16,15 @@ FrmPassWord::FrmPassWord(std::string_view label, std::string_view caption, std::
       CommandOK(new QPushButton(this)),
       CommandCancel(new QPushButton(this)) {
     setObjectName("FrmPassWord");
-    Label1->setObjectName("Label1");
     Text1->setObjectName("Text1");
-    CommandOK->setObjectName("CommandOK");
-    CommandCancel->setObjectName("CommandCancel");
-    CommandOK->setDefault(true);
     Text1->setMaxLength(static_cast<int>(kPassWordLength));
     Label1->setBuddy(Text1);
+    LayOutLabelFieldDialog(this, Label1, Text1, CommandOK, CommandCancel, Qt::AlignRight);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0, Qt::AlignRight);
-    layout->addWidget(Text1, 0, 1);
-    layout->addLayout(buttons, 1, 0, 1, 2);
-    layout->setColumnStretch(1, 1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    setWindowTitle(FromUtf8(caption));
-    Label1->setText(FromUtf8(label));
+    setWindowTitle(QString::fromUtf8(caption));
+    Label1->setText(QString::fromUtf8(label));
     SetOKCancelCaption(this);
-    Text1->setText(FromUtf8(preset));
+    Text1->setText(QString::fromUtf8(preset));
     Text1->selectAll();
 
     connect(CommandOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kFirstTickMilliseconds = 100;
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 FrmProgress::FrmProgress(QWidget* parent)
@@ -52,13 +50,13 @@ FrmProgress::FrmProgress(QWidget* parent)
     connect(Timer_Comm, &QTimer::timeout, this, &FrmProgress::Timer_Comm_Timer);
 }
 
-void FrmProgress::SetCaption(std::string_view text) { setWindowTitle(FromUtf8(text)); }
+void FrmProgress::SetCaption(std::string_view text) { setWindowTitle(QString::fromUtf8(text)); }
 
-void FrmProgress::SetLabel(std::string_view text) { Label1->setText(FromUtf8(text)); }
+void FrmProgress::SetLabel(std::string_view text) { Label1->setText(QString::fromUtf8(text)); }
 
 void FrmProgress::SetBar(int32_t value) { ProgressBar1->setValue(value); }
 
-void FrmProgress::SetPercentText(std::string_view text) { Label2->setText(FromUtf8(text)); }
+void FrmProgress::SetPercentText(std::string_view text) { Label2->setText(QString::fromUtf8(text)); }
 
 void FrmProgress::ShowModal(const std::function<void()>& firstTick) {
     firstTick_ = firstTick;

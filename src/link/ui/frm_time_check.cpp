@@ -22,7 +22,7 @@ Frm_TimeCheck::Frm_TimeCheck(std::string_view caption, bool checked, QWidget* pa
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    Check1->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    Check1->setText(QString::fromUtf8(caption));
     Check1->setChecked(checked);
     // The window has OK only; the Cancel caption it lacks is no fault.
     static_cast<void>(SetOKCancelCaption(this));
