@@ -55,9 +55,7 @@ std::string GroupMembers(const Codeplug& cp, const GCall& group, TextOf text) {
     texts.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const int32_t member = group.G_List[static_cast<std::size_t>(i)];
-        std::string name = GetContactName(cp, member);
-        std::replace(name.begin(), name.end(), '|', ' ');  // as the member column writes it
-        if (TrimNullStr(name).empty()) continue;
+        if (IsWrittenMemberNameEmpty(GetContactName(cp, member))) continue;
         texts.push_back(text(member));
     }
     return JoinMembers(texts);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/fixed_text.h"
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "list_io/list_texts.h"
@@ -34,6 +35,11 @@ std::string MemberName(std::string name, ListRowNotes& notes) {
         notes.memberNameHadBar = true;
     }
     return name;
+}
+
+bool IsWrittenMemberNameEmpty(std::string name) {
+    std::replace(name.begin(), name.end(), '|', ' ');
+    return TrimNullStr(name).empty();
 }
 
 std::string JoinTexts(const std::vector<std::string>& texts, std::string_view separator) {

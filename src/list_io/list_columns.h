@@ -145,6 +145,9 @@ std::string RecordNumber(const ListRow<Record>& row) {
 // A member's name as a member list can carry it: a "|" would split the member in two, so it becomes
 // a blank and the row notes it.
 std::string MemberName(std::string name, ListRowNotes& notes);
+// Whether the name, written as a member name, would read back as none. The reader drops empty
+// names, so such a member is left out of every column that pairs with the names.
+bool IsWrittenMemberNameEmpty(std::string name);
 
 // The texts with the separator between each two of them; none gives "".
 std::string JoinTexts(const std::vector<std::string>& texts, std::string_view separator);

@@ -30,11 +30,6 @@ std::string ReadError(PortListKind kind, std::string_view path) {
     return ErrorPrefix("ImportFromFileErrorr---", kind, path);
 }
 
-bool IsImported(PortListKind kind) {
-    return kind != PortListKind::AddressBook && kind != PortListKind::PresetMessage && kind != PortListKind::FmRadio &&
-           kind != PortListKind::RoamingChannel;
-}
-
 // The APRS and position-based zone files carry one record per line and no record-number column; the
 // APRS file's first column (code 0) is its transmit power.
 bool HasRecordNumberColumn(PortListKind kind) { return kind != PortListKind::Aprs && kind != PortListKind::GpsZone; }
@@ -266,14 +261,14 @@ int32_t ParseRecordNumber(PortListKind kind, std::string_view field, const std::
 
 ListImportResult ImportListText(ListImportSession& session, PortListKind kind, std::string_view text, bool downloaded,
                                 std::string_view path) {
-    if (!IsImported(kind)) return {ListImportStatus::Skipped, {}, 0};
+    if (!IsListImported(kind)) return {ListImportStatus::Skipped, {}, 0};
     if (GetListCapacity(kind) < 0) return {ListImportStatus::Refused, FormError(kind, path), 0};
     return downloaded ? ImportDownloaded(session, kind, text, path) : ImportCommaSeparated(session, kind, text, path);
 }
 
 ListImportResult ImportListFromFile(ListImportSession& session, PortListKind kind, const std::filesystem::path& path) {
     const std::string name = path.string();
-    if (!IsImported(kind)) return {ListImportStatus::Skipped, {}, 0};
+    if (!IsListImported(kind)) return {ListImportStatus::Skipped, {}, 0};
     if (GetListCapacity(kind) < 0) return {ListImportStatus::Refused, FormError(kind, name), 0};
     const FileReadResult file = ReadFileBytes(path, kMaxFileBytes);
     if (file.status != FileReadStatus::Ok || file.truncated) {

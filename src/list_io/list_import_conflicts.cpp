@@ -137,19 +137,18 @@ void AddConflictLog(ImportConflictState& state, std::string line) {
 }
 
 bool IsStagedNameFree(const StagedLists& staged, PortListKind kind, std::string_view name) {
-    const std::string wanted = CutNullStr(name);
-    const Codeplug& s = staged.cp;
+    const auto freeIn = [&](UniqueNameKind list) { return IsNameFree(staged.cp, static_cast<int>(list), name, -1); };
     switch (kind) {
         case PortListKind::Channel:
-            return NameClash(s.ChannelList, wanted, [](const auto& r) { return r.Name.text(); }) < 0;
+            return freeIn(UniqueNameKind::Channel);
         case PortListKind::RadioId:
-            return NameClash(s.RadioIdList, wanted, [](const auto& r) { return r.Name.text(); }) < 0;
+            return freeIn(UniqueNameKind::RadioId);
         case PortListKind::Zone:
-            return NameClash(s.ZoneList, wanted, [](const auto& r) { return r.ZoneName.text(); }) < 0;
+            return freeIn(UniqueNameKind::Zone);
         case PortListKind::ScanList:
-            return NameClash(s.ScanLists, wanted, [](const auto& r) { return r.name.text(); }) < 0;
+            return freeIn(UniqueNameKind::ScanList);
         case PortListKind::Contact:
-            return NameClash(s.ContactList, wanted, [](const auto& r) { return r.Name.text(); }) < 0;
+            return freeIn(UniqueNameKind::Contact);
         default:
             return true;
     }

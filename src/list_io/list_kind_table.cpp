@@ -76,6 +76,11 @@ bool HasListFile(PortListKind kind) {
            kind != PortListKind::FmRadio;
 }
 
+bool IsListImported(PortListKind kind) {
+    return kind != PortListKind::AddressBook && kind != PortListKind::PresetMessage && kind != PortListKind::FmRadio &&
+           kind != PortListKind::RoamingChannel;
+}
+
 std::string GetListKindCaption(PortListKind kind) {
     return GetLanguageText(kCaptionKeyBase + static_cast<int32_t>(kind));
 }

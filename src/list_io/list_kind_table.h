@@ -15,6 +15,10 @@ int32_t GetListCapacity(PortListKind kind);
 // dialogs hide, and for any value outside the kinds.
 bool HasListFile(PortListKind kind);
 
+// Whether an import reads the kind: every kind with a file but the roaming channels, which are
+// exported only. A value outside the kinds counts as imported, so the import itself refuses it.
+bool IsListImported(PortListKind kind);
+
 // The caption of the kind's file button (language text 29110 + kind), "&" marks included.
 std::string GetListKindCaption(PortListKind kind);
 // The caption without its "&" marks.

@@ -11,6 +11,7 @@
 #include "list_io/list_kind_table.h"
 #include "list_io/list_merge_lookups.h"
 #include "list_io/list_texts.h"
+#include "list_io/one_touch_list_columns.h"
 #include "main_window/grid/lookups.h"
 
 namespace {
@@ -145,16 +146,10 @@ void CaptureOneTouch(StagedLists& staged, const Codeplug& cp) {
     const auto& oneKey = cp.RadioSet.OneKey;
     for (std::size_t e = 0; e < oneKey.OneKeyList.size(); ++e) {
         const OneKey& entry = oneKey.OneKeyList[e];
-        staged.StagedOneKeyTargetName[e] = ListText(kNoneKey);
-        staged.StagedOneKeyTargetNo[e] = -1;
-        if (entry.CallList <= 0) continue;
-        if (entry.CallAttr == kQuickCallTarget && entry.CallList <= kQuickCallSlots &&
-            oneKey.QuickCalls[static_cast<std::size_t>(entry.CallList - 1)].Kind > 0) {
-            staged.StagedOneKeyTargetName[e] = std::string(kQuickCallText) + std::to_string(entry.CallList);
-        } else if (entry.CallAttr == kContactTarget) {
-            staged.StagedOneKeyTargetName[e] = GetContactName(cp, entry.CallList - 1);
-            staged.StagedOneKeyTargetNo[e] = GetContactCallId(cp, entry.CallList - 1);
-        }
+        // The target as the export writes it, so the merge finds it again by that text.
+        staged.StagedOneKeyTargetName[e] = GetOneTouchTargetText(cp, entry);
+        staged.StagedOneKeyTargetNo[e] =
+            entry.CallList > 0 && entry.CallAttr == kContactTarget ? GetContactCallId(cp, entry.CallList - 1) : -1;
     }
 }
 
@@ -475,7 +470,8 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
     ResolveChannels(staged, cp, sameName, saved);
     ResolveZones(staged, cp, sameName, saved);
     ResolveScanLists(staged, cp, sameName);
-    ResolveGroupCalls(staged, cp, sameName);
+    // Imported group lists were rebuilt from their names above, with the contacts as they now are.
+    if (!imported(static_cast<int>(K::GroupCall))) ResolveGroupCalls(staged, cp, sameName);
     ResolveOneTouch(staged, cp, sameName, report);
     ResolveRoamZones(staged, cp);
 

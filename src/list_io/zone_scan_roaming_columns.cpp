@@ -37,9 +37,7 @@ std::vector<int16_t> NamedChannels(const Codeplug& cp, std::span<const int16_t> 
     std::vector<int16_t> named;
     for (int i = 0; i < count; ++i) {
         const int16_t index = members[static_cast<std::size_t>(i)];
-        std::string name = GetChannelName(cp, index, "");
-        std::replace(name.begin(), name.end(), '|', ' ');  // as the name column writes it
-        if (!TrimNullStr(name).empty()) named.push_back(index);
+        if (!IsWrittenMemberNameEmpty(GetChannelName(cp, index, ""))) named.push_back(index);
     }
     return named;
 }

@@ -19,8 +19,7 @@ constexpr int32_t kListSetKey = 29101;
 constexpr int32_t kImportKey = 29102;
 constexpr int32_t kCloseKey = 29103;
 
-// Roaming channels are exported but never imported, so their row is not offered here.
-bool ImportRowShown(PortListKind kind) { return HasListFile(kind) && kind != PortListKind::RoamingChannel; }
+bool ImportRowShown(PortListKind kind) { return HasListFile(kind) && IsListImported(kind); }
 
 }  // namespace
 

@@ -28,14 +28,6 @@ namespace {
 
 using K = PortListKind;
 
-QApplication& TestApp() {
-    static int argc = 1;
-    static char name[] = "list_io_dialog_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // Runs `act` on the modal dialog named `name` once it is open; queued before it opens.
 void WhenOpen(const QString& name, std::function<void(QDialog*)> act) {
     QTimer::singleShot(0, [name, act] {
@@ -48,7 +40,6 @@ void WhenOpen(const QString& name, std::function<void(QDialog*)> act) {
 class ListDialogTest : public ListIoTest {
   protected:
     void SetUp() override {
-        TestApp();
         ListIoTest::SetUp();
         FillListFixture(cp);
         CurrentCodeplug = cp;
