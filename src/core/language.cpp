@@ -24,10 +24,14 @@ std::string GetLanguageText(int32_t key, std::string_view section) {
 }
 
 std::string GetLanguageText(std::string_view key, std::string_view section) {
+    return GetLanguageText(LanguageFile(), key, section);
+}
+
+std::string GetLanguageText(ProfileFileCache& cache, std::string_view key, std::string_view section) {
     try {
         // The file always lies below the program folder, also when the path is written with a leading "/".
         const auto file = ProgramDir() / std::filesystem::path(LangPath).relative_path();
-        auto text = LanguageFile().Get(file).Get(section, key).value_or(std::string_view());
+        auto text = cache.Get(file).Get(section, key).value_or(std::string_view());
         // Blanks that lead a quoted value are dropped too; those that end it stay.
         text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
         return std::string(text);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class ProfileFileCache;
+
 // 1 English, 2 Simplified Chinese, 3 Traditional Chinese.
 extern int16_t LangIndex;
 // The current language file below the program folder, e.g. "language/english.ini".
@@ -19,6 +21,8 @@ extern std::string LangPath;
 std::string GetLanguageText(int32_t key, std::string_view section = "OTHER");
 // The same for a key that is not a number (section "MSG" has keys such as "900C").
 std::string GetLanguageText(std::string_view key, std::string_view section);
+// The same through the caller's own cache of the language file.
+std::string GetLanguageText(ProfileFileCache& cache, std::string_view key, std::string_view section);
 
 // Sets LangIndex and LangPath together: 2 "chinese.ini", 3 "Tchinese.ini", anything else
 // "english.ini" (and LangIndex 1).

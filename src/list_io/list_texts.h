@@ -5,10 +5,8 @@
 // again only when it changed); outside a scope every lookup reads the file afresh, as GetLanguageText
 // does.
 
-#include <array>
+#include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,9 +27,9 @@ class ListTextScope {
     std::string Read(int32_t key, std::string_view section);
 
     std::unordered_map<std::string, std::string> texts_;  // by section and key
-    std::optional<ProfileFile> file_;                     // the language file as last parsed
-    std::filesystem::path filePath_;
-    std::array<long long, 7> fileStamp_{};  // device, inode, size, modification and change times
+    // The language file as last parsed, reused while it stays the file parsed; a changed file is read
+    // again, so a text not read before answers what the file holds now.
+    ProfileFileCache file_{std::chrono::nanoseconds::zero()};
 
     ListTextScope* outer_;
 };
