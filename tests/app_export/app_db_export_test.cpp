@@ -23,13 +23,6 @@ namespace fs = std::filesystem;
 
 using AppDbExportTest = AppExportTest;
 
-std::vector<std::string> FolderEntries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Every table's rows, table by table, in insertion order.
 std::vector<DbRow> Dump(const fs::path& file) {
     std::vector<DbRow> all;

@@ -19,13 +19,6 @@ namespace fs = std::filesystem;
 
 using ListExport = ListIoTest;
 
-std::vector<std::string> FolderEntries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST_F(ListExport, AListWithoutRecordsGivesTheHeaderLineAlone) {
     TempDir out;
     const auto result = ExportListFile(cp, PortListKind::Channel, out.file("c.csv"));

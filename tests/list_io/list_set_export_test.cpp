@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 
 using ListSetExport = ListIoTest;
 
-std::vector<std::string> FolderEntries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The lines of a CR LF file; false when a line end is anything else.
 bool SplitCrLf(const std::string& bytes, std::vector<std::string>& lines) {
     std::size_t start = 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A fresh folder under the system temporary folder, removed with everything in it at the end.
 // write and read throw std::runtime_error when the file cannot be written or read.
@@ -22,6 +23,9 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+// The names of the folder's entries, sorted.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 
 // Points the program folder and the user configuration folder at two fresh temporary folders
 // while it lives.
