@@ -16,6 +16,7 @@
 
 #include "app_export/app_db_export.h"
 #include "app_export/app_db_schema.h"
+#include "app_export/db_query.h"
 #include "app_export/sqlite_db.h"
 #include "core/codeplug.h"
 #include "core/ui_host.h"
@@ -38,48 +39,25 @@ class SilentUi : public SilentUiHost {
     int failures = 0;
 };
 
-using Value = std::variant<std::monostate, int64_t, double, std::string>;
-
 struct TableRows {
     std::string insertSql;
-    std::vector<std::vector<Value>> rows;
+    std::vector<DbRow> rows;
 };
 
 // Every row of every table of the file, each table with an insert statement naming all its columns.
 std::vector<TableRows> ReadRows(const fs::path& file) {
-    auto db = SqliteDb::OpenFile(file.string(), SqliteOpenMode::ReadOnly);
     std::vector<TableRows> tables;
     for (const AppDbTable& table : AppDbTables()) {
-        SqliteStatement select(db, "SELECT * FROM " + std::string(table.name) + " ORDER BY rowid");
         TableRows rows;
+        std::vector<std::string> names;
+        rows.rows = Query(file, "SELECT * FROM " + std::string(table.name) + " ORDER BY rowid", &names);
         std::string columns;
         std::string parameters;
-        for (int column = 0; column < select.ColumnCount(); ++column) {
-            columns += (column > 0 ? "," : "") + select.ColumnName(column);
+        for (std::size_t column = 0; column < names.size(); ++column) {
+            columns += (column > 0 ? "," : "") + names[column];
             parameters += column > 0 ? ",?" : "?";
         }
         rows.insertSql = "INSERT INTO " + std::string(table.name) + "(" + columns + ") VALUES(" + parameters + ")";
-        while (select.Step()) {
-            std::vector<Value> row;
-            for (int column = 0; column < select.ColumnCount(); ++column) {
-                switch (select.TypeOf(column)) {
-                    case SqliteStatement::ColumnType::Integer:
-                        row.emplace_back(select.ColumnInt(column));
-                        break;
-                    case SqliteStatement::ColumnType::Real:
-                        row.emplace_back(select.ColumnDouble(column));
-                        break;
-                    case SqliteStatement::ColumnType::Text:
-                    case SqliteStatement::ColumnType::Blob:
-                        row.emplace_back(select.ColumnText(column));
-                        break;
-                    case SqliteStatement::ColumnType::Null:
-                        row.emplace_back(std::monostate{});
-                        break;
-                }
-            }
-            rows.rows.push_back(std::move(row));
-        }
         tables.push_back(std::move(rows));
     }
     return tables;

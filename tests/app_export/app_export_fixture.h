@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "app_export/db_query.h"
 #include "app_export/sqlite_db.h"
 #include "core/band.h"
 #include "core/codeplug.h"
@@ -22,46 +23,6 @@
 #include "support/scripted_ui_host.h"
 #include "support/source_dir.h"
 #include "support/temp_dir.h"
-
-// A value read back from a database: NULL, an integer, a real or a text.
-using DbValue = std::variant<std::monostate, int64_t, double, std::string>;
-using DbRow = std::vector<DbValue>;
-
-// The rows the query gives; the column names go to `columns` when it is given.
-inline std::vector<DbRow> Query(const std::filesystem::path& file, std::string_view sql,
-                                std::vector<std::string>* columns = nullptr) {
-    auto db = SqliteDb::OpenFile(file.string(), SqliteOpenMode::ReadOnly);
-    SqliteStatement statement(db, sql);
-    if (columns != nullptr) {
-        columns->clear();
-        for (int column = 0; column < statement.ColumnCount(); ++column) {
-            columns->push_back(statement.ColumnName(column));
-        }
-    }
-    std::vector<DbRow> rows;
-    while (statement.Step()) {
-        DbRow row;
-        for (int column = 0; column < statement.ColumnCount(); ++column) {
-            switch (statement.TypeOf(column)) {
-                case SqliteStatement::ColumnType::Integer:
-                    row.emplace_back(statement.ColumnInt(column));
-                    break;
-                case SqliteStatement::ColumnType::Real:
-                    row.emplace_back(statement.ColumnDouble(column));
-                    break;
-                case SqliteStatement::ColumnType::Text:
-                case SqliteStatement::ColumnType::Blob:
-                    row.emplace_back(statement.ColumnText(column));
-                    break;
-                case SqliteStatement::ColumnType::Null:
-                    row.emplace_back(std::monostate{});
-                    break;
-            }
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
 
 inline int64_t CountRows(const std::filesystem::path& file, std::string_view table) {
     return std::get<int64_t>(Query(file, "SELECT count(*) FROM " + std::string(table))[0][0]);
