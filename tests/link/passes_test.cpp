@@ -28,6 +28,7 @@
 #include "link/read_plan_oracle.h"
 #include "link/session_hooks.h"
 #include "support/radio_emulator.h"
+#include "support/radio_emulator_frames.h"
 #include "support/radio_emulator_memory.h"
 
 namespace {
@@ -91,10 +92,6 @@ class PaperRadio {
     SparseRadioMemory memory_;
 };
 
-uint32_t FrameAddress(const std::vector<uint8_t>& frame) {
-    return uint32_t{frame[1]} << 24 | uint32_t{frame[2]} << 16 | uint32_t{frame[3]} << 8 | uint32_t{frame[4]};
-}
-
 class PassPlanTest : public LinkFixture {
   protected:
     void SetUp() override {
@@ -140,13 +137,13 @@ class PassPlanTest : public LinkFixture {
                 sent.push_back({'E', 0, {}});
                 OnReplyBytes(std::array<uint8_t, 1>{kAck});
             } else if (command.size() == 6 && command[0] == kReadCmd) {
-                const uint32_t address = FrameAddress(command);
+                const uint32_t address = radio_frames::BigEndian32(command, 1);
                 sent.push_back({'R', address, {}});
                 const Bytes data = radio_.Peek(address, 16);
                 const auto reply = BuildWriteFrame(address, std::span<const uint8_t, 16>(data.data(), 16));
                 OnReplyBytes(reply);
             } else if (command.size() == kBlockFrameLen && command[0] == kWriteCmd) {
-                const uint32_t address = FrameAddress(command);
+                const uint32_t address = radio_frames::BigEndian32(command, 1);
                 Bytes data(command.begin() + kBlockDataOffset, command.begin() + kBlockDataOffset + 16);
                 radio_.Poke(address, data);
                 sent.push_back({'W', address, data});
