@@ -20,6 +20,7 @@
 #include "core/freq_codec.h"
 #include "core/program_state.h"
 #include "core/unicode.h"
+#include "link/image_test_support.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -27,20 +28,6 @@
 #include "support/scripted_ui_host.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-Bytes ImageAt(uint32_t address, std::size_t count) {
-    return Bytes(CommData().begin() + address, CommData().begin() + address + count);
-}
-
-void Poke(uint32_t address, const Bytes& bytes) { std::copy(bytes.begin(), bytes.end(), CommData().begin() + address); }
-
-void Fill(uint32_t address, std::size_t count, uint8_t value) {
-    std::fill_n(CommData().begin() + address, count, value);
-}
-
-bool Marked(uint32_t address) { return PassMap()[address / kBlockSize] == 1; }
 
 // A channel that sets every field of the record to a value of its own.
 ChannelData SampleChannel(int16_t number) {
@@ -112,22 +99,15 @@ const Bytes kSampleRecord = {
     0x00, 0x00, 0x00, 0x00,
 };
 
-class ChannelImageTest : public ::testing::Test {
+class ChannelImageTest : public ImageTest {
   protected:
     void SetUp() override {
-        ResetProgramState();
-        ResetPassState();
-        ResetMemoryImage();
-        ResetEpmCategories();
+        ImageTest::SetUp();
         SetChannelSummaryHook({});
-        ImageReady = true;
     }
     void TearDown() override {
         SetChannelSummaryHook({});
-        ResetEpmCategories();
-        ResetPassState();
-        ResetMemoryImage();
-        ResetProgramState();
+        ImageTest::TearDown();
     }
 
     void Put(int position, const ChannelData& channel) {

@@ -17,6 +17,7 @@
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "link/image_converters.h"
+#include "link/image_test_support.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -25,26 +26,14 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes ImageAt(uint32_t address, std::size_t count) {
-    return Bytes(CommData().begin() + address, CommData().begin() + address + count);
-}
-
-void Poke(uint32_t address, const Bytes& bytes) { std::copy(bytes.begin(), bytes.end(), CommData().begin() + address); }
-
+// `text` in a field of `size` bytes, zeros after it.
 Bytes Text(std::string_view text, std::size_t size) {
     Bytes bytes(size, 0);
     std::copy(text.begin(), text.end(), bytes.begin());
     return bytes;
 }
 
-Bytes Concat(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
+// Any mark, a pass number as well as a builder's 1 (Marked() takes only the 1).
 bool IsMarked(uint32_t address) { return PassMap()[address / kBlockSize] != 0; }
 
 DigiContactData Alice() {

@@ -14,6 +14,7 @@
 #include "core/program_state.h"
 #include "link/aes_key_image.h"
 #include "link/gps_zone_image.h"
+#include "link/image_test_support.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -23,34 +24,8 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes ImageAt(uint32_t address, std::size_t count) {
-    return Bytes(CommData().begin() + address, CommData().begin() + address + count);
-}
-
-void Poke(uint32_t address, const Bytes& bytes) { std::copy(bytes.begin(), bytes.end(), CommData().begin() + address); }
-
-std::unique_ptr<Codeplug> NewCodeplug() { return std::make_unique<Codeplug>(); }
-
-class GpsAesImageTest : public ::testing::Test {
+class GpsAesImageTest : public ImageTest {
   protected:
-    void SetUp() override {
-        ResetProgramState();
-        ResetPassState();
-        ResetMemoryImage();
-        ResetLinkState();
-        ResetEpmCategories();
-        ImageReady = true;
-    }
-    void TearDown() override {
-        ResetPassState();
-        ResetMemoryImage();
-        ResetLinkState();
-        ResetEpmCategories();
-        ResetProgramState();
-    }
-
     ScriptedUiHost ui_;
 };
 

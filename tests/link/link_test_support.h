@@ -23,7 +23,6 @@
 #include "core/program_state.h"
 #include "link/comm_log.h"
 #include "link/comm_port.h"
-#include "link/image_converters.h"
 #include "link/link_timing.h"
 #include "link/passes.h"
 #include "link/protocol.h"
@@ -189,9 +188,10 @@ class LinkFixture : public ::testing::Test {
         SetLanguage(1);
     }
 
+    // The image converters are not restored here: the fixtures whose tests swap them reset the memory
+    // image, which restores them.
     void TearDown() override {
         CloseComm();
-        RestoreImageConverters();
         SetLinkSessionHooks({});
         SetLinkTimeScale(1.0);
         ResetLinkState();

@@ -17,6 +17,7 @@
 #include "link/alarm_image.h"
 #include "link/encrypt_code_image.h"
 #include "link/group_call_image.h"
+#include "link/image_test_support.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/one_key_image.h"
@@ -29,27 +30,7 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes ImageAt(uint32_t address, std::size_t count) {
-    return Bytes(CommData().begin() + address, CommData().begin() + address + count);
-}
-
-void Poke(uint32_t address, const Bytes& bytes) { std::copy(bytes.begin(), bytes.end(), CommData().begin() + address); }
-
-void Fill(uint32_t address, std::size_t count, uint8_t value) {
-    std::fill_n(CommData().begin() + address, count, value);
-}
-
 Bytes Repeat(std::size_t count, uint8_t value) { return Bytes(count, value); }
-
-Bytes Concat(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 StatusInformation Status(int16_t valid, int16_t id, const std::string& text) {
     StatusInformation status;
@@ -58,8 +39,6 @@ StatusInformation Status(int16_t valid, int16_t id, const std::string& text) {
     status.Content = text;
     return status;
 }
-
-bool Marked(uint32_t address) { return PassMap()[address / kBlockSize] == 1; }
 
 void BuildAll(const Codeplug& cp) {
     SetCommDataByScan(cp);
@@ -79,32 +58,8 @@ void ReadAll(Codeplug& cp) {
     ASSERT_TRUE(GetRoamFromCommData(cp));
 }
 
-class ListImageTest : public ::testing::Test {
+class ListImageTest : public ImageTest {
   protected:
-    void SetUp() override {
-        ResetProgramState();
-        ResetPassState();
-        ResetMemoryImage();
-        ResetLinkState();
-        ResetEpmCategories();
-        ImageReady = true;
-    }
-    void TearDown() override {
-        ResetPassState();
-        ResetMemoryImage();
-        ResetLinkState();
-        ResetEpmCategories();
-        ResetProgramState();
-    }
-
-    // The production export open with one category off: records still go into the image, no block
-    // is marked.
-    static void OpenExportWithCategoryOff(std::size_t category) {
-        MarkPassBlocks = false;
-        EpmMode = true;
-        EpmWriteFlags[category] = 0;
-    }
-
     ScriptedUiHost ui_;
     Codeplug cp_;
 };

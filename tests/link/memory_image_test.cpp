@@ -19,14 +19,13 @@
 #include "core/list_clipboard.h"
 #include "core/program_state.h"
 #include "link/image_converters.h"
+#include "link/image_test_support.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
 #include "link/protocol.h"
 #include "support/scripted_ui_host.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 int64_t ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -37,12 +36,6 @@ int64_t ResidentBytes() {
 }
 
 constexpr int64_t kMiB = 1024 * 1024;
-
-Bytes ImageAt(uint32_t address, std::size_t count) {
-    return Bytes(CommData().begin() + address, CommData().begin() + address + count);
-}
-
-void Poke(uint32_t address, const Bytes& bytes) { std::copy(bytes.begin(), bytes.end(), CommData().begin() + address); }
 
 class MemoryImageTest : public ::testing::Test {
   protected:

@@ -17,6 +17,7 @@
 #include "core/image_text.h"
 #include "core/program_records.h"
 #include "core/program_state.h"
+#include "link/image_test_support.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -27,18 +28,11 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes ImageAt(uint32_t address, std::size_t count) {
-    return Bytes(CommData().begin() + address, CommData().begin() + address + count);
-}
-
-void Poke(uint32_t address, const Bytes& bytes) { std::copy(bytes.begin(), bytes.end(), CommData().begin() + address); }
-
 void Put(Bytes& block, std::size_t at, const Bytes& bytes) {
     std::copy(bytes.begin(), bytes.end(), block.begin() + at);
 }
 
+// Any mark, a pass number as well as a builder's 1 (Marked() takes only the 1).
 bool IsMarked(uint32_t address) { return PassMap()[address / kBlockSize] != 0; }
 
 PcDateTime FixedClock() { return {2026, 3, 4, 5, 6, 7}; }

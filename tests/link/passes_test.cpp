@@ -25,36 +25,20 @@
 #include "link/link_timing.h"
 #include "link/memory_image.h"
 #include "link/protocol.h"
+#include "link/read_plan_oracle.h"
 #include "link/session_hooks.h"
 #include "support/radio_emulator.h"
+#include "support/radio_emulator_frames.h"
 #include "support/radio_emulator_memory.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// Addresses and sizes as the radio's documents give them, kept apart from the program's tables so
-// that a wrong entry there shows here.
-struct Area {
-    uint32_t address;
-    uint32_t bytes;
-};
-
-constexpr Area kFixedAreas[] = {
-    {0x1042000, 32},  {0x1042080, 8},     {0x24C0C80, 16},  {0x24C0D00, 512}, {0x24C1000, 128}, {0x24C1080, 16},
-    {0x24C1090, 64},  {0x24C1280, 16},    {0x24C1290, 16},  {0x24C2600, 16},  {0x24C1300, 2},   {0x24C1320, 32},
-    {0x24C1340, 2},   {0x24C1400, 32},    {0x24C1440, 48},  {0x24C1D00, 160}, {0x24C1700, 64},  {0x24C1800, 1280},
-    {0x24C1500, 32},  {0x24C4000, 16384}, {0x2500000, 256}, {0x2501000, 96},  {0x2501080, 64},  {0x2500500, 256},
-    {0x2504000, 512}, {0x25C0000, 1568},  {0x25C0B00, 4},   {0x25C0B10, 32},
-};
-
-constexpr uint32_t kPassword = 0x2FA0020;
-constexpr uint32_t kContactBitmapAt = 0x2640000;
+// Addresses as the radio's documents give them, kept apart from the program's tables so that a
+// wrong entry there shows here.
+constexpr uint32_t kPassword = kPasswordBlockAt;
 constexpr uint32_t kContactIndexAt = 0x2600000;
-
-void AddBlocks(std::set<uint32_t>& blocks, uint32_t address, uint32_t bytes) {
-    for (uint32_t block = address / 16; block <= (address + bytes - 1) / 16; ++block) blocks.insert(block * 16);
-}
 
 std::vector<uint32_t> Sorted(const std::set<uint32_t>& blocks) { return {blocks.begin(), blocks.end()}; }
 
@@ -108,10 +92,6 @@ class PaperRadio {
     SparseRadioMemory memory_;
 };
 
-uint32_t FrameAddress(const std::vector<uint8_t>& frame) {
-    return uint32_t{frame[1]} << 24 | uint32_t{frame[2]} << 16 | uint32_t{frame[3]} << 8 | uint32_t{frame[4]};
-}
-
 class PassPlanTest : public LinkFixture {
   protected:
     void SetUp() override {
@@ -157,13 +137,13 @@ class PassPlanTest : public LinkFixture {
                 sent.push_back({'E', 0, {}});
                 OnReplyBytes(std::array<uint8_t, 1>{kAck});
             } else if (command.size() == 6 && command[0] == kReadCmd) {
-                const uint32_t address = FrameAddress(command);
+                const uint32_t address = radio_frames::BigEndian32(command, 1);
                 sent.push_back({'R', address, {}});
                 const Bytes data = radio_.Peek(address, 16);
                 const auto reply = BuildWriteFrame(address, std::span<const uint8_t, 16>(data.data(), 16));
                 OnReplyBytes(reply);
             } else if (command.size() == kBlockFrameLen && command[0] == kWriteCmd) {
-                const uint32_t address = FrameAddress(command);
+                const uint32_t address = radio_frames::BigEndian32(command, 1);
                 Bytes data(command.begin() + kBlockDataOffset, command.begin() + kBlockDataOffset + 16);
                 radio_.Poke(address, data);
                 sent.push_back({'W', address, data});
@@ -191,19 +171,6 @@ class PassPlanTest : public LinkFixture {
     std::vector<bool>& ends_ = transfer_.ends;
     std::vector<int32_t> shown_;
 };
-
-// What every read of an empty radio fetches in passes 3 and 2.
-std::vector<uint32_t> EmptyRadioReads() {
-    std::set<uint32_t> pass3;
-    AddBlocks(pass3, kContactBitmapAt, 1250);
-    AddBlocks(pass3, kPassword, 16);
-    std::set<uint32_t> pass2;
-    for (const Area& area : kFixedAreas) AddBlocks(pass2, area.address, area.bytes);
-    std::vector<uint32_t> all = Sorted(pass3);
-    const auto second = Sorted(pass2);
-    all.insert(all.end(), second.begin(), second.end());
-    return all;
-}
 
 TEST_F(PassPlanTest, EmptyRadioReadFetchesThePasswordBlockTheContactBitmapAndEveryFixedArea) {
     radio_.PresetEmpty();

@@ -23,22 +23,13 @@
 #include "core/program_state.h"
 #include "link/comm_log.h"
 #include "link/comm_port.h"
+#include "link/image_test_support.h"
 #include "link/link_test_support.h"
 #include "link/link_timing.h"
 #include "link/memory_image.h"
 #include "link/session_hooks.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-Bytes Concat(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Bytes Text(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
 // A block reply with every data byte `fill` and a correct checksum (over whatever the bytes say).
 Bytes BlockReply(uint32_t address, uint8_t fill = 0x00, uint8_t lengthByte = kBlockLength) {

@@ -16,6 +16,7 @@
 #include "core/program_state.h"
 #include "link/channel_image.h"
 #include "link/image_converters.h"
+#include "link/image_test_support.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -23,25 +24,6 @@
 #include "support/scripted_ui_host.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-Bytes ImageAt(uint32_t address, std::size_t count) {
-    return Bytes(CommData().begin() + address, CommData().begin() + address + count);
-}
-
-void Poke(uint32_t address, const Bytes& bytes) { std::copy(bytes.begin(), bytes.end(), CommData().begin() + address); }
-
-void Fill(uint32_t address, std::size_t count, uint8_t value) {
-    std::fill_n(CommData().begin() + address, count, value);
-}
-
-bool Marked(uint32_t address) { return PassMap()[address / kBlockSize] == 1; }
-
-Bytes Padded(Bytes bytes, std::size_t size) {
-    bytes.resize(size, 0);
-    return bytes;
-}
 
 SelfCodeData RadioId(int32_t code, int16_t cc, const std::string& name) {
     SelfCodeData id;
@@ -62,22 +44,8 @@ ZoneData Zone(const std::string& name, std::vector<int16_t> members) {
     return zone;
 }
 
-class RadioIdZoneImageTest : public ::testing::Test {
+class RadioIdZoneImageTest : public ImageTest {
   protected:
-    void SetUp() override {
-        ResetProgramState();
-        ResetPassState();
-        ResetMemoryImage();
-        ResetEpmCategories();
-        ImageReady = true;
-    }
-    void TearDown() override {
-        ResetEpmCategories();
-        ResetPassState();
-        ResetMemoryImage();
-        ResetProgramState();
-    }
-
     ScriptedUiHost ui_;
     Codeplug cp_;
 };

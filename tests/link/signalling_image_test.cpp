@@ -18,6 +18,7 @@
 #include "link/dtmf_image.h"
 #include "link/five_tone_image.h"
 #include "link/gps_zone_image.h"
+#include "link/image_test_support.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -28,46 +29,11 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes ImageAt(uint32_t address, std::size_t count) {
-    return Bytes(CommData().begin() + address, CommData().begin() + address + count);
-}
-
-void Poke(uint32_t address, const Bytes& bytes) { std::copy(bytes.begin(), bytes.end(), CommData().begin() + address); }
-
-void Fill(uint32_t address, std::size_t count, uint8_t value) {
-    std::fill_n(CommData().begin() + address, count, value);
-}
-
-bool Marked(uint32_t address) { return PassMap()[address / kBlockSize] == 1; }
-
-std::unique_ptr<Codeplug> NewCodeplug() { return std::make_unique<Codeplug>(); }
-
-class SignallingImageTest : public ::testing::Test {
+class SignallingImageTest : public ImageTest {
   protected:
-    void SetUp() override {
-        ResetProgramState();
-        ResetPassState();
-        ResetMemoryImage();
-        ResetLinkState();
-        ResetEpmCategories();
-        ImageReady = true;
-    }
     void TearDown() override {
-        ResetPassState();
-        ResetMemoryImage();
-        ResetLinkState();
-        ResetEpmCategories();
-        ResetProgramState();
+        ImageTest::TearDown();
         SysLcidText = savedLcid_;
-    }
-
-    // The production export with one category off: entries are written, nothing is marked.
-    static void ExportWithCategoryOff(int category) {
-        MarkPassBlocks = false;
-        EpmMode = true;
-        EpmWriteFlags[static_cast<std::size_t>(category)] = 0;
     }
 
     ScriptedUiHost ui_;
@@ -351,7 +317,7 @@ TEST_F(SignallingImageTest, FiveToneBuildMarksItsAreasAndTheCodesInUse) {
 }
 
 TEST_F(SignallingImageTest, FiveToneCategoryOffWritesWithoutMarking) {
-    ExportWithCategoryOff(8);
+    OpenExportWithCategoryOff(8);
     auto cp = NewCodeplug();
     cp->RadioSet.Tone5.Codes[1] = Code5("12", 2);
     SetCommDataBy5Tone(*cp);
@@ -610,7 +576,7 @@ TEST_F(SignallingImageTest, TwoToneBuildMarksWhatItFilled) {
 
     ResetPassState();
     ClearCommData();
-    ExportWithCategoryOff(7);
+    OpenExportWithCategoryOff(7);
     SetCommDataBy2Tone(*cp);
     EXPECT_EQ(EpmBlockMap().Count(1), 0);
     EXPECT_EQ(ImageAt(kTone2DecodeBitmap, 2), (Bytes{0x00, 0x80}));
@@ -832,7 +798,7 @@ TEST_F(SignallingImageTest, DtmfBuildMarksBothAreasUnlessTheCategoryIsOff) {
     EXPECT_TRUE(Marked(DtmfEncodeCodeAddress(15)));
 
     ResetPassState();
-    ExportWithCategoryOff(6);
+    OpenExportWithCategoryOff(6);
     SetCommDataByDTMF(*cp);
     EXPECT_EQ(EpmBlockMap().Count(1), 0);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "link/image_test_support.h"
 #include "link/radio_information.h"
 #include "link/transfer_fixture.h"
 
@@ -16,10 +17,6 @@ constexpr uint32_t kInfo = kRadioInfoArea;
 
 class RadioInfoTest : public TransferFixture {
   protected:
-    // Bytes into the image as a read would leave them.
-    static void Put(uint32_t address, const std::vector<uint8_t>& bytes) {
-        std::copy(bytes.begin(), bytes.end(), CommData().begin() + address);
-    }
     static void Fill(uint8_t value) { std::fill_n(CommData().begin() + kInfo, kRadioInfoAreaSize, value); }
 };
 
@@ -155,7 +152,7 @@ TEST_F(RadioInfoTest, TheParserTakesEachFieldByItsOwnRule) {
         RadioInfo = RadioInformation{};
         RadioInfo.RadioFre = 7;
         Fill(c.fill);
-        for (const auto& [address, bytes] : c.bytes) Put(address, bytes);
+        for (const auto& [address, bytes] : c.bytes) Poke(address, bytes);
         GetEMGFromCommData();
         c.check();
         // The band code comes from the identity reply, never from here.

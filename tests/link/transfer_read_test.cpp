@@ -5,43 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "link/read_plan_oracle.h"
 #include "link/transfer_fixture.h"
 
 namespace {
 
 using Fault = RadioEmulator::FaultAction;
 using std::chrono::milliseconds;
-
-constexpr uint32_t kContactBitmap = 0x2640000;
-constexpr uint32_t kContactBitmapBlocks = 79;  // 1250 bytes
-
-// The fixed areas every codeplug read fetches in pass 2: address and length.
-const std::vector<std::pair<uint32_t, uint32_t>> kFixedAreas = {
-    {0x1042000, 32},  {0x1042080, 8},     {0x24C0C80, 16},  {0x24C0D00, 512}, {0x24C1000, 128}, {0x24C1080, 16},
-    {0x24C1090, 64},  {0x24C1280, 16},    {0x24C1290, 16},  {0x24C2600, 16},  {0x24C1300, 2},   {0x24C1320, 32},
-    {0x24C1340, 2},   {0x24C1400, 32},    {0x24C1440, 48},  {0x24C1D00, 160}, {0x24C1700, 64},  {0x24C1800, 1280},
-    {0x24C1500, 32},  {0x24C4000, 16384}, {0x2500000, 256}, {0x2501000, 96},  {0x2501080, 64},  {0x2500500, 256},
-    {0x2504000, 512}, {0x25C0000, 1568},  {0x25C0B00, 4},   {0x25C0B10, 32},
-};
-
-// The block reads of an empty radio: the contact bitmap and the password block, then every block
-// of the fixed areas in ascending order; no record is used, so pass 1 reads nothing.
-std::vector<uint32_t> EmptyRadioPlan() {
-    std::vector<uint32_t> plan;
-    for (uint32_t i = 0; i < kContactBitmapBlocks; ++i) plan.push_back(kContactBitmap + 16 * i);
-    plan.push_back(kPassWordBlockAddr);
-    std::set<uint32_t> fixed;
-    for (const auto& [address, length] : kFixedAreas) {
-        for (uint32_t block = address / 16; block <= (address + length - 1) / 16; ++block) fixed.insert(block * 16);
-    }
-    plan.insert(plan.end(), fixed.begin(), fixed.end());
-    return plan;
-}
 
 class TransferReadTest : public TransferFixture {
   protected:
@@ -52,7 +25,7 @@ class TransferReadTest : public TransferFixture {
 
 TEST_F(TransferReadTest, AnEmptyRadioIsReadInPlanOrderAndAdoptedWithItsBand) {
     radio_.SetBandCode(32);  // another band than the codeplug's
-    const auto plan = EmptyRadioPlan();
+    const auto plan = EmptyRadioReads();
     ASSERT_EQ(plan.size(), 1436u);
 
     EXPECT_TRUE(Read());
@@ -106,7 +79,7 @@ TEST_F(TransferReadTest, WithTheLogOnTheLogIsOfferedBeforeTheDataAreTaken) {
         EXPECT_TRUE(Read());
         EXPECT_EQ(ui_.texts(), (std::vector<std::string>{"显示通信数据", Text(2004)}));
         EXPECT_EQ(windowsShown, c.windows);
-        EXPECT_GT(CommLogCount, 2 * static_cast<int32_t>(EmptyRadioPlan().size()));
+        EXPECT_GT(CommLogCount, 2 * static_cast<int32_t>(EmptyRadioReads().size()));
         // The log starts with this transfer: its opening steps in order, then the handshake.
         const std::vector<std::string> steps = {"打开串口",       "打开串口完毕",       "设置串口",
                                                 "设置串口完毕",   "初始化读取数据",     "初始化读取数据完毕",

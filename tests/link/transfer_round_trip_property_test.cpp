@@ -140,9 +140,6 @@ std::unique_ptr<Codeplug> RandomCodeplug(const Seed& seed) {
     for (std::size_t i = 0; i < kScanListCapacity; ++i) cp->ScanLists[i].name = g.Name(16);
     if (!seed.listsFull) {
         // Zones and scan lists name only channels that are present.
-        for (std::size_t i = 0; i < kChannelCapacity; ++i) {
-            if (cp->ChannelList[i].Valid == 0) cp->ChannelList[i] = ChannelData{};
-        }
         for (std::size_t z = 0; z < kZoneCapacity; ++z) {
             auto& members = cp->ZoneList[z].Members;
             int16_t kept = 0;

@@ -105,10 +105,9 @@ TEST_F(FrmComSetTest, OkKeepsTheChoiceAndCancelChangesNothing) {
         std::filesystem::remove(dirs_.userDir().file(kMySetupFile));
         CommPort = c.saved;
         FrmComSet dialog;
-        QTimer::singleShot(0, &dialog, [&] {
-            if (c.pick >= 0) Combo(dialog)->setCurrentIndex(c.pick);
-            Click(dialog, c.button);
-            if (dialog.isVisible()) dialog.done(-1);
+        WhenModalOpens([&](QDialog* open) {
+            if (c.pick >= 0) Combo(*open)->setCurrentIndex(c.pick);
+            Click(*open, c.button);
         });
         EXPECT_EQ(dialog.exec(), c.result) << c.saved << c.button;
         EXPECT_EQ(CommPort, c.commPort) << c.saved << c.button;
