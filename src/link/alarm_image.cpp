@@ -41,8 +41,6 @@ auto ByteFields(A& a) {
 constexpr uint32_t kAnaChanOffset = 6;
 constexpr uint32_t kDigiChanOffset = 14;
 
-std::span<uint8_t> Field(uint32_t address, std::size_t size) { return CommData().subspan(address, size); }
-
 uint8_t ByteOf(int value) {
     if (value < 0 || value > 255) throw std::out_of_range("alarm byte");
     return static_cast<uint8_t>(value);
@@ -62,8 +60,8 @@ int16_t GetChannel(uint32_t address) {
 
 void PutTarget(const DigiContactData& target) {
     CommData()[kTargetContact] = ByteOf(target.Call_Type);
-    PutStrAnsi(Field(kTargetContact + 1, 18), target.Name.text());
-    PutStrAnsi(Field(kTargetContact + 19, 16), target.City.text());
+    PutStrAnsi(ImageBytes(kTargetContact + 1, 18), target.Name.text());
+    PutStrAnsi(ImageBytes(kTargetContact + 19, 16), target.City.text());
     if (target.Code < 0 ||
         !PutBcd8(CommData().subspan(kTargetContact + 35).first<4>(), static_cast<uint32_t>(target.Code))) {
         throw std::out_of_range("alarm call ID");
@@ -73,8 +71,8 @@ void PutTarget(const DigiContactData& target) {
 
 void ReadTarget(DigiContactData& target) {
     target.Call_Type = CommData()[kTargetContact];
-    target.Name = GetStrAnsi(Field(kTargetContact + 1, 18));
-    target.City = GetStrAnsi(Field(kTargetContact + 19, 16));
+    target.Name = GetStrAnsi(ImageBytes(kTargetContact + 1, 18));
+    target.City = GetStrAnsi(ImageBytes(kTargetContact + 19, 16));
     const std::span<const uint8_t, 4> code = CommData().subspan(kTargetContact + 35).first<4>();
     target.Code = static_cast<int32_t>(GetBcd8(code).value_or(0));
     target.Ring = CommData()[kTargetContact + 39];

@@ -19,11 +19,6 @@ constexpr uint8_t kNoGroupCode = 0xFF;
 constexpr std::size_t kIdDigits = 3;
 constexpr uint32_t kSpecialAndSettingsSize = 80;
 
-std::span<uint8_t> Bytes(uint32_t address, std::size_t count) {
-    if (!IsInImage(address, static_cast<int64_t>(count))) throw std::out_of_range("image range");
-    return CommData().subspan(address, count);
-}
-
 uint8_t ByteOf(int value) {
     if (value < 0 || value > 0xFF) throw std::out_of_range("value does not fit a byte");
     return static_cast<uint8_t>(value);
@@ -32,7 +27,7 @@ uint8_t ByteOf(int value) {
 bool IsKeyCode(int value) { return value >= 10 && value <= 15; }
 
 void Build(const DTMFData& d) {
-    const auto block = Bytes(kDtmfSettings1, kDtmfSettings1Size);
+    const auto block = ImageBytes(kDtmfSettings1, kDtmfSettings1Size);
     block[0] = IsKeyCode(d.InterCode) ? static_cast<uint8_t>(d.InterCode) : kDefaultInterCode;
     block[1] = IsKeyCode(d.GroupCode) ? static_cast<uint8_t>(d.GroupCode) : kNoGroupCode;
     block[2] = d.UncodeAck > 2 ? 0 : ByteOf(d.UncodeAck);
@@ -82,7 +77,7 @@ void SetCommDataByDTMF(const Codeplug& cp) {
 
 bool GetDTMFFromCommData(Codeplug& staging) {
     DTMFData d = staging.RadioSet.DTMF;
-    const auto block = Bytes(kDtmfSettings1, kDtmfSettings1Size);
+    const auto block = ImageBytes(kDtmfSettings1, kDtmfSettings1Size);
     d.InterCode = IsKeyCode(block[0]) ? block[0] : kDefaultInterCode;
     d.GroupCode = IsKeyCode(block[1]) ? block[1] : kNoGroupCode;
     d.UncodeAck = block[2] >= 3 ? 0 : block[2];

@@ -23,11 +23,6 @@ constexpr int kOwnIdDigits = 5;
 constexpr std::size_t kNameBytes = 7;
 constexpr uint8_t kDefaultPeriod = 70;
 
-std::span<uint8_t> Bytes(uint32_t address, std::size_t count) {
-    if (!IsInImage(address, static_cast<int64_t>(count))) throw std::out_of_range("image range");
-    return CommData().subspan(address, count);
-}
-
 // A 16-bit field stored in one byte.
 uint8_t ByteOf(int value) {
     if (value < 0 || value > 0xFF) throw std::out_of_range("value does not fit a byte");
@@ -58,7 +53,7 @@ std::u16string FilledDigits(const std::string& raw, std::size_t count) {
 bool CategoryOn() { return IsPackCategoryOn(EpmWriteFlags[kCategory]); }
 
 void Build(const Tone5Data& t) {
-    const auto block = Bytes(kTone5SettingsBlock, kTone5EntrySize);
+    const auto block = ImageBytes(kTone5SettingsBlock, kTone5EntrySize);
     block[0] = t.Ptt_ID;
     block[1] = t.UncodeAck;
     block[2] = t.UncodeToneSet;
@@ -80,7 +75,7 @@ void Build(const Tone5Data& t) {
     block[20] = ByteOf(t.DecodeTime);
     block[21] = ByteOf(t.FirstDelayAfterStop);
 
-    const auto tones = Bytes(kTone5DefineTones, 2 * t.DefineTone.size());
+    const auto tones = ImageBytes(kTone5DefineTones, 2 * t.DefineTone.size());
     for (std::size_t i = 0; i < t.DefineTone.size(); ++i) {
         const auto word = static_cast<uint16_t>(t.DefineTone[i]);
         tones[2 * i] = static_cast<uint8_t>(word & 0xFF);
@@ -103,7 +98,7 @@ void Build(const Tone5Data& t) {
         const Tone5Infomation& code = t.Codes[k + 1];
         if (code.Valid <= 0) continue;
         // Exactly this code's bit, whatever Valid holds.
-        Bytes(kTone5CodeBitmap + static_cast<uint32_t>(k / 8), 1)[0] |= static_cast<uint8_t>(1u << (k % 8));
+        ImageBytes(kTone5CodeBitmap + static_cast<uint32_t>(k / 8), 1)[0] |= static_cast<uint8_t>(1u << (k % 8));
         const uint32_t address = Tone5CodeAddress(static_cast<uint32_t>(k));
         Put5ToneCode(code, address, true);
         if (CategoryOn()) MarkUsedBlocks(address, kTone5CodeSize);
@@ -142,7 +137,7 @@ void PutSingleByteName(std::span<uint8_t> field, std::string_view name, uint8_t 
 }
 
 void Put5ToneCode(const Tone5Infomation& code, uint32_t address, bool withName) {
-    const auto entry = Bytes(address, kTone5EntrySize);
+    const auto entry = ImageBytes(address, kTone5EntrySize);
     const int count = code.ToneCount;
     if (count > kMaxCodeDigits) throw std::length_error("code longer than its field");
     entry[1] = code.ToneSet;
@@ -163,7 +158,7 @@ void Put5ToneCode(const Tone5Infomation& code, uint32_t address, bool withName) 
 }
 
 void Get5ToneCode(Tone5Infomation& code, uint32_t address, bool withName) {
-    const auto entry = Bytes(address, kTone5EntrySize);
+    const auto entry = ImageBytes(address, kTone5EntrySize);
     // A count beyond the 20 digit bytes would take the name for digits.
     const int count = std::min<int>(entry[2], kMaxCodeDigits);
     code.ToneSet = entry[1];
@@ -177,7 +172,7 @@ void Get5ToneCode(Tone5Infomation& code, uint32_t address, bool withName) {
 }
 
 void Put5ToneInfoCode(const Tone5Infomation2& info, uint32_t address) {
-    const auto entry = Bytes(address, kTone5EntrySize);
+    const auto entry = ImageBytes(address, kTone5EntrySize);
     const int count = info.ToneCount;
     if (count > kMaxInfoDigits) throw std::length_error("code longer than its field");
     entry[0] = info.CodeType;
@@ -194,7 +189,7 @@ void Put5ToneInfoCode(const Tone5Infomation2& info, uint32_t address) {
 }
 
 void Get5ToneInfoCode(Tone5Infomation2& info, uint32_t address) {
-    const auto entry = Bytes(address, kTone5EntrySize);
+    const auto entry = ImageBytes(address, kTone5EntrySize);
     const auto erasedAsZero = [](uint8_t byte) { return byte == 0xFF ? uint8_t{0} : byte; };
     info.CodeType = erasedAsZero(entry[0]);
     info.UncodeAck = erasedAsZero(entry[1]);
@@ -222,7 +217,7 @@ void SetCommDataBy5Tone(const Codeplug& cp) {
 
 bool Get5ToneFromCommData(Codeplug& staging) {
     Tone5Data t = staging.RadioSet.Tone5;
-    const auto block = Bytes(kTone5SettingsBlock, kTone5EntrySize);
+    const auto block = ImageBytes(kTone5SettingsBlock, kTone5EntrySize);
     t.Ptt_ID = block[0];
     t.UncodeAck = block[1];
     t.UncodeToneSet = block[2];
@@ -244,7 +239,7 @@ bool Get5ToneFromCommData(Codeplug& staging) {
     t.DecodeTime = block[20];
     t.FirstDelayAfterStop = block[21];
 
-    const auto tones = Bytes(kTone5DefineTones, 2 * t.DefineTone.size());
+    const auto tones = ImageBytes(kTone5DefineTones, 2 * t.DefineTone.size());
     for (std::size_t i = 0; i < t.DefineTone.size(); ++i) {
         t.DefineTone[i] = static_cast<int16_t>(static_cast<uint16_t>(tones[2 * i] | tones[2 * i + 1] << 8));
     }

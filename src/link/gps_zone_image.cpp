@@ -13,11 +13,7 @@ constexpr char kBuildErrorText[] = "SetCommDataByGpsZoneError";
 constexpr std::size_t kCoordOffset = 2;
 constexpr std::size_t kDistanceOffset = 12;
 
-std::span<uint8_t> Record(int i) {
-    const uint32_t address = GeofenceAddress(static_cast<uint32_t>(i));
-    if (!IsInImage(address, kGeofenceRecordSize)) throw std::out_of_range("image range");
-    return CommData().subspan(address, kGeofenceRecordSize);
-}
+std::span<uint8_t> Record(int i) { return ImageBytes(GeofenceAddress(static_cast<uint32_t>(i)), kGeofenceRecordSize); }
 
 void Build(const Codeplug& cp) {
     for (int i = 0; i < kGeofencePositions; ++i) {

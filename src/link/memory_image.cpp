@@ -30,11 +30,6 @@ std::function<void()> epmClearHook;
 
 uint8_t* Image() { return CommData().data(); }
 
-std::span<uint8_t> ImageBytes(uint32_t address, std::size_t count) {
-    if (!IsInImage(address, static_cast<int64_t>(count))) throw std::out_of_range("image range");
-    return CommData().subspan(address, count);
-}
-
 bool IsCodeplugTransferred() { return CommObjects[1] > 0; }
 
 void RunBuilder(ImageBuilder slot, const Codeplug& cp) {
@@ -94,6 +89,11 @@ void ClearCommData() {
             hook();
         }
     }
+}
+
+std::span<uint8_t> ImageBytes(uint32_t address, std::size_t count) {
+    if (!IsInImage(address, static_cast<int64_t>(count))) throw std::out_of_range("image range");
+    return CommData().subspan(address, count);
 }
 
 void SetEpmClearHook(std::function<void()> hook) { epmClearHook = std::move(hook); }

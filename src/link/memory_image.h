@@ -5,6 +5,7 @@
 // codeplug into it and sends the blocks that were filled. The converters of each area plug into
 // the two sequences through link/image_converters.h; the map of the areas is link/memory_map.h.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,6 +25,9 @@ std::span<uint8_t, kCommDataSize> CommData();
 constexpr bool IsInImage(int64_t address, int64_t count) {
     return address >= 0 && count >= 0 && address <= int64_t{kCommDataSize} - count;
 }
+
+// The `count` bytes from `address`; a range outside the image throws std::out_of_range.
+std::span<uint8_t> ImageBytes(uint32_t address, std::size_t count);
 
 // Set at the start of an image build; a builder that fails clears it, and a write then refuses
 // to send the image.

@@ -32,8 +32,6 @@ constexpr int kLastPresetMessage = 99;
 constexpr int16_t kContentPresetMessage = 4;
 constexpr int16_t kContentStatusMessage = 6;
 
-std::span<uint8_t> Field(uint32_t address, std::size_t size) { return CommData().subspan(address, size); }
-
 uint8_t ByteOf(int value) {
     if (value < 0 || value > 255) throw std::out_of_range("one-touch byte");
     return static_cast<uint8_t>(value);
@@ -87,7 +85,7 @@ void SetCommDataByOneKey(const Codeplug& cp) {
             const bool present = status.Valid > 0;
             // One bit per message, whatever the flag's value.
             if (present) CommData()[kStatusBitmap + j / 8] |= static_cast<uint8_t>(1U << (j % 8));
-            PutStrAnsi(Field(at, kStatusTextSize), present ? status.Content.text() : std::string());
+            PutStrAnsi(ImageBytes(at, kStatusTextSize), present ? status.Content.text() : std::string());
             CommData()[at + kStatusTextSize] = 0;
         }
         for (std::size_t k = 0; k < kOperationsInImage; ++k) {
@@ -97,7 +95,7 @@ void SetCommDataByOneKey(const Codeplug& cp) {
             CommData()[at + 1] = ByteOf(op.MenuType);
             CommData()[at + 2] = ToRefByte(op.CallAttr, 255);
             CommData()[at + 3] = ToRefByte(op.CallKind, 255);
-            PutRefLong(Field(at + 4, 4), op.CallList, 1000);
+            PutRefLong(ImageBytes(at + 4, 4), op.CallList, 1000);
             op.Content_ID = CheckedContent(cp, op);
             CommData()[at + 8] = ToRefByte(op.Content_ID, 255);
         }
@@ -127,7 +125,8 @@ bool GetOneKeyFromCommData(Codeplug& staging) {
             status.Content = "";
             continue;
         }
-        const std::string text = GetStrAnsi(Field(kStatusArea + kStatusSize * static_cast<uint32_t>(j), kStatusSize));
+        const std::string text =
+            GetStrAnsi(ImageBytes(kStatusArea + kStatusSize * static_cast<uint32_t>(j), kStatusSize));
         if (CutNullStr(text).empty()) {
             status.Valid = 0;
         } else {

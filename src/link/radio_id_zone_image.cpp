@@ -33,11 +33,6 @@ constexpr int kZoneMembers = 16;
 constexpr uint16_t kNoMember = 0xFFFF;
 constexpr uint16_t kFirstNonChannel = 256;
 
-std::span<uint8_t> Field(uint32_t address, std::size_t size) {
-    if (!IsInImage(address, static_cast<int64_t>(size))) throw std::out_of_range("field outside the image");
-    return CommData().subspan(address, size);
-}
-
 void SetUsedBit(uint32_t bitmap, int position) {
     CommData()[bitmap + static_cast<uint32_t>(position / 8)] |= static_cast<uint8_t>(1U << (position % 8));
 }
@@ -45,13 +40,13 @@ void SetUsedBit(uint32_t bitmap, int position) {
 // The text of a name field read over `size` bytes, cut to the record's 16 characters; the NUL the
 // text codec ends it with stays when there is room for it.
 std::string ReadName(uint32_t address, std::size_t size) {
-    std::u16string units = Utf8ToUtf16(GetStrAnsi(Field(address, size)));
+    std::u16string units = Utf8ToUtf16(GetStrAnsi(ImageBytes(address, size)));
     if (units.size() > kNameChars) units.resize(kNameChars);
     return Utf16ToUtf8(units);
 }
 
 void PutRadioId(const SelfCodeData& id, uint32_t address) {
-    const std::span<uint8_t> r = Field(address, kRadioIdSize);
+    const std::span<uint8_t> r = ImageBytes(address, kRadioIdSize);
     if (id.Code < 0 || !PutBcd8(r.subspan(kIdCodeOffset).first<4>(), static_cast<uint32_t>(id.Code))) {
         throw std::out_of_range("radio ID is not eight decimal digits");
     }
@@ -62,10 +57,10 @@ void PutRadioId(const SelfCodeData& id, uint32_t address) {
 }
 
 void PutZone(const ZoneData& zone, int z) {
-    const std::span<uint8_t> header = Field(ZoneNameAddress(static_cast<uint32_t>(z)), kZoneNameSize);
+    const std::span<uint8_t> header = ImageBytes(ZoneNameAddress(static_cast<uint32_t>(z)), kZoneNameSize);
     PutStrAnsi(header.first(kNameSize), zone.ZoneName.text());
     header[kNameSize] = 0;
-    const std::span<uint8_t> members = Field(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);
+    const std::span<uint8_t> members = ImageBytes(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);
     for (int j = 0; j < kZoneMembers; ++j) {
         const auto k = static_cast<std::size_t>(j);
         uint16_t word = kNoMember;
@@ -107,7 +102,7 @@ bool GetPersonFromCommData(Codeplug& staging) {
             id.Valid = IsBitmapBitSet(kRadioIdBitmap, i) ? 1 : 0;
             if (id.Valid != 1) continue;
             const uint32_t address = RadioIdAddress(static_cast<uint32_t>(i));
-            const std::span<const uint8_t> r = Field(address, kRadioIdSize);
+            const std::span<const uint8_t> r = ImageBytes(address, kRadioIdSize);
             const std::optional<uint32_t> code = GetBcd8(r.subspan(kIdCodeOffset).first<4>());
             // An ID that is not decimal digits is no radio ID: the read fails before anything is adopted.
             if (!code) return false;
@@ -150,7 +145,7 @@ bool GetZoneFromCommData(Codeplug& staging) {
             if (zone.Valid != 1) continue;
             zone.ZoneName = ReadName(ZoneNameAddress(static_cast<uint32_t>(z)), kNameReadSize);
             const std::span<const uint8_t> members =
-                Field(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);
+                ImageBytes(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);
             int16_t count = 0;
             for (int j = 0; j < kZoneMembers; ++j) {
                 const auto k = static_cast<std::size_t>(j);

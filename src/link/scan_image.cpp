@@ -29,8 +29,6 @@ constexpr std::size_t kMemberOffset = 32;
 constexpr std::size_t kMemberZoneOffset = 132;
 constexpr int kNameChars = 16;
 
-std::span<uint8_t> Field(uint32_t address, std::size_t size) { return CommData().subspan(address, size); }
-
 void PutWord(uint32_t address, uint16_t value) {
     CommData()[address] = static_cast<uint8_t>(value & 0xFF);
     CommData()[address + 1] = static_cast<uint8_t>(value >> 8);
@@ -65,7 +63,7 @@ void PutScanList(const Scan& list, uint32_t slot) {
     CommData()[slot + 10] = t.Scn_DropoutDelay;
     CommData()[slot + 12] = t.Scn_DwellTime;
     CommData()[slot + 14] = t.Scn_RevertCh;
-    PutStrAnsi(Field(slot + kNameOffset, kNameSize), list.name.text());
+    PutStrAnsi(ImageBytes(slot + kNameOffset, kNameSize), list.name.text());
     CommData()[slot + kNameOffset + kNameSize] = 0;
     const int count = UsedMembers(list.Members.cH_Count, list.Members.CH_Index.size());
     for (int j = 0; j < kScanMembers; ++j) {
@@ -89,7 +87,7 @@ void ReadScanList(Codeplug& staging, int s, uint32_t slot) {
     t.Scn_DwellTime = CommData()[slot + 12];
     t.Scn_RevertCh = CommData()[slot + 14];
 
-    std::u16string units = Utf8ToUtf16(GetStrAnsi(Field(slot + kNameOffset, kNameReadSize)));
+    std::u16string units = Utf8ToUtf16(GetStrAnsi(ImageBytes(slot + kNameOffset, kNameReadSize)));
     if (units.size() > kNameChars) units.resize(kNameChars);
     std::string name = CutNullStr(Utf16ToUtf8(units));
     if (name.empty()) {
