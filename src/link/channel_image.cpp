@@ -182,7 +182,7 @@ void SetCommDataByChannel(const Codeplug& cp) {
             const ChannelData channel = cp.ChannelList[static_cast<std::size_t>(p)];
             if (channel.Valid <= 0) continue;
             // One bit per channel, whatever the flag's value.
-            CommData()[kChannelBitmap + p / 8] |= static_cast<uint8_t>(1U << (p % 8));
+            SetBitmapBit(kChannelBitmap, p);
             const uint32_t address = ChannelAddress(static_cast<uint32_t>(p));
             PackChannelRecord(channel, address);
             if (mark) {

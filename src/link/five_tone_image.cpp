@@ -98,7 +98,7 @@ void Build(const Tone5Data& t) {
         const Tone5Infomation& code = t.Codes[k + 1];
         if (code.Valid <= 0) continue;
         // Exactly this code's bit, whatever Valid holds.
-        ImageBytes(kTone5CodeBitmap + static_cast<uint32_t>(k / 8), 1)[0] |= static_cast<uint8_t>(1u << (k % 8));
+        SetBitmapBit(kTone5CodeBitmap, k);
         const uint32_t address = Tone5CodeAddress(static_cast<uint32_t>(k));
         Put5ToneCode(code, address, true);
         if (CategoryOn()) MarkUsedBlocks(address, kTone5CodeSize);

@@ -62,7 +62,7 @@ void SetCommDataByGCall(const Codeplug& cp) {
             const GCall& list = cp.GroupCallList[static_cast<std::size_t>(g)];
             if (list.Valid <= 0) continue;
             // One bit per list, whatever the flag's value.
-            CommData()[kGroupCallBitmap + g / 8] |= static_cast<uint8_t>(1U << (g % 8));
+            SetBitmapBit(kGroupCallBitmap, g);
             const uint32_t slot = GroupCallAddress(static_cast<uint32_t>(g));
             PutGroupCall(list, slot);
             if (mark) MarkUsedBlocks(slot, kGroupCallSize);

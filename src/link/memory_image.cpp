@@ -190,6 +190,13 @@ bool IsBitmapBitSet(uint32_t bitmap, int position) {
     return (Image()[address] >> (position % 8) & 1) != 0;
 }
 
+void SetBitmapBit(uint32_t bitmap, int position) {
+    if (position < 0) throw std::out_of_range("bitmap position");
+    const int64_t address = int64_t{bitmap} + position / 8;
+    if (!IsInImage(address, 1)) throw std::out_of_range("image range");
+    Image()[address] |= static_cast<uint8_t>(1U << (position % 8));
+}
+
 std::optional<uint32_t> ContactRecordNumber(int position) {
     if (position < 0 || position >= kContactPositions) return std::nullopt;
     const uint32_t entry = ContactIndexAddress(static_cast<uint32_t>(position));

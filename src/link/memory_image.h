@@ -76,6 +76,9 @@ void RelinkContact(Codeplug& cp, int32_t newPosition, int32_t oldPosition);
 
 // Bit `position` of the bitmap at `bitmap` in the image (2^(position mod 8) of byte position / 8).
 bool IsBitmapBitSet(uint32_t bitmap, int position);
+// Sets that bit, leaving the others. A negative position or a byte outside the image throws
+// std::out_of_range, which fails the builder.
+void SetBitmapBit(uint32_t bitmap, int position);
 // The record number in contact index entry `position` (0-999) when it names a record of the list:
 // top bit clear and below 1000. Any other entry, or a position outside the list, names none, so no
 // record outside the list is ever fetched or decoded.

@@ -84,7 +84,7 @@ void SetCommDataByOneKey(const Codeplug& cp) {
             const uint32_t at = kStatusArea + kStatusSize * static_cast<uint32_t>(j);
             const bool present = status.Valid > 0;
             // One bit per message, whatever the flag's value.
-            if (present) CommData()[kStatusBitmap + j / 8] |= static_cast<uint8_t>(1U << (j % 8));
+            if (present) SetBitmapBit(kStatusBitmap, j);
             PutStrAnsi(ImageBytes(at, kStatusTextSize), present ? status.Content.text() : std::string());
             CommData()[at + kStatusTextSize] = 0;
         }

@@ -33,10 +33,6 @@ constexpr int kZoneMembers = 16;
 constexpr uint16_t kNoMember = 0xFFFF;
 constexpr uint16_t kFirstNonChannel = 256;
 
-void SetUsedBit(uint32_t bitmap, int position) {
-    CommData()[bitmap + static_cast<uint32_t>(position / 8)] |= static_cast<uint8_t>(1U << (position % 8));
-}
-
 // The text of a name field read over `size` bytes, cut to the record's 16 characters; the NUL the
 // text codec ends it with stays when there is room for it.
 std::string ReadName(uint32_t address, std::size_t size) {
@@ -83,7 +79,7 @@ void SetCommDataByPerson(const Codeplug& cp) {
             const SelfCodeData& id = cp.RadioIdList[static_cast<std::size_t>(i)];
             if (id.Valid <= 0) continue;
             // One bit per ID, whatever the flag's value.
-            SetUsedBit(kRadioIdBitmap, i);
+            SetBitmapBit(kRadioIdBitmap, i);
             const uint32_t address = RadioIdAddress(static_cast<uint32_t>(i));
             PutRadioId(id, address);
             if (mark) MarkUsedBlocks(address, kRadioIdSize);
@@ -123,7 +119,7 @@ void SetCommDataByZone(const Codeplug& cp) {
             const ZoneData& zone = cp.ZoneList[static_cast<std::size_t>(z)];
             if (zone.Valid <= 0) continue;
             // One bit per zone, whatever the flag's value.
-            SetUsedBit(kZoneBitmap, z);
+            SetBitmapBit(kZoneBitmap, z);
             PutZone(zone, z);
             if (mark) {
                 MarkUsedBlocks(ZoneNameAddress(static_cast<uint32_t>(z)), kZoneNameSize);

@@ -36,10 +36,6 @@ void ReadFreq(uint32_t address, double& mhz) {
     if (stored) mhz = *stored;
 }
 
-void SetBit(uint32_t bitmap, int position) {
-    CommData()[bitmap + static_cast<uint32_t>(position / 8)] |= static_cast<uint8_t>(1U << (position % 8));
-}
-
 void PutChannel(const Wander_Channel& channel, uint32_t at) {
     PutFreq(at, channel.RX_Freq);
     PutFreq(at + 4, channel.TX_Freq);
@@ -93,7 +89,7 @@ void SetCommDataByRoam(const Codeplug& cp) {
             const Wander_Channel& channel = cp.RoamingChannelList[static_cast<std::size_t>(v)];
             if (channel.Valid < 1) continue;
             // One bit per record, whatever the flag's value.
-            SetBit(kRoamingChannelBitmap, v);
+            SetBitmapBit(kRoamingChannelBitmap, v);
             const uint32_t at = RoamingChannelAddress(static_cast<uint32_t>(v));
             PutChannel(channel, at);
             if (mark) MarkUsedBlocks(at, kRoamingChannelSize);
@@ -102,7 +98,7 @@ void SetCommDataByRoam(const Codeplug& cp) {
         for (int z = 0; z < kRoamingZonePositions; ++z) {
             const RomaZone& zone = cp.RoamingZoneList[static_cast<std::size_t>(z)];
             if (zone.Valid <= 0) continue;
-            SetBit(kRoamingZoneBitmap, z);
+            SetBitmapBit(kRoamingZoneBitmap, z);
             const uint32_t at = RoamingZoneAddress(static_cast<uint32_t>(z));
             PutZone(zone, at);
             if (mark) MarkUsedBlocks(at, kRoamingZoneSize);

@@ -117,7 +117,7 @@ void SetCommDataByScan(const Codeplug& cp) {
             const Scan& list = cp.ScanLists[static_cast<std::size_t>(s)];
             if (list.valid <= 0) continue;
             // One bit per list, whatever the flag's value.
-            CommData()[kScanListBitmap + s / 8] |= static_cast<uint8_t>(1U << (s % 8));
+            SetBitmapBit(kScanListBitmap, s);
             const uint32_t slot = ScanListAddress(static_cast<uint32_t>(s));
             PutScanList(list, slot);
             if (mark) {

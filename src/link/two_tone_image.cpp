@@ -29,10 +29,6 @@ void PutWord(std::span<uint8_t> bytes, uint16_t value) {
 
 double ToneOf(std::span<const uint8_t> bytes) { return static_cast<double>(bytes[0] | bytes[1] << 8) / 10.0; }
 
-void SetBit(uint32_t bitmap, int position) {
-    ImageBytes(bitmap + static_cast<uint32_t>(position / 8), 1)[0] |= static_cast<uint8_t>(1u << (position % 8));
-}
-
 void Build(const Tone2Data& t, const FixedList<tone2_Decode, kTone2DecodeCapacity>& decodes) {
     const auto block = ImageBytes(kTone2Settings, kTone2SettingsSize);
     block[9] = t.Tone1;
@@ -46,7 +42,7 @@ void Build(const Tone2Data& t, const FixedList<tone2_Decode, kTone2DecodeCapacit
     for (int k = 0; k < kTone2EncodePositions; ++k) {
         const Tone2Infomation& entry = t.EncodeList[k + 1];
         if (entry.Valid <= 0) continue;
-        SetBit(kTone2EncodeBitmap, k);
+        SetBitmapBit(kTone2EncodeBitmap, k);
         const uint32_t address = Tone2EncodeAddress(static_cast<uint32_t>(k));
         const auto bytes = ImageBytes(address, kTone2EncodeSize);
         PutWord(bytes.subspan(0, 2), Tone2Word(entry.FirstTone));
@@ -62,7 +58,7 @@ void Build(const Tone2Data& t, const FixedList<tone2_Decode, kTone2DecodeCapacit
     for (int d = 0; d < kTone2DecodePositions; ++d) {
         const tone2_Decode& entry = decodes[static_cast<std::size_t>(d)];
         if (entry.Valid <= 0) continue;
-        SetBit(kTone2DecodeBitmap, d);
+        SetBitmapBit(kTone2DecodeBitmap, d);
         const uint32_t address = Tone2DecodeAddress(static_cast<uint32_t>(d));
         const auto bytes = ImageBytes(address, kTone2DecodeSize);
         PutWord(bytes.subspan(0, 2), Tone2Word(entry.FirstTone));
