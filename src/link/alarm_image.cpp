@@ -41,11 +41,6 @@ auto ByteFields(A& a) {
 constexpr uint32_t kAnaChanOffset = 6;
 constexpr uint32_t kDigiChanOffset = 14;
 
-uint8_t ByteOf(int value) {
-    if (value < 0 || value > 255) throw std::out_of_range("alarm byte");
-    return static_cast<uint8_t>(value);
-}
-
 void PutChannel(uint32_t address, int16_t channel) {
     if (channel < 0) throw std::out_of_range("alarm channel");
     CommData()[address] = static_cast<uint8_t>(channel & 0xFF);
@@ -59,14 +54,14 @@ int16_t GetChannel(uint32_t address) {
 }
 
 void PutTarget(const DigiContactData& target) {
-    CommData()[kTargetContact] = ByteOf(target.Call_Type);
+    CommData()[kTargetContact] = CheckedByte(target.Call_Type);
     PutStrAnsi(ImageBytes(kTargetContact + 1, 18), target.Name.text());
     PutStrAnsi(ImageBytes(kTargetContact + 19, 16), target.City.text());
     if (target.Code < 0 ||
         !PutBcd8(CommData().subspan(kTargetContact + 35).first<4>(), static_cast<uint32_t>(target.Code))) {
         throw std::out_of_range("alarm call ID");
     }
-    CommData()[kTargetContact + 39] = ByteOf(target.Ring);
+    CommData()[kTargetContact + 39] = CheckedByte(target.Ring);
 }
 
 void ReadTarget(DigiContactData& target) {
@@ -83,18 +78,18 @@ void ReadTarget(DigiContactData& target) {
 void SetCommDataByAlarm(const Codeplug& cp) {
     try {
         const Alert_Information alert = cp.RadioSet.Alert;
-        for (const auto& [offset, field] : ByteFields(alert)) CommData()[kSettingsBlock + offset] = ByteOf(*field);
+        for (const auto& [offset, field] : ByteFields(alert)) CommData()[kSettingsBlock + offset] = CheckedByte(*field);
         PutChannel(kSettingsBlock + kAnaChanOffset, alert.AnaChan);
         PutChannel(kSettingsBlock + kDigiChanOffset, alert.DigiChan);
         PutTarget(alert.DigiContact);
         for (std::size_t t = 0; t < alert.AlertTones.size(); ++t) {
             const AlertTone& tone = alert.AlertTones[t];
             const uint32_t at = kToneArea + kToneSize * static_cast<uint32_t>(t);
-            CommData()[at] = ByteOf(tone.Num);
-            CommData()[at + 1] = ByteOf(tone.Space);
+            CommData()[at] = CheckedByte(tone.Num);
+            CommData()[at + 1] = CheckedByte(tone.Space);
             for (std::size_t i = 0; i < kToneSteps; ++i) {
-                CommData()[at + 2 + i] = ByteOf(tone.Freq[i]);
-                CommData()[at + 2 + kToneSteps + i] = ByteOf(tone.Time[i]);
+                CommData()[at + 2 + i] = CheckedByte(tone.Freq[i]);
+                CommData()[at + 2 + kToneSteps + i] = CheckedByte(tone.Time[i]);
             }
         }
         if (IsPackCategoryOn(EpmWriteFlags[kEpmAlarmCategory])) {

@@ -42,24 +42,19 @@ bool IsVibrationFitted() { return OptionBlock.Bytes[OptionBlockData::kVibration]
 // Without the vibration accessory only the ring options below 2 exist.
 int RingOption(int ring) { return !IsVibrationFitted() && ring >= 2 ? 0 : ring; }
 
-uint8_t ByteOf(int value) {
-    if (value < 0 || value > 255) throw std::out_of_range("value does not fit its byte");
-    return static_cast<uint8_t>(value);
-}
-
 }  // namespace
 
 std::array<uint8_t, kContactRecordSize> PackContactRecord(const DigiContactData& contact) {
     std::array<uint8_t, kContactRecordSize> record{};
     const std::span<uint8_t> bytes(record);
-    bytes[kCallTypeAt] = ByteOf(contact.Call_Type);
+    bytes[kCallTypeAt] = CheckedByte(contact.Call_Type);
     PutStrAnsi(bytes.subspan(kNameAt, 16), contact.Name.text());
     PutStrAnsi(bytes.subspan(kCityAt, 15), contact.City.text());
     // An ID outside eight digits has no stored form; it must not go out erased.
     if (contact.Code < 0 || !PutBcd8(bytes.subspan<kCallIdAt, 4>(), static_cast<uint32_t>(contact.Code))) {
         throw std::out_of_range("call ID does not fit eight digits");
     }
-    bytes[kRingAt] = ByteOf(RingOption(contact.Ring));
+    bytes[kRingAt] = CheckedByte(RingOption(contact.Ring));
     PutStrAnsi(bytes.subspan(kCallSignAt, 8), contact.CallSign.text());
     PutStrAnsi(bytes.subspan(kProvAt, 16), contact.Prov.text());
     PutStrAnsi(bytes.subspan(kCountryAt, 16), contact.Country.text());

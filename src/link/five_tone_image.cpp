@@ -23,12 +23,6 @@ constexpr int kOwnIdDigits = 5;
 constexpr std::size_t kNameBytes = 7;
 constexpr uint8_t kDefaultPeriod = 70;
 
-// A 16-bit field stored in one byte.
-uint8_t ByteOf(int value) {
-    if (value < 0 || value > 0xFF) throw std::out_of_range("value does not fit a byte");
-    return static_cast<uint8_t>(value);
-}
-
 int HexValue(char16_t c) {
     if (c >= u'0' && c <= u'9') return c - u'0';
     if (c >= u'A' && c <= u'F') return c - u'A' + 10;
@@ -67,13 +61,13 @@ void Build(const Tone5Data& t) {
     block[12] = t.EndTM;
     block[13] = t.LockOutTM;
     block[14] = t.UncodeResetTime;
-    block[15] = ByteOf(t.FirstDelay);
-    block[16] = ByteOf(t.Beep);
-    block[17] = ByteOf(t.ANI_InterChar);
-    block[18] = ByteOf(t.StopTimeCode);
-    block[19] = ByteOf(t.StopTime);
-    block[20] = ByteOf(t.DecodeTime);
-    block[21] = ByteOf(t.FirstDelayAfterStop);
+    block[15] = CheckedByte(t.FirstDelay);
+    block[16] = CheckedByte(t.Beep);
+    block[17] = CheckedByte(t.ANI_InterChar);
+    block[18] = CheckedByte(t.StopTimeCode);
+    block[19] = CheckedByte(t.StopTime);
+    block[20] = CheckedByte(t.DecodeTime);
+    block[21] = CheckedByte(t.FirstDelayAfterStop);
 
     const auto tones = ImageBytes(kTone5DefineTones, 2 * t.DefineTone.size());
     for (std::size_t i = 0; i < t.DefineTone.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,13 @@ constexpr bool IsInImage(int64_t address, int64_t count) {
 
 // The `count` bytes from `address`; a range outside the image throws std::out_of_range.
 std::span<uint8_t> ImageBytes(uint32_t address, std::size_t count);
+
+// A field value for its one image byte; one outside 0-255 throws std::out_of_range, so the build
+// fails instead of storing a cut value.
+inline uint8_t CheckedByte(int value) {
+    if (value < 0 || value > 0xFF) throw std::out_of_range("value does not fit its byte");
+    return static_cast<uint8_t>(value);
+}
 
 // Set at the start of an image build; a builder that fails clears it, and a write then refuses
 // to send the image.

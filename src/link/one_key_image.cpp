@@ -32,11 +32,6 @@ constexpr int kLastPresetMessage = 99;
 constexpr int16_t kContentPresetMessage = 4;
 constexpr int16_t kContentStatusMessage = 6;
 
-uint8_t ByteOf(int value) {
-    if (value < 0 || value > 255) throw std::out_of_range("one-touch byte");
-    return static_cast<uint8_t>(value);
-}
-
 // The content number (1-based) that still names a present message of its kind; 0 when the message
 // is not there. Other kinds keep their number.
 int16_t CheckedContent(const Codeplug& cp, const OneKey& op) {
@@ -76,7 +71,7 @@ void SetCommDataByOneKey(const Codeplug& cp) {
         for (std::size_t i = 0; i < settings.QuickCalls.size(); ++i) {
             const QiuckCall& call = settings.QuickCalls[i];
             const uint32_t at = kQuickCallArea + 2 * static_cast<uint32_t>(i);
-            CommData()[at] = ByteOf(call.Kind);
+            CommData()[at] = CheckedByte(call.Kind);
             CommData()[at + 1] = ToRefByte(call.Call_ID, 255);
         }
         for (int j = 0; j < kStatusMessages; ++j) {
@@ -92,7 +87,7 @@ void SetCommDataByOneKey(const Codeplug& cp) {
             OneKey& op = settings.OneKeyList[k];
             const uint32_t at = kOperationArea + kOperationSize * static_cast<uint32_t>(k);
             CommData()[at] = 0;
-            CommData()[at + 1] = ByteOf(op.MenuType);
+            CommData()[at + 1] = CheckedByte(op.MenuType);
             CommData()[at + 2] = ToRefByte(op.CallAttr, 255);
             CommData()[at + 3] = ToRefByte(op.CallKind, 255);
             PutRefLong(ImageBytes(at + 4, 4), op.CallList, 1000);

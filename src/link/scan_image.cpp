@@ -47,11 +47,6 @@ int16_t PriorityFromWord(uint16_t stored) {
     return stored <= kChannelPositions ? static_cast<int16_t>(stored + 1) : int16_t{0};
 }
 
-uint8_t ZoneByte(int16_t zone) {
-    if (zone < 0 || zone > 255) throw std::out_of_range("scan member zone");
-    return static_cast<uint8_t>(zone);
-}
-
 void PutScanList(const Scan& list, uint32_t slot) {
     const ScanTiming& t = list.Timing;
     CommData()[slot + 0] = t.Scn_Mode;
@@ -70,7 +65,7 @@ void PutScanList(const Scan& list, uint32_t slot) {
         const auto k = static_cast<std::size_t>(j);
         const bool used = j < count;
         PutWord(slot + kMemberOffset + 2 * k, used ? static_cast<uint16_t>(list.Members.CH_Index[k]) : 0xFFFF);
-        CommData()[slot + kMemberZoneOffset + k] = used ? ZoneByte(list.Members.Zone_Index[k]) : uint8_t{0xFF};
+        CommData()[slot + kMemberZoneOffset + k] = used ? CheckedByte(list.Members.Zone_Index[k]) : uint8_t{0xFF};
     }
 }
 
