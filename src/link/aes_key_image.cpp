@@ -36,12 +36,7 @@ void Build(const Codeplug& cp) {
 }  // namespace
 
 void SetCommDataByAesKey(const Codeplug& cp) {
-    try {
-        Build(cp);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kBuildErrorText);
-    }
+    RunImageBuild(kBuildErrorText, [&] { Build(cp); });
 }
 
 bool GetAesKeyFromCommData(Codeplug& staging) {

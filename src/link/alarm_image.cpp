@@ -12,7 +12,6 @@
 #include "core/fixed_text.h"
 #include "core/freq_codec.h"
 #include "core/image_text.h"
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -76,7 +75,7 @@ void ReadTarget(DigiContactData& target) {
 }  // namespace
 
 void SetCommDataByAlarm(const Codeplug& cp) {
-    try {
+    RunImageBuild(kAlarmImageErrorText, [&] {
         const Alert_Information alert = cp.RadioSet.Alert;
         for (const auto& [offset, field] : ByteFields(alert)) CommData()[kSettingsBlock + offset] = CheckedByte(*field);
         PutChannel(kSettingsBlock + kAnaChanOffset, alert.AnaChan);
@@ -97,10 +96,7 @@ void SetCommDataByAlarm(const Codeplug& cp) {
             MarkUsedBlocks(kAlarmSettings2, kAlarmSettings2Size);
             MarkUsedBlocks(kAlarmSettings3, kAlarmSettings3Size);
         }
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kAlarmImageErrorText);
-    }
+    });
 }
 
 bool GetAlarmFromCommData(Codeplug& staging) {

@@ -15,7 +15,6 @@
 #include "core/freq_codec.h"
 #include "core/image_text.h"
 #include "core/reference_codecs.h"
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -168,7 +167,7 @@ bool UnpackChannelRecord(ChannelData& channel, uint32_t address) {
 }
 
 void SetCommDataByChannel(const Codeplug& cp) {
-    try {
+    RunImageBuild(kChannelImageErrorText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmChannelCategory]);
         if (mark) MarkUsedBlocks(kChannelBitmap, kChannelBitmapSize);
         for (int p = 0; p < kChannelPositions; ++p) {
@@ -185,10 +184,7 @@ void SetCommDataByChannel(const Codeplug& cp) {
                 AddChannelSummary(channel, 0, -1);
             }
         }
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kChannelImageErrorText);
-    }
+    });
 }
 
 bool GetChannelFromCommData(Codeplug& staging) {

@@ -13,7 +13,6 @@
 #include "core/program_state.h"
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/passes.h"
 
@@ -80,7 +79,7 @@ bool UnpackContactRecord(std::span<const uint8_t> record, DigiContactData& conta
 
 void SetCommDataByContact(const Codeplug& cp) {
     if (!IsCodeplugTransferred()) return;
-    try {
+    RunImageBuild(kContactBuildErrorText, [&] {
         const auto image = CommData();
         std::fill_n(image.begin() + kContactBitmap, kContactBitmapWriteSize, uint8_t{0xFF});
         const bool category = IsPackCategoryOn(EpmWriteFlags[kContactCategory]);
@@ -106,10 +105,7 @@ void SetCommDataByContact(const Codeplug& cp) {
             std::copy(record.begin(), record.end(), image.begin() + address);
             if (category) MarkUsedBlocks(address, kContactRecordSize);
         }
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kContactBuildErrorText);
-    }
+    });
 }
 
 bool GetContactFromCommData(Codeplug& staging) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/epm_categories.h"
-#include "core/ui_host.h"
 #include "core/unicode.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
@@ -62,12 +61,7 @@ void Build(const DTMFData& d) {
 }  // namespace
 
 void SetCommDataByDTMF(const Codeplug& cp) {
-    try {
-        Build(cp.RadioSet.DTMF);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kBuildErrorText);
-    }
+    RunImageBuild(kBuildErrorText, [&] { Build(cp.RadioSet.DTMF); });
 }
 
 bool GetDTMFFromCommData(Codeplug& staging) {

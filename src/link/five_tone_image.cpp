@@ -7,7 +7,6 @@
 #include "core/epm_categories.h"
 #include "core/fixed_text.h"
 #include "core/image_text.h"
-#include "core/ui_host.h"
 #include "core/unicode.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
@@ -201,12 +200,7 @@ void Get5ToneInfoCode(Tone5Infomation2& info, uint32_t address) {
 }
 
 void SetCommDataBy5Tone(const Codeplug& cp) {
-    try {
-        Build(cp.RadioSet.Tone5);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kBuildErrorText);
-    }
+    RunImageBuild(kBuildErrorText, [&] { Build(cp.RadioSet.Tone5); });
 }
 
 bool Get5ToneFromCommData(Codeplug& staging) {

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -34,12 +33,7 @@ void Build(const Codeplug& cp) {
 }  // namespace
 
 void SetCommDataByGpsZone(const Codeplug& cp) {
-    try {
-        Build(cp);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kBuildErrorText);
-    }
+    RunImageBuild(kBuildErrorText, [&] { Build(cp); });
 }
 
 bool GetGpsZoneFromCommData(Codeplug& staging) {

@@ -103,6 +103,15 @@ bool IsPackCategoryOn(int16_t flag) {
     return EpmMode && flag > 0;
 }
 
+void RunImageBuild(std::string_view errorText, const std::function<void()>& build) {
+    try {
+        build();
+    } catch (...) {
+        ImageReady = false;
+        Ui().ShowMessage(errorText);
+    }
+}
+
 void SetCommDataAll(Codeplug& cp) {
     ImageReady = true;
     if (IsCodeplugTransferred()) {

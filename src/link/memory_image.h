@@ -57,6 +57,10 @@ void SetEpmClearHook(std::function<void()> hook);
 // only in the production export and when the category's flag (an entry of EpmWriteFlags) is on.
 bool IsPackCategoryOn(int16_t flag);
 
+// Runs one builder's packing: anything it throws clears ImageReady and shows `errorText`, the
+// builder's own message, so the build goes on with the next builder.
+void RunImageBuild(std::string_view errorText, const std::function<void()>& build);
+
 // Builds the whole image from the codeplug: sets ImageReady, compacts the contacts of the codeplug
 // when it is a transfer object (which moves contacts and re-links their references in `cp`), then
 // runs every builder in its order, the contact builder last. A builder that throws fails the build

@@ -11,7 +11,6 @@
 #include "core/image_text.h"
 #include "core/record_access.h"
 #include "core/reference_codecs.h"
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -65,7 +64,7 @@ int QuickCallMaxIndex(int16_t kind) {
 }  // namespace
 
 void SetCommDataByOneKey(const Codeplug& cp) {
-    try {
+    RunImageBuild(kOneKeyImageErrorText, [&] {
         // The content test adjusts a copy, never the codeplug.
         OneKeySettings settings = cp.RadioSet.OneKey;
         for (std::size_t i = 0; i < settings.QuickCalls.size(); ++i) {
@@ -98,10 +97,7 @@ void SetCommDataByOneKey(const Codeplug& cp) {
             MarkUsedBlocks(kOneTouchSettings1, kOneTouchSettings1Size);
             MarkUsedBlocks(kOneTouchSettings2, kOneTouchSettings2Size);
         }
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kOneKeyImageErrorText);
-    }
+    });
 }
 
 bool GetOneKeyFromCommData(Codeplug& staging) {

@@ -12,7 +12,6 @@
 #include "core/fixed_text.h"
 #include "core/freq_codec.h"
 #include "core/image_text.h"
-#include "core/ui_host.h"
 #include "core/unicode.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
@@ -73,7 +72,7 @@ void PutZone(const ZoneData& zone, int z) {
 }  // namespace
 
 void SetCommDataByPerson(const Codeplug& cp) {
-    try {
+    RunImageBuild(kPersonImageErrorText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmRadioIdCategory]);
         for (int i = 0; i < kRadioIdPositions; ++i) {
             const SelfCodeData& id = cp.RadioIdList[static_cast<std::size_t>(i)];
@@ -85,10 +84,7 @@ void SetCommDataByPerson(const Codeplug& cp) {
             if (mark) MarkUsedBlocks(address, kRadioIdSize);
         }
         if (mark) MarkUsedBlocks(kRadioIdBitmap, kRadioIdBitmapSize);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kPersonImageErrorText);
-    }
+    });
 }
 
 bool GetPersonFromCommData(Codeplug& staging) {
@@ -113,7 +109,7 @@ bool GetPersonFromCommData(Codeplug& staging) {
 }
 
 void SetCommDataByZone(const Codeplug& cp) {
-    try {
+    RunImageBuild(kZoneImageErrorText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmZoneCategory]);
         for (int z = 0; z < kZonePositions; ++z) {
             const ZoneData& zone = cp.ZoneList[static_cast<std::size_t>(z)];
@@ -127,10 +123,7 @@ void SetCommDataByZone(const Codeplug& cp) {
             }
         }
         if (mark) MarkUsedBlocks(kZoneBitmap, kZoneBitmapSize);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kZoneImageErrorText);
-    }
+    });
 }
 
 bool GetZoneFromCommData(Codeplug& staging) {

@@ -11,7 +11,6 @@
 #include "core/freq_codec.h"
 #include "core/image_text.h"
 #include "core/list_checks.h"
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -83,7 +82,7 @@ void ReadZone(RomaZone& zone, uint32_t at) {
 }  // namespace
 
 void SetCommDataByRoam(const Codeplug& cp) {
-    try {
+    RunImageBuild(kRoamImageErrorText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmRoamCategory]);
         for (int v = 0; v < kRoamingChannelPositions; ++v) {
             const Wander_Channel& channel = cp.RoamingChannelList[static_cast<std::size_t>(v)];
@@ -107,10 +106,7 @@ void SetCommDataByRoam(const Codeplug& cp) {
             MarkUsedBlocks(kRoamingChannelBitmap, kRoamingChannelBitmapSize);
             MarkUsedBlocks(kRoamingZoneBitmap, kRoamingZoneBitmapSize);
         }
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kRoamImageErrorText);
-    }
+    });
 }
 
 bool GetRoamFromCommData(Codeplug& staging) {

@@ -12,7 +12,6 @@
 #include "core/fixed_text.h"
 #include "core/image_text.h"
 #include "core/list_checks.h"
-#include "core/ui_host.h"
 #include "core/unicode.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
@@ -106,7 +105,7 @@ void ReadScanList(Codeplug& staging, int s, uint32_t slot) {
 }  // namespace
 
 void SetCommDataByScan(const Codeplug& cp) {
-    try {
+    RunImageBuild(kScanImageErrorText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmScanCategory]);
         for (int s = 0; s < kScanListPositions; ++s) {
             const Scan& list = cp.ScanLists[static_cast<std::size_t>(s)];
@@ -121,10 +120,7 @@ void SetCommDataByScan(const Codeplug& cp) {
             }
         }
         if (mark) MarkUsedBlocks(kScanListBitmap, kScanListBitmapSize);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kScanImageErrorText);
-    }
+    });
 }
 
 bool GetScanFromCommData(Codeplug& staging) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/epm_categories.h"
-#include "core/ui_host.h"
 #include "link/five_tone_image.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
@@ -81,12 +80,7 @@ uint16_t Tone2Word(double hz) {
 }
 
 void SetCommDataBy2Tone(const Codeplug& cp) {
-    try {
-        Build(cp.RadioSet.Tone2, cp.Tone2DecodeList);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kBuildErrorText);
-    }
+    RunImageBuild(kBuildErrorText, [&] { Build(cp.RadioSet.Tone2, cp.Tone2DecodeList); });
 }
 
 bool Get2ToneFromCommData(Codeplug& staging) {
