@@ -22,13 +22,6 @@ constexpr int kOwnIdDigits = 5;
 constexpr std::size_t kNameBytes = 7;
 constexpr uint8_t kDefaultPeriod = 70;
 
-int HexValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    throw std::invalid_argument("not a hexadecimal digit");
-}
-
 uint8_t DecimalDigit(char16_t c) {
     if (c < u'0' || c > u'9') throw std::invalid_argument("not a decimal digit");
     return static_cast<uint8_t>(c - u'0');
@@ -139,7 +132,7 @@ void Put5ToneCode(const Tone5Infomation& code, uint32_t address, bool withName) 
     std::u16string digits = FilledDigits(code.Tones.raw(), static_cast<std::size_t>(count));
     if (count % 2 != 0) digits.push_back(u'E');
     for (std::size_t i = 0; 2 * i < digits.size(); ++i) {
-        entry[4 + i] = static_cast<uint8_t>(HexValue(digits[2 * i]) * 16 + HexValue(digits[2 * i + 1]));
+        entry[4 + i] = static_cast<uint8_t>(HexDigitValue(digits[2 * i]) * 16 + HexDigitValue(digits[2 * i + 1]));
     }
     if (!withName) return;
     const std::string name = code.ToneShow.text();
@@ -172,7 +165,7 @@ void Put5ToneInfoCode(const Tone5Infomation2& info, uint32_t address) {
     entry[1] = info.UncodeAck;
     entry[2] = info.ToneCount;
     const std::u16string digits = FilledDigits(info.Tones.raw(), static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < digits.size(); ++i) entry[3 + i] = static_cast<uint8_t>(HexValue(digits[i]));
+    for (std::size_t i = 0; i < digits.size(); ++i) entry[3 + i] = static_cast<uint8_t>(HexDigitValue(digits[i]));
     const std::string name = info.ToneShow.text();
     if (name.empty()) {
         std::fill_n(entry.begin() + 16, kNameBytes, uint8_t{0});

@@ -53,13 +53,6 @@ bool RunReader(ImageReader slot, Codeplug& staging) {
     }
 }
 
-int HexDigitValue(char32_t c) {
-    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
-    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-    throw std::invalid_argument("not a hexadecimal digit");
-}
-
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 bool IsPresent(int16_t valid) { return valid > 0; }
@@ -215,6 +208,13 @@ std::optional<uint32_t> ContactRecordNumber(int position) {
         uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
     if (number >= static_cast<uint32_t>(kContactPositions)) return std::nullopt;
     return number;
+}
+
+int HexDigitValue(char32_t c) {
+    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+    throw std::invalid_argument("not a hexadecimal digit");
 }
 
 void PutDigitCode(uint32_t address, const DTMFInfomation& code) {

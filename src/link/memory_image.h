@@ -96,6 +96,10 @@ void SetBitmapBit(uint32_t bitmap, int position);
 // record outside the list is ever fetched or decoded.
 std::optional<uint32_t> ContactRecordNumber(int position);
 
+// The value 0-15 of a hexadecimal digit of either case; any other character throws
+// std::invalid_argument.
+int HexDigitValue(char32_t c);
+
 // Packing helpers of the converters. Each touches only image bytes; an address range outside the
 // image throws std::out_of_range, a character that is not a hexadecimal digit std::invalid_argument
 // (the builders trap both as their own failure).
