@@ -34,8 +34,6 @@ constexpr std::size_t kProvAt = 49;
 constexpr std::size_t kCountryAt = 66;
 constexpr std::size_t kRemarksAt = 83;
 
-bool IsCodeplugTransferred() { return CommObjects[1] > 0; }
-
 bool IsVibrationFitted() { return OptionBlock.Bytes[OptionBlockData::kVibration] != 0; }
 
 // Without the vibration accessory only the ring options below 2 exist.

@@ -13,6 +13,7 @@
 #include "core/list_checks.h"
 #include "core/list_clipboard.h"
 #include "core/program_state.h"
+#include "core/record_access.h"
 #include "core/reference_maintenance.h"
 #include "core/ui_host.h"
 #include "link/image_converters.h"
@@ -29,8 +30,6 @@ namespace {
 std::function<void()> epmClearHook;
 
 uint8_t* Image() { return CommData().data(); }
-
-bool IsCodeplugTransferred() { return CommObjects[1] > 0; }
 
 void RunBuilder(ImageBuilder slot, const Codeplug& cp) {
     const ImageBuilderFn builder = GetImageBuilder(slot);
@@ -54,8 +53,6 @@ bool RunReader(ImageReader slot, Codeplug& staging) {
 }
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-bool IsPresent(int16_t valid) { return valid > 0; }
 
 }  // namespace
 
@@ -88,6 +85,8 @@ std::span<uint8_t> ImageBytes(uint32_t address, std::size_t count) {
     if (!IsInImage(address, static_cast<int64_t>(count))) throw std::out_of_range("image range");
     return CommData().subspan(address, count);
 }
+
+bool IsCodeplugTransferred() { return CommObjects[1] > 0; }
 
 void SetEpmClearHook(std::function<void()> hook) { epmClearHook = std::move(hook); }
 
@@ -157,9 +156,9 @@ void CompactContacts(Codeplug& cp) {
     auto& contacts = cp.ContactList;
     const int32_t count = static_cast<int32_t>(contacts.size());
     for (int32_t a = 0; a < count; ++a) {
-        if (!IsPresent(contacts[static_cast<std::size_t>(a)].Valid)) {
+        if (!IsPresent(contacts[static_cast<std::size_t>(a)])) {
             for (int32_t i = a + 1; i < count; ++i) {
-                if (!IsPresent(contacts[static_cast<std::size_t>(i)].Valid)) continue;
+                if (!IsPresent(contacts[static_cast<std::size_t>(i)])) continue;
                 std::swap(contacts[static_cast<std::size_t>(a)], contacts[static_cast<std::size_t>(i)]);
                 contacts[static_cast<std::size_t>(a)].ID = a + 1;
                 contacts[static_cast<std::size_t>(i)].ID = i + 1;
@@ -169,16 +168,16 @@ void CompactContacts(Codeplug& cp) {
             }
         }
         // No present contact follows: the rest stays as it is.
-        if (!IsPresent(contacts[static_cast<std::size_t>(a)].Valid)) return;
+        if (!IsPresent(contacts[static_cast<std::size_t>(a)])) return;
     }
 }
 
 void RelinkContact(Codeplug& cp, int32_t newPosition, int32_t oldPosition) {
     for (auto& channel : cp.ChannelList) {
-        if (IsPresent(channel.Valid)) RelinkContactIn(channel, newPosition, oldPosition);
+        if (IsPresent(channel)) RelinkContactIn(channel, newPosition, oldPosition);
     }
     for (auto& group : cp.GroupCallList) {
-        if (IsPresent(group.Valid)) RelinkContactIn(group, newPosition, oldPosition);
+        if (IsPresent(group)) RelinkContactIn(group, newPosition, oldPosition);
     }
     for (auto& key : cp.RadioSet.OneKey.OneKeyList) {
         if (key.CallAttr == 2 && key.CallList == int64_t{oldPosition} + 1) key.CallList = newPosition + 1;

@@ -53,6 +53,10 @@ void ClearCommData();
 // production export installs it. Empty: nothing.
 void SetEpmClearHook(std::function<void()> hook);
 
+// Whether the codeplug is among the transfer objects (CommObjects[1] above 0); the codeplug
+// builders and readers run only then.
+bool IsCodeplugTransferred();
+
 // Whether a builder fills and marks its area: always while the marks go to PassMap; otherwise
 // only in the production export and when the category's flag (an entry of EpmWriteFlags) is on.
 bool IsPackCategoryOn(int16_t flag);
