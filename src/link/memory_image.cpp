@@ -179,9 +179,7 @@ void RelinkContact(Codeplug& cp, int32_t newPosition, int32_t oldPosition) {
     for (auto& group : cp.GroupCallList) {
         if (IsPresent(group)) RelinkContactIn(group, newPosition, oldPosition);
     }
-    for (auto& key : cp.RadioSet.OneKey.OneKeyList) {
-        if (key.CallAttr == 2 && key.CallList == int64_t{oldPosition} + 1) key.CallList = newPosition + 1;
-    }
+    RelinkOneTouchContact(cp, newPosition, oldPosition);
 }
 
 bool IsBitmapBitSet(uint32_t bitmap, int position) {
