@@ -222,6 +222,12 @@ void RelinkContactIn(GCall& list, int32_t newPosition, int32_t oldPosition) {
     std::replace(members.begin(), members.end(), oldPosition, newPosition);
 }
 
+void RelinkOneTouchContact(Codeplug& cp, int32_t newPosition, int32_t oldPosition) {
+    for (auto& key : cp.RadioSet.OneKey.OneKeyList) {
+        if (key.CallAttr == 2 && key.CallList == int64_t{oldPosition} + 1) key.CallList = newPosition + 1;
+    }
+}
+
 void ChangeContactRef(Codeplug& cp, int32_t oldIndex, int32_t newIndex) {
     for (auto& channel : cp.ChannelList) {
         if (IsPresent(channel) && channel.Call_ID_Index == oldIndex) {
@@ -229,9 +235,7 @@ void ChangeContactRef(Codeplug& cp, int32_t oldIndex, int32_t newIndex) {
             channel.Call_ID_Index = -1;
         }
     }
-    for (auto& key : cp.RadioSet.OneKey.OneKeyList) {
-        if (key.CallAttr == 2 && key.CallList == int64_t{oldIndex} + 1) key.CallList = newIndex + 1;
-    }
+    RelinkOneTouchContact(cp, newIndex, oldIndex);
     for (auto& list : cp.GroupCallList) {
         if (!IsPresent(list)) continue;
         for (auto& member : UsedPart(AsSpan(list.G_List), list.G_Count)) {

@@ -28,6 +28,8 @@ void ChangeContactRef(Codeplug& cp, int32_t oldIndex, int32_t newIndex);
 // members, follow it.
 void RelinkContactIn(ChannelData& channel, int32_t newPosition, int32_t oldPosition);
 void RelinkContactIn(GCall& list, int32_t newPosition, int32_t oldPosition);
+// The same for the one-touch calls that name it (CallAttr 2, CallList its 1-based number).
+void RelinkOneTouchContact(Codeplug& cp, int32_t newPosition, int32_t oldPosition);
 
 // Every channel keeps only the scan-list slots that name present scan lists, packed to the front.
 void UpdateScanListRefs(Codeplug& cp);

@@ -17,11 +17,7 @@ constexpr uint32_t kDigitsOffset = 1;
 constexpr std::size_t kCountOffset = 34;
 constexpr int kMaxDigits = 64;  // 32 bytes, two digits each
 
-std::span<uint8_t> Record(int i) {
-    const uint32_t address = AesKeyAddress(static_cast<uint32_t>(i));
-    if (!IsInImage(address, kAesKeySize)) throw std::out_of_range("image range");
-    return CommData().subspan(address, kAesKeySize);
-}
+std::span<uint8_t> Record(int i) { return ImageBytes(AesKeyAddress(static_cast<uint32_t>(i)), kAesKeySize); }
 
 void Build(const Codeplug& cp) {
     for (int i = 0; i < kAesKeyPositions; ++i) {
@@ -40,12 +36,7 @@ void Build(const Codeplug& cp) {
 }  // namespace
 
 void SetCommDataByAesKey(const Codeplug& cp) {
-    try {
-        Build(cp);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kBuildErrorText);
-    }
+    RunImageBuild(kBuildErrorText, [&] { Build(cp); });
 }
 
 bool GetAesKeyFromCommData(Codeplug& staging) {

@@ -12,7 +12,6 @@
 #include "core/fixed_text.h"
 #include "core/freq_codec.h"
 #include "core/image_text.h"
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -41,13 +40,6 @@ auto ByteFields(A& a) {
 constexpr uint32_t kAnaChanOffset = 6;
 constexpr uint32_t kDigiChanOffset = 14;
 
-std::span<uint8_t> Field(uint32_t address, std::size_t size) { return CommData().subspan(address, size); }
-
-uint8_t ByteOf(int value) {
-    if (value < 0 || value > 255) throw std::out_of_range("alarm byte");
-    return static_cast<uint8_t>(value);
-}
-
 void PutChannel(uint32_t address, int16_t channel) {
     if (channel < 0) throw std::out_of_range("alarm channel");
     CommData()[address] = static_cast<uint8_t>(channel & 0xFF);
@@ -61,20 +53,20 @@ int16_t GetChannel(uint32_t address) {
 }
 
 void PutTarget(const DigiContactData& target) {
-    CommData()[kTargetContact] = ByteOf(target.Call_Type);
-    PutStrAnsi(Field(kTargetContact + 1, 18), target.Name.text());
-    PutStrAnsi(Field(kTargetContact + 19, 16), target.City.text());
+    CommData()[kTargetContact] = CheckedByte(target.Call_Type);
+    PutStrAnsi(ImageBytes(kTargetContact + 1, 18), target.Name.text());
+    PutStrAnsi(ImageBytes(kTargetContact + 19, 16), target.City.text());
     if (target.Code < 0 ||
         !PutBcd8(CommData().subspan(kTargetContact + 35).first<4>(), static_cast<uint32_t>(target.Code))) {
         throw std::out_of_range("alarm call ID");
     }
-    CommData()[kTargetContact + 39] = ByteOf(target.Ring);
+    CommData()[kTargetContact + 39] = CheckedByte(target.Ring);
 }
 
 void ReadTarget(DigiContactData& target) {
     target.Call_Type = CommData()[kTargetContact];
-    target.Name = GetStrAnsi(Field(kTargetContact + 1, 18));
-    target.City = GetStrAnsi(Field(kTargetContact + 19, 16));
+    target.Name = GetStrAnsi(ImageBytes(kTargetContact + 1, 18));
+    target.City = GetStrAnsi(ImageBytes(kTargetContact + 19, 16));
     const std::span<const uint8_t, 4> code = CommData().subspan(kTargetContact + 35).first<4>();
     target.Code = static_cast<int32_t>(GetBcd8(code).value_or(0));
     target.Ring = CommData()[kTargetContact + 39];
@@ -83,20 +75,20 @@ void ReadTarget(DigiContactData& target) {
 }  // namespace
 
 void SetCommDataByAlarm(const Codeplug& cp) {
-    try {
+    RunImageBuild(kAlarmImageErrorText, [&] {
         const Alert_Information alert = cp.RadioSet.Alert;
-        for (const auto& [offset, field] : ByteFields(alert)) CommData()[kSettingsBlock + offset] = ByteOf(*field);
+        for (const auto& [offset, field] : ByteFields(alert)) CommData()[kSettingsBlock + offset] = CheckedByte(*field);
         PutChannel(kSettingsBlock + kAnaChanOffset, alert.AnaChan);
         PutChannel(kSettingsBlock + kDigiChanOffset, alert.DigiChan);
         PutTarget(alert.DigiContact);
         for (std::size_t t = 0; t < alert.AlertTones.size(); ++t) {
             const AlertTone& tone = alert.AlertTones[t];
             const uint32_t at = kToneArea + kToneSize * static_cast<uint32_t>(t);
-            CommData()[at] = ByteOf(tone.Num);
-            CommData()[at + 1] = ByteOf(tone.Space);
+            CommData()[at] = CheckedByte(tone.Num);
+            CommData()[at + 1] = CheckedByte(tone.Space);
             for (std::size_t i = 0; i < kToneSteps; ++i) {
-                CommData()[at + 2 + i] = ByteOf(tone.Freq[i]);
-                CommData()[at + 2 + kToneSteps + i] = ByteOf(tone.Time[i]);
+                CommData()[at + 2 + i] = CheckedByte(tone.Freq[i]);
+                CommData()[at + 2 + kToneSteps + i] = CheckedByte(tone.Time[i]);
             }
         }
         if (IsPackCategoryOn(EpmWriteFlags[kEpmAlarmCategory])) {
@@ -104,10 +96,7 @@ void SetCommDataByAlarm(const Codeplug& cp) {
             MarkUsedBlocks(kAlarmSettings2, kAlarmSettings2Size);
             MarkUsedBlocks(kAlarmSettings3, kAlarmSettings3Size);
         }
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kAlarmImageErrorText);
-    }
+    });
 }
 
 bool GetAlarmFromCommData(Codeplug& staging) {

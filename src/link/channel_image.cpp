@@ -15,7 +15,6 @@
 #include "core/freq_codec.h"
 #include "core/image_text.h"
 #include "core/reference_codecs.h"
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -29,12 +28,6 @@ constexpr int kGroupCallMaxIndex = 249;
 constexpr int kTone2DecodeMaxIndex = 15;
 
 ChannelSummaryHook summaryHook;
-
-// One byte of a record; a value that does not fit fails the build instead of being cut.
-uint8_t ByteOf(int value) {
-    if (value < 0 || value > 0xFF) throw std::out_of_range("channel field does not fit its byte");
-    return static_cast<uint8_t>(value);
-}
 
 // The 16-bit fields travel as their bit pattern, so whatever a read gave goes back unchanged.
 void PutWord(std::span<uint8_t> record, std::size_t offset, int16_t value) {
@@ -74,25 +67,26 @@ void PackChannelRecord(const ChannelData& c, uint32_t address) {
     const std::span<uint8_t, kChannelRecordSize> r = RecordAt(address);
     if (!PutFreqBcd(r.subspan<0, 4>(), c.RX_Fre)) throw std::out_of_range("receive frequency");
     if (!PutFreqBcd(r.subspan<4, 4>(), c.Offset_Fre)) throw std::out_of_range("offset frequency");
-    r[8] = ByteOf(c.Type + 4 * c.Power + 16 * c.WN + 64 * c.Dup);
-    r[9] = ByteOf(c.Dec_Type + 4 * c.Enc_Type + 16 * c.Invert + 32 * c.OVIE + 64 * c.OacsuSet + 128 * c.TalkAround);
-    r[10] = ByteOf(c.Enc_CTCSS);
-    r[11] = ByteOf(c.Dec_CTCSS);
+    r[8] = CheckedByte(c.Type + 4 * c.Power + 16 * c.WN + 64 * c.Dup);
+    r[9] =
+        CheckedByte(c.Dec_Type + 4 * c.Enc_Type + 16 * c.Invert + 32 * c.OVIE + 64 * c.OacsuSet + 128 * c.TalkAround);
+    r[10] = CheckedByte(c.Enc_CTCSS);
+    r[11] = CheckedByte(c.Dec_CTCSS);
     PutWord(r, 12, c.Enc_DCS);
     PutWord(r, 14, c.Dec_DCS);
     PutWord(r, 16, c.Define_CTCSS);
     r[18] = ToRefByte(c.R2ToneDecGroup, 255);
     const auto contact = static_cast<uint32_t>(c.Call_ID);
     for (std::size_t k = 0; k < 4; ++k) r[20 + k] = static_cast<uint8_t>(contact >> (8 * k));
-    r[24] = ByteOf(c.Own_ID);
-    r[25] = ByteOf(c.Ptt_ID + 16 * c.SQLCON);
-    r[26] = ByteOf(c.RepLock + 16 * c.RPGA);
+    r[24] = CheckedByte(c.Own_ID);
+    r[25] = CheckedByte(c.Ptt_ID + 16 * c.SQLCON);
+    r[26] = CheckedByte(c.RepLock + 16 * c.RPGA);
     r[28] = ToRefByte(c.GroupID, 255);
-    r[29] = ByteOf(c.RPGRCODE_2T);
-    r[30] = ByteOf(c.RPGRCODE_5T);
-    r[31] = ByteOf(c.DTMFCode);
-    r[32] = ByteOf(c.CC);
-    r[33] = ByteOf(c.Slot + 4 * c.TDMA + 16 * c.TRUNK + 32 * c.GPS_Report + 64 * c.EMG_Kind + 128 * c.Alone);
+    r[29] = CheckedByte(c.RPGRCODE_2T);
+    r[30] = CheckedByte(c.RPGRCODE_5T);
+    r[31] = CheckedByte(c.DTMFCode);
+    r[32] = CheckedByte(c.CC);
+    r[33] = CheckedByte(c.Slot + 4 * c.TDMA + 16 * c.TRUNK + 32 * c.GPS_Report + 64 * c.EMG_Kind + 128 * c.Alone);
     r[34] = c.NormalEmgCode;
     for (std::size_t k = 0; k < c.ScanListSlot.size(); ++k) r[35 + k] = c.ScanListSlot[k];
     PutStrAnsi(r.subspan(kNameOffset, kNameSize), c.Name.text());
@@ -101,9 +95,9 @@ void PackChannelRecord(const ChannelData& c, uint32_t address) {
     r[53] = c.AnaAprsUpDate;
     r[54] = c.DigiAprsUpDate;
     r[55] = c.DigiAprsUpNum;
-    r[56] = ByteOf(c.emgonoff + 2 * c.roam_forbid + 4 * c.auto_scan + 8 * c.mul_emg + 16 * c.random_emg +
-                   32 * c.ExtraFlag[0] + 64 * c.ExtraFlag[3]);
-    r[57] = ByteOf(c.EMG_Key);
+    r[56] = CheckedByte(c.emgonoff + 2 * c.roam_forbid + 4 * c.auto_scan + 8 * c.mul_emg + 16 * c.random_emg +
+                        32 * c.ExtraFlag[0] + 64 * c.ExtraFlag[3]);
+    r[57] = CheckedByte(c.EMG_Key);
     r[58] = c.ExtraFlag[1];
     r[59] = c.ExtraFlag[2];
 }
@@ -173,7 +167,7 @@ bool UnpackChannelRecord(ChannelData& channel, uint32_t address) {
 }
 
 void SetCommDataByChannel(const Codeplug& cp) {
-    try {
+    RunImageBuild(kChannelImageErrorText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmChannelCategory]);
         if (mark) MarkUsedBlocks(kChannelBitmap, kChannelBitmapSize);
         for (int p = 0; p < kChannelPositions; ++p) {
@@ -182,7 +176,7 @@ void SetCommDataByChannel(const Codeplug& cp) {
             const ChannelData channel = cp.ChannelList[static_cast<std::size_t>(p)];
             if (channel.Valid <= 0) continue;
             // One bit per channel, whatever the flag's value.
-            CommData()[kChannelBitmap + p / 8] |= static_cast<uint8_t>(1U << (p % 8));
+            SetBitmapBit(kChannelBitmap, p);
             const uint32_t address = ChannelAddress(static_cast<uint32_t>(p));
             PackChannelRecord(channel, address);
             if (mark) {
@@ -190,10 +184,7 @@ void SetCommDataByChannel(const Codeplug& cp) {
                 AddChannelSummary(channel, 0, -1);
             }
         }
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kChannelImageErrorText);
-    }
+    });
 }
 
 bool GetChannelFromCommData(Codeplug& staging) {

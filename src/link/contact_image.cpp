@@ -13,7 +13,6 @@
 #include "core/program_state.h"
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/passes.h"
 
@@ -35,31 +34,24 @@ constexpr std::size_t kProvAt = 49;
 constexpr std::size_t kCountryAt = 66;
 constexpr std::size_t kRemarksAt = 83;
 
-bool IsCodeplugTransferred() { return CommObjects[1] > 0; }
-
 bool IsVibrationFitted() { return OptionBlock.Bytes[OptionBlockData::kVibration] != 0; }
 
 // Without the vibration accessory only the ring options below 2 exist.
 int RingOption(int ring) { return !IsVibrationFitted() && ring >= 2 ? 0 : ring; }
-
-uint8_t ByteOf(int value) {
-    if (value < 0 || value > 255) throw std::out_of_range("value does not fit its byte");
-    return static_cast<uint8_t>(value);
-}
 
 }  // namespace
 
 std::array<uint8_t, kContactRecordSize> PackContactRecord(const DigiContactData& contact) {
     std::array<uint8_t, kContactRecordSize> record{};
     const std::span<uint8_t> bytes(record);
-    bytes[kCallTypeAt] = ByteOf(contact.Call_Type);
+    bytes[kCallTypeAt] = CheckedByte(contact.Call_Type);
     PutStrAnsi(bytes.subspan(kNameAt, 16), contact.Name.text());
     PutStrAnsi(bytes.subspan(kCityAt, 15), contact.City.text());
     // An ID outside eight digits has no stored form; it must not go out erased.
     if (contact.Code < 0 || !PutBcd8(bytes.subspan<kCallIdAt, 4>(), static_cast<uint32_t>(contact.Code))) {
         throw std::out_of_range("call ID does not fit eight digits");
     }
-    bytes[kRingAt] = ByteOf(RingOption(contact.Ring));
+    bytes[kRingAt] = CheckedByte(RingOption(contact.Ring));
     PutStrAnsi(bytes.subspan(kCallSignAt, 8), contact.CallSign.text());
     PutStrAnsi(bytes.subspan(kProvAt, 16), contact.Prov.text());
     PutStrAnsi(bytes.subspan(kCountryAt, 16), contact.Country.text());
@@ -85,7 +77,7 @@ bool UnpackContactRecord(std::span<const uint8_t> record, DigiContactData& conta
 
 void SetCommDataByContact(const Codeplug& cp) {
     if (!IsCodeplugTransferred()) return;
-    try {
+    RunImageBuild(kContactBuildErrorText, [&] {
         const auto image = CommData();
         std::fill_n(image.begin() + kContactBitmap, kContactBitmapWriteSize, uint8_t{0xFF});
         const bool category = IsPackCategoryOn(EpmWriteFlags[kContactCategory]);
@@ -111,10 +103,7 @@ void SetCommDataByContact(const Codeplug& cp) {
             std::copy(record.begin(), record.end(), image.begin() + address);
             if (category) MarkUsedBlocks(address, kContactRecordSize);
         }
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kContactBuildErrorText);
-    }
+    });
 }
 
 bool GetContactFromCommData(Codeplug& staging) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/epm_categories.h"
-#include "core/ui_host.h"
 #include "core/unicode.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
@@ -19,26 +18,16 @@ constexpr uint8_t kNoGroupCode = 0xFF;
 constexpr std::size_t kIdDigits = 3;
 constexpr uint32_t kSpecialAndSettingsSize = 80;
 
-std::span<uint8_t> Bytes(uint32_t address, std::size_t count) {
-    if (!IsInImage(address, static_cast<int64_t>(count))) throw std::out_of_range("image range");
-    return CommData().subspan(address, count);
-}
-
-uint8_t ByteOf(int value) {
-    if (value < 0 || value > 0xFF) throw std::out_of_range("value does not fit a byte");
-    return static_cast<uint8_t>(value);
-}
-
 bool IsKeyCode(int value) { return value >= 10 && value <= 15; }
 
 void Build(const DTMFData& d) {
-    const auto block = Bytes(kDtmfSettings1, kDtmfSettings1Size);
+    const auto block = ImageBytes(kDtmfSettings1, kDtmfSettings1Size);
     block[0] = IsKeyCode(d.InterCode) ? static_cast<uint8_t>(d.InterCode) : kDefaultInterCode;
     block[1] = IsKeyCode(d.GroupCode) ? static_cast<uint8_t>(d.GroupCode) : kNoGroupCode;
-    block[2] = d.UncodeAck > 2 ? 0 : ByteOf(d.UncodeAck);
-    block[3] = ByteOf(d.DTMF_TM);
-    block[4] = d.EncodeDelay > 250 ? 0 : ByteOf(d.EncodeDelay);
-    block[5] = ByteOf(d.DTMF_DECTM);
+    block[2] = d.UncodeAck > 2 ? 0 : CheckedByte(d.UncodeAck);
+    block[3] = CheckedByte(d.DTMF_TM);
+    block[4] = d.EncodeDelay > 250 ? 0 : CheckedByte(d.EncodeDelay);
+    block[5] = CheckedByte(d.DTMF_DECTM);
     const std::u16string id = Utf8ToUtf16(d.DTMFID.text());
     for (std::size_t i = 0; i < kIdDigits; ++i) {
         if (i >= id.size()) {
@@ -49,11 +38,11 @@ void Build(const DTMFData& d) {
             throw std::invalid_argument("own ID not decimal");
         }
     }
-    block[9] = ByteOf(d.DTMF_Beep);
-    block[10] = ByteOf(d.DTMF_ENDTM);
-    block[11] = ByteOf(d.DTMF_LOCKOUTTM);
-    block[12] = ByteOf(d.PTTID);
-    block[13] = ByteOf(d.D_Code);
+    block[9] = CheckedByte(d.DTMF_Beep);
+    block[10] = CheckedByte(d.DTMF_ENDTM);
+    block[11] = CheckedByte(d.DTMF_LOCKOUTTM);
+    block[12] = CheckedByte(d.PTTID);
+    block[13] = CheckedByte(d.D_Code);
 
     PutDigitCode(DtmfSpecialCodeAddress(0), d.PttIdBegin);
     PutDigitCode(DtmfSpecialCodeAddress(1), d.PttIdEnd);
@@ -72,17 +61,12 @@ void Build(const DTMFData& d) {
 }  // namespace
 
 void SetCommDataByDTMF(const Codeplug& cp) {
-    try {
-        Build(cp.RadioSet.DTMF);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kBuildErrorText);
-    }
+    RunImageBuild(kBuildErrorText, [&] { Build(cp.RadioSet.DTMF); });
 }
 
 bool GetDTMFFromCommData(Codeplug& staging) {
     DTMFData d = staging.RadioSet.DTMF;
-    const auto block = Bytes(kDtmfSettings1, kDtmfSettings1Size);
+    const auto block = ImageBytes(kDtmfSettings1, kDtmfSettings1Size);
     d.InterCode = IsKeyCode(block[0]) ? block[0] : kDefaultInterCode;
     d.GroupCode = IsKeyCode(block[1]) ? block[1] : kNoGroupCode;
     d.UncodeAck = block[2] >= 3 ? 0 : block[2];

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/epm_categories.h"
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -34,7 +33,7 @@ int32_t GetCode(uint32_t address) { return CommData()[address] * 256 + CommData(
 }  // namespace
 
 void SetCommDataByEMG_Code(const Codeplug& cp) {
-    try {
+    RunImageBuild(kEmgCodeImageErrorText, [&] {
         for (std::size_t i = 0; i < cp.EncryptCodeList.size(); ++i) {
             PutCode(FirstCodeAddress(i), cp.EncryptCodeList[i].Code_N);
             PutCode(SecondCodeAddress(i), cp.EncryptCodeList[i].Code_E);
@@ -43,10 +42,7 @@ void SetCommDataByEMG_Code(const Codeplug& cp) {
             MarkUsedBlocks(kEncryptCodes1, kEncryptCodes1Size);
             MarkUsedBlocks(kEncryptCodes2, kEncryptCodes2Size);
         }
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kEmgCodeImageErrorText);
-    }
+    });
 }
 
 bool GetEMG_CodeFromCommData(Codeplug& staging) {

@@ -7,7 +7,6 @@
 #include "core/epm_categories.h"
 #include "core/fixed_text.h"
 #include "core/image_text.h"
-#include "core/ui_host.h"
 #include "core/unicode.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
@@ -22,24 +21,6 @@ constexpr int kMaxInfoDigits = 13;  // one byte each
 constexpr int kOwnIdDigits = 5;
 constexpr std::size_t kNameBytes = 7;
 constexpr uint8_t kDefaultPeriod = 70;
-
-std::span<uint8_t> Bytes(uint32_t address, std::size_t count) {
-    if (!IsInImage(address, static_cast<int64_t>(count))) throw std::out_of_range("image range");
-    return CommData().subspan(address, count);
-}
-
-// A 16-bit field stored in one byte.
-uint8_t ByteOf(int value) {
-    if (value < 0 || value > 0xFF) throw std::out_of_range("value does not fit a byte");
-    return static_cast<uint8_t>(value);
-}
-
-int HexValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    throw std::invalid_argument("not a hexadecimal digit");
-}
 
 uint8_t DecimalDigit(char16_t c) {
     if (c < u'0' || c > u'9') throw std::invalid_argument("not a decimal digit");
@@ -58,7 +39,7 @@ std::u16string FilledDigits(const std::string& raw, std::size_t count) {
 bool CategoryOn() { return IsPackCategoryOn(EpmWriteFlags[kCategory]); }
 
 void Build(const Tone5Data& t) {
-    const auto block = Bytes(kTone5SettingsBlock, kTone5EntrySize);
+    const auto block = ImageBytes(kTone5SettingsBlock, kTone5EntrySize);
     block[0] = t.Ptt_ID;
     block[1] = t.UncodeAck;
     block[2] = t.UncodeToneSet;
@@ -72,15 +53,15 @@ void Build(const Tone5Data& t) {
     block[12] = t.EndTM;
     block[13] = t.LockOutTM;
     block[14] = t.UncodeResetTime;
-    block[15] = ByteOf(t.FirstDelay);
-    block[16] = ByteOf(t.Beep);
-    block[17] = ByteOf(t.ANI_InterChar);
-    block[18] = ByteOf(t.StopTimeCode);
-    block[19] = ByteOf(t.StopTime);
-    block[20] = ByteOf(t.DecodeTime);
-    block[21] = ByteOf(t.FirstDelayAfterStop);
+    block[15] = CheckedByte(t.FirstDelay);
+    block[16] = CheckedByte(t.Beep);
+    block[17] = CheckedByte(t.ANI_InterChar);
+    block[18] = CheckedByte(t.StopTimeCode);
+    block[19] = CheckedByte(t.StopTime);
+    block[20] = CheckedByte(t.DecodeTime);
+    block[21] = CheckedByte(t.FirstDelayAfterStop);
 
-    const auto tones = Bytes(kTone5DefineTones, 2 * t.DefineTone.size());
+    const auto tones = ImageBytes(kTone5DefineTones, 2 * t.DefineTone.size());
     for (std::size_t i = 0; i < t.DefineTone.size(); ++i) {
         const auto word = static_cast<uint16_t>(t.DefineTone[i]);
         tones[2 * i] = static_cast<uint8_t>(word & 0xFF);
@@ -103,7 +84,7 @@ void Build(const Tone5Data& t) {
         const Tone5Infomation& code = t.Codes[k + 1];
         if (code.Valid <= 0) continue;
         // Exactly this code's bit, whatever Valid holds.
-        Bytes(kTone5CodeBitmap + static_cast<uint32_t>(k / 8), 1)[0] |= static_cast<uint8_t>(1u << (k % 8));
+        SetBitmapBit(kTone5CodeBitmap, k);
         const uint32_t address = Tone5CodeAddress(static_cast<uint32_t>(k));
         Put5ToneCode(code, address, true);
         if (CategoryOn()) MarkUsedBlocks(address, kTone5CodeSize);
@@ -142,7 +123,7 @@ void PutSingleByteName(std::span<uint8_t> field, std::string_view name, uint8_t 
 }
 
 void Put5ToneCode(const Tone5Infomation& code, uint32_t address, bool withName) {
-    const auto entry = Bytes(address, kTone5EntrySize);
+    const auto entry = ImageBytes(address, kTone5EntrySize);
     const int count = code.ToneCount;
     if (count > kMaxCodeDigits) throw std::length_error("code longer than its field");
     entry[1] = code.ToneSet;
@@ -151,7 +132,7 @@ void Put5ToneCode(const Tone5Infomation& code, uint32_t address, bool withName) 
     std::u16string digits = FilledDigits(code.Tones.raw(), static_cast<std::size_t>(count));
     if (count % 2 != 0) digits.push_back(u'E');
     for (std::size_t i = 0; 2 * i < digits.size(); ++i) {
-        entry[4 + i] = static_cast<uint8_t>(HexValue(digits[2 * i]) * 16 + HexValue(digits[2 * i + 1]));
+        entry[4 + i] = static_cast<uint8_t>(HexDigitValue(digits[2 * i]) * 16 + HexDigitValue(digits[2 * i + 1]));
     }
     if (!withName) return;
     const std::string name = code.ToneShow.text();
@@ -163,7 +144,7 @@ void Put5ToneCode(const Tone5Infomation& code, uint32_t address, bool withName) 
 }
 
 void Get5ToneCode(Tone5Infomation& code, uint32_t address, bool withName) {
-    const auto entry = Bytes(address, kTone5EntrySize);
+    const auto entry = ImageBytes(address, kTone5EntrySize);
     // A count beyond the 20 digit bytes would take the name for digits.
     const int count = std::min<int>(entry[2], kMaxCodeDigits);
     code.ToneSet = entry[1];
@@ -177,14 +158,14 @@ void Get5ToneCode(Tone5Infomation& code, uint32_t address, bool withName) {
 }
 
 void Put5ToneInfoCode(const Tone5Infomation2& info, uint32_t address) {
-    const auto entry = Bytes(address, kTone5EntrySize);
+    const auto entry = ImageBytes(address, kTone5EntrySize);
     const int count = info.ToneCount;
     if (count > kMaxInfoDigits) throw std::length_error("code longer than its field");
     entry[0] = info.CodeType;
     entry[1] = info.UncodeAck;
     entry[2] = info.ToneCount;
     const std::u16string digits = FilledDigits(info.Tones.raw(), static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < digits.size(); ++i) entry[3 + i] = static_cast<uint8_t>(HexValue(digits[i]));
+    for (std::size_t i = 0; i < digits.size(); ++i) entry[3 + i] = static_cast<uint8_t>(HexDigitValue(digits[i]));
     const std::string name = info.ToneShow.text();
     if (name.empty()) {
         std::fill_n(entry.begin() + 16, kNameBytes, uint8_t{0});
@@ -194,7 +175,7 @@ void Put5ToneInfoCode(const Tone5Infomation2& info, uint32_t address) {
 }
 
 void Get5ToneInfoCode(Tone5Infomation2& info, uint32_t address) {
-    const auto entry = Bytes(address, kTone5EntrySize);
+    const auto entry = ImageBytes(address, kTone5EntrySize);
     const auto erasedAsZero = [](uint8_t byte) { return byte == 0xFF ? uint8_t{0} : byte; };
     info.CodeType = erasedAsZero(entry[0]);
     info.UncodeAck = erasedAsZero(entry[1]);
@@ -212,17 +193,12 @@ void Get5ToneInfoCode(Tone5Infomation2& info, uint32_t address) {
 }
 
 void SetCommDataBy5Tone(const Codeplug& cp) {
-    try {
-        Build(cp.RadioSet.Tone5);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kBuildErrorText);
-    }
+    RunImageBuild(kBuildErrorText, [&] { Build(cp.RadioSet.Tone5); });
 }
 
 bool Get5ToneFromCommData(Codeplug& staging) {
     Tone5Data t = staging.RadioSet.Tone5;
-    const auto block = Bytes(kTone5SettingsBlock, kTone5EntrySize);
+    const auto block = ImageBytes(kTone5SettingsBlock, kTone5EntrySize);
     t.Ptt_ID = block[0];
     t.UncodeAck = block[1];
     t.UncodeToneSet = block[2];
@@ -244,7 +220,7 @@ bool Get5ToneFromCommData(Codeplug& staging) {
     t.DecodeTime = block[20];
     t.FirstDelayAfterStop = block[21];
 
-    const auto tones = Bytes(kTone5DefineTones, 2 * t.DefineTone.size());
+    const auto tones = ImageBytes(kTone5DefineTones, 2 * t.DefineTone.size());
     for (std::size_t i = 0; i < t.DefineTone.size(); ++i) {
         t.DefineTone[i] = static_cast<int16_t>(static_cast<uint16_t>(tones[2 * i] | tones[2 * i + 1] << 8));
     }

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -13,11 +12,7 @@ constexpr char kBuildErrorText[] = "SetCommDataByGpsZoneError";
 constexpr std::size_t kCoordOffset = 2;
 constexpr std::size_t kDistanceOffset = 12;
 
-std::span<uint8_t> Record(int i) {
-    const uint32_t address = GeofenceAddress(static_cast<uint32_t>(i));
-    if (!IsInImage(address, kGeofenceRecordSize)) throw std::out_of_range("image range");
-    return CommData().subspan(address, kGeofenceRecordSize);
-}
+std::span<uint8_t> Record(int i) { return ImageBytes(GeofenceAddress(static_cast<uint32_t>(i)), kGeofenceRecordSize); }
 
 void Build(const Codeplug& cp) {
     for (int i = 0; i < kGeofencePositions; ++i) {
@@ -38,12 +33,7 @@ void Build(const Codeplug& cp) {
 }  // namespace
 
 void SetCommDataByGpsZone(const Codeplug& cp) {
-    try {
-        Build(cp);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kBuildErrorText);
-    }
+    RunImageBuild(kBuildErrorText, [&] { Build(cp); });
 }
 
 bool GetGpsZoneFromCommData(Codeplug& staging) {

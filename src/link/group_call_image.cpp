@@ -7,7 +7,6 @@
 #include "core/epm_categories.h"
 #include "core/image_text.h"
 #include "core/list_checks.h"
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -56,22 +55,19 @@ void ReadGroupCall(GCall& list, uint32_t slot) {
 }  // namespace
 
 void SetCommDataByGCall(const Codeplug& cp) {
-    try {
+    RunImageBuild(kGCallImageErrorText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmGCallCategory]);
         for (int g = 0; g < kGroupCallPositions; ++g) {
             const GCall& list = cp.GroupCallList[static_cast<std::size_t>(g)];
             if (list.Valid <= 0) continue;
             // One bit per list, whatever the flag's value.
-            CommData()[kGroupCallBitmap + g / 8] |= static_cast<uint8_t>(1U << (g % 8));
+            SetBitmapBit(kGroupCallBitmap, g);
             const uint32_t slot = GroupCallAddress(static_cast<uint32_t>(g));
             PutGroupCall(list, slot);
             if (mark) MarkUsedBlocks(slot, kGroupCallSize);
         }
         if (mark) MarkUsedBlocks(kGroupCallBitmap, kGroupCallBitmapSize);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kGCallImageErrorText);
-    }
+    });
 }
 
 bool GetGCallFromCommData(Codeplug& staging) {

@@ -13,6 +13,7 @@
 #include "core/list_checks.h"
 #include "core/list_clipboard.h"
 #include "core/program_state.h"
+#include "core/record_access.h"
 #include "core/reference_maintenance.h"
 #include "core/ui_host.h"
 #include "link/image_converters.h"
@@ -29,13 +30,6 @@ namespace {
 std::function<void()> epmClearHook;
 
 uint8_t* Image() { return CommData().data(); }
-
-std::span<uint8_t> ImageBytes(uint32_t address, std::size_t count) {
-    if (!IsInImage(address, static_cast<int64_t>(count))) throw std::out_of_range("image range");
-    return CommData().subspan(address, count);
-}
-
-bool IsCodeplugTransferred() { return CommObjects[1] > 0; }
 
 void RunBuilder(ImageBuilder slot, const Codeplug& cp) {
     const ImageBuilderFn builder = GetImageBuilder(slot);
@@ -58,16 +52,7 @@ bool RunReader(ImageReader slot, Codeplug& staging) {
     }
 }
 
-int HexDigitValue(char32_t c) {
-    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
-    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-    throw std::invalid_argument("not a hexadecimal digit");
-}
-
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-bool IsPresent(int16_t valid) { return valid > 0; }
 
 }  // namespace
 
@@ -96,11 +81,27 @@ void ClearCommData() {
     }
 }
 
+std::span<uint8_t> ImageBytes(uint32_t address, std::size_t count) {
+    if (!IsInImage(address, static_cast<int64_t>(count))) throw std::out_of_range("image range");
+    return CommData().subspan(address, count);
+}
+
+bool IsCodeplugTransferred() { return CommObjects[1] > 0; }
+
 void SetEpmClearHook(std::function<void()> hook) { epmClearHook = std::move(hook); }
 
 bool IsPackCategoryOn(int16_t flag) {
     if (MarkPassBlocks) return true;
     return EpmMode && flag > 0;
+}
+
+void RunImageBuild(std::string_view errorText, const std::function<void()>& build) {
+    try {
+        build();
+    } catch (...) {
+        ImageReady = false;
+        Ui().ShowMessage(errorText);
+    }
 }
 
 void SetCommDataAll(Codeplug& cp) {
@@ -155,9 +156,9 @@ void CompactContacts(Codeplug& cp) {
     auto& contacts = cp.ContactList;
     const int32_t count = static_cast<int32_t>(contacts.size());
     for (int32_t a = 0; a < count; ++a) {
-        if (!IsPresent(contacts[static_cast<std::size_t>(a)].Valid)) {
+        if (!IsPresent(contacts[static_cast<std::size_t>(a)])) {
             for (int32_t i = a + 1; i < count; ++i) {
-                if (!IsPresent(contacts[static_cast<std::size_t>(i)].Valid)) continue;
+                if (!IsPresent(contacts[static_cast<std::size_t>(i)])) continue;
                 std::swap(contacts[static_cast<std::size_t>(a)], contacts[static_cast<std::size_t>(i)]);
                 contacts[static_cast<std::size_t>(a)].ID = a + 1;
                 contacts[static_cast<std::size_t>(i)].ID = i + 1;
@@ -167,20 +168,18 @@ void CompactContacts(Codeplug& cp) {
             }
         }
         // No present contact follows: the rest stays as it is.
-        if (!IsPresent(contacts[static_cast<std::size_t>(a)].Valid)) return;
+        if (!IsPresent(contacts[static_cast<std::size_t>(a)])) return;
     }
 }
 
 void RelinkContact(Codeplug& cp, int32_t newPosition, int32_t oldPosition) {
     for (auto& channel : cp.ChannelList) {
-        if (IsPresent(channel.Valid)) RelinkContactIn(channel, newPosition, oldPosition);
+        if (IsPresent(channel)) RelinkContactIn(channel, newPosition, oldPosition);
     }
     for (auto& group : cp.GroupCallList) {
-        if (IsPresent(group.Valid)) RelinkContactIn(group, newPosition, oldPosition);
+        if (IsPresent(group)) RelinkContactIn(group, newPosition, oldPosition);
     }
-    for (auto& key : cp.RadioSet.OneKey.OneKeyList) {
-        if (key.CallAttr == 2 && key.CallList == int64_t{oldPosition} + 1) key.CallList = newPosition + 1;
-    }
+    RelinkOneTouchContact(cp, newPosition, oldPosition);
 }
 
 bool IsBitmapBitSet(uint32_t bitmap, int position) {
@@ -188,6 +187,13 @@ bool IsBitmapBitSet(uint32_t bitmap, int position) {
     const int64_t address = int64_t{bitmap} + position / 8;
     if (!IsInImage(address, 1)) return false;
     return (Image()[address] >> (position % 8) & 1) != 0;
+}
+
+void SetBitmapBit(uint32_t bitmap, int position) {
+    if (position < 0) throw std::out_of_range("bitmap position");
+    const int64_t address = int64_t{bitmap} + position / 8;
+    if (!IsInImage(address, 1)) throw std::out_of_range("image range");
+    Image()[address] |= static_cast<uint8_t>(1U << (position % 8));
 }
 
 std::optional<uint32_t> ContactRecordNumber(int position) {
@@ -199,6 +205,13 @@ std::optional<uint32_t> ContactRecordNumber(int position) {
         uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
     if (number >= static_cast<uint32_t>(kContactPositions)) return std::nullopt;
     return number;
+}
+
+int HexDigitValue(char32_t c) {
+    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+    throw std::invalid_argument("not a hexadecimal digit");
 }
 
 void PutDigitCode(uint32_t address, const DTMFInfomation& code) {

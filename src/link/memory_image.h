@@ -5,10 +5,12 @@
 // codeplug into it and sends the blocks that were filled. The converters of each area plug into
 // the two sequences through link/image_converters.h; the map of the areas is link/memory_map.h.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,16 @@ std::span<uint8_t, kCommDataSize> CommData();
 // Whether the `count` bytes from `address` lie inside the image.
 constexpr bool IsInImage(int64_t address, int64_t count) {
     return address >= 0 && count >= 0 && address <= int64_t{kCommDataSize} - count;
+}
+
+// The `count` bytes from `address`; a range outside the image throws std::out_of_range.
+std::span<uint8_t> ImageBytes(uint32_t address, std::size_t count);
+
+// A field value for its one image byte; one outside 0-255 throws std::out_of_range, so the build
+// fails instead of storing a cut value.
+inline uint8_t CheckedByte(int value) {
+    if (value < 0 || value > 0xFF) throw std::out_of_range("value does not fit its byte");
+    return static_cast<uint8_t>(value);
 }
 
 // Set at the start of an image build; a builder that fails clears it, and a write then refuses
@@ -41,9 +53,17 @@ void ClearCommData();
 // production export installs it. Empty: nothing.
 void SetEpmClearHook(std::function<void()> hook);
 
+// Whether the codeplug is among the transfer objects (CommObjects[1] above 0); the codeplug
+// builders and readers run only then.
+bool IsCodeplugTransferred();
+
 // Whether a builder fills and marks its area: always while the marks go to PassMap; otherwise
 // only in the production export and when the category's flag (an entry of EpmWriteFlags) is on.
 bool IsPackCategoryOn(int16_t flag);
+
+// Runs one builder's packing: anything it throws clears ImageReady and shows `errorText`, the
+// builder's own message, so the build goes on with the next builder.
+void RunImageBuild(std::string_view errorText, const std::function<void()>& build);
 
 // Builds the whole image from the codeplug: sets ImageReady, compacts the contacts of the codeplug
 // when it is a transfer object (which moves contacts and re-links their references in `cp`), then
@@ -72,10 +92,17 @@ void RelinkContact(Codeplug& cp, int32_t newPosition, int32_t oldPosition);
 
 // Bit `position` of the bitmap at `bitmap` in the image (2^(position mod 8) of byte position / 8).
 bool IsBitmapBitSet(uint32_t bitmap, int position);
+// Sets that bit, leaving the others. A negative position or a byte outside the image throws
+// std::out_of_range, which fails the builder.
+void SetBitmapBit(uint32_t bitmap, int position);
 // The record number in contact index entry `position` (0-999) when it names a record of the list:
 // top bit clear and below 1000. Any other entry, or a position outside the list, names none, so no
 // record outside the list is ever fetched or decoded.
 std::optional<uint32_t> ContactRecordNumber(int position);
+
+// The value 0-15 of a hexadecimal digit of either case; any other character throws
+// std::invalid_argument.
+int HexDigitValue(char32_t c);
 
 // Packing helpers of the converters. Each touches only image bytes; an address range outside the
 // image throws std::out_of_range, a character that is not a hexadecimal digit std::invalid_argument

@@ -11,7 +11,6 @@
 #include "core/image_text.h"
 #include "core/record_access.h"
 #include "core/reference_codecs.h"
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -31,13 +30,6 @@ constexpr int kStatusMessages = 32;
 constexpr int kLastPresetMessage = 99;
 constexpr int16_t kContentPresetMessage = 4;
 constexpr int16_t kContentStatusMessage = 6;
-
-std::span<uint8_t> Field(uint32_t address, std::size_t size) { return CommData().subspan(address, size); }
-
-uint8_t ByteOf(int value) {
-    if (value < 0 || value > 255) throw std::out_of_range("one-touch byte");
-    return static_cast<uint8_t>(value);
-}
 
 // The content number (1-based) that still names a present message of its kind; 0 when the message
 // is not there. Other kinds keep their number.
@@ -72,13 +64,13 @@ int QuickCallMaxIndex(int16_t kind) {
 }  // namespace
 
 void SetCommDataByOneKey(const Codeplug& cp) {
-    try {
+    RunImageBuild(kOneKeyImageErrorText, [&] {
         // The content test adjusts a copy, never the codeplug.
         OneKeySettings settings = cp.RadioSet.OneKey;
         for (std::size_t i = 0; i < settings.QuickCalls.size(); ++i) {
             const QiuckCall& call = settings.QuickCalls[i];
             const uint32_t at = kQuickCallArea + 2 * static_cast<uint32_t>(i);
-            CommData()[at] = ByteOf(call.Kind);
+            CommData()[at] = CheckedByte(call.Kind);
             CommData()[at + 1] = ToRefByte(call.Call_ID, 255);
         }
         for (int j = 0; j < kStatusMessages; ++j) {
@@ -86,18 +78,18 @@ void SetCommDataByOneKey(const Codeplug& cp) {
             const uint32_t at = kStatusArea + kStatusSize * static_cast<uint32_t>(j);
             const bool present = status.Valid > 0;
             // One bit per message, whatever the flag's value.
-            if (present) CommData()[kStatusBitmap + j / 8] |= static_cast<uint8_t>(1U << (j % 8));
-            PutStrAnsi(Field(at, kStatusTextSize), present ? status.Content.text() : std::string());
+            if (present) SetBitmapBit(kStatusBitmap, j);
+            PutStrAnsi(ImageBytes(at, kStatusTextSize), present ? status.Content.text() : std::string());
             CommData()[at + kStatusTextSize] = 0;
         }
         for (std::size_t k = 0; k < kOperationsInImage; ++k) {
             OneKey& op = settings.OneKeyList[k];
             const uint32_t at = kOperationArea + kOperationSize * static_cast<uint32_t>(k);
             CommData()[at] = 0;
-            CommData()[at + 1] = ByteOf(op.MenuType);
+            CommData()[at + 1] = CheckedByte(op.MenuType);
             CommData()[at + 2] = ToRefByte(op.CallAttr, 255);
             CommData()[at + 3] = ToRefByte(op.CallKind, 255);
-            PutRefLong(Field(at + 4, 4), op.CallList, 1000);
+            PutRefLong(ImageBytes(at + 4, 4), op.CallList, 1000);
             op.Content_ID = CheckedContent(cp, op);
             CommData()[at + 8] = ToRefByte(op.Content_ID, 255);
         }
@@ -105,10 +97,7 @@ void SetCommDataByOneKey(const Codeplug& cp) {
             MarkUsedBlocks(kOneTouchSettings1, kOneTouchSettings1Size);
             MarkUsedBlocks(kOneTouchSettings2, kOneTouchSettings2Size);
         }
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kOneKeyImageErrorText);
-    }
+    });
 }
 
 bool GetOneKeyFromCommData(Codeplug& staging) {
@@ -127,7 +116,8 @@ bool GetOneKeyFromCommData(Codeplug& staging) {
             status.Content = "";
             continue;
         }
-        const std::string text = GetStrAnsi(Field(kStatusArea + kStatusSize * static_cast<uint32_t>(j), kStatusSize));
+        const std::string text =
+            GetStrAnsi(ImageBytes(kStatusArea + kStatusSize * static_cast<uint32_t>(j), kStatusSize));
         if (CutNullStr(text).empty()) {
             status.Valid = 0;
         } else {

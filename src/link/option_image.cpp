@@ -15,7 +15,6 @@
 #include "core/image_text.h"
 #include "core/program_records.h"
 #include "core/reference_codecs.h"
-#include "core/ui_host.h"
 #include "core/unicode.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
@@ -299,7 +298,7 @@ PcDateTime ReadPcClock() {
 void SetPcClock(PcClockFn clock) { pcClock = clock; }
 
 void SetCommDataByOption(const Codeplug& cp) {
-    try {
+    RunImageBuild(kOptionBuildErrorText, [&] {
         const auto image = CommData();
         const PcDateTime now = pcClock != nullptr ? pcClock() : ReadPcClock();
         WriteOptionBlock(image.subspan(kOptionSettings, kOptionSettingsSize), cp, now);
@@ -312,10 +311,7 @@ void SetCommDataByOption(const Codeplug& cp) {
             MarkUsedBlocks(kAprsComment, kAprsCommentSize);
             MarkUsedBlocks(kGeofenceArea, kGeofenceAreaSize);
         }
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kOptionBuildErrorText);
-    }
+    });
 }
 
 bool GetOptionFromCommData(Codeplug& staging) {

@@ -12,15 +12,16 @@
 #include <functional>
 #include <span>
 
+#include "link/comm_session.h"
 #include "link/memory_image.h"
 
 inline constexpr uint32_t kBlockSize = 16;
 inline constexpr uint32_t kBlockMapSize = kCommDataSize / kBlockSize;  // 8,388,608 entries
 
-// Transfer kinds that make a block plan.
-inline constexpr int16_t kPlanReadCodeplug = 1;
-inline constexpr int16_t kPlanWriteCodeplug = 2;
-inline constexpr int16_t kPlanReadRadioInfo = 3;
+// Transfer kinds that make a block plan: the transfer kinds' own codes.
+inline constexpr int16_t kPlanReadCodeplug = kCommReadCodeplug;
+inline constexpr int16_t kPlanWriteCodeplug = kCommWriteCodeplug;
+inline constexpr int16_t kPlanReadRadioInfo = kCommReadRadioInfo;
 
 // One byte per block of the image (entry n covers addresses 16n to 16n + 15). Allocated zeroed on
 // first use; only pages holding marks cost memory, a clear hands them back, and the searches skip

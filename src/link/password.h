@@ -12,12 +12,15 @@
 #include <string>
 #include <string_view>
 
+#include "link/memory_map.h"
+
 struct Codeplug;
 
-// The 16-byte password block; the password is in its bytes 8 to 11.
-inline constexpr uint32_t kPassWordBlockAddr = 0x2FA0020;
-inline constexpr uint32_t kPassWordAddr = 0x2FA0028;
-inline constexpr std::size_t kPassWordLength = 4;
+// The 16-byte password block and the password in its bytes 8 to 11, as link/memory_map.h places
+// them.
+inline constexpr uint32_t kPassWordBlockAddr = kPasswordBlock;
+inline constexpr uint32_t kPassWordAddr = kPasswordBlock + kPasswordOffset;
+inline constexpr std::size_t kPassWordLength = kPasswordLength;
 
 // The password the last password block held (trimmed).
 extern std::string RadioPassWord;

@@ -12,7 +12,6 @@
 #include "core/fixed_text.h"
 #include "core/freq_codec.h"
 #include "core/image_text.h"
-#include "core/ui_host.h"
 #include "core/unicode.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
@@ -33,25 +32,16 @@ constexpr int kZoneMembers = 16;
 constexpr uint16_t kNoMember = 0xFFFF;
 constexpr uint16_t kFirstNonChannel = 256;
 
-std::span<uint8_t> Field(uint32_t address, std::size_t size) {
-    if (!IsInImage(address, static_cast<int64_t>(size))) throw std::out_of_range("field outside the image");
-    return CommData().subspan(address, size);
-}
-
-void SetUsedBit(uint32_t bitmap, int position) {
-    CommData()[bitmap + static_cast<uint32_t>(position / 8)] |= static_cast<uint8_t>(1U << (position % 8));
-}
-
 // The text of a name field read over `size` bytes, cut to the record's 16 characters; the NUL the
 // text codec ends it with stays when there is room for it.
 std::string ReadName(uint32_t address, std::size_t size) {
-    std::u16string units = Utf8ToUtf16(GetStrAnsi(Field(address, size)));
+    std::u16string units = Utf8ToUtf16(GetStrAnsi(ImageBytes(address, size)));
     if (units.size() > kNameChars) units.resize(kNameChars);
     return Utf16ToUtf8(units);
 }
 
 void PutRadioId(const SelfCodeData& id, uint32_t address) {
-    const std::span<uint8_t> r = Field(address, kRadioIdSize);
+    const std::span<uint8_t> r = ImageBytes(address, kRadioIdSize);
     if (id.Code < 0 || !PutBcd8(r.subspan(kIdCodeOffset).first<4>(), static_cast<uint32_t>(id.Code))) {
         throw std::out_of_range("radio ID is not eight decimal digits");
     }
@@ -62,10 +52,10 @@ void PutRadioId(const SelfCodeData& id, uint32_t address) {
 }
 
 void PutZone(const ZoneData& zone, int z) {
-    const std::span<uint8_t> header = Field(ZoneNameAddress(static_cast<uint32_t>(z)), kZoneNameSize);
+    const std::span<uint8_t> header = ImageBytes(ZoneNameAddress(static_cast<uint32_t>(z)), kZoneNameSize);
     PutStrAnsi(header.first(kNameSize), zone.ZoneName.text());
     header[kNameSize] = 0;
-    const std::span<uint8_t> members = Field(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);
+    const std::span<uint8_t> members = ImageBytes(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);
     for (int j = 0; j < kZoneMembers; ++j) {
         const auto k = static_cast<std::size_t>(j);
         uint16_t word = kNoMember;
@@ -82,22 +72,19 @@ void PutZone(const ZoneData& zone, int z) {
 }  // namespace
 
 void SetCommDataByPerson(const Codeplug& cp) {
-    try {
+    RunImageBuild(kPersonImageErrorText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmRadioIdCategory]);
         for (int i = 0; i < kRadioIdPositions; ++i) {
             const SelfCodeData& id = cp.RadioIdList[static_cast<std::size_t>(i)];
             if (id.Valid <= 0) continue;
             // One bit per ID, whatever the flag's value.
-            SetUsedBit(kRadioIdBitmap, i);
+            SetBitmapBit(kRadioIdBitmap, i);
             const uint32_t address = RadioIdAddress(static_cast<uint32_t>(i));
             PutRadioId(id, address);
             if (mark) MarkUsedBlocks(address, kRadioIdSize);
         }
         if (mark) MarkUsedBlocks(kRadioIdBitmap, kRadioIdBitmapSize);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kPersonImageErrorText);
-    }
+    });
 }
 
 bool GetPersonFromCommData(Codeplug& staging) {
@@ -107,7 +94,7 @@ bool GetPersonFromCommData(Codeplug& staging) {
             id.Valid = IsBitmapBitSet(kRadioIdBitmap, i) ? 1 : 0;
             if (id.Valid != 1) continue;
             const uint32_t address = RadioIdAddress(static_cast<uint32_t>(i));
-            const std::span<const uint8_t> r = Field(address, kRadioIdSize);
+            const std::span<const uint8_t> r = ImageBytes(address, kRadioIdSize);
             const std::optional<uint32_t> code = GetBcd8(r.subspan(kIdCodeOffset).first<4>());
             // An ID that is not decimal digits is no radio ID: the read fails before anything is adopted.
             if (!code) return false;
@@ -122,13 +109,13 @@ bool GetPersonFromCommData(Codeplug& staging) {
 }
 
 void SetCommDataByZone(const Codeplug& cp) {
-    try {
+    RunImageBuild(kZoneImageErrorText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmZoneCategory]);
         for (int z = 0; z < kZonePositions; ++z) {
             const ZoneData& zone = cp.ZoneList[static_cast<std::size_t>(z)];
             if (zone.Valid <= 0) continue;
             // One bit per zone, whatever the flag's value.
-            SetUsedBit(kZoneBitmap, z);
+            SetBitmapBit(kZoneBitmap, z);
             PutZone(zone, z);
             if (mark) {
                 MarkUsedBlocks(ZoneNameAddress(static_cast<uint32_t>(z)), kZoneNameSize);
@@ -136,10 +123,7 @@ void SetCommDataByZone(const Codeplug& cp) {
             }
         }
         if (mark) MarkUsedBlocks(kZoneBitmap, kZoneBitmapSize);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kZoneImageErrorText);
-    }
+    });
 }
 
 bool GetZoneFromCommData(Codeplug& staging) {
@@ -150,7 +134,7 @@ bool GetZoneFromCommData(Codeplug& staging) {
             if (zone.Valid != 1) continue;
             zone.ZoneName = ReadName(ZoneNameAddress(static_cast<uint32_t>(z)), kNameReadSize);
             const std::span<const uint8_t> members =
-                Field(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);
+                ImageBytes(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);
             int16_t count = 0;
             for (int j = 0; j < kZoneMembers; ++j) {
                 const auto k = static_cast<std::size_t>(j);

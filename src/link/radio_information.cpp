@@ -25,10 +25,6 @@ constexpr uint32_t kSellDate = 0x2FA0090;
 constexpr uint32_t kSellMan = 0x2FA00A0;
 constexpr uint32_t kMaintainRemark = 0x2FA00B0;
 
-std::span<const uint8_t> ImageBytes(uint32_t address, std::size_t count) {
-    return std::span<const uint8_t>(CommData()).subspan(address, count);
-}
-
 // One character per byte up to the first 00 or FF (erased memory), trimmed.
 std::string SingleByteText(uint32_t address, std::size_t length) {
     std::string raw;

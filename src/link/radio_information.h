@@ -5,8 +5,11 @@
 
 #include <cstdint>
 
-inline constexpr uint32_t kRadioInfoArea = 0x2FA0000;
-inline constexpr uint32_t kRadioInfoAreaSize = 0x100;
+#include "link/memory_map.h"
+
+// The area the radio-information read fetches, under this module's names.
+inline constexpr uint32_t kRadioInfoArea = kEmbeddedInfoArea;
+inline constexpr uint32_t kRadioInfoAreaSize = kEmbeddedInfoSize;
 
 // Overwrites every field of RadioInfo but RadioFre (which the identity reply sets) from the image.
 // Erased bytes (FF) end the model text and the area code; the other texts end only at 00. A user

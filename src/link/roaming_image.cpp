@@ -11,7 +11,6 @@
 #include "core/freq_codec.h"
 #include "core/image_text.h"
 #include "core/list_checks.h"
-#include "core/ui_host.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -34,10 +33,6 @@ void PutFreq(uint32_t address, double mhz) {
 void ReadFreq(uint32_t address, double& mhz) {
     const std::optional<double> stored = GetFreqBcd(FreqField(address));
     if (stored) mhz = *stored;
-}
-
-void SetBit(uint32_t bitmap, int position) {
-    CommData()[bitmap + static_cast<uint32_t>(position / 8)] |= static_cast<uint8_t>(1U << (position % 8));
 }
 
 void PutChannel(const Wander_Channel& channel, uint32_t at) {
@@ -87,13 +82,13 @@ void ReadZone(RomaZone& zone, uint32_t at) {
 }  // namespace
 
 void SetCommDataByRoam(const Codeplug& cp) {
-    try {
+    RunImageBuild(kRoamImageErrorText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmRoamCategory]);
         for (int v = 0; v < kRoamingChannelPositions; ++v) {
             const Wander_Channel& channel = cp.RoamingChannelList[static_cast<std::size_t>(v)];
             if (channel.Valid < 1) continue;
             // One bit per record, whatever the flag's value.
-            SetBit(kRoamingChannelBitmap, v);
+            SetBitmapBit(kRoamingChannelBitmap, v);
             const uint32_t at = RoamingChannelAddress(static_cast<uint32_t>(v));
             PutChannel(channel, at);
             if (mark) MarkUsedBlocks(at, kRoamingChannelSize);
@@ -102,7 +97,7 @@ void SetCommDataByRoam(const Codeplug& cp) {
         for (int z = 0; z < kRoamingZonePositions; ++z) {
             const RomaZone& zone = cp.RoamingZoneList[static_cast<std::size_t>(z)];
             if (zone.Valid <= 0) continue;
-            SetBit(kRoamingZoneBitmap, z);
+            SetBitmapBit(kRoamingZoneBitmap, z);
             const uint32_t at = RoamingZoneAddress(static_cast<uint32_t>(z));
             PutZone(zone, at);
             if (mark) MarkUsedBlocks(at, kRoamingZoneSize);
@@ -111,10 +106,7 @@ void SetCommDataByRoam(const Codeplug& cp) {
             MarkUsedBlocks(kRoamingChannelBitmap, kRoamingChannelBitmapSize);
             MarkUsedBlocks(kRoamingZoneBitmap, kRoamingZoneBitmapSize);
         }
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kRoamImageErrorText);
-    }
+    });
 }
 
 bool GetRoamFromCommData(Codeplug& staging) {

@@ -12,7 +12,6 @@
 #include "core/fixed_text.h"
 #include "core/image_text.h"
 #include "core/list_checks.h"
-#include "core/ui_host.h"
 #include "core/unicode.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
@@ -28,8 +27,6 @@ constexpr std::size_t kNameReadSize = 17;  // the name and the 0 after it
 constexpr std::size_t kMemberOffset = 32;
 constexpr std::size_t kMemberZoneOffset = 132;
 constexpr int kNameChars = 16;
-
-std::span<uint8_t> Field(uint32_t address, std::size_t size) { return CommData().subspan(address, size); }
 
 void PutWord(uint32_t address, uint16_t value) {
     CommData()[address] = static_cast<uint8_t>(value & 0xFF);
@@ -49,11 +46,6 @@ int16_t PriorityFromWord(uint16_t stored) {
     return stored <= kChannelPositions ? static_cast<int16_t>(stored + 1) : int16_t{0};
 }
 
-uint8_t ZoneByte(int16_t zone) {
-    if (zone < 0 || zone > 255) throw std::out_of_range("scan member zone");
-    return static_cast<uint8_t>(zone);
-}
-
 void PutScanList(const Scan& list, uint32_t slot) {
     const ScanTiming& t = list.Timing;
     CommData()[slot + 0] = t.Scn_Mode;
@@ -65,14 +57,14 @@ void PutScanList(const Scan& list, uint32_t slot) {
     CommData()[slot + 10] = t.Scn_DropoutDelay;
     CommData()[slot + 12] = t.Scn_DwellTime;
     CommData()[slot + 14] = t.Scn_RevertCh;
-    PutStrAnsi(Field(slot + kNameOffset, kNameSize), list.name.text());
+    PutStrAnsi(ImageBytes(slot + kNameOffset, kNameSize), list.name.text());
     CommData()[slot + kNameOffset + kNameSize] = 0;
     const int count = UsedMembers(list.Members.cH_Count, list.Members.CH_Index.size());
     for (int j = 0; j < kScanMembers; ++j) {
         const auto k = static_cast<std::size_t>(j);
         const bool used = j < count;
         PutWord(slot + kMemberOffset + 2 * k, used ? static_cast<uint16_t>(list.Members.CH_Index[k]) : 0xFFFF);
-        CommData()[slot + kMemberZoneOffset + k] = used ? ZoneByte(list.Members.Zone_Index[k]) : uint8_t{0xFF};
+        CommData()[slot + kMemberZoneOffset + k] = used ? CheckedByte(list.Members.Zone_Index[k]) : uint8_t{0xFF};
     }
 }
 
@@ -89,7 +81,7 @@ void ReadScanList(Codeplug& staging, int s, uint32_t slot) {
     t.Scn_DwellTime = CommData()[slot + 12];
     t.Scn_RevertCh = CommData()[slot + 14];
 
-    std::u16string units = Utf8ToUtf16(GetStrAnsi(Field(slot + kNameOffset, kNameReadSize)));
+    std::u16string units = Utf8ToUtf16(GetStrAnsi(ImageBytes(slot + kNameOffset, kNameReadSize)));
     if (units.size() > kNameChars) units.resize(kNameChars);
     std::string name = CutNullStr(Utf16ToUtf8(units));
     if (name.empty()) {
@@ -113,13 +105,13 @@ void ReadScanList(Codeplug& staging, int s, uint32_t slot) {
 }  // namespace
 
 void SetCommDataByScan(const Codeplug& cp) {
-    try {
+    RunImageBuild(kScanImageErrorText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmScanCategory]);
         for (int s = 0; s < kScanListPositions; ++s) {
             const Scan& list = cp.ScanLists[static_cast<std::size_t>(s)];
             if (list.valid <= 0) continue;
             // One bit per list, whatever the flag's value.
-            CommData()[kScanListBitmap + s / 8] |= static_cast<uint8_t>(1U << (s % 8));
+            SetBitmapBit(kScanListBitmap, s);
             const uint32_t slot = ScanListAddress(static_cast<uint32_t>(s));
             PutScanList(list, slot);
             if (mark) {
@@ -128,10 +120,7 @@ void SetCommDataByScan(const Codeplug& cp) {
             }
         }
         if (mark) MarkUsedBlocks(kScanListBitmap, kScanListBitmapSize);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kScanImageErrorText);
-    }
+    });
 }
 
 bool GetScanFromCommData(Codeplug& staging) {

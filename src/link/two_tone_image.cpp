@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/epm_categories.h"
-#include "core/ui_host.h"
 #include "link/five_tone_image.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
@@ -20,11 +19,6 @@ constexpr std::size_t kEncodeNameBytes = 8;
 constexpr std::size_t kDecodeNameOffset = 5;
 constexpr std::size_t kDecodeNameBytes = 17;  // 16 characters and a 0x00 always
 
-std::span<uint8_t> Bytes(uint32_t address, std::size_t count) {
-    if (!IsInImage(address, static_cast<int64_t>(count))) throw std::out_of_range("image range");
-    return CommData().subspan(address, count);
-}
-
 bool CategoryOn() { return IsPackCategoryOn(EpmWriteFlags[kCategory]); }
 
 void PutWord(std::span<uint8_t> bytes, uint16_t value) {
@@ -34,12 +28,8 @@ void PutWord(std::span<uint8_t> bytes, uint16_t value) {
 
 double ToneOf(std::span<const uint8_t> bytes) { return static_cast<double>(bytes[0] | bytes[1] << 8) / 10.0; }
 
-void SetBit(uint32_t bitmap, int position) {
-    Bytes(bitmap + static_cast<uint32_t>(position / 8), 1)[0] |= static_cast<uint8_t>(1u << (position % 8));
-}
-
 void Build(const Tone2Data& t, const FixedList<tone2_Decode, kTone2DecodeCapacity>& decodes) {
-    const auto block = Bytes(kTone2Settings, kTone2SettingsSize);
+    const auto block = ImageBytes(kTone2Settings, kTone2SettingsSize);
     block[9] = t.Tone1;
     block[10] = t.Tone2;
     block[11] = t.LongTone;
@@ -51,9 +41,9 @@ void Build(const Tone2Data& t, const FixedList<tone2_Decode, kTone2DecodeCapacit
     for (int k = 0; k < kTone2EncodePositions; ++k) {
         const Tone2Infomation& entry = t.EncodeList[k + 1];
         if (entry.Valid <= 0) continue;
-        SetBit(kTone2EncodeBitmap, k);
+        SetBitmapBit(kTone2EncodeBitmap, k);
         const uint32_t address = Tone2EncodeAddress(static_cast<uint32_t>(k));
-        const auto bytes = Bytes(address, kTone2EncodeSize);
+        const auto bytes = ImageBytes(address, kTone2EncodeSize);
         PutWord(bytes.subspan(0, 2), Tone2Word(entry.FirstTone));
         PutWord(bytes.subspan(2, 2), Tone2Word(entry.SecondTone));
         PutSingleByteName(bytes.subspan(kEncodeNameOffset, kEncodeNameBytes), entry.ToneShow.text(), 0x00);
@@ -67,9 +57,9 @@ void Build(const Tone2Data& t, const FixedList<tone2_Decode, kTone2DecodeCapacit
     for (int d = 0; d < kTone2DecodePositions; ++d) {
         const tone2_Decode& entry = decodes[static_cast<std::size_t>(d)];
         if (entry.Valid <= 0) continue;
-        SetBit(kTone2DecodeBitmap, d);
+        SetBitmapBit(kTone2DecodeBitmap, d);
         const uint32_t address = Tone2DecodeAddress(static_cast<uint32_t>(d));
-        const auto bytes = Bytes(address, kTone2DecodeSize);
+        const auto bytes = ImageBytes(address, kTone2DecodeSize);
         PutWord(bytes.subspan(0, 2), Tone2Word(entry.FirstTone));
         PutWord(bytes.subspan(2, 2), Tone2Word(entry.SecondTone));
         bytes[4] = entry.Decode_ACK;
@@ -90,18 +80,13 @@ uint16_t Tone2Word(double hz) {
 }
 
 void SetCommDataBy2Tone(const Codeplug& cp) {
-    try {
-        Build(cp.RadioSet.Tone2, cp.Tone2DecodeList);
-    } catch (...) {
-        ImageReady = false;
-        Ui().ShowMessage(kBuildErrorText);
-    }
+    RunImageBuild(kBuildErrorText, [&] { Build(cp.RadioSet.Tone2, cp.Tone2DecodeList); });
 }
 
 bool Get2ToneFromCommData(Codeplug& staging) {
     // Everything the image does not carry becomes zero, the encode entries' numbers included.
     Tone2Data t{};
-    const auto block = Bytes(kTone2Settings, kTone2SettingsSize);
+    const auto block = ImageBytes(kTone2Settings, kTone2SettingsSize);
     t.Tone1 = block[9];
     t.Tone2 = block[10];
     t.LongTone = block[11];
@@ -113,7 +98,7 @@ bool Get2ToneFromCommData(Codeplug& staging) {
         Tone2Infomation& entry = t.EncodeList[k + 1];
         entry.Valid = IsBitmapBitSet(kTone2EncodeBitmap, k) ? 1 : 0;
         if (entry.Valid == 0) continue;
-        const auto bytes = Bytes(Tone2EncodeAddress(static_cast<uint32_t>(k)), kTone2EncodeSize);
+        const auto bytes = ImageBytes(Tone2EncodeAddress(static_cast<uint32_t>(k)), kTone2EncodeSize);
         entry.FirstTone = ToneOf(bytes.subspan(0, 2));
         entry.SecondTone = ToneOf(bytes.subspan(2, 2));
         entry.ToneShow = SingleByteName(bytes.subspan(kEncodeNameOffset, kEncodeNameBytes));
@@ -124,7 +109,7 @@ bool Get2ToneFromCommData(Codeplug& staging) {
         tone2_Decode& entry = staging.Tone2DecodeList[static_cast<std::size_t>(d)];
         entry.Valid = IsBitmapBitSet(kTone2DecodeBitmap, d) ? 1 : 0;
         if (entry.Valid == 0) continue;
-        const auto bytes = Bytes(Tone2DecodeAddress(static_cast<uint32_t>(d)), kTone2DecodeSize);
+        const auto bytes = ImageBytes(Tone2DecodeAddress(static_cast<uint32_t>(d)), kTone2DecodeSize);
         entry.FirstTone = ToneOf(bytes.subspan(0, 2));
         entry.SecondTone = ToneOf(bytes.subspan(2, 2));
         entry.Decode_ACK = bytes[4];
