@@ -41,16 +41,7 @@ void SaveDataToFileBuf() {
 
 bool LoadDataFromFileBuf() {
     const int16_t band = CodeplugBuf.RadioSet.BandCode;
-    if (!IsKnownBandCode(band)) return false;
-    const std::string previousText = BandText;
-    const int16_t previousCode = BandCode;
-    BandCode = band;
-    BandText = GetBandText(band);
-    if (!SetBandLimits()) {
-        BandCode = previousCode;
-        BandText = previousText;
-        return false;
-    }
+    if (!IsKnownBandCode(band) || !AdoptBand(band, GetBandText(band))) return false;
     ModelName = CodeplugBuf.RadioSet.ModelName.text();
     CurrentCodeplug = CodeplugBuf;
     return true;

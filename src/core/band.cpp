@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 int16_t BandCode = 0;
 std::string BandText = "UHF{400 - 480 MHz}";
@@ -207,4 +208,15 @@ bool ParseBandRange(std::string_view text, int slot) {
     if (!limits) return false;
     StoreSlot(*limits, slot);
     return true;
+}
+
+bool AdoptBand(int16_t code, std::string text) {
+    const int16_t previousCode = BandCode;
+    std::string previousText = std::move(BandText);
+    BandCode = code;
+    BandText = std::move(text);
+    if (SetBandLimits()) return true;
+    BandCode = previousCode;
+    BandText = std::move(previousText);
+    return false;
 }

@@ -42,6 +42,9 @@ std::string GetModelKey(std::string_view model, int bandCode);
 // the text names no family or a block of it cannot be read; the caller then refuses the codeplug
 // with kBandErrorText.
 [[nodiscard]] bool SetBandLimits();
+// Makes the code and its text the current band (BandCode, BandText) and sets the limits from them.
+// False, with the band and its limits left as they were, when the limits cannot be set.
+[[nodiscard]] bool AdoptBand(int16_t code, std::string text);
 // Parses the inside of one family block ("400 - 480 MHz", "Rx(136 - 174 MHz) Tx(144 - 148 MHz)")
 // into slot 0 or 1. False, with the slot unchanged, for another slot or a text it cannot read.
 [[nodiscard]] bool ParseBandRange(std::string_view text, int slot);

@@ -138,15 +138,8 @@ bool GetAllFromCommData(Codeplug& staging) {
 }
 
 bool ApplyRadioBand() {
-    if (IsKnownBandCode(RadioBandCode) && !RadioBandText.empty()) {
-        const int16_t code = BandCode;
-        const std::string text = BandText;
-        BandCode = RadioBandCode;
-        BandText = RadioBandText;
-        if (SetBandLimits()) return true;
-        // A failed parse leaves the limits as they were; the band goes back with them.
-        BandCode = code;
-        BandText = text;
+    if (IsKnownBandCode(RadioBandCode) && !RadioBandText.empty() && AdoptBand(RadioBandCode, RadioBandText)) {
+        return true;
     }
     Ui().ShowMessage(kBandErrorText);
     return false;

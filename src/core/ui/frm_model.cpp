@@ -45,14 +45,8 @@ bool ChangeBand(int16_t chosenCode) {
         MsgAnswer::Ok) {
         return false;
     }
-    const int16_t oldCode = BandCode;
-    const std::string oldText = BandText;
-    BandCode = chosenCode;
-    BandText = chosenText;
-    if (!SetBandLimits()) {
+    if (!AdoptBand(chosenCode, chosenText)) {
         // Only a code outside the band table gets here; the data stay with their band.
-        BandCode = oldCode;
-        BandText = oldText;
         Ui().ShowMessage(kBandErrorText);
         return false;
     }
