@@ -53,3 +53,12 @@ void PutStrRaw(std::span<uint8_t> field, std::string_view text) {
         field[i] = code.size() == 1 ? static_cast<uint8_t>(code[0]) : static_cast<uint8_t>('?');
     }
 }
+
+std::string GetStrRaw(std::span<const uint8_t> field) {
+    std::string raw;
+    for (const uint8_t byte : field) {
+        if (byte == 0x00 || byte == 0xFF) break;
+        raw.push_back(static_cast<char>(byte));
+    }
+    return CodePageToUtf8(raw, SystemAnsiCodePage());
+}

@@ -33,3 +33,6 @@ std::string GetStrAnsi(std::span<const uint8_t> field);
 // One byte per character, the character's single-byte code in the system's ANSI code page ('?' when
 // it has none), 0x00 beyond the text (the programming password).
 void PutStrRaw(std::span<uint8_t> field, std::string_view text);
+// The bytes up to the first 0x00 or 0xFF (erased memory), one character of the system's ANSI code
+// page per byte, untrimmed.
+std::string GetStrRaw(std::span<const uint8_t> field);

@@ -22,27 +22,17 @@ namespace {
 
 constexpr int32_t kDialogCaptionText = 3100;
 constexpr int32_t kDialogLabelText = 3101;
-// The production-export category of the optional settings, the password block among them.
 // The production-export category the password block belongs to (options, APRS and roaming).
 constexpr std::size_t kPassWordPackCategory = 4;
 
 constexpr std::size_t kReplyDataOffset = kBlockDataOffset;
 constexpr std::size_t kPassWordOffsetInBlock = kPassWordAddr - kPassWordBlockAddr;
 
-uint32_t ReplyAddress(std::span<const uint8_t> reply) {
-    return (uint32_t{reply[1]} << 24) | (uint32_t{reply[2]} << 16) | (uint32_t{reply[3]} << 8) | uint32_t{reply[4]};
-}
-
 bool IsFullBlockReply(std::span<const uint8_t> reply) { return reply.size() >= kReplyDataOffset + 16; }
 
 // The password in a block reply: one character per byte up to the first 00 or FF, trimmed.
 std::string ReplyPassWord(std::span<const uint8_t> reply) {
-    std::string raw;
-    for (const uint8_t byte : reply.subspan(kReplyDataOffset + kPassWordOffsetInBlock, kPassWordLength)) {
-        if (byte == 0x00 || byte == 0xFF) break;
-        raw.push_back(static_cast<char>(byte));
-    }
-    return CutNullStr(CodePageToUtf8(raw, SystemAnsiCodePage()));
+    return CutNullStr(GetStrRaw(reply.subspan(kReplyDataOffset + kPassWordOffsetInBlock, kPassWordLength)));
 }
 
 // The installed question; without one the UI host asks.
@@ -62,7 +52,7 @@ void ResetPassWordState() {
 }
 
 bool ParsePassWordBlock(std::span<const uint8_t> reply) {
-    if (!IsFullBlockReply(reply) || ReplyAddress(reply) != kPassWordBlockAddr) return false;
+    if (!IsFullBlockReply(reply) || FrameAddress(reply) != kPassWordBlockAddr) return false;
     RadioPassWord = ReplyPassWord(reply);
     std::array<uint8_t, 16> bytes{};
     std::copy_n(reply.begin() + kReplyDataOffset, bytes.size(), bytes.begin());

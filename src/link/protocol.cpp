@@ -81,16 +81,6 @@ void NotifyPlayModeOver(bool error) {
     if (hook) hook(error);
 }
 
-// Text of reply bytes up to the first 00 or FF byte, one character of the system code page per byte.
-std::string ReplyText(std::span<const uint8_t> bytes) {
-    std::string raw;
-    for (const uint8_t byte : bytes) {
-        if (byte == 0x00 || byte == 0xFF) break;
-        raw.push_back(static_cast<char>(byte));
-    }
-    return CodePageToUtf8(raw, SystemAnsiCodePage());
-}
-
 std::string HardwareVersionText(uint8_t byte) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text = "V";
@@ -98,10 +88,6 @@ std::string HardwareVersionText(uint8_t byte) {
     if (byte >= 0x10) text += kDigits[byte >> 4];
     text += kDigits[byte & 0x0F];
     return text + "0";
-}
-
-uint32_t FrameAddress(std::span<const uint8_t> frame) {
-    return (uint32_t{frame[1]} << 24) | (uint32_t{frame[2]} << 16) | (uint32_t{frame[3]} << 8) | uint32_t{frame[4]};
 }
 
 void PutFrameAddress(std::span<uint8_t> frame, uint32_t address) {
@@ -113,7 +99,7 @@ void PutFrameAddress(std::span<uint8_t> frame, uint32_t address) {
 
 bool ParseInfoReply(std::span<const uint8_t> reply, uint8_t requestByte, std::string& text) {
     if (reply.size() != kInfoReplyLen || reply[0] != requestByte || reply[kInfoReplyLen - 1] != kAck) return false;
-    text = ReplyText(reply.subspan(1, 16));
+    text = GetStrRaw(reply.subspan(1, 16));
     return true;
 }
 
@@ -218,6 +204,10 @@ void DispatchReply() {
 }
 
 }  // namespace
+
+uint32_t FrameAddress(std::span<const uint8_t> frame) {
+    return (uint32_t{frame[1]} << 24) | (uint32_t{frame[2]} << 16) | (uint32_t{frame[3]} << 8) | uint32_t{frame[4]};
+}
 
 void ResetLinkState() {
     TxBuf.clear();
@@ -338,7 +328,7 @@ bool IsAckReply(std::span<const uint8_t> reply) { return reply.size() == kAckRep
 
 bool ParseIdentityReply(std::span<const uint8_t> reply) {
     if (reply.size() != kIdentityReplyLen || reply[0] != kIdentityReplyFirst || reply[15] != kAck) return false;
-    ModelName = ReplyText(reply.subspan(1, 7));
+    ModelName = GetStrRaw(reply.subspan(1, 7));
     RadioBandCode = reply[8];
     RadioBandText = GetBandText(reply[8]);
     RadioInfo.RadioFre = reply[8];

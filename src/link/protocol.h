@@ -101,6 +101,9 @@ bool ParseInfo4Reply(std::span<const uint8_t> reply);
 // A block reply for BlockAddr with a correct checksum.
 bool IsReadBlockReply(std::span<const uint8_t> reply);
 
+// The big-endian address in bytes 1 to 4 of a block frame or reply; the caller checks the length.
+uint32_t FrameAddress(std::span<const uint8_t> frame);
+
 // Copies the data bytes of a block frame into CommData at the frame's address. At most the 16 data
 // bytes the frame holds are taken; bytes whose address lies outside the image are skipped.
 void StoreBlock(std::span<const uint8_t> reply);

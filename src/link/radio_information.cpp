@@ -27,12 +27,7 @@ constexpr uint32_t kMaintainRemark = 0x2FA00B0;
 
 // One character per byte up to the first 00 or FF (erased memory), trimmed.
 std::string SingleByteText(uint32_t address, std::size_t length) {
-    std::string raw;
-    for (const uint8_t byte : ImageBytes(address, length)) {
-        if (byte == 0x00 || byte == 0xFF) break;
-        raw.push_back(static_cast<char>(byte));
-    }
-    return CutNullStr(CodePageToUtf8(raw, SystemAnsiCodePage()));
+    return CutNullStr(GetStrRaw(ImageBytes(address, length)));
 }
 
 // The field's bytes up to the first 00 only, decoded in the system code page and trimmed.
