@@ -98,11 +98,11 @@ void LoadInitExt(Codeplug& codeplug) {
     if (OptionBlock.Bytes[OptionBlockData::kManDown] == 0) codeplug.RadioSet.Option.FailAlarm = 0;
 }
 
-void SaveInitExt() {
+bool SaveInitExt() {
     std::string bytes;
     bytes.reserve(OptionBlockData::kSize);
     for (const auto byte : OptionBlock.Bytes) bytes.push_back(static_cast<char>(byte));
-    WriteFileAtomically(ConfigFileForWrite(kInitExtFile), bytes);
+    return WriteFileAtomically(ConfigFileForWrite(kInitExtFile), bytes);
 }
 
 void ReadViewSetting() {

@@ -37,8 +37,9 @@ void ReadTestModeData();
 // than the block or unreadable. Without the man-down accessory the codeplug's man-down alarm is
 // cleared.
 void LoadInitExt(Codeplug& codeplug);
-// Writes OptionBlock as "Init.EXT"; a failure is ignored.
-void SaveInitExt();
+// Writes OptionBlock as "Init.EXT" (atomically); false when the file could not be written, which
+// leaves the old file in place.
+bool SaveInitExt();
 
 // ViewSetting := the four little-endian 16-bit flags of "Setting.ini". A missing file is created
 // empty and a file shorter than the record reads as zeros; when the file cannot be opened, created

@@ -24,12 +24,14 @@ struct FileDialogRequest {
 
 // Notifications from the link and file code to whatever windows are open.
 enum class UiEvent {
-    CodeplugReplaced,  // the whole codeplug changed: refill every grid and the caption
-    TitleChanged,      // the file name or the model changed: the caption only
+    CodeplugReplaced,    // the whole codeplug changed: refill every grid and the caption
+    TitleChanged,        // the file name or the model changed: the caption only
+    AccessoriesChanged,  // the fitted accessories changed: the tree of lists and pages again
 };
 
-// Windows that headless code opens modally (start-up's first-run questions).
-enum class UiWindow { DuplicateNameOption, AccessoryOptions };
+// Windows that headless code opens modally (start-up's first-run questions, the page that shows
+// what a radio-information read found).
+enum class UiWindow { DuplicateNameOption, AccessoryOptions, EmbeddedInformation };
 
 // The one way headless code talks to the user: the GUI installs a host with real dialogs, tests a
 // scripted one.

@@ -41,11 +41,13 @@ void frmMain::InstallCommandWindows() {
                 dialog.exec();
             },
     };
-    // The link asks a refused password with its dialog, a codeplug read offers the log viewer, and
-    // long file operations draw their progress in the window made here.
+    // The link asks a refused password with its dialog, a codeplug read offers the log viewer, a
+    // radio-information read shows what it found, and long file operations draw their progress in
+    // the window made here.
     InstallPassWordDialog();
     TransferWindows windows;
     windows.showCommLog = [] { ShowCommLogWindow(frmMain::Instance()); };
+    windows.showEmbeddedInformation = [] { OpenStartupWindow(UiWindow::EmbeddedInformation, frmMain::Instance()); };
     SetTransferWindows(std::move(windows));
     InstallFileProgressWindow(this);
 }
@@ -88,6 +90,11 @@ void frmMain::ConnectFileAndRadioCommands() {
     connectTool("MnuToolOut", ToolWindow::ListExport);
     connectTool("MnuToolMode", ToolWindow::DuplicateNameOption);
     connectTool("MnuToolExportApp", ToolWindow::AppExport);
+    connectTool("MnuToolAnnex", ToolWindow::AccessoryOptions);
+    // The contact columns follow the extended-function options once the page has closed, by OK or Cancel.
+    connect(Action("MnuToolExtended"), &QAction::triggered, this, [this] {
+        if (!IsCommandBusy() && OpenToolWindow(ToolWindow::ExtendedOptions, this)) ApplyContactColumnWidths();
+    });
     connect(Action("MnuToolUpdate"), &QAction::triggered, this,
             [] { StartExternalTool(ExternalTool::FirmwareUpdater); });
 }

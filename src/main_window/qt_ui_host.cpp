@@ -118,6 +118,9 @@ void QtUiHost::Notify(UiEvent event) {
         case UiEvent::TitleChanged:
             window->ShowTitle();
             return;
+        case UiEvent::AccessoriesChanged:
+            window->LoadShowTree();
+            return;
     }
 }
 

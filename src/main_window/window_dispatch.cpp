@@ -8,8 +8,8 @@
 namespace {
 
 constexpr std::size_t kPageNodeCount = kLastPageNode - kFirstPageNode + 1;
-constexpr std::size_t kStartupWindowCount = 2;
-constexpr std::size_t kToolWindowCount = 4;
+constexpr std::size_t kStartupWindowCount = 3;
+constexpr std::size_t kToolWindowCount = 6;
 
 struct OpenerTable {
     std::array<WindowOpener, kListKindCount> editors;

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the main window opens: the editor of a list kind (a double-click or Enter on a grid row), the
-// page or command of a tree page node ("N20" to "N39"), and the windows start-up shows on the first
-// run, and the windows of the Tools menu. Each window subsystem registers its entries at start as its windows exist
-// (app/main.cpp calls its registration); an entry nobody registered does nothing.
+// page or command of a tree page node ("N20" to "N39"), the windows headless code asks for (start-up
+// on the first run, the end of a radio-information read), and the windows of the Tools menu. Each
+// window subsystem registers its entries at start as its windows exist (app/main.cpp calls its
+// registration); an entry nobody registered does nothing.
 //
 // Entry contract of the editors: the main window has set CurListKind to the grid's kind and
 // CurListRow[kind] to the 1-based row; the editor edits record CurListRow[kind] - 1, moves
@@ -21,7 +22,7 @@ class QWidget;
 using WindowOpener = std::function<void(QWidget* owner)>;
 
 // Windows of other subsystems that the Tools menu opens.
-enum class ToolWindow { ListImport, ListExport, DuplicateNameOption, AppExport };
+enum class ToolWindow { ListImport, ListExport, DuplicateNameOption, AppExport, ExtendedOptions, AccessoryOptions };
 
 void SetGridEditor(ListKind kind, WindowOpener opener);
 void SetTreePage(int node, WindowOpener opener);

@@ -162,7 +162,7 @@ TEST_F(ConfigFilesTest, InitExtIsSavedToTheUserFolderAndPreferredThere) {
     OptionBlock.Bytes[OptionBlockData::kManDown] = 1;
     OptionBlock.Bytes[99] = 0xFF;
     const auto saved = OptionBlock;
-    SaveInitExt();
+    EXPECT_TRUE(SaveInitExt());
 
     const auto bytes = dirs_.userDir().read(kInitExtFile);
     ASSERT_EQ(bytes.size(), 100u);

@@ -30,6 +30,10 @@
 #include "main_window/qt_ui_host.h"
 #include "main_window/small_codeplug.h"
 #include "platform/paths.h"
+#include "settings/ui/frm_annex.h"
+#include "settings/ui/frm_emg.h"
+#include "settings/ui/frm_extended.h"
+#include "settings/ui/frm_normal.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -88,6 +92,34 @@ bool SaveDialogs(QWidget* owner) {
     return ok;
 }
 
+// The settings and information pages in the current language, the production information as a
+// radio of the split VHF band might hold it.
+bool SaveSettingsPages(QWidget* owner, const QString& prefix) {
+    RadioInfo.RadioFre = 34;
+    RadioInfo.AreaCode = "0086";
+    RadioInfo.ManufactureGroup = "B7";
+    RadioInfo.SerialNum = "SN-0001";
+    RadioInfo.ManufactureDate = "2025-06-30";
+    RadioInfo.MaintainDate = "2026-01-02";
+    RadioInfo.MaintainRemark = "Replaced the keypad";
+    RadioInfo.DealerCode = "DEALER 9";
+    RadioInfo.StockDate = "2025-07-01";
+    RadioInfo.SellDate = "2025-08-15";
+    RadioInfo.SellMan = "Lee";
+    bool ok = true;
+    const auto save = [&ok, &prefix](QDialog&& dialog, const QString& name) {
+        dialog.show();
+        QApplication::processEvents();
+        ok = Save(&dialog, prefix + "-page-" + name) && ok;
+        dialog.hide();
+    };
+    save(Frm_Extended(owner), "extended");
+    save(Frm_Annex(owner), "accessories");
+    save(Frm_Normal(owner), "basic-information");
+    save(FrmEMG(owner), "embedded-information");
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -136,6 +168,7 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         ok = Save(&window, "english-geofence") && ok;
         ok = SaveDialogs(&window) && ok;
+        ok = SaveSettingsPages(&window, "english") && ok;
 
         for (const auto& [index, name] : {std::pair{2, "simplified"}, std::pair{3, "traditional"}}) {
             SetLanguage(static_cast<int16_t>(index));
@@ -145,6 +178,7 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
             ok = Save(&window, QString(name) + "-channels") && ok;
             ok = SaveMenus(window, name) && ok;
+            ok = SaveSettingsPages(&window, name) && ok;
         }
         window.close();
     }

@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 void PlaceLabelBefore(QLabel* label, const QWidget* textBox, int gap) {
@@ -75,4 +77,19 @@ void LayOutLabelFieldDialog(QDialog* dialog, QLabel* label, QWidget* field, QPus
     layout->addLayout(buttons, 1, 0, 1, 2);
     layout->setColumnStretch(1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SetUpBandTextBox(QPlainTextEdit* box) {
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics(box->font());
+    box->setFixedHeight(metrics.lineSpacing() * 2 + 2 * box->frameWidth() +
+                        static_cast<int>(box->document()->documentMargin() * 2));
+    box->setMinimumWidth(metrics.horizontalAdvance("VHF Rx(136 - 174 MHz) ") + 16);
+}
+
+void ShowBandText(QPlainTextEdit* box, const std::string& text) {
+    box->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QtCore/qnamespace.h>
 
 // Placing a label before its field, and keeping the context menu (and so the clipboard commands) out
@@ -8,6 +10,7 @@
 class QComboBox;
 class QDialog;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -26,3 +29,9 @@ void PlaceLabelBeforeCombo(QLabel* label, const QComboBox* combo, int gap);
 // everything else reaches it as usual. Any kind of text box can be hooked, many at a time.
 void HookTextMenu(QWidget* textBox);
 void UnhookTextMenu(QWidget* textBox);
+
+// A read-only box two lines high and wide enough for a band's display text: the split receive and
+// transmit bands take both lines.
+void SetUpBandTextBox(QPlainTextEdit* box);
+// The text in the box, its CR LF shown as a line break.
+void ShowBandText(QPlainTextEdit* box, const std::string& text);

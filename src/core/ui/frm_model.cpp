@@ -3,7 +3,6 @@
 #include <string>
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include "codeplug_file/codeplug_snapshot.h"
 #include "core/band.h"
 #include "core/ui/combo_helpers.h"
+#include "core/ui/control_helpers.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
 #include "core/ui_host.h"
@@ -75,14 +75,7 @@ FrmModel::FrmModel(QWidget* parent)
 
     Label1_0->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1_1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Text1->setReadOnly(true);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Two lines: the split receive and transmit bands take both.
-    Text1->setFixedHeight(QFontMetrics(Text1->font()).lineSpacing() * 2 + 2 * Text1->frameWidth() +
-                          static_cast<int>(Text1->document()->documentMargin() * 2));
-    Text1->setMinimumWidth(QFontMetrics(Text1->font()).horizontalAdvance("VHF Rx(136 - 174 MHz) ") + 16);
+    SetUpBandTextBox(Text1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -142,8 +135,7 @@ void FrmModel::Combo0_Click() {
 
 void FrmModel::Combo1_Click() {
     const int code = Combo1_0->currentIndex() * 32 + Combo1_1->currentIndex();
-    // The split receive and transmit bands are shown on two lines.
-    Text1->setPlainText(QString::fromStdString(GetBandShowText(code)).replace("\r\n", "\n"));
+    ShowBandText(Text1, GetBandShowText(code));
 }
 
 void FrmModel::CommandOK_Click() {

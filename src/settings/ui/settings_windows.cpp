@@ -1,0 +1,36 @@
+#include "settings/ui/settings_windows.h"
+
+#include "core/ui_host.h"
+#include "main_window/window_dispatch.h"
+#include "settings/ui/frm_annex.h"
+#include "settings/ui/frm_emg.h"
+#include "settings/ui/frm_extended.h"
+#include "settings/ui/frm_normal.h"
+
+namespace {
+
+constexpr int kBasicInformationNode = 27;
+
+template <typename Dialog>
+void ShowModal(QWidget* parent) {
+    Dialog dialog(parent);
+    dialog.exec();
+}
+
+}  // namespace
+
+void ShowExtendedPage(QWidget* parent) { ShowModal<Frm_Extended>(parent); }
+
+void ShowAccessoryPage(QWidget* parent) { ShowModal<Frm_Annex>(parent); }
+
+void ShowBasicInformation(QWidget* parent) { ShowModal<Frm_Normal>(parent); }
+
+void ShowEmbeddedInformation(QWidget* parent) { ShowModal<FrmEMG>(parent); }
+
+void RegisterSettingsWindows() {
+    SetToolWindow(ToolWindow::ExtendedOptions, ShowExtendedPage);
+    SetToolWindow(ToolWindow::AccessoryOptions, ShowAccessoryPage);
+    SetStartupWindow(UiWindow::AccessoryOptions, ShowAccessoryPage);
+    SetStartupWindow(UiWindow::EmbeddedInformation, ShowEmbeddedInformation);
+    SetTreePage(kBasicInformationNode, ShowBasicInformation);
+}
