@@ -19,9 +19,6 @@ class QPushButton;
 class OptionCheckPage : public QDialog {
     Q_OBJECT
 
-  public:
-    QCheckBox* Check1(std::size_t index) const { return index < boxes_.size() ? boxes_[index] : nullptr; }
-
   protected:
     OptionCheckPage(const char* name, int32_t title, int32_t heading, std::span<const int32_t> boxTexts,
                     std::span<const uint8_t> loaded, QWidget* parent);
@@ -40,7 +37,7 @@ class OptionCheckPage : public QDialog {
     uint8_t BoxValue(std::size_t index) const;
 
     QLabel* Label1 = nullptr;
-    std::vector<QCheckBox*> boxes_;
+    std::vector<QCheckBox*> boxes_;  // Check1_i
     std::vector<uint8_t> loaded_;
     QPushButton* CommandOK;
     QPushButton* CommandCancel;
