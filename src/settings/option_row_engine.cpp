@@ -21,6 +21,7 @@ constexpr int32_t kGpsKeyFunction = 36;
 // A report-ID box of a report to all radios holds the all-call ID; taking another type back frees it.
 constexpr std::string_view kAllCallId = "16777215";
 constexpr std::string_view kFirstId = "1";
+constexpr int kAllCallPosition = 2;  // the report types: private, group, all
 
 // A number in the part's form, always in the C locale's digits and point.
 std::string NumberText(int32_t number, ItemPart::Form form) {
@@ -125,7 +126,7 @@ void ApplyEffect(OptionRowsState& state, ModeSetting& option, const OptionRow& r
             return;
         case OptionEffect::ReportIdBox: {
             ReportIdBox& box = state.reportIds[static_cast<std::size_t>(r.effectTarget)];
-            if (position == 2) {
+            if (position == kAllCallPosition) {
                 box.text = kAllCallId;
                 box.locked = true;
             } else {
@@ -189,7 +190,6 @@ OptionRowsState FillOptionRows(const OptionRowContext& context) {
     for (const OptionRow& row : OptionRows()) {
         state.items[static_cast<std::size_t>(row.row)] = FillOptionRowItems(row, context);
     }
-    state.selected.fill(kNoSelection);
     return state;
 }
 

@@ -32,11 +32,17 @@ struct ReportIdBox {
 
 inline constexpr int kNoSelection = -1;
 
+constexpr std::array<int, kOptionRowCount> NoSelections() {
+    std::array<int, kOptionRowCount> selections{};
+    for (int& selection : selections) selection = kNoSelection;
+    return selections;
+}
+
 // The lists of the 114 rows, what each has selected, and the report-ID boxes the rows fill. The page
 // keeps `reportIds` and its boxes in step: it puts a box's text here before a store and shows it after.
 struct OptionRowsState {
     std::array<std::vector<ComboItem>, kOptionRowCount> items;
-    std::array<int, kOptionRowCount> selected{};  // position in items, kNoSelection for none
+    std::array<int, kOptionRowCount> selected = NoSelections();  // position in items, kNoSelection for none
     std::array<ReportIdBox, kReportIdBoxCount> reportIds;
 };
 
