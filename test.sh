@@ -43,6 +43,9 @@ build-fuzz/bin/rdt_load_fuzz -runs=4000 -seed=1 -max_len=500000 -artifact_prefix
     build-fuzz/corpus
 build-fuzz/bin/link_reply_fuzz -runs=20000 -seed=1 -artifact_prefix=build-fuzz/artifacts/
 build-fuzz/bin/list_import_fuzz -runs=10000 -seed=1 -max_len=4096 -artifact_prefix=build-fuzz/artifacts/
-build-fuzz/bin/image_read_fuzz -runs=1500 -seed=1 -max_len=4096 -len_control=0 -artifact_prefix=build-fuzz/artifacts/
+# New inputs go to the first folder; the checked-in seeds (inputs that once failed) are only read.
+rm -rf build-fuzz/image-corpus && mkdir -p build-fuzz/image-corpus
+build-fuzz/bin/image_read_fuzz -runs=1500 -seed=1 -max_len=4096 -len_control=0 -artifact_prefix=build-fuzz/artifacts/ \
+    build-fuzz/image-corpus fuzz/seeds/image_read
 
 echo "== all tests passed"

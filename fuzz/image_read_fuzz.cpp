@@ -6,7 +6,7 @@
 // fixed areas every read takes. Its first byte picks the memory underneath (never written,
 // erased, or the full codeplug's image); the rest are chunks of a block number (two bytes, taken
 // modulo the number of blocks), a length and that many bytes written from the block on, as far as
-// the blocks run on without a gap.
+// the blocks run on without a gap. fuzz/seeds/image_read keeps inputs that once found a fault.
 #include <algorithm>
 #include <array>
 #include <cstddef>

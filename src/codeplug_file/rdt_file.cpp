@@ -43,7 +43,8 @@ bool IsRefusal(RdtReadStatus status) {
 
 // Reads the file into a staging copy that starts as the snapshot, and adopts it when all is good.
 RdtReadResult ReadAndAdopt(const std::filesystem::path& path, bool checkModel, bool withProgress) {
-    const FileReadResult file = ReadFileBytes(path);
+    // A file larger than any codeplug's is refused by its size, before it takes time and memory.
+    const FileReadResult file = ReadWholeFileBytes(path, MaxRdtFileSize());
     if (file.status != FileReadStatus::Ok) return {};
     auto staging = std::make_unique<Codeplug>(CodeplugBuf);
     RdtReadResult result = ReadRdtCodeplug(AsBytes(file.bytes), *staging, checkModel, withProgress);
@@ -122,7 +123,7 @@ bool LoadInitRdtFile(const std::filesystem::path& path) {
 }
 
 bool ReadRdtHeader(const std::filesystem::path& path) {
-    const FileReadResult file = ReadFileBytes(path);
+    const FileReadResult file = ReadFileBytes(path, kRdtCountsOffset);  // mark, tag and settings record
     bool ok = false;
     if (file.status == FileReadStatus::Ok) {
         auto settings = std::make_unique<RadioSetData>();

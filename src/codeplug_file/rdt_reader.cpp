@@ -91,7 +91,8 @@ bool ReadWholeList(ByteCursor& cursor, List& list) {
     return true;
 }
 
-bool ReadRecordingBytes(ByteCursor& cursor, RecordingBytes& data) {
+// `budget`: what the recordings' data limit leaves for this and the later recordings.
+bool ReadRecordingBytes(ByteCursor& cursor, RecordingBytes& data, std::size_t& budget) {
     const auto loaded = cursor.Int16();
     const auto dimensions = cursor.Int16();
     if (!loaded || !dimensions) return false;
@@ -101,7 +102,8 @@ bool ReadRecordingBytes(ByteCursor& cursor, RecordingBytes& data) {
     if (*dimensions != 1) return false;
     const auto count = cursor.Int32();
     const auto lowerBound = cursor.Int32();
-    if (!count || !lowerBound || *count < 0) return false;
+    if (!count || !lowerBound || *count < 0 || static_cast<std::size_t>(*count) > budget) return false;
+    budget -= static_cast<std::size_t>(*count);
     const auto bytes = cursor.Take(static_cast<std::size_t>(*count));
     if (!bytes) return false;
     data.Data.assign(bytes->begin(), bytes->end());
@@ -187,8 +189,11 @@ RdtReadResult ReadRdtCodeplug(std::span<const uint8_t> bytes, Codeplug& staging,
         !ReadFirstSlots(cursor, staging.RecordingList, counts[kCountRecordings], withProgress)) {
         return result;
     }
+    std::size_t recordingBudget = kRdtRecordingDataLimit;
     for (int32_t i = 0; i < counts[kCountRecordings]; ++i) {
-        if (!ReadRecordingBytes(cursor, staging.RecordingDataList[static_cast<std::size_t>(i)])) return result;
+        if (!ReadRecordingBytes(cursor, staging.RecordingDataList[static_cast<std::size_t>(i)], recordingBudget)) {
+            return result;
+        }
     }
     if (!ReadFirstSlots(cursor, staging.GroupCallList, counts[kCountGroupCalls], withProgress)) return result;
 

@@ -130,9 +130,7 @@ void ClampMemberLists(Codeplug& cp) {
     for (auto& zone : cp.RoamingZoneList) {
         ClampSingle(zone.RomaCH_Count, AsSpan(zone.RomaCH_Index), kRoamingChannelCapacity);
     }
-    for (auto& fence : cp.GpsZoneList) {
-        if (fence.Zone >= kZoneCapacity) fence.Zone = 255;
-    }
+    for (auto& fence : cp.GpsZoneList) fence.Zone = GeofenceZoneOrNone(fence.Zone);
 }
 
 void CheckListLinks(Codeplug& cp) {

@@ -44,6 +44,11 @@ void PackMemberPairList(int16_t& count, std::span<int16_t> members, std::span<in
 // that lies outside its list reads as none.
 void ClampMemberLists(Codeplug& cp);
 
+// A geofence's zone as a reader may keep it: a position outside the zone list reads as none (255).
+inline uint8_t GeofenceZoneOrNone(long long zone) {
+    return zone >= 0 && zone < static_cast<long long>(kZoneCapacity) ? static_cast<uint8_t>(zone) : uint8_t{255};
+}
+
 // ClampMemberLists, then packs the members of every present zone, scan list and roaming zone.
 void CheckListLinks(Codeplug& cp);
 

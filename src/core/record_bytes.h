@@ -5,6 +5,7 @@
 // of code page 936. Generic over ForEachField, so every record type and every nested record, array
 // and single value shares one encoder and one decoder.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -99,7 +100,10 @@ bool Decode(std::span<const uint8_t> bytes, std::size_t& offset, T& value) {
 // Appends the stored form of the value (StoredSize<T>() bytes) to `out`.
 template <class T>
 void EncodeRecord(const T& value, std::vector<uint8_t>& out) {
-    out.reserve(out.size() + StoredSize<T>());
+    // Growing by at least the capacity keeps appending many records linear; an exact reserve would
+    // copy everything written so far for every record.
+    const std::size_t size = StoredSize<T>();
+    if (out.capacity() - out.size() < size) out.reserve(std::max(out.size() + size, 2 * out.capacity()));
     record_bytes_detail::Encode(value, out);
 }
 

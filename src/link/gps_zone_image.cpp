@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/list_checks.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
@@ -41,7 +42,8 @@ bool GetGpsZoneFromCommData(Codeplug& staging) {
         GpsZoneRec& zone = staging.GpsZoneList[static_cast<std::size_t>(i)];
         const auto bytes = Record(i);
         zone.OnOff = bytes[0];
-        zone.Zone = bytes[1];
+        // This reader runs after the member clean-up, so it keeps the clean-up's rule itself.
+        zone.Zone = GeofenceZoneOrNone(bytes[1]);
         for (std::size_t k = 0; k < zone.Coord.size(); ++k) zone.Coord[k] = bytes[kCoordOffset + k];
         uint32_t distance = 0;
         for (std::size_t b = 0; b < 4; ++b) distance |= uint32_t{bytes[kDistanceOffset + b]} << (8 * b);

@@ -270,7 +270,7 @@ ListImportResult ImportListFromFile(ListImportSession& session, PortListKind kin
     const std::string name = path.string();
     if (!IsListImported(kind)) return {ListImportStatus::Skipped, {}, 0};
     if (GetListCapacity(kind) < 0) return {ListImportStatus::Refused, FormError(kind, name), 0};
-    const FileReadResult file = ReadFileBytes(path, kMaxFileBytes);
+    const FileReadResult file = ReadWholeFileBytes(path, kMaxFileBytes);
     if (file.status != FileReadStatus::Ok || file.truncated) {
         std::string reason = file.truncated ? "The file is too large for a list file."
                                             : (file.status == FileReadStatus::Missing ? "The file does not exist."

@@ -79,7 +79,7 @@ ListSetIndex ParseListSetIndex(std::string_view text) {
 }
 
 ListSetIndex ReadListSetIndex(const std::filesystem::path& indexFile) {
-    const FileReadResult file = ReadFileBytes(indexFile, kMaxIndexBytes);
+    const FileReadResult file = ReadWholeFileBytes(indexFile, kMaxIndexBytes);
     if (file.status != FileReadStatus::Ok || file.truncated) return Problem(kIndexError);
     return ParseListSetIndex(Cp936ToUtf8(file.bytes));
 }

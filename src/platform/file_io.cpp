@@ -1,12 +1,15 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -51,17 +54,77 @@ fs::path WriteTarget(const fs::path& file) {
     return error ? file : target;
 }
 
-}  // namespace
+// A save's temporary sibling is ".<name>.<pid>-<n>.tmp"; this is the part before the pid.
+std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
 
-FileReadResult ReadFileBytes(const fs::path& file, std::size_t limit) {
+// The rename needs only the folder's permission, so the file's own is asked here. No write bit at
+// all means marked read-only, which holds for a superuser too (access() would let one through).
+bool MayReplace(const fs::path& target, const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) return false;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    return ::access(target.c_str(), W_OK) == 0;
+}
+
+// The process id of a temporary sibling's name, when the name is one a save of this file gives.
+std::optional<pid_t> TemporaryOwner(std::string_view name, std::string_view prefix) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (name.size() <= prefix.size() + kSuffix.size() || !name.starts_with(prefix) || !name.ends_with(kSuffix)) {
+        return std::nullopt;
+    }
+    const std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+    const auto dash = middle.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.size() <= 9 &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))));
+}
+
+bool IsRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+// A save killed mid-write leaves its temporary file; the next save of the same file removes those
+// whose process is gone. One of a running process may be a save in progress and stays.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const auto owner = TemporaryOwner(name, prefix);
+        if (!owner || *owner <= 0 || IsRunning(*owner)) continue;
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(it->path().c_str());
+    }
+}
+
+std::atomic<uint64_t> bytesRead{0};
+
+FileReadStatus OpenFailure() { return errno == ENOENT ? FileReadStatus::Missing : FileReadStatus::Failed; }
+
+// `wholeOrNothing`: a file longer than the limit gives no bytes at all, and its size tells before
+// anything is read.
+FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNothing) {
     FileReadResult result;
     try {
-        UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-        if (fd.get() < 0) {
-            result.status = errno == ENOENT ? FileReadStatus::Missing : FileReadStatus::Failed;
+        // Only a regular file is opened at all: opening a device may act on it. The open itself
+        // does not block, so a FIFO put in the file's place meanwhile does not wait for a writer.
+        struct stat named {};
+        if (::stat(file.c_str(), &named) != 0) {
+            result.status = OpenFailure();
             return result;
         }
-        if (::fstat(fd.get(), &result.info) != 0) return result;
+        if (!S_ISREG(named.st_mode)) return result;
+        UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (fd.get() < 0) {
+            result.status = OpenFailure();
+            return result;
+        }
+        if (::fstat(fd.get(), &result.info) != 0 || !S_ISREG(result.info.st_mode)) return result;
+        if (wholeOrNothing && static_cast<uintmax_t>(result.info.st_size) > limit) {
+            result.truncated = true;
+            return result;
+        }
         // One byte past the limit tells a file that is longer.
         const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
         char buffer[16384];
@@ -73,9 +136,14 @@ FileReadResult ReadFileBytes(const fs::path& file, std::size_t limit) {
                 result.bytes.clear();
                 return result;
             }
+            bytesRead += static_cast<uint64_t>(count);
             result.bytes.append(buffer, static_cast<std::size_t>(count));
         }
         result.truncated = result.bytes.size() > limit;
+        if (result.truncated && wholeOrNothing) {  // it grew after its size was taken
+            result.bytes.clear();
+            return result;
+        }
         if (result.truncated) result.bytes.resize(limit);
         result.status = FileReadStatus::Ok;
     } catch (...) {
@@ -84,20 +152,31 @@ FileReadResult ReadFileBytes(const fs::path& file, std::size_t limit) {
     return result;
 }
 
+}  // namespace
+
+FileReadResult ReadFileBytes(const fs::path& file, std::size_t limit) { return ReadBytes(file, limit, false); }
+
+FileReadResult ReadWholeFileBytes(const fs::path& file, std::size_t maxSize) { return ReadBytes(file, maxSize, true); }
+
+uint64_t FileBytesRead() { return bytesRead.load(); }
+
 bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     static std::atomic<unsigned> counter{0};
     try {
         const fs::path target = WriteTarget(file);
         std::optional<mode_t> mode;  // the replacement keeps the old permissions
         struct stat old {};
-        if (::stat(target.c_str(), &old) == 0) mode = old.st_mode & 07777;  // a new file gets the usual ones
+        if (::stat(target.c_str(), &old) == 0) {
+            if (!MayReplace(target, old)) return false;
+            mode = old.st_mode & 07777;  // a new file gets the usual ones
+        }
 
         const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+        const std::string prefix = TemporaryPrefix(target);
         fs::path temporary;
         int fd = -1;
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            temporary = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                  std::to_string(counter++) + ".tmp");
+            temporary = folder / (prefix + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
             fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd < 0 && errno != EEXIST) return false;
         }
@@ -113,6 +192,7 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
         }
         UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (dir.get() >= 0) ::fsync(dir.get());  // makes the rename itself durable; not worth failing over
+        RemoveStaleTemporaries(folder, prefix);
         return true;
     } catch (...) {
         return false;

@@ -20,14 +20,26 @@ struct FileReadResult {
     struct stat info {};     // of the file as opened, before its bytes were read; set when status is Ok
 };
 
-// At most `limit` bytes from the start of the file. Missing only when the file does not exist; a
-// folder or a failed read is Failed. Never throws.
+// At most `limit` bytes from the start of the file. Missing only when the file does not exist;
+// anything but a regular file (a folder, a FIFO, a device) and a failed read are Failed, at once:
+// nothing waits for a writer or reads an endless device. Never throws.
 FileReadResult ReadFileBytes(const std::filesystem::path& file, std::size_t limit = SIZE_MAX);
+
+// The whole file, as ReadFileBytes. A file larger than `maxSize` is refused by its size before a
+// byte of it is read: status Failed with `truncated` set.
+FileReadResult ReadWholeFileBytes(const std::filesystem::path& file, std::size_t maxSize);
+
+// The bytes the readers above have taken from files since the program started: what a refusal cost.
+uint64_t FileBytesRead();
 
 // Replaces the file by the bytes through a temporary sibling file and a rename, so that a reader or a
 // crash sees either the old file or the new one. The new file keeps the old one's permissions; a
-// symbolic link stays and its target is replaced. False on any failure, and then the old file is
-// untouched and no temporary file is left. Never throws.
+// symbolic link stays and its target is replaced. An existing file the user may not write, or one
+// that is not a regular file, is refused: the rename needs only the folder's permission, so the
+// file's own is asked first. A file without any write bit was marked read-only and is kept even from
+// a superuser, whom access() would let through. False on any failure, and then the old
+// file is untouched and no temporary file is left. After a success, temporary siblings of the same
+// file left by a process that no longer runs (a save killed mid-write) are removed. Never throws.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // True when the file can be opened for writing, creating it empty when missing; what an existing file

@@ -159,6 +159,9 @@ TEST_F(AppDbExportTest, FailureIsReportedAndLeavesTheFolderAsItWas) {
     ASSERT_FALSE(failureText.empty());
     files.write("old.db3", "the earlier export");
     files.write("taken.db3/inside", "a folder where the file should go");
+    // 0444: without any write bit the file is read-only even to a superuser running the tests.
+    files.write("locked.db3", "an export marked read-only");
+    fs::permissions(files.file("locked.db3"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const struct {
         std::string_view name;
         fs::path target;
@@ -168,6 +171,7 @@ TEST_F(AppDbExportTest, FailureIsReportedAndLeavesTheFolderAsItWas) {
         {"missing folder", files.file("missing/app.db3"), false, "missing"},
         {"folder in the way", files.file("taken.db3"), false, "taken.db3"},
         {"failure while the rows go in", files.file("old.db3"), true, "stopped at 59"},
+        {"read-only file", files.file("locked.db3"), false, "locked.db3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,8 +184,9 @@ TEST_F(AppDbExportTest, FailureIsReportedAndLeavesTheFolderAsItWas) {
         EXPECT_NE(ui.messages[0].text.find(failureText), std::string::npos);
         EXPECT_NE(ui.messages[0].text.find(c.reason), std::string::npos);
         EXPECT_FALSE(ui.Showed(kAppExportDoneText));
-        EXPECT_EQ(FolderEntries(files.path()), (std::vector<std::string>{"old.db3", "taken.db3"}));
+        EXPECT_EQ(FolderEntries(files.path()), (std::vector<std::string>{"locked.db3", "old.db3", "taken.db3"}));
         EXPECT_EQ(files.read("old.db3"), "the earlier export");
+        EXPECT_EQ(files.read("locked.db3"), "an export marked read-only");
         EXPECT_EQ(files.read("taken.db3/inside"), "a folder where the file should go");
     }
 }

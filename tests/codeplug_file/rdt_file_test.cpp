@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 
+#include "codeplug_file/contact_stream.h"
 #include "codeplug_file/rdt_format.h"
+#include "codeplug_file/rdt_reader.h"
 #include "codeplug_file/rdt_writer.h"
 #include "codeplug_fixture.h"
 #include "core/language.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -193,6 +199,100 @@ TEST_F(RdtFileTest, FailedSaveKeepsTheOldFileAndTheChangedState) {
     EXPECT_FALSE(SaveRdtFile());
     EXPECT_TRUE(IsNewFile);
     EXPECT_TRUE(IsDataChanged());
+}
+
+TEST_F(RdtFileTest, ASaveLeavesAReadOnlyFileAsItIs) {
+    // 0444: no write bit at all, so the file stays even when the tests run as a superuser.
+    CurFileName = Path("locked.rdt");
+    ASSERT_TRUE(SaveRdtFile());
+    const std::string saved = files.read("locked.rdt");
+    std::filesystem::permissions(files.file("locked.rdt"), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::group_read |
+                                                               std::filesystem::perms::others_read);
+    CurrentCodeplug.ChannelList[0].Name = "changed";
+    IsNewFile = true;
+    ui.messages.clear();
+
+    EXPECT_FALSE(SaveRdtFile());
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, GetLanguageText(99113, "OTHER"));
+    EXPECT_EQ(files.read("locked.rdt"), saved);
+    EXPECT_TRUE(IsNewFile);
+    EXPECT_TRUE(IsDataChanged());
+    EXPECT_EQ(FolderEntries(files.path()), std::vector<std::string>{"locked.rdt"});
+}
+
+TEST_F(RdtFileTest, AFolderAFifoOrADeviceIsRefusedAtOnce) {
+    std::filesystem::create_directory(files.file("folder.rdt"));
+    ASSERT_EQ(::mkfifo(files.file("fifo.rdt").c_str(), 0600), 0);
+    FillCodeplug(CurrentCodeplug);
+    SaveDataToFileBuf();
+    auto before = std::make_unique<Codeplug>(CurrentCodeplug);
+    for (const std::string& path : {Path("folder.rdt"), Path("fifo.rdt"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        CurFileName = path;
+        ui.messages.clear();
+        EXPECT_FALSE(LoadRdtFile());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, GetLanguageText(99113, "OTHER"));
+        EXPECT_TRUE(CurrentCodeplug == *before);
+    }
+}
+
+TEST_F(RdtFileTest, AFileLargerThanAnyCodeplugIsRefusedWithoutReadingIt) {
+    // The bound is the fullest codeplug's file: every partly stored list full, every recording
+    // present, the longest contact stream and the recordings' data at their limit.
+    auto full = std::make_unique<Codeplug>();
+    FillCodeplug(*full);
+    std::size_t recordingData = 0;
+    for (std::size_t i = 0; i < kRecordingCapacity; ++i) {
+        full->RecordingList[i].Valid = 1;
+        if (full->RecordingDataList[i].Data.empty()) full->RecordingDataList[i].Data.assign(1, 7);
+        recordingData += full->RecordingDataList[i].Data.size();
+    }
+    const std::size_t stream = PackContacts(full->ContactList, ContactPacking::Cp936)->size();
+    EXPECT_EQ(FileOf(*full).size() - stream - recordingData + kContactStreamCapacity + kRdtRecordingDataLimit,
+              MaxRdtFileSize());
+
+    CurrentCodeplug.ChannelList[0].Name = "unsaved";
+    auto before = std::make_unique<Codeplug>(CurrentCodeplug);
+    for (const uint64_t size : {uint64_t{MaxRdtFileSize()} + 1, uint64_t{1} << 30}) {
+        SCOPED_TRACE(size);
+        files.write("huge.rdt", Bytes(FileOf(*full)));  // a good start; sparse after it
+        ASSERT_EQ(::truncate(files.file("huge.rdt").c_str(), static_cast<off_t>(size)), 0);
+        CurFileName = Path("huge.rdt");
+        ui.messages.clear();
+        const uint64_t read = FileBytesRead();
+        EXPECT_FALSE(LoadRdtFile());
+        // Only what the message's language text takes; nothing of the file.
+        EXPECT_LT(FileBytesRead() - read, uint64_t{1} << 20);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, GetLanguageText(99113, "OTHER"));
+        EXPECT_TRUE(CurrentCodeplug == *before);
+    }
+}
+
+TEST_F(RdtFileTest, RecordingsHoldingMoreDataThanTheirLimitBreakTheFile) {
+    // The limit is on the recordings together, so that the largest file stays bounded.
+    struct Case {
+        std::size_t second;
+        RdtReadStatus status;
+    };
+    for (const Case& c : {Case{1, RdtReadStatus::Ok}, Case{2, RdtReadStatus::Broken}}) {
+        SCOPED_TRACE(c.second);
+        auto cp = std::make_unique<Codeplug>();
+        for (std::size_t i : {std::size_t{3}, std::size_t{9}}) {
+            cp->RecordingList[i].Valid = 1;
+            cp->RecordingList[i].ID = static_cast<int32_t>(i + 1);
+        }
+        cp->RecordingDataList[3].Data.assign(kRdtRecordingDataLimit - 1, 1);
+        cp->RecordingDataList[9].Data.assign(c.second, 2);
+        const auto bytes = FileOf(*cp);
+        cp.reset();
+        auto staging = std::make_unique<Codeplug>();
+        EXPECT_EQ(ReadRdtCodeplug(bytes, *staging, true, false).status, c.status);
+    }
 }
 
 TEST_F(RdtFileTest, DefaultCodeplugOfTheModelAndBandIsLoadedOnNew) {

@@ -1,6 +1,6 @@
 // Codeplug reads against the radio emulator: the whole plan of an empty radio, adoption of the read
 // with its band, the progress window, the log question, Retry, a missing acknowledgement of "END",
-// and a reader failure that leaves the user's data alone.
+// a geofence zone outside the zone list, and a reader failure that leaves the user's data alone.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "link/memory_map.h"
 #include "link/read_plan_oracle.h"
 #include "link/transfer_fixture.h"
 
@@ -127,6 +128,26 @@ TEST_F(TransferReadTest, AnUnansweredEndAfterACompleteReadStillSucceeds) {
     EXPECT_EQ(Count('E'), 3);
     EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(2004)}));
     EXPECT_EQ(CurFileName, "new.rdt");
+    ExpectIdle();
+}
+
+TEST_F(TransferReadTest, AGeofenceZoneOutsideTheZoneListReadsAsNone) {
+    // The geofence reader runs after the member clean-up, so it must keep the clean-up's rule itself.
+    const struct {
+        uint8_t stored;
+        uint8_t read;
+    } cases[] = {{20, 255}, {16, 255}, {254, 255}, {255, 255}, {15, 15}, {0, 0}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        radio_.Poke(GeofenceAddress(static_cast<uint32_t>(i)), std::vector<uint8_t>{1, cases[i].stored});
+    }
+
+    ASSERT_TRUE(Read());
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(static_cast<int>(cases[i].stored));
+        EXPECT_EQ(CurrentCodeplug.GpsZoneList[i].OnOff, 1);
+        EXPECT_EQ(CurrentCodeplug.GpsZoneList[i].Zone, cases[i].read);
+    }
     ExpectIdle();
 }
 

@@ -42,6 +42,16 @@ TEST_F(ListExport, AnExistingFileIsReplaced) {
     EXPECT_EQ(out.read("ids.csv"), GetListHeaderLine(PortListKind::RadioId) + "\r\n");
 }
 
+TEST_F(ListExport, AReadOnlyFileIsLeftAsItIs) {
+    // 0444: without any write bit the file is read-only even to a superuser running the tests.
+    TempDir out;
+    out.write("ids.csv", "an export marked read-only");
+    fs::permissions(out.file("ids.csv"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(ExportListFile(cp, PortListKind::RadioId, out.file("ids.csv")).status, ListFileStatus::Failed);
+    EXPECT_EQ(out.read("ids.csv"), "an export marked read-only");
+    EXPECT_EQ(FolderEntries(out.path()), std::vector<std::string>{"ids.csv"});
+}
+
 TEST_F(ListExport, AFailedWriteLeavesNoFileAndAnOldFileUnchanged) {
     FillListFixture(cp);
     TempDir reference;

@@ -1,6 +1,7 @@
 #include "list_io/list_import_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -122,6 +123,32 @@ TEST_F(ImportRunTest, SetIndexProblems) {
     ASSERT_TRUE(index.ok());
     EXPECT_EQ(index.entries,
               (std::vector<ListSetEntry>{{K::Channel, "Channels, all.CSV"}, {K::Contact, "联系人.CSV"}}));
+}
+
+TEST_F(ImportRunTest, AFolderAFifoOrADeviceIsRefusedAtOnceAsAListFileOrAnIndex) {
+    std::filesystem::create_directory(files.file("folder.CSV"));
+    ASSERT_EQ(::mkfifo(files.file("fifo.CSV").c_str(), 0600), 0);
+    const auto before = std::make_unique<Codeplug>(cp);
+    for (const std::filesystem::path& path : {files.file("folder.CSV"), files.file("fifo.CSV"),
+                                              std::filesystem::path("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        ui.messages.clear();
+        const std::vector<ListImportFile> list{{K::Channel, path}};
+        EXPECT_FALSE(RunListImport(list, viewer, cp));
+        EXPECT_TRUE(ui.Showed(path.string()));
+        EXPECT_TRUE(ui.Showed("The file cannot be read."));
+
+        ui.messages.clear();
+        EXPECT_FALSE(RunListSetImport(path, viewer, cp));
+        EXPECT_TRUE(ui.Showed("ImportFromFileListError"));
+        EXPECT_EQ(cp, *before);
+    }
+    // A set whose index names a FIFO.
+    files.write("set.LST", "1\r\n0,\"fifo.CSV\"\r\n");
+    ui.messages.clear();
+    EXPECT_FALSE(RunListSetImport(files.file("set.LST"), viewer, cp));
+    EXPECT_TRUE(ui.Showed("The file cannot be read."));
+    EXPECT_EQ(cp, *before);
 }
 
 // A filled codeplug whose references all name what a list file can carry.

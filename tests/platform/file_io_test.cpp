@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -77,6 +79,7 @@ TEST(ReadFileBytes, TellsAMissingFileFromOneThatCannotBeRead) {
     TempDir dir;
     dir.write("file", "x");
     fs::create_symlink("nowhere", dir.file("dangling"));
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
     struct Case {
         const char* name;
         fs::path path;
@@ -88,6 +91,9 @@ TEST(ReadFileBytes, TellsAMissingFileFromOneThatCannotBeRead) {
         {"link to nothing", dir.file("dangling"), FileReadStatus::Missing},
         {"a folder", dir.path(), FileReadStatus::Failed},
         {"below a file", dir.file("file") / "x", FileReadStatus::Failed},
+        // Neither waits for a writer nor reads without end: refused at once.
+        {"a FIFO", dir.file("fifo"), FileReadStatus::Failed},
+        {"an endless device", "/dev/zero", FileReadStatus::Failed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,6 +101,28 @@ TEST(ReadFileBytes, TellsAMissingFileFromOneThatCannotBeRead) {
         EXPECT_EQ(result.status, c.status);
         EXPECT_TRUE(result.bytes.empty());
         EXPECT_FALSE(result.truncated);
+    }
+}
+
+TEST(ReadWholeFileBytes, ReadsAFileUpToTheLimitAndRefusesALargerOneByItsSize) {
+    TempDir dir;
+    dir.write("a.bin", "abcd");
+    const auto whole = ReadWholeFileBytes(dir.file("a.bin"), 4);
+    EXPECT_EQ(whole.status, FileReadStatus::Ok);
+    EXPECT_EQ(whole.bytes, "abcd");
+    EXPECT_FALSE(whole.truncated);
+
+    // Sparse files: no disk space, but reading one would take all the time and memory it claims.
+    for (const uint64_t size : {uint64_t{5}, uint64_t{1} << 40}) {
+        SCOPED_TRACE(size);
+        dir.write("big.bin", "");
+        ASSERT_EQ(::truncate(dir.file("big.bin").c_str(), static_cast<off_t>(size)), 0);
+        const uint64_t before = FileBytesRead();
+        const auto result = ReadWholeFileBytes(dir.file("big.bin"), 4);
+        EXPECT_EQ(result.status, FileReadStatus::Failed);
+        EXPECT_TRUE(result.truncated);
+        EXPECT_TRUE(result.bytes.empty());
+        EXPECT_EQ(FileBytesRead(), before) << "not a byte read";
     }
 }
 
@@ -117,7 +145,7 @@ TEST(WriteFileAtomically, KeepsThePermissionsOfTheOldFile) {
     for (const auto mode :
          {fs::perms::owner_read | fs::perms::owner_write,
           fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read | fs::perms::others_exec,
-          fs::perms::owner_read}) {
+          fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write}) {
         TempDir dir;
         dir.write("a.bin", "old");
         fs::permissions(dir.file("a.bin"), mode);
@@ -154,7 +182,7 @@ TEST(WriteFileAtomically, FailsWithoutLeavingAnythingBehind) {
     EXPECT_FALSE(WriteFileAtomically(dir.file("no/such/file.bin"), "x"));
     EXPECT_FALSE(fs::exists(dir.file("no")));
 
-    // The temporary file is written, then cannot be renamed over a folder.
+    // A folder in the file's place is not replaced.
     dir.write("folder/inside.bin", "kept");
     EXPECT_FALSE(WriteFileAtomically(dir.file("folder"), "x"));
     EXPECT_EQ(dir.read("folder/inside.bin"), "kept");
@@ -165,6 +193,75 @@ TEST(WriteFileAtomically, FailsWithoutLeavingAnythingBehind) {
 
     EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"file", "folder"}));
     EXPECT_EQ(Entries(dir.file("folder")), (std::vector<std::string>{"inside.bin"}));
+}
+
+TEST(WriteFileAtomically, LeavesAReadOnlyFileOrAFifoAsItIs) {
+    // A file without any write bit is read-only for the save even when the tests run as a superuser,
+    // whom the system would let write it.
+    TempDir dir;
+    for (const auto mode : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                            fs::perms::owner_read, fs::perms::none}) {
+        dir.write("a.bin", "old");
+        fs::permissions(dir.file("a.bin"), mode);
+        EXPECT_FALSE(WriteFileAtomically(dir.file("a.bin"), "new"));
+        fs::permissions(dir.file("a.bin"), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(dir.read("a.bin"), "old");
+        EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"a.bin"}));
+    }
+    // Through a link, the file it points to decides.
+    fs::permissions(dir.file("a.bin"), fs::perms::owner_read);
+    fs::create_symlink("a.bin", dir.file("link.bin"));
+    EXPECT_FALSE(WriteFileAtomically(dir.file("link.bin"), "new"));
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.bin")));
+    fs::permissions(dir.file("a.bin"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(dir.read("a.bin"), "old");
+
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(WriteFileAtomically(dir.file("fifo"), "new"));
+    EXPECT_EQ(fs::status(dir.file("fifo")).type(), fs::file_type::fifo);
+    EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"a.bin", "fifo", "link.bin"}));
+}
+
+// The id of a process that has ended: a child that exits at once, waited for.
+pid_t EndedProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST(WriteFileAtomically, RemovesTheTemporaryFilesOfEndedSavesOfTheSameFile) {
+    TempDir dir;
+    dir.write("a.rdt", "old");
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::string running = std::to_string(::getppid());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".a.rdt." + ended + "-0.tmp", true},
+        {".a.rdt." + ended + "-17.tmp", true},
+        {".a.rdt." + running + "-0.tmp", false},       // a save that may still be running
+        {".b.rdt." + ended + "-0.tmp", false},         // another file's
+        {".a.rdt.x" + ended + "-0.tmp", false},        // not a name a save gives
+        {".a.rdt." + ended + "-0.tmp.keep", false},
+        {"a.rdt." + ended + "-0.tmp", false},
+    };
+    for (const auto& c : cases) dir.write(c.name, "left by a save");
+    // The name of a folder stays too, with what it holds.
+    dir.write(".a.rdt." + ended + "-1.tmp/inside", "kept");
+
+    // A failed save touches nothing.
+    fs::permissions(dir.file("a.rdt"), fs::perms::owner_read);
+    EXPECT_FALSE(WriteFileAtomically(dir.file("a.rdt"), "new"));
+    for (const auto& c : cases) EXPECT_TRUE(fs::exists(dir.file(c.name))) << c.name;
+    fs::permissions(dir.file("a.rdt"), fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_TRUE(WriteFileAtomically(dir.file("a.rdt"), "new"));
+    EXPECT_EQ(dir.read("a.rdt"), "new");
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(dir.file(c.name)), !c.removed) << c.name;
+    EXPECT_EQ(dir.read(".a.rdt." + ended + "-1.tmp/inside"), "kept");
 }
 
 TEST(CreateFileIfMissing, CreatesAnEmptyFileAndKeepsAnExistingOne) {

@@ -1,0 +1,42 @@
+#include "codeplug_file/rdt_format.h"
+
+#include <type_traits>
+#include <utility>
+
+#include "codeplug_file/contact_stream.h"
+#include "core/codeplug.h"
+#include "core/record_layout.h"
+
+namespace {
+
+// The stored size of every slot of the list.
+template <class List>
+std::size_t Full() {
+    using Record = std::remove_cvref_t<decltype(std::declval<List&>()[0])>;
+    return List::size() * StoredSize<Record>();
+}
+
+std::size_t ComputeMaxRdtFileSize() {
+    using C = Codeplug;
+    std::size_t total = kRdtListsOffset;  // mark, tag, settings record and counts
+    total += Full<decltype(C::ChannelList)>() + Full<decltype(C::RadioIdList)>() + Full<decltype(C::ZoneList)>() +
+             Full<decltype(C::ScanLists)>() + Full<decltype(C::AddressBook)>();
+    total += 4 + kContactStreamCapacity;  // the stream's length, then the stream
+    total += 3 * Full<decltype(C::CallLogList1)>() + 4 * Full<decltype(C::SmsList1)>();
+    total += Full<decltype(C::RecordingList)>() + kRecordingCapacity * kRdtRecordingEntryHeaderSize +
+             kRdtRecordingDataLimit;
+    total += Full<decltype(C::GroupCallList)>();
+    // The lists stored whole.
+    total += Full<decltype(C::EncryptCodeList)>() + Full<decltype(C::RepeaterOffsetList)>() +
+             Full<decltype(C::Tone2DecodeList)>() + StoredSize<decltype(C::AlertToneSet)>() +
+             StoredSize<decltype(C::AprsInfo)>() + Full<decltype(C::AesKeyList)>() +
+             Full<decltype(C::RoamingChannelList)>() + Full<decltype(C::RoamingZoneList)>();
+    return total;
+}
+
+}  // namespace
+
+std::size_t MaxRdtFileSize() {
+    static const std::size_t size = ComputeMaxRdtFileSize();
+    return size;
+}
