@@ -60,14 +60,18 @@ class FileImport {
         if (!presence) {
             return Refuse(FormError(kind_, path_), place, 0,
                           "the header has no \"" + session_.headers().PresenceHeading(kind_, wideLayout) +
-                              "\" column, so this is no " + GetListKindName(kind_) + " file");
+                              "\" column, so it is not a \"" + GetListKindName(kind_) + "\" list file");
         }
         session_.staged().ListImported[KindIndex()] = true;
         ResetStagedList(session_.staged(), kind_, session_.live());
         lineOfRecord_.assign(static_cast<std::size_t>(capacity_) + 1, 0);
         StagedFileOrigin& origin = session_.staged().Origins[KindIndex()];
-        origin = {path_,    unit_,        std::vector<std::size_t>(static_cast<std::size_t>(capacity_), 0),
-                  columns_, headerCells_, wideLayout};
+        origin.path = path_;
+        origin.unit = unit_;
+        origin.placeOfRecord.assign(static_cast<std::size_t>(capacity_), 0);
+        origin.columns = columns_;
+        origin.headings = headerCells_;
+        origin.groupListWideLayout = wideLayout;
         return Outcome::Ok;
     }
 
