@@ -42,7 +42,12 @@ build-fuzz/bin/rdt_seed_corpus build-fuzz/corpus
 build-fuzz/bin/rdt_load_fuzz -runs=4000 -seed=1 -max_len=500000 -artifact_prefix=build-fuzz/artifacts/ \
     build-fuzz/corpus
 build-fuzz/bin/link_reply_fuzz -runs=20000 -seed=1 -artifact_prefix=build-fuzz/artifacts/
-build-fuzz/bin/list_import_fuzz -runs=10000 -seed=1 -max_len=4096 -artifact_prefix=build-fuzz/artifacts/
+# List import: seeded with the list files of a full codeplug in the encodings spreadsheets save, and
+# without length control, so whole files with real headers reach the setters and the merge.
+rm -rf build-fuzz/list-corpus && mkdir -p build-fuzz/list-corpus
+build-fuzz/bin/list_seed_corpus build-fuzz/list-corpus
+build-fuzz/bin/list_import_fuzz -runs=8000 -max_total_time=60 -seed=1 -max_len=262144 -len_control=0 \
+    -artifact_prefix=build-fuzz/artifacts/ build-fuzz/list-corpus
 # New inputs go to the first folder; the checked-in seeds (inputs that once failed) are only read.
 rm -rf build-fuzz/image-corpus && mkdir -p build-fuzz/image-corpus
 build-fuzz/bin/image_read_fuzz -runs=1500 -seed=1 -max_len=4096 -len_control=0 -artifact_prefix=build-fuzz/artifacts/ \

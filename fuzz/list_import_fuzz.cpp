@@ -1,14 +1,13 @@
 // Feeds arbitrary text to the list-file line splitter, the field setters and the import of one file
-// (after the kind's own header line, so record lines reach the setters), and merges such a file into
-// a copy of the codeplug: whatever a file holds, nothing reads or writes out of bounds and the live
-// codeplug stays as it was.
+// (whole, in any encoding, or after the kind's own header line, so record lines reach the setters),
+// and merges such a file into a copy of the codeplug: whatever a file holds, nothing reads or writes
+// out of bounds and the live codeplug stays as it was. Seeds: list_seed_corpus.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "core/language.h"
 #include "core/ui_host.h"
 #include "fuzz_config_folder.h"
+#include "list_fuzz_language.h"
 #include "list_io/list_field_setters.h"
 #include "list_io/list_import.h"
 #include "list_io/list_line_splitter.h"
@@ -32,31 +32,10 @@ std::unique_ptr<StagedLists> staged;
 std::unique_ptr<ListImportSession> session;
 std::unique_ptr<Codeplug> merged;  // the merge's target, a copy of the live codeplug
 
-// Every key a list file uses reads as "T" and the key, so headings and values can match.
-void WriteLanguageFile() {
-    std::ofstream out(FuzzConfigFolder() / "language" / "english.ini");
-    const auto add = [&out](const char* section, int first, int last) {
-        out << "[" << section << "]\n";
-        for (int key = first; key <= last; ++key) out << key << "=T" << key << "\n";
-    };
-    add("OTHER", 1602, 1602);
-    add("OTHER", 2402, 2435);
-    add("OTHER", 3102, 3102);
-    add("OTHER", 10000, 11999);
-    add("OTHER", 20000, 22010);
-    add("OTHER", 29900, 29999);
-    add("OTHER", 30000, 30386);
-    add("OTHER", 99014, 99015);
-    add("OTHER", 299402, 299402);
-    add("OPTION", 60000, 60400);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const auto& configFolder = UseTemporaryConfigFolder("list-import-fuzz");
-    std::filesystem::create_directories(configFolder / "language");
-    WriteLanguageFile();
+    WriteListFuzzLanguageFile(UseTemporaryConfigFolder("list-import-fuzz"));
     SetLanguage(1);
     live = std::make_unique<Codeplug>();
     untouched = std::make_unique<Codeplug>();
@@ -69,13 +48,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
     const auto kind = static_cast<PortListKind>(data[0] % (kPortListKindCount + 1));
-    const uint8_t mode = data[1] % 5;
+    const auto mode = static_cast<ListFuzzMode>(data[1] % kListFuzzModes);
     const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
     switch (mode) {
-        case 0:
+        case ListFuzzMode::SplitLine:
             SplitListLine(text);
             break;
-        case 1: {
+        case ListFuzzMode::SetField: {
             const auto code = static_cast<int16_t>(static_cast<int8_t>(text[0]) % 48);
             const int32_t number = static_cast<int8_t>(text.size() > 1 ? text[1] : 0);
             for (const bool wide : {false, true}) {
@@ -84,14 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             }
             break;
         }
-        case 2:
+        case ListFuzzMode::RecordLines:
             ImportListText(*session, kind, GetListHeaderLine(kind) + "\r\n" + std::string(text), false, "fuzz.csv");
             break;
-        case 3:
-            ImportListText(*session, kind, text, text.size() % 2 == 0, "fuzz");
-            break;
-        case 4:
+        case ListFuzzMode::FileBytes:
+        case ListFuzzMode::DownloadedBytes:
             // Only this file's list is merged, whatever earlier inputs staged.
+            ResetAllStagedLists(*staged, *live);
+            ImportListBytes(*session, kind, text, mode == ListFuzzMode::DownloadedBytes, "fuzz");
+            *merged = *live;
+            MergeStagedLists(*staged, *merged, session->allowSameName());
+            break;
+        case ListFuzzMode::MergeRecords:
             ResetAllStagedLists(*staged, *live);
             ImportListText(*session, kind, GetListHeaderLine(kind) + "\r\n" + std::string(text), false, "fuzz.csv");
             *merged = *live;

@@ -56,8 +56,15 @@ MapBound BoundOf(PortListKind kind) {
     }
 }
 
-std::string T(int32_t key) { return ListText(key); }
-std::string Option(int32_t key) { return ListText(key, "OPTION"); }
+// While Keys() runs, the keys the headings read are noted here.
+std::vector<HeadingKey>* notedKeys = nullptr;
+
+std::string Text(int32_t key, const char* section) {
+    if (notedKeys != nullptr) notedKeys->push_back({key, section});
+    return ListText(key, section);
+}
+std::string T(int32_t key) { return Text(key, "OTHER"); }
+std::string Option(int32_t key) { return Text(key, "OPTION"); }
 std::string Pair(int32_t key, int32_t secondKey) { return T(key) + " " + T(secondKey); }
 
 struct KeyCode {
@@ -71,6 +78,38 @@ ColumnMap InitColumnMap(PortListKind kind, int16_t allowSameName, bool groupList
     int bound = allowSameName > 0 ? BoundOf(kind).sameName : BoundOf(kind).plain;
     if (kind == PortListKind::GroupCall && groupListWideLayout) bound = allowSameName > 0 ? 29 : 15;
     return ColumnMap(static_cast<std::size_t>(bound + 1), kUnknownColumn);
+}
+
+bool IsPresenceColumn(PortListKind kind, int16_t code, bool groupListWideLayout) {
+    switch (kind) {
+        case PortListKind::GroupCall:
+            // Only member names make a group list present (the merge looks its members up by name).
+            return groupListWideLayout ? code >= 2 && code <= kWideMemberCount + 1 : code == 2;
+        case PortListKind::RoamingZone:
+            return code == 2;
+        default:
+            return code == 1;
+    }
+}
+
+std::vector<HeadingKey> ListHeaderTables::Keys() {
+    std::vector<HeadingKey> keys;
+    notedKeys = &keys;
+    Build();
+    notedKeys = nullptr;
+    return keys;
+}
+
+std::string ListHeaderTables::PresenceHeading(PortListKind kind, bool groupListWideLayout) const {
+    const int value = static_cast<int>(kind);
+    if (value < 0 || value >= kPortListKindCount) return {};
+    const auto& headings = kind == PortListKind::GroupCall && groupListWideLayout
+                               ? wideGroupList_
+                               : kinds_[static_cast<std::size_t>(value)];
+    for (const auto& heading : headings) {
+        if (IsPresenceColumn(kind, heading.code, groupListWideLayout)) return heading.text;
+    }
+    return {};
 }
 
 ListHeaderTables ListHeaderTables::Build() {
@@ -221,6 +260,8 @@ int16_t ListHeaderTables::GetColumnCode(PortListKind kind, std::string_view cell
     const int value = static_cast<int>(kind);
     if (value < 0 || value >= kPortListKindCount) return kUnknownColumn;
     const std::string text = TrimNullStr(cell);
+    // A language file that lacks a key gives an empty heading; an empty cell must not match it.
+    if (text.empty()) return kUnknownColumn;
     const auto& headings = kind == PortListKind::GroupCall && groupListWideLayout
                                ? wideGroupList_
                                : kinds_[static_cast<std::size_t>(value)];

@@ -24,6 +24,17 @@ inline constexpr int16_t kRecordNumberColumn = 0;
 // not imported get an empty map.
 ColumnMap InitColumnMap(PortListKind kind, int16_t allowSameName, bool groupListWideLayout = false);
 
+// Whether the column code is one that makes a record of the kind present: the name, or what the
+// kind's records stand on (a contact's or radio ID's number, a group list's or roaming zone's
+// members, a code's digits, ...). A header without such a column is not a file of that list.
+bool IsPresenceColumn(PortListKind kind, int16_t code, bool groupListWideLayout);
+
+// A language text a heading is made of: key and section.
+struct HeadingKey {
+    int32_t key;
+    std::string section;
+};
+
 // The headings of every kind in the current language, read once when an import starts.
 class ListHeaderTables {
   public:
@@ -31,8 +42,14 @@ class ListHeaderTables {
     static ListHeaderTables Build();
 
     // The code of the heading in the cell (blanks around it and anything from a NUL on ignored; the
-    // comparison is exact), -1 when the kind has no such heading.
+    // comparison is exact), -1 when the kind has no such heading. An empty cell matches nothing.
     int16_t GetColumnCode(PortListKind kind, std::string_view cell, bool groupListWideLayout) const;
+
+    // The first heading of the kind's presence column, for a message.
+    std::string PresenceHeading(PortListKind kind, bool groupListWideLayout) const;
+
+    // Every language text the headings are made of.
+    static std::vector<HeadingKey> Keys();
 
   private:
     struct Heading {

@@ -9,10 +9,10 @@
 #include "core/program_state.h"
 #include "list_io/downloaded_list_reader.h"
 #include "list_io/list_field_setters.h"
+#include "list_io/list_file_encoding.h"
 #include "list_io/list_kind_table.h"
 #include "list_io/list_line_splitter.h"
 #include "main_window/grid/lookups.h"
-#include "platform/codepage.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -47,15 +47,31 @@ class FileImport {
         columns_ = InitColumnMap(kind_, session_.allowSameName(), wideLayout);
         headerCells_ = fields;
         bool recognised = false;
+        bool presence = false;
         for (std::size_t i = 0; i < fields.size() && i < columns_.size(); ++i) {
             columns_[i] = session_.headers().GetColumnCode(kind_, fields[i], wideLayout);
             if (columns_[i] > 0) recognised = true;
+            if (IsPresenceColumn(kind_, columns_[i], wideLayout)) presence = true;
         }
         if (!recognised)
             return Refuse(FormError(kind_, path_), place, 0, "no column heading of this list was recognised");
+        // Without the column its records stand on, every record would arrive not present and the
+        // merge would empty the list.
+        if (!presence) {
+            return Refuse(FormError(kind_, path_), place, 0,
+                          "the header has no \"" + session_.headers().PresenceHeading(kind_, wideLayout) +
+                              "\" column, so it is not a \"" + GetListKindName(kind_) + "\" list file");
+        }
         session_.staged().ListImported[KindIndex()] = true;
         ResetStagedList(session_.staged(), kind_, session_.live());
         lineOfRecord_.assign(static_cast<std::size_t>(capacity_) + 1, 0);
+        StagedFileOrigin& origin = session_.staged().Origins[KindIndex()];
+        origin.path = path_;
+        origin.unit = unit_;
+        origin.placeOfRecord.assign(static_cast<std::size_t>(capacity_), 0);
+        origin.columns = columns_;
+        origin.headings = headerCells_;
+        origin.groupListWideLayout = wideLayout;
         return Outcome::Ok;
     }
 
@@ -114,6 +130,7 @@ class FileImport {
                 return Refuse(ReadError(kind_, path_), place, j + 1, *failure);
             }
         }
+        session_.staged().Origins[KindIndex()].placeOfRecord[static_cast<std::size_t>(number - 1)] = place;
         ++records_;
         return Outcome::Ok;
     }
@@ -278,5 +295,13 @@ ListImportResult ImportListFromFile(ListImportSession& session, PortListKind kin
         return {ListImportStatus::Refused, ReadError(kind, name) + "\n" + reason, 0};
     }
     const bool downloaded = name.size() >= 4 && name.compare(name.size() - 4, 4, ".cgi") == 0;
-    return ImportListText(session, kind, Cp936ToUtf8(file.bytes), downloaded, name);
+    return ImportListBytes(session, kind, file.bytes, downloaded, name);
+}
+
+ListImportResult ImportListBytes(ListImportSession& session, PortListKind kind, std::string_view bytes, bool downloaded,
+                                 std::string_view path) {
+    if (!IsListImported(kind)) return {ListImportStatus::Skipped, {}, 0};
+    const ListFileText decoded = DecodeListFileBytes(bytes);
+    if (!decoded.ok()) return {ListImportStatus::Refused, FormError(kind, path) + "\n" + decoded.problem, 0};
+    return ImportListText(session, kind, decoded.text, downloaded, path);
 }

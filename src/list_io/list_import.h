@@ -69,9 +69,14 @@ struct ListImportResult {
     bool continueImport() const { return status != ListImportStatus::Stopped; }
 };
 
-// Reads the list file of the kind (code page 936). A path ending exactly in ".cgi" is read as a
-// downloaded list, every other as a comma-separated list file.
+// Reads the list file of the kind (its bytes as ImportListBytes takes them). A path ending exactly in
+// ".cgi" is read as a downloaded list, every other as a comma-separated list file.
 ListImportResult ImportListFromFile(ListImportSession& session, PortListKind kind, const std::filesystem::path& path);
+
+// The same for a file's bytes: code page 936 or UTF-8 (with or without its byte-order mark, see
+// DecodeListFileBytes); UTF-16 is refused. `path` only names the file in messages.
+ListImportResult ImportListBytes(ListImportSession& session, PortListKind kind, std::string_view bytes, bool downloaded,
+                                 std::string_view path);
 
 // The same for text already in UTF-8; `path` only names the file in messages.
 ListImportResult ImportListText(ListImportSession& session, PortListKind kind, std::string_view text, bool downloaded,

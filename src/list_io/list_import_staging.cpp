@@ -4,6 +4,7 @@
 
 #include "core/data_reset.h"
 #include "core/default_channel.h"
+#include "core/fixed_text.h"
 
 namespace {
 
@@ -209,9 +210,22 @@ void ResetStagedList(StagedLists& staged, PortListKind kind, const Codeplug& liv
     }
 }
 
+std::string StagedFileOrigin::Describe(std::size_t index, int16_t code) const {
+    if (index >= placeOfRecord.size() || placeOfRecord[index] == 0) return {};
+    std::string text = path + ", " + unit + " " + std::to_string(placeOfRecord[index]);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i] != code) continue;
+        text += ", column " + std::to_string(i + 1);
+        if (i < headings.size()) text += " (\"" + TrimNullStr(headings[i]) + "\")";
+        break;
+    }
+    return text;
+}
+
 void ResetAllStagedLists(StagedLists& staged, const Codeplug& live) {
     for (int value = 0; value < kPortListKindCount; ++value) {
         staged.ListImported[static_cast<std::size_t>(value)] = false;
+        staged.Origins[static_cast<std::size_t>(value)] = {};
         ResetStagedList(staged, static_cast<PortListKind>(value), live);
     }
 }

@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
+#include "list_io/list_column_map.h"
 
 // The channels a zone or scan list names: two single channels (a zone's work channels, a scan list's
 // priority channels) and the members, by name and by frequencies in MHz (-1 when not given).
@@ -44,6 +46,21 @@ inline constexpr std::size_t kOneTouchCount = 18;
 inline constexpr std::size_t kRoamZoneMemberCapacity = 64;
 inline constexpr std::size_t kChannelScanSlots = 8;
 
+// Where the staged records of one kind were read from, so the merge can name the file, line and
+// column of a reference that matched nothing.
+struct StagedFileOrigin {
+    std::string path;
+    std::string unit;                        // "line", or "record" in a downloaded list
+    std::vector<std::size_t> placeOfRecord;  // by 0-based record index: its line (record), 0 not given
+    ColumnMap columns;                       // the header's column codes by cell position
+    std::vector<std::string> headings;       // the header's cells
+    bool groupListWideLayout = false;
+
+    // "path, line 3, column 9 (\"heading\")" for the cell of column code `code` of record `index`;
+    // "" when the record did not come from the file. A code without a column names no column.
+    std::string Describe(std::size_t index, int16_t code) const;
+};
+
 struct StagedLists {
     // The staged records stand where the live ones stand in a codeplug: ChannelList, RadioIdList, ...,
     // RadioSet.Tone5.Codes, RadioSet.OneKey, AprsInfo, GpsZoneList.
@@ -67,6 +84,8 @@ struct StagedLists {
 
     // Per PortListKind: the list was read from a file in this import and is to replace the live list.
     std::array<bool, kPortListKindCount> ListImported{};
+    // Per PortListKind: the file it was read from.
+    std::array<StagedFileOrigin, kPortListKindCount> Origins;
 };
 
 // Puts the staging copy of one kind back to its start values. `live` is the current codeplug: new

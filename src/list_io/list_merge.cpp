@@ -25,6 +25,16 @@ constexpr uint8_t kNoScanList = 255;
 constexpr std::string_view kQuickCallText = "QuickCall ";
 constexpr int32_t kQuickCallSlots = 4;
 
+// The column codes of the references, for the report of those that match nothing.
+constexpr int16_t kChContactColumn = 9;
+constexpr int16_t kChRadioIdColumn = 10;
+constexpr int16_t kChScanListColumn = 20;
+constexpr int16_t kChGroupColumn = 21;
+constexpr int16_t kMembersColumn = 2;       // zone, scan-list, group-list and roaming-zone members
+constexpr int16_t kZoneWorkColumn = 3;      // and 4 for the second work channel
+constexpr int16_t kScanPriorityColumn = 5;  // and 6
+constexpr int16_t kOneTouchTargetColumn = 4;
+
 // Names and frequencies of what the alarm and the working zone point at, taken before their lists go.
 struct SavedRefs {
     std::string anaChanName;
@@ -165,15 +175,19 @@ SavedRefs SaveRefs(const Codeplug& cp) {
 }
 
 // The scan-list slots from names: found lists packed from slot 0 (each once), the rest none.
-void ResolveScanSlots(ChannelData& channel, const std::array<std::string, kChannelScanSlots>& names,
-                      const Codeplug& cp) {
+void ResolveScanSlots(const StagedLists& staged, std::size_t i, Codeplug& cp, MergeReport& report) {
+    const auto& names = staged.StagedChScanNames[i];
     std::array<uint8_t, kChannelScanSlots> slots{};
     slots.fill(kNoScanList);
     std::size_t used = 0;
     for (const auto& name : names) {
         if (CutNullStr(name).empty()) continue;
         const int found = FindScanListByName(cp, name, kNoScanList);
-        if (found == kNoScanList || found < 0) continue;
+        if (found == kNoScanList || found < 0) {
+            report.Fallback(staged, K::Channel, i, kChScanListColumn, NoneNamed("scan list", CutNullStr(name)),
+                            kLeftOut);
+            continue;
+        }
         const auto slot = static_cast<uint8_t>(found);
         if (std::find(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(used), slot) !=
             slots.begin() + static_cast<std::ptrdiff_t>(used)) {
@@ -181,32 +195,81 @@ void ResolveScanSlots(ChannelData& channel, const std::array<std::string, kChann
         }
         slots[used++] = slot;
     }
-    channel.ScanListSlot = slots;
+    cp.ChannelList[i].ScanListSlot = slots;
 }
 
-void ResolveChannels(const StagedLists& staged, Codeplug& cp, bool sameName, const SavedRefs& saved) {
+// A channel's contact by name (and number), reporting a name that matches none.
+int32_t ResolveContact(const StagedLists& staged, std::size_t i, const Codeplug& cp, bool sameName,
+                       MergeReport& report) {
+    const std::string name = CutNullStr(staged.StagedChContactName[i]);
+    const int32_t number = sameName ? staged.StagedChContactNo[i] : -1;
+    const int32_t exact = FindContactByName(cp, name, -1, false, number);
+    if (exact >= 0) return exact;
+    const int32_t contact = FindContactByName(cp, name, 0, true, number);
+    if (!name.empty()) {
+        const bool used = FindPresentRecord(cp.ContactList, contact) != nullptr;
+        report.Fallback(staged, K::Channel, i, kChContactColumn, NoneNamed("contact", name),
+                        UsedInstead("contact", GetContactName(cp, contact), used));
+    }
+    return contact;
+}
+
+int ResolveRadioId(const StagedLists& staged, std::size_t i, const Codeplug& cp, MergeReport& report) {
+    const std::string name = CutNullStr(staged.StagedChRadioIdName[i]);
+    const int radioId = FindPersonByName(cp, name, 0);
+    const bool used = FindPresentRecord(cp.RadioIdList, radioId) != nullptr;
+    if (!name.empty() && !(used && GetPersonName(cp, radioId) == name)) {
+        report.Fallback(staged, K::Channel, i, kChRadioIdColumn, NoneNamed("radio ID", name),
+                        UsedInstead("radio ID", GetPersonName(cp, radioId), used));
+    }
+    return radioId;
+}
+
+int ResolveGroupList(const StagedLists& staged, std::size_t i, const Codeplug& cp, MergeReport& report) {
+    const std::string name = CutNullStr(staged.StagedChGroupName[i]);
+    const int group = FindGCallByName(cp, name, 0);
+    if (!name.empty() && group == 0) {
+        report.Fallback(staged, K::Channel, i, kChGroupColumn, NoneNamed("group list", name), "none is used");
+    }
+    return group;
+}
+
+// An alarm channel by its saved name (and frequencies), reporting a name that matches none.
+int16_t ResolveAlarmChannel(const Codeplug& cp, const std::string& name, std::optional<ChannelFreqs> freqs,
+                            ChannelType type, std::string_view what, MergeReport& report) {
+    const int channel = FindTypedChannel(cp, name, freqs, 0, type);
+    const std::string found = GetChannelName(cp, channel, "");
+    const bool used = FindPresentRecord(cp.ChannelList, channel) != nullptr;
+    if (!CutNullStr(name).empty() && !(used && found == CutNullStr(name))) {
+        report.Fallback("Alarm settings", NoneNamed(what, CutNullStr(name)), UsedInstead("channel", found, used));
+    }
+    return static_cast<int16_t>(channel);
+}
+
+void ResolveChannels(const StagedLists& staged, Codeplug& cp, bool sameName, const SavedRefs& saved,
+                     MergeReport& report) {
     const bool imported = staged.ListImported[At(K::Channel)];
     for (std::size_t i = 0; i < cp.ChannelList.size(); ++i) {
         if (!IsPresent(cp.ChannelList[i])) continue;
-        const int32_t number = sameName ? staged.StagedChContactNo[i] : -1;
-        const int32_t contact = FindContactByName(cp, staged.StagedChContactName[i], 0, true, number);
-        const int radioId = FindPersonByName(cp, staged.StagedChRadioIdName[i], 0);
-        const int group = FindGCallByName(cp, staged.StagedChGroupName[i], 0);
+        const int32_t contact = ResolveContact(staged, i, cp, sameName, report);
+        const int radioId = ResolveRadioId(staged, i, cp, report);
+        const int group = ResolveGroupList(staged, i, cp, report);
         ChannelData& channel = cp.ChannelList[i];
         channel.Call_ID = contact;
         channel.Own_ID = static_cast<int16_t>(radioId);
         channel.GroupID = static_cast<int16_t>(group);
-        if (!imported || staged.StagedChScanNamesGiven[i]) ResolveScanSlots(channel, staged.StagedChScanNames[i], cp);
+        if (!imported || staged.StagedChScanNamesGiven[i]) ResolveScanSlots(staged, i, cp, report);
     }
     if (!imported) return;
     auto& alert = cp.RadioSet.Alert;
-    alert.AnaChan = static_cast<int16_t>(FindTypedChannel(
-        cp, saved.anaChanName, FreqsWhen(sameName, saved.anaChan.rx, saved.anaChan.tx), 0, ChannelType::Analogue));
-    alert.DigiChan = static_cast<int16_t>(FindTypedChannel(
-        cp, saved.digiChanName, FreqsWhen(sameName, saved.digiChan.rx, saved.digiChan.tx), 0, ChannelType::Digital));
+    alert.AnaChan = ResolveAlarmChannel(cp, saved.anaChanName, FreqsWhen(sameName, saved.anaChan.rx, saved.anaChan.tx),
+                                        ChannelType::Analogue, "analogue alarm channel", report);
+    alert.DigiChan =
+        ResolveAlarmChannel(cp, saved.digiChanName, FreqsWhen(sameName, saved.digiChan.rx, saved.digiChan.tx),
+                            ChannelType::Digital, "digital alarm channel", report);
 }
 
-void ResolveZones(const StagedLists& staged, Codeplug& cp, bool sameName, const SavedRefs& saved) {
+void ResolveZones(const StagedLists& staged, Codeplug& cp, bool sameName, const SavedRefs& saved, MergeReport& report) {
     for (std::size_t z = 0; z < cp.ZoneList.size(); ++z) {
         if (!IsPresent(cp.ZoneList[z])) continue;
         const ZoneChannelRefs& refs = staged.StagedZoneRefs[z];
@@ -218,7 +281,12 @@ void ResolveZones(const StagedLists& staged, Codeplug& cp, bool sameName, const 
             const int channel = sameName
                                     ? FindChannelByNameFreq(cp, refs.memberNames[k], refs.memberRx[k], refs.memberTx[k])
                                     : FindChannelByName(cp, refs.memberNames[k]);
-            if (channel >= 0) members[found++] = static_cast<int16_t>(channel);
+            if (channel >= 0) {
+                members[found++] = static_cast<int16_t>(channel);
+            } else {
+                report.Fallback(staged, K::Zone, z, kMembersColumn,
+                                NoneNamed("channel", CutNullStr(refs.memberNames[k])), kLeftOut);
+            }
         }
         ZoneData& zone = cp.ZoneList[z];
         if (found == 0) {
@@ -228,13 +296,30 @@ void ResolveZones(const StagedLists& staged, Codeplug& cp, bool sameName, const 
         zone.Members.Chs = members;
         zone.Members.CH_Count = static_cast<int16_t>(found);
         const int zoneIndex = static_cast<int>(z);
-        zone.CurWorkCH = static_cast<int16_t>(FindZoneMember(
-            cp, zoneIndex, refs.singleNames[0], FreqsWhen(sameName, refs.singleRx[0], refs.singleTx[0]), 0));
-        zone.CurWorkCH_Sub = static_cast<int16_t>(FindZoneMember(
-            cp, zoneIndex, refs.singleNames[1], FreqsWhen(sameName, refs.singleRx[1], refs.singleTx[1]), 0));
+        int16_t* work[] = {&zone.CurWorkCH, &zone.CurWorkCH_Sub};
+        for (std::size_t w = 0; w < 2; ++w) {
+            const std::string name = CutNullStr(refs.singleNames[w]);
+            const int channel =
+                FindZoneMember(cp, zoneIndex, name, FreqsWhen(sameName, refs.singleRx[w], refs.singleTx[w]), -1);
+            *work[w] = static_cast<int16_t>(channel >= 0 ? channel : 0);
+            if (channel < 0 && !name.empty()) {
+                const bool used = FindPresentRecord(cp.ChannelList, *work[w]) != nullptr;
+                report.Fallback(staged, K::Zone, z, static_cast<int16_t>(kZoneWorkColumn + w),
+                                NoneNamed("member channel", name),
+                                UsedInstead("channel", GetChannelName(cp, *work[w], ""), used));
+            }
+        }
     }
     if (staged.ListImported[At(K::Zone)]) {
-        cp.RadioSet.Option.Work_Zone1 = static_cast<int16_t>(FindZoneByName(cp, saved.workZoneName, 0));
+        const std::string name = CutNullStr(saved.workZoneName);
+        const int zone = FindZoneByName(cp, name, -1);
+        cp.RadioSet.Option.Work_Zone1 = static_cast<int16_t>(zone >= 0 ? zone : FindZoneByName(cp, name, 0));
+        if (zone < 0 && !name.empty()) {
+            const int used = cp.RadioSet.Option.Work_Zone1;
+            report.Fallback(
+                "Optional settings", NoneNamed("working zone", name),
+                UsedInstead("zone", GetZoneName(cp, used), FindPresentRecord(cp.ZoneList, used) != nullptr));
+        }
     }
 }
 
@@ -248,7 +333,18 @@ int16_t ResolvePriority(const Codeplug& cp, const ChoiceTexts& choices, const st
     return static_cast<int16_t>(channel >= 0 ? channel + 2 : 0);
 }
 
-void ResolveScanLists(const StagedLists& staged, Codeplug& cp, bool sameName) {
+// Notes a priority channel whose name the channels lack.
+void ReportPriority(const StagedLists& staged, std::size_t s, std::size_t p, const Codeplug& cp,
+                    const ChoiceTexts& choices, int16_t choice, MergeReport& report) {
+    const std::string name = CutNullStr(staged.StagedScanRefs[s].singleNames[p]);
+    if (name.empty() || name == choices.none || name == choices.selected) return;
+    if (choice >= 2 && GetChannelName(cp, choice - 2, "") == name) return;
+    const bool used = choice >= 2 && FindPresentRecord(cp.ChannelList, choice - 2) != nullptr;
+    report.Fallback(staged, K::ScanList, s, static_cast<int16_t>(kScanPriorityColumn + p), NoneNamed("channel", name),
+                    UsedInstead("channel", choices.Of(cp, choice), used));
+}
+
+void ResolveScanLists(const StagedLists& staged, Codeplug& cp, bool sameName, MergeReport& report) {
     const ChoiceTexts choices(cp);
     for (std::size_t s = 0; s < cp.ScanLists.size(); ++s) {
         if (!IsPresent(cp.ScanLists[s])) continue;
@@ -262,7 +358,13 @@ void ResolveScanLists(const StagedLists& staged, Codeplug& cp, bool sameName) {
             if (!Usable(refs.memberNames[k], sameName, refs.memberRx[k], refs.memberTx[k])) continue;
             const auto member =
                 FindScanMember(cp, refs.memberNames[k], FreqsWhen(sameName, refs.memberRx[k], refs.memberTx[k]));
-            if (!member) continue;
+            if (!member) {
+                const std::string name = CutNullStr(refs.memberNames[k]);
+                const std::string problem = FindChannelByName(cp, name) >= 0 ? "channel \"" + name + "\" is in no zone"
+                                                                             : NoneNamed("channel", name);
+                report.Fallback(staged, K::ScanList, s, kMembersColumn, problem, kLeftOut);
+                continue;
+            }
             channels[found] = static_cast<int16_t>(member->first);
             zones[found] = static_cast<int16_t>(member->second);
             ++found;
@@ -279,33 +381,45 @@ void ResolveScanLists(const StagedLists& staged, Codeplug& cp, bool sameName) {
             ResolvePriority(cp, choices, refs.singleNames[0], sameName, refs.singleRx[0], refs.singleTx[0]);
         scan.Timing.Scn_PriorityCH2 =
             ResolvePriority(cp, choices, refs.singleNames[1], sameName, refs.singleRx[1], refs.singleTx[1]);
+        ReportPriority(staged, s, 0, cp, choices, scan.Timing.Scn_PriorityCH1, report);
+        ReportPriority(staged, s, 1, cp, choices, scan.Timing.Scn_PriorityCH2, report);
     }
 }
 
-// The members of one group-call list from their names; returns how many were found.
-int16_t RebuildMembers(GCall& group, const GroupMemberRefs& refs, const Codeplug& cp, bool sameName) {
+// The members of group-call list g from their names; returns how many were found.
+int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, bool sameName, MergeReport* report) {
+    const GroupMemberRefs& refs = staged.StagedGroupMembers[g];
+    const bool wide = staged.Origins[At(K::GroupCall)].groupListWideLayout;
     std::array<int32_t, kGroupMemberCapacity> members{};
     members.fill(-1);
     std::size_t count = 0;
     for (std::size_t j = 0; j < refs.names.size(); ++j) {
-        if (CutNullStr(refs.names[j]).empty()) continue;
+        const std::string name = CutNullStr(refs.names[j]);
+        if (name.empty()) continue;
         const std::optional<int32_t> number =
             sameName && refs.numbers[j] >= 0 ? std::optional<int32_t>(refs.numbers[j]) : std::nullopt;
-        const int32_t contact = FindGroupContact(cp, refs.names[j], number);
-        if (contact < 0) continue;
+        const int32_t contact = FindGroupContact(cp, name, number);
+        if (contact < 0) {
+            // In the one-column-per-member layout member j has a column of its own.
+            const auto column = static_cast<int16_t>(wide ? kMembersColumn + j : kMembersColumn);
+            if (report != nullptr) {
+                report->Fallback(staged, K::GroupCall, g, column, NoneNamed("group-call contact", name), kLeftOut);
+            }
+            continue;
+        }
         const auto end = members.begin() + static_cast<std::ptrdiff_t>(count);
         if (std::find(members.begin(), end, contact) != end) continue;
         members[count++] = contact;
     }
+    GCall& group = cp.GroupCallList[g];
     group.G_List = members;
     group.G_Count = static_cast<int16_t>(count);
     return group.G_Count;
 }
 
-void ResolveGroupCalls(const StagedLists& staged, Codeplug& cp, bool sameName) {
+void ResolveGroupCalls(const StagedLists& staged, Codeplug& cp, bool sameName, MergeReport& report) {
     for (std::size_t g = 0; g < cp.GroupCallList.size(); ++g) {
-        if (IsPresent(cp.GroupCallList[g]))
-            RebuildMembers(cp.GroupCallList[g], staged.StagedGroupMembers[g], cp, sameName);
+        if (IsPresent(cp.GroupCallList[g])) RebuildMembers(staged, g, cp, sameName, &report);
     }
 }
 
@@ -327,14 +441,16 @@ void ResolveOneTouch(const StagedLists& staged, Codeplug& cp, bool sameName, Mer
                 entry.CallList = exact + 1;
                 continue;
             }
-            entry.CallList = FindContactByName(cp, text, 0, true, -1) + 1;
-            report.notes.push_back(GetListKindName(K::OneTouch) + " " + std::to_string(e + 1) + ": no contact \"" +
-                                   text + "\"; the first contact is used.");
+            const int32_t contact = FindContactByName(cp, text, 0, true, -1);
+            entry.CallList = contact + 1;
+            const bool used = FindPresentRecord(cp.ContactList, contact) != nullptr;
+            report.Fallback(staged, K::OneTouch, e, kOneTouchTargetColumn, NoneNamed("contact", text),
+                            UsedInstead("contact", GetContactName(cp, contact), used));
         }
     }
 }
 
-void ResolveRoamZones(const StagedLists& staged, Codeplug& cp) {
+void ResolveRoamZones(const StagedLists& staged, Codeplug& cp, MergeReport& report) {
     if (!staged.ListImported[At(K::RoamingZone)]) return;
     for (std::size_t z = 0; z < cp.RoamingZoneList.size(); ++z) {
         RomaZone& zone = cp.RoamingZoneList[z];
@@ -345,7 +461,11 @@ void ResolveRoamZones(const StagedLists& staged, Codeplug& cp) {
         for (const auto& name : staged.StagedRoamZoneMembers[z]) {
             if (CutNullStr(name).empty()) continue;
             const int channel = FindRoamChannelByName(cp, name);
-            if (channel < 0) continue;
+            if (channel < 0) {
+                report.Fallback(staged, K::RoamingZone, z, kMembersColumn,
+                                NoneNamed("roaming channel", CutNullStr(name)), kLeftOut);
+                continue;
+            }
             const auto end = members.begin() + static_cast<std::ptrdiff_t>(found);
             if (std::find(members.begin(), end, channel) != end) continue;
             members[found++] = static_cast<int16_t>(channel);
@@ -441,11 +561,10 @@ void CopyStagedList(const StagedLists& staged, Codeplug& cp, PortListKind kind) 
     }
 }
 
-void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowSameName) {
+void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowSameName, MergeReport* report) {
     for (std::size_t g = 0; g < cp.GroupCallList.size(); ++g) {
-        GCall& group = cp.GroupCallList[g];
-        const int16_t count = RebuildMembers(group, staged.StagedGroupMembers[g], cp, allowSameName > 0);
-        group.Valid = count >= 1 ? 1 : 0;
+        const int16_t count = RebuildMembers(staged, g, cp, allowSameName > 0, report);
+        cp.GroupCallList[g].Valid = count >= 1 ? 1 : 0;
     }
 }
 
@@ -465,15 +584,15 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
     for (int kind = 0; kind < kPortListKindCount; ++kind) {
         if (imported(kind)) CopyStagedList(staged, cp, static_cast<K>(kind));
     }
-    if (imported(static_cast<int>(K::GroupCall))) RebuildGroupMembers(staged, cp, allowSameName);
+    if (imported(static_cast<int>(K::GroupCall))) RebuildGroupMembers(staged, cp, allowSameName, &report);
 
-    ResolveChannels(staged, cp, sameName, saved);
-    ResolveZones(staged, cp, sameName, saved);
-    ResolveScanLists(staged, cp, sameName);
+    ResolveChannels(staged, cp, sameName, saved, report);
+    ResolveZones(staged, cp, sameName, saved, report);
+    ResolveScanLists(staged, cp, sameName, report);
     // Imported group lists were rebuilt from their names above, with the contacts as they now are.
-    if (!imported(static_cast<int>(K::GroupCall))) ResolveGroupCalls(staged, cp, sameName);
+    if (!imported(static_cast<int>(K::GroupCall))) ResolveGroupCalls(staged, cp, sameName, report);
     ResolveOneTouch(staged, cp, sameName, report);
-    ResolveRoamZones(staged, cp);
+    ResolveRoamZones(staged, cp, report);
 
     CheckListLinks(cp);
     // Imported code lists may be shorter than what channels, the alarm and quick calls point at.

@@ -10,11 +10,8 @@
 
 #include "core/codeplug.h"
 #include "list_io/list_import_staging.h"
+#include "list_io/list_merge_report.h"
 
-struct MergeReport {
-    // References the final lists could not satisfy by name, for the user.
-    std::vector<std::string> notes;
-};
 
 // Merges the staged lists whose ListImported flag is set into `cp`. Does nothing when no flag is set.
 MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSameName);
@@ -22,7 +19,9 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
 // The steps, one list kind at a time (a kind without work in a step is passed over).
 void CaptureListRefs(StagedLists& staged, const Codeplug& cp, PortListKind kind);
 void CopyStagedList(const StagedLists& staged, Codeplug& cp, PortListKind kind);
-void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowSameName);
+// Member names that match no group-call contact are noted in the report, when one is given.
+void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowSameName,
+                         MergeReport* report = nullptr);
 
 // The one-touch target a quick-call text names ("QuickCall 1" to "QuickCall 4"), 0 for any other text.
 int32_t ParseQuickCallTarget(std::string_view text);

@@ -5,7 +5,7 @@
 #include "core/fixed_text.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "platform/codepage.h"
+#include "list_io/list_file_encoding.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -81,7 +81,9 @@ ListSetIndex ParseListSetIndex(std::string_view text) {
 ListSetIndex ReadListSetIndex(const std::filesystem::path& indexFile) {
     const FileReadResult file = ReadWholeFileBytes(indexFile, kMaxIndexBytes);
     if (file.status != FileReadStatus::Ok || file.truncated) return Problem(kIndexError);
-    return ParseListSetIndex(Cp936ToUtf8(file.bytes));
+    const ListFileText decoded = DecodeListFileBytes(file.bytes);
+    if (!decoded.ok()) return Problem(std::string(kIndexError) + "\n" + decoded.problem);
+    return ParseListSetIndex(decoded.text);
 }
 
 std::filesystem::path ListSetFilePath(const std::filesystem::path& indexFile, const std::string& fileName) {

@@ -22,7 +22,7 @@ struct ListSetIndex {
 // problem and no entries.
 ListSetIndex ParseListSetIndex(std::string_view text);
 
-// Reads the index file (code page 936).
+// Reads the index file (code page 936 or UTF-8, as DecodeListFileBytes takes a list file).
 ListSetIndex ReadListSetIndex(const std::filesystem::path& indexFile);
 
 // Where an entry's file lies: a name without a folder is taken from the index's folder.

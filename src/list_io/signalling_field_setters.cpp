@@ -25,6 +25,20 @@ constexpr double kPrewaveUnit = 10;
 // The number of characters (UTF-16 units, as the fixed fields count them).
 std::size_t CharCount(const std::string& text) { return Utf8ToUtf16(text).size(); }
 
+// The radio stores every tone of a 5-Tone or DTMF code as one hexadecimal digit (a DTMF code's "*"
+// and "#" as E and F), so a code of any other character cannot be sent; a spreadsheet that turned
+// "1E234" into "1.00E+234" must not pass.
+void RequireCodeDigits(const std::string& text, const char* what) {
+    for (const auto character : SplitUtf8Characters(text)) {
+        const char c = character.size() == 1 ? character[0] : '\0';
+        const bool digit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+        if (!digit) {
+            throw ImportFieldFailure("\"" + text + "\" holds \"" + std::string(character) + "\", which " + what +
+                                     " cannot send (it takes 0 to 9 and A to F)");
+        }
+    }
+}
+
 template <class Array>
 auto& EntryOf(Array& entries, int32_t number) {
     RequireRecordNumber(number, static_cast<int32_t>(entries.size()));
@@ -41,6 +55,7 @@ void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, const std::
     Tone5Infomation& e = NumberedEntry(staged.cp.RadioSet.Tone5.Codes, number);
     switch (code) {
         case 1:
+            RequireCodeDigits(text, "a 5-Tone code");
             e.Tones = text;
             e.ToneCount = WholeByte(static_cast<double>(CharCount(text)));
             e.Valid = text.empty() ? 0 : 1;
@@ -308,6 +323,7 @@ void SetSignallingField(const ImportFieldTarget& target, PortListKind kind, int3
         case PortListKind::DtmfCode: {
             DTMFInfomation& e = EntryOf(staged.cp.RadioSet.DTMF.DTMFCodes, number);
             if (code == 1) {
+                RequireCodeDigits(text, "a DTMF code");
                 e.Length = Whole16(static_cast<double>(CharCount(text)));
                 e.Code = text;
             }

@@ -151,36 +151,6 @@ TEST_F(ImportRunTest, AFolderAFifoOrADeviceIsRefusedAtOnceAsAListFileOrAnIndex) 
     EXPECT_EQ(cp, *before);
 }
 
-// A filled codeplug whose references all name what a list file can carry.
-void FillForRoundTrip(Codeplug& src) {
-    FillCodeplug(src);
-    for (std::size_t i = 0; i < kChannelCapacity; ++i) src.ChannelList[i].GroupID = static_cast<int16_t>(i % 250 + 1);
-    for (std::size_t i = 0; i < kGroupCallCapacity; ++i) {
-        auto& g = src.GroupCallList[i];
-        g.G_List[0] = static_cast<int32_t>(3 * (i % 333) + 1);  // group-call contacts only
-        g.G_List[1] = static_cast<int32_t>(3 * ((i + 1) % 333) + 1);
-    }
-    auto& set = src.RadioSet;
-    for (std::size_t i = 0; i < 16; ++i) set.DTMF.DTMFCodes[i] = DtmfCode(std::to_string(100 + i), 3);
-    auto& oneKey = set.OneKey;
-    oneKey.QuickCalls = {QiuckCall{1, 2}, QiuckCall{0, 0}, QiuckCall{1, 5}, QiuckCall{1, 16}};
-    for (std::size_t i = 0; i < 32; ++i) {
-        oneKey.StatusList[i].Valid = 1;
-        oneKey.StatusList[i].ID = static_cast<int16_t>(i + 1);
-        oneKey.StatusList[i].Content = "Status " + std::to_string(i);
-    }
-    oneKey.OneKeyList[0] = {1, 1, 1, 4, 1, 0, -1, -1};     // quick call 4
-    oneKey.OneKeyList[1] = {1, 2, 1, 1, 1, 0, -1, -1};     // quick call 1
-    oneKey.OneKeyList[2] = {1, 3, 2, 8, 2, 0, -1, -1};     // contact 8
-    oneKey.OneKeyList[3] = {1, 4, 2, 1000, 2, 0, -1, -1};  // the last contact
-    // An absent channel among the members of zone 1 and scan list 1: the members after it keep theirs.
-    src.ChannelList[3].Valid = 0;
-    if (AllowSameName > 0) {
-        // Two channels of one name in one zone, told apart by their frequencies.
-        src.ChannelList[21].Name = src.ChannelList[20].Name.text();
-    }
-}
-
 class SetRoundTrip : public ImportRunTest, public ::testing::WithParamInterface<int16_t> {};
 
 TEST_P(SetRoundTrip, ASetExportReadsBackIntoANewCodeplugOnEveryExportedField) {

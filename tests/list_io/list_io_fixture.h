@@ -72,3 +72,7 @@ inline SelfCodeData RadioId(int16_t number, int32_t code, std::string_view name)
 // A small codeplug with records in every list kind: gaps, absent references, members beyond their
 // lists, Chinese names, quotes and commas in texts, and member names holding "|".
 void FillListFixture(Codeplug& cp);
+
+// A codeplug filled to capacity (sample codeplug) whose references all name what a list file can
+// carry, so a set export reads back into the same lists.
+void FillForRoundTrip(Codeplug& src);

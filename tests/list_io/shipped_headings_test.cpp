@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "csv_fields.h"
+#include "list_io/list_column_map.h"
 #include "list_io/list_file_writer.h"
 #include "list_io/list_kind_table.h"
 #include "list_io/list_lines.h"
@@ -78,6 +79,20 @@ TEST_F(ShippedLanguages, EveryHeadingAndValueHasAText) {
         }
         for (int kind = 0; kind < kPortListKindCount; ++kind) {
             EXPECT_FALSE(GetListKindName(static_cast<PortListKind>(kind)).empty()) << language << " " << kind;
+        }
+    }
+}
+
+TEST_F(ShippedLanguages, EveryHeadingTheImportRecognisesHasAText) {
+    // A key a language file lacks reads as "", and an empty heading recognises nothing.
+    const std::vector<HeadingKey> keys = ListHeaderTables::Keys();
+    ASSERT_GT(keys.size(), 150u);
+    SetProgramDirOverride(SourceDir() / "data");
+    for (const int16_t language : {1, 2, 3}) {
+        SetLanguage(language);
+        for (const auto& key : keys) {
+            EXPECT_FALSE(GetLanguageText(key.key, key.section).empty())
+                << "language " << language << ": [" << key.section << "] " << key.key;
         }
     }
 }
