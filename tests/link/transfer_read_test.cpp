@@ -12,6 +12,7 @@
 
 #include "link/read_plan_oracle.h"
 #include "link/transfer_fixture.h"
+#include "platform/serial_port.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -171,6 +172,35 @@ TEST_F(TransferReadTest, RetryOpensAPortThatWentAwayAgainByItsPath) {
         ExpectIdle();
         ui_.onMessage = nullptr;
     }
+}
+
+// A port that cannot be opened says why, naming the device, and the transfer does not start.
+TEST_F(TransferReadTest, APortThatCannotBeOpenedSaysWhy) {
+    TempDir dir;
+    dir.write("plain", "");
+    SerialPort holder;  // another program holding the radio's port
+    ASSERT_TRUE(holder.Open(radio_.devicePath()));
+    const struct {
+        std::string port;
+        int32_t reason;
+    } cases[] = {
+        {dir.file("missing").string(), 2009},
+        {dir.file("plain").string(), 2013},
+        {radio_.devicePath(), 2011},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        CommPort = c.port;
+        ui_.messages.clear();
+        const UserData before;
+        EXPECT_FALSE(Read());
+        std::string reason = Text(c.reason);
+        reason.replace(reason.find("%1"), 2, c.port);
+        EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(2002) + "\n\n" + reason}));
+        ExpectUntouched(before);
+        ExpectIdle();
+    }
+    EXPECT_TRUE(radio_.Log().empty());
 }
 
 TEST_F(TransferReadTest, AnUnansweredEndAfterACompleteReadStillSucceeds) {
