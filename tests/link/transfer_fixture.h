@@ -202,6 +202,14 @@ class TransferFixture : public LinkFixture {
 
     static std::string Text(int32_t key) { return GetLanguageText(key); }
 
+    // The port message with the reason of language text `reasonKey` (2009 a missing device), naming
+    // the device.
+    static std::string PortFailureText(int32_t reasonKey, const std::string& port) {
+        std::string reason = Text(reasonKey);
+        reason.replace(reason.find("%1"), 2, port);
+        return Text(2002) + "\n\n" + reason;
+    }
+
     void SetRadioPassWord(std::string_view password) {
         std::vector<uint8_t> bytes(4, 0x00);
         std::copy(password.begin(), password.end(), bytes.begin());

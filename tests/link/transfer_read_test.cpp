@@ -194,9 +194,7 @@ TEST_F(TransferReadTest, APortThatCannotBeOpenedSaysWhy) {
         ui_.messages.clear();
         const UserData before;
         EXPECT_FALSE(Read());
-        std::string reason = Text(c.reason);
-        reason.replace(reason.find("%1"), 2, c.port);
-        EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(2002) + "\n\n" + reason}));
+        EXPECT_EQ(ui_.texts(), (std::vector<std::string>{PortFailureText(c.reason, c.port)}));
         ExpectUntouched(before);
         ExpectIdle();
     }
