@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/record_access.h"
 
 namespace {
 
-// Every list of the counts block with its count index. The visitor gets the list and, for the
-// recordings, the parallel data list that moves with it.
+using RecordingDataListType = decltype(Codeplug::RecordingDataList);
+
+// Every list of the counts block with its count index, in the order of the block.
 template <class Cp, class V>
 void ForEachCountedList(Cp& cp, V&& v) {
     v(kCountChannels, cp.ChannelList);
@@ -27,6 +29,53 @@ void ForEachCountedList(Cp& cp, V&& v) {
     v(kCountPrefabSms, cp.PrefabSmsList);
     v(kCountRecordings, cp.RecordingList);
     v(kCountGroupCalls, cp.GroupCallList);
+}
+
+// Puts the first n records of a list into the slots their numbers name (a number of 0 or below
+// keeps its slot), marks the slots they left and every slot from n on unused, and renumbers every
+// slot. The records are placed from a copy: a file may hold its numbers in any order (2 then 1),
+// and placing in place would overwrite a record before it moved. The recordings' data entries move
+// with their records. False, with the list as it was, when a number names no slot of the list or
+// two records claim one slot.
+template <class List>
+bool PlaceRecords(List& list, int32_t n, RecordingDataListType* data) {
+    const std::size_t used = static_cast<std::size_t>(std::clamp<long long>(n, 0, List::size()));
+    std::vector<std::size_t> target(used);
+    std::vector<bool> claimed(List::size(), false);
+    for (std::size_t i = 0; i < used; ++i) {
+        const long long number = NumberOf(list[i]);
+        const long long slot = number <= 0 ? static_cast<long long>(i) : number - 1;
+        if (!List::Contains(slot) || claimed[static_cast<std::size_t>(slot)]) return false;
+        claimed[static_cast<std::size_t>(slot)] = true;
+        target[i] = static_cast<std::size_t>(slot);
+    }
+
+    List placed = list;
+    for (std::size_t k = used; k < List::size(); ++k) ValidOf(placed[k]) = 0;
+    for (std::size_t i = 0; i < used; ++i) {
+        if (target[i] != i) ValidOf(placed[i]) = 0;
+    }
+    for (std::size_t i = 0; i < used; ++i) {
+        if (target[i] != i) placed[target[i]] = list[i];
+    }
+    for (std::size_t k = 0; k < List::size(); ++k) {
+        NumberOf(placed[k]) = static_cast<std::remove_cvref_t<decltype(NumberOf(placed[k]))>>(k + 1);
+    }
+    list = std::move(placed);
+
+    if (data != nullptr) {
+        std::vector<RecordingBytes> moving;
+        for (std::size_t i = 0; i < used; ++i) {
+            if (target[i] == i) continue;
+            moving.push_back(std::move((*data)[i]));
+            (*data)[i] = RecordingBytes{};
+        }
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < used; ++i) {
+            if (target[i] != i) (*data)[target[i]] = std::move(moving[next++]);
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -67,29 +116,8 @@ bool NormaliseListsAfterLoad(Codeplug& cp, const EntryCountArray& counts) {
     ForEachCountedList(cp, [&](int index, auto& list) {
         if (!ok) return;
         using List = std::remove_cvref_t<decltype(list)>;
-        const auto n = static_cast<long long>(counts[static_cast<std::size_t>(index)]);
-        for (long long k = n < 0 ? 0 : n; k < static_cast<long long>(List::size()); ++k) {
-            ValidOf(list[static_cast<std::size_t>(k)]) = 0;
-        }
-        for (long long i = std::min<long long>(n, List::size()) - 1; i >= 0; --i) {
-            auto& record = list[static_cast<std::size_t>(i)];
-            const long long number = NumberOf(record);
-            if (number <= 0 || number - 1 == i) continue;
-            if (!List::Contains(number - 1)) {
-                ok = false;
-                return;
-            }
-            list[static_cast<std::size_t>(number - 1)] = record;
-            ValidOf(record) = 0;
-            if constexpr (std::is_same_v<List, decltype(cp.RecordingList)>) {
-                cp.RecordingDataList[static_cast<std::size_t>(number - 1)] =
-                    std::move(cp.RecordingDataList[static_cast<std::size_t>(i)]);
-                cp.RecordingDataList[static_cast<std::size_t>(i)] = RecordingBytes{};
-            }
-        }
-        for (std::size_t k = 0; k < List::size(); ++k) {
-            NumberOf(list[k]) = static_cast<std::remove_cvref_t<decltype(NumberOf(list[k]))>>(k + 1);
-        }
+        auto* data = std::is_same_v<List, decltype(cp.RecordingList)> ? &cp.RecordingDataList : nullptr;
+        ok = PlaceRecords(list, counts[static_cast<std::size_t>(index)], data);
     });
     return ok;
 }

@@ -36,6 +36,7 @@ EntryCountArray CountUsedEntries(const Codeplug& cp);
 int32_t EntryCountCapacity(int index);
 
 // Moves the records in slots 0 .. count - 1 of each partly stored list to the slots their numbers
-// name, marks every other slot unused and renumbers every slot. False, with the lists partly
-// moved, when a number names a slot beyond its list: the file is broken and must be refused.
+// name, whatever their order, marks every other slot unused and renumbers every slot. False when a
+// number names a slot beyond its list or two records claim one slot: the file is broken and must be
+// refused (the lists before the broken one are already placed; the caller discards the copy).
 [[nodiscard]] bool NormaliseListsAfterLoad(Codeplug& cp, const EntryCountArray& counts);

@@ -114,10 +114,15 @@ double NearestValue(std::span<const double> values, double value) {
     return values[chosen];
 }
 
-double CheckFreqInBand(double mhz, double defaultValue, bool warn) {
+bool IsFreqInBand(double mhz) {
     for (std::size_t slot = 0; slot < 2; ++slot) {
-        if (IsInRange(RxLowLimit[slot], RxHighLimit[slot], mhz)) return SnapFreq(mhz);
+        if (IsInRange(RxLowLimit[slot], RxHighLimit[slot], mhz)) return true;
     }
+    return false;
+}
+
+double CheckFreqInBand(double mhz, double defaultValue, bool warn) {
+    if (IsFreqInBand(mhz)) return SnapFreq(mhz);
     if (warn) Ui().ShowMessage(GetLanguageText(2001, "OTHER"), MsgButtons::Ok, MsgIcon::Exclamation);
     if (defaultValue != 0.0) return defaultValue;
     const std::array<double, 4> edges = {RxLowLimit[0], RxHighLimit[0], RxLowLimit[1], RxHighLimit[1]};

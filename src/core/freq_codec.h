@@ -37,6 +37,8 @@ double SnapFreq(double mhz);
 // The first of the values nearest to `value`, or the first value when none is within 999; `value`
 // itself when there are no values.
 double NearestValue(std::span<const double> values, double value);
+// Whether the frequency lies inside a receive range of the current band (either slot).
+bool IsFreqInBand(double mhz);
 // A frequency inside a receive range of the current band (either slot) comes back snapped. Outside:
 // with `warn` the user is told (text 2001); then the default when it is not 0 (as it is), else the
 // nearest band edge.

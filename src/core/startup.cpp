@@ -40,7 +40,9 @@ void SettleCommPort() {
         return;
     }
     if (IsVista) return;
-    // A value saved by an older version ("3") is no device path and so is never listed.
+    // A value saved by an older version ("3") is no device path and so is never listed. A device
+    // no listing shows (a typed pseudo-terminal or Bluetooth port) stays while it exists.
+    if (IsDevicePath(CommPort)) return;
     const auto ports = ListSerialPorts();
     if (std::find(ports.begin(), ports.end(), CommPort) == ports.end()) CommPort = ports.empty() ? "" : ports.front();
 }

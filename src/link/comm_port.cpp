@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/config_files.h"
+#include "core/language.h"
 #include "core/program_state.h"
 #include "platform/serial_port.h"
 
@@ -14,12 +16,35 @@ namespace {
 SerialPort port;
 // Numbers the ports this run opens; a handle only tells an open port from none.
 int32_t lastHandle = 0;
+// The device the last OpenComm tried, for the reason of its failure.
+std::string lastPath;
+
+constexpr int32_t kMissingText = 2009;
+constexpr int32_t kPermissionText = 2010;
+constexpr int32_t kInUseText = 2011;
+constexpr int32_t kNotSerialText = 2013;
+constexpr int32_t kOtherFailureText = 2014;
+constexpr int32_t kPermissionNoGroupText = 2015;
+
+void ReplaceAll(std::string& text, std::string_view mark, const std::string& value) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
+        text.replace(at, mark.size(), value);
+    }
+}
+
+// The text with "%1" replaced by the device and "%2" by the second value.
+std::string Fill(std::string text, const std::string& device, const std::string& second = {}) {
+    ReplaceAll(text, "%2", second);
+    ReplaceAll(text, "%1", device);
+    return text;
+}
 
 }  // namespace
 
 bool OpenComm(const std::string& devicePath) {
     port.Close();
     CommPortHandle = 0;
+    lastPath = devicePath;
     if (!devicePath.empty() && port.Open(devicePath)) {
         lastHandle = lastHandle == INT32_MAX ? 1 : lastHandle + 1;
         CommPortHandle = lastHandle;
@@ -36,6 +61,27 @@ void CloseComm() {
 }
 
 bool IsCommOpen() { return port.IsOpen(); }
+
+std::string CommOpenFailureText() {
+    if (lastPath.empty() || CommPortHandle != 0) return {};
+    const PortOpenFailure& failure = port.LastOpenFailure();
+    switch (failure.reason) {
+        case PortOpenFailure::Reason::Missing:
+            return Fill(GetLanguageText(kMissingText), lastPath);
+        case PortOpenFailure::Reason::PermissionDenied:
+            return failure.group.empty() ? Fill(GetLanguageText(kPermissionNoGroupText), lastPath)
+                                         : Fill(GetLanguageText(kPermissionText), lastPath, failure.group);
+        case PortOpenFailure::Reason::InUse:
+            return Fill(GetLanguageText(kInUseText), lastPath);
+        case PortOpenFailure::Reason::NotSerial:
+            return Fill(GetLanguageText(kNotSerialText), lastPath);
+        case PortOpenFailure::Reason::Other:
+            return Fill(GetLanguageText(kOtherFailureText), lastPath, failure.detail);
+        case PortOpenFailure::Reason::None:
+            break;
+    }
+    return {};
+}
 
 bool SetCommParam(int32_t baudRate, int byteSize, int stopBitField, int parity, int eofChar) {
     static_cast<void>(eofChar);

@@ -30,6 +30,9 @@ bool OpenComm(const std::string& devicePath);
 // as "0". Safe to call with no port open.
 void CloseComm();
 bool IsCommOpen();
+// Why the last OpenComm failed, as a sentence naming the device for the user ("permission denied":
+// the group the user must join); "" after one that succeeded or when no reason is known.
+std::string CommOpenFailureText();
 
 // Raw 8-bit line at the baud rate. The stop-bit field takes 0 (one) or 1 (one and a half, sent as
 // one); the end-of-file character has no meaning on a raw line. False when no port is open, when the

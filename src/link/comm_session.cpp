@@ -213,6 +213,31 @@ void ReportFailure(CommKind kind) {
     }
 }
 
+// Opens CommPort by its path and sets the line up. On failure the port is closed and text 2002 is
+// shown with the reason the device gave, when it gave one.
+bool OpenAndSetUpPort() {
+    try {
+        if (CommLogOn) AddLogText("打开串口");
+        OpenComm(CommPort);
+        if (CommLogOn) AddLogText("打开串口完毕");
+        if (CommPortHandle != 0) {
+            if (CommLogOn) AddLogText("设置串口");
+            if (SetCommParam(kCommBaudRate, kCommByteSize, kCommStopBitField, kCommParity, kCommEofChar)) {
+                if (CommLogOn) AddLogText("设置串口完毕");
+                return true;
+            }
+            if (CommLogOn) AddLogText("关闭串口");
+            CloseComm();
+        }
+    } catch (...) {
+        CloseComm();
+    }
+    const std::string reason = CommOpenFailureText();
+    Ui().ShowMessage(reason.empty() ? GetLanguageText(kPortErrorText)
+                                    : GetLanguageText(kPortErrorText) + "\n\n" + reason);
+    return false;
+}
+
 // The transfer is idle again however its end went.
 struct IdleOnExit {
     IdleOnExit() = default;
@@ -251,36 +276,11 @@ void InstallCommSessionHooks() {
 
 bool OpenCommPort() {
     if (CurCommKind < kCommReadCodeplug || CurCommKind > kCommWritePicture) return false;
-    try {
-        CommStep = 0;
-        if (CommLogOn) {
-            ClearLog();
-            AddLogText("打开串口");
-        }
-        OpenComm(CommPort);
-        if (CommLogOn) AddLogText("打开串口完毕");
-        bool ready = false;
-        if (CommPortHandle != 0) {
-            if (CommLogOn) AddLogText("设置串口");
-            if (SetCommParam(kCommBaudRate, kCommByteSize, kCommStopBitField, kCommParity, kCommEofChar)) {
-                if (CommLogOn) AddLogText("设置串口完毕");
-                ready = true;
-            } else {
-                if (CommLogOn) AddLogText("关闭串口");
-                CloseComm();
-            }
-        }
-        if (!ready) {
-            Show(kPortErrorText);
-            return false;
-        }
-        CommLoopFlag = true;
-        return true;
-    } catch (...) {
-        CloseComm();
-        Show(kPortErrorText);
-        return false;
-    }
+    CommStep = 0;
+    if (CommLogOn) ClearLog();
+    if (!OpenAndSetUpPort()) return false;
+    CommLoopFlag = true;
+    return true;
 }
 
 void CommNextStep() {
@@ -376,6 +376,13 @@ void EndCommSession(bool ok) {
 }
 
 void RestartComm() {
+    // A port that went away (cable pulled, adapter reset) leaves a dead handle on which every try
+    // fails: the port is opened again by its path before the transfer starts over.
+    CloseComm();
+    if (!OpenAndSetUpPort()) {
+        EndCommSession(false);
+        return;
+    }
     InitPassMap(CurCommKind);
     SendProgramCmd();
 }

@@ -1,7 +1,10 @@
 // The channel file's fields: frequencies turned into a duplex mode and offset, tone texts back into
 // CTCSS indexes and DCS codes, enumerations given as language texts, references kept as names.
+#include <string>
 #include <string_view>
 
+#include "core/band.h"
+#include "core/freq_codec.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "list_io/list_field_setters.h"
@@ -67,6 +70,15 @@ int16_t CodeNumber(const std::string& text) {
 
 int16_t OnOff(const std::string& text) { return IsText(text, kOnKey) ? 1 : 0; }
 
+// A channel of another band would be written to a radio that cannot use it: the file is refused.
+double RequireInBand(double mhz, const char* direction) {
+    if (!IsFreqInBand(mhz)) {
+        throw ImportFieldFailure(std::string(direction) + " frequency " + FormatGeneral(mhz) +
+                                 " MHz is outside the band " + BandText);
+    }
+    return mhz;
+}
+
 }  // namespace
 
 void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t code, const std::string& text) {
@@ -80,10 +92,11 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
             if (!text.empty()) c.Valid = 1;
             break;
         case 2:
-            if (const auto mhz = FieldNumber(text)) c.RX_Fre = *mhz;
+            if (const auto mhz = FieldNumber(text)) c.RX_Fre = RequireInBand(*mhz, "receive");
             break;
         case 3:
             if (const auto tx = FieldNumber(text)) {
+                RequireInBand(*tx, "transmit");
                 const double rx = c.RX_Fre;
                 c.Dup = *tx > rx ? 1 : (*tx < rx ? 2 : 0);
                 c.Offset_Fre = *tx > rx ? *tx - rx : (*tx < rx ? rx - *tx : 0.0);

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -43,6 +46,28 @@ QString FromUtf8(const std::string& text) {
 
 std::size_t Index(ListKind kind) { return static_cast<std::size_t>(kind); }
 
+// The tree, telling which node a key made current (arrows, Home, End, letters) and which node Enter
+// chose. Nodes made current by the mouse or by the program are left to the click handler.
+class KeyboardTree : public QTreeWidget {
+  public:
+    std::function<void(QTreeWidgetItem* item, bool enter)> onKeyboardNode;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && currentItem() != nullptr) {
+            if (onKeyboardNode) onKeyboardNode(currentItem(), true);
+            event->accept();
+            return;
+        }
+        QTreeWidgetItem* before = currentItem();
+        QTreeWidget::keyPressEvent(event);
+        if (currentItem() != nullptr && currentItem() != before && onKeyboardNode) {
+            onKeyboardNode(currentItem(), false);
+        }
+    }
+};
+
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
@@ -54,7 +79,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     BuildToolBar();
     BuildStatusBar();
 
-    tree_ = new QTreeWidget;
+    auto* tree = new KeyboardTree;
+    // The keyboard moves through the tree as the mouse clicks it: a list node reached by a key shows
+    // its grid at once; a page node opens its page on Enter only, so that the arrows can pass it.
+    tree->onKeyboardNode = [this](QTreeWidgetItem* item, bool enter) {
+        const auto action = GetTreeNodeAction(item->data(0, Qt::UserRole).toString().toStdString());
+        if (enter || action.kind != TreeActionKind::OpenPage) tvTreeView_NodeClick(item);
+    };
+    tree_ = tree;
     tree_->setObjectName("tvTreeView");
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
@@ -283,10 +315,28 @@ void frmMain::RestoreWindowPosition() {
         screen = at;
     }
     const QRect area = screen != nullptr ? screen->availableGeometry() : available;
-    const WindowRect rect = ClampWindowRect(stored, {area.left(), area.top(), area.width(), area.height()},
-                                            minimumWidth(), minimumHeight());
-    move(rect.left, rect.top);
-    resize(rect.width, rect.height);
+    FitOnScreen(stored, area);
+}
+
+void frmMain::FitOnScreen(const WindowRect& wanted, const QRect& area) {
+    // The position is the frame's, the size the inside's: the frame (title bar, borders, larger on a
+    // scaled screen) must fit as well. Its size is known once the window is shown.
+    const int frameWidth = frameGeometry().width() - width();
+    const int frameHeight = frameGeometry().height() - height();
+    const WindowRect outer =
+        ClampWindowRect({wanted.left, wanted.top, wanted.width + frameWidth, wanted.height + frameHeight},
+                        {area.left(), area.top(), area.width(), area.height()}, minimumWidth() + frameWidth,
+                        minimumHeight() + frameHeight);
+    move(outer.left, outer.top);
+    resize(outer.width - frameWidth, outer.height - frameHeight);
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous() || fittedOnShow_) return;
+    fittedOnShow_ = true;
+    if (isMaximized() || isFullScreen() || screen() == nullptr) return;
+    FitOnScreen({x(), y(), width(), height()}, screen()->availableGeometry());
 }
 
 void frmMain::SaveWindowPosition() { WriteWindowRect({x(), y(), width(), height()}); }

@@ -4,12 +4,14 @@
 // grid per list kind (one shown at a time) beside it, and the status bar.
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <array>
 
 #include "core/list_kinds.h"
 #include "main_window/command_windows.h"
 #include "main_window/list_edit.h"
+#include "main_window/window_layout.h"
 
 class QAction;
 class QLabel;
@@ -63,6 +65,7 @@ class frmMain : public QMainWindow {
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // frm_main_menus.cpp
@@ -88,6 +91,8 @@ class frmMain : public QMainWindow {
     void Form_Activate();
     void OnSplitterMoved(int position);
     void RestoreWindowPosition();
+    // Moves and sizes the window so that it lies, frame included, inside the area.
+    void FitOnScreen(const WindowRect& wanted, const QRect& area);
     void SaveWindowPosition();
     void CloseOtherWindows();
 
@@ -115,4 +120,5 @@ class frmMain : public QMainWindow {
     QLabel* timeLabel_ = nullptr;
     QString codeplugFileFilter_;
     CommandWindows commandWindows_;
+    bool fittedOnShow_ = false;
 };

@@ -84,9 +84,27 @@ std::vector<std::string> ListSerialPortsIn(const fs::path& ttyClassDir) {
     return ports;
 }
 
+std::vector<std::string> ListStablePortNamesIn(const fs::path& byIdDir) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(byIdDir, error), end; !error && it != end; it.increment(error)) {
+        std::error_code kindError;
+        if (fs::is_character_file(it->path(), kindError)) names.push_back(it->path().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool IsDevicePath(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && path.front() == '/' && fs::is_character_file(path, error);
+}
+
 std::vector<std::string> ListSerialPorts() {
     if (ListOverride()) return *ListOverride();
-    return ListSerialPortsIn("/sys/class/tty");
+    std::vector<std::string> ports = ListSerialPortsIn("/sys/class/tty");
+    for (auto& name : ListStablePortNamesIn("/dev/serial/by-id")) ports.push_back(std::move(name));
+    return ports;
 }
 
 void SetSerialPortListOverride(std::optional<std::vector<std::string>> ports) { ListOverride() = std::move(ports); }

@@ -8,8 +8,16 @@
 #include <vector>
 
 // The ports present on the system, in the order they are offered: ListSerialPortsIn over
-// /sys/class/tty, unless a test installed a list.
+// /sys/class/tty, then ListStablePortNamesIn over /dev/serial/by-id, unless a test installed a list.
 std::vector<std::string> ListSerialPorts();
+
+// The names a folder of stable port names (/dev/serial/by-id) holds, as full paths, sorted: each
+// names one adapter whatever order it was plugged in. Entries that lead to no device are left out.
+std::vector<std::string> ListStablePortNamesIn(const std::filesystem::path& byIdDir);
+
+// Whether the path names a device that can be tried as a port: an absolute path that is, or leads
+// to, a character device (a pseudo-terminal, a Bluetooth serial device, a port no listing shows).
+bool IsDevicePath(const std::string& path);
 
 // The serial ports a tty class folder of sysfs shows: ttyS<n>, ttyUSB<n> and ttyACM<n> as
 // "/dev/<name>", sorted by name with the numbers compared as numbers (ttyS2 before ttyS10).

@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <grp.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -85,12 +88,16 @@ int WaitFor(int fd, short events, Clock::time_point until, short& revents) {
 }  // namespace
 
 SerialPort::SerialPort(SerialPort&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), readTimeout_(other.readTimeout_), writeTimeout_(other.writeTimeout_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      openFailure_(std::move(other.openFailure_)),
+      readTimeout_(other.readTimeout_),
+      writeTimeout_(other.writeTimeout_) {}
 
 SerialPort& SerialPort::operator=(SerialPort&& other) noexcept {
     if (this != &other) {
         Close();
         fd_ = std::exchange(other.fd_, -1);
+        openFailure_ = std::move(other.openFailure_);
         readTimeout_ = other.readTimeout_;
         writeTimeout_ = other.writeTimeout_;
     }
@@ -108,13 +115,47 @@ bool SerialPort::Open(const std::string& devicePath) {
         opened = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     } while (opened < 0 && errno == EINTR);
     FdGuard fd(opened);
-    if (fd.get() < 0) return false;
+    if (fd.get() < 0) return Fail(errno, devicePath);
     // TIOCEXCL keeps other programs out (and refuses what is no terminal) but does not bind a
     // privileged user, so a lock on the device also keeps out a second port of this program.
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return false;
-    if (::ioctl(fd.get(), TIOCEXCL) != 0) return false;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return Fail(errno == EWOULDBLOCK ? EBUSY : errno, devicePath);
+    if (::ioctl(fd.get(), TIOCEXCL) != 0) return Fail(errno, devicePath);
     fd_ = fd.release();
+    openFailure_ = {};
     return true;
+}
+
+bool SerialPort::Fail(int error, const std::string& devicePath) {
+    using Reason = PortOpenFailure::Reason;
+    openFailure_ = {};
+    switch (error) {
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+            openFailure_.reason = Reason::Missing;
+            break;
+        case EACCES:
+        case EPERM: {
+            openFailure_.reason = Reason::PermissionDenied;
+            struct stat info{};
+            if (::stat(devicePath.c_str(), &info) == 0) {
+                if (const group* owner = ::getgrgid(info.st_gid)) openFailure_.group = owner->gr_name;
+            }
+            break;
+        }
+        case EBUSY:
+            openFailure_.reason = Reason::InUse;
+            break;
+        case ENOTTY:
+        case EINVAL:
+            openFailure_.reason = Reason::NotSerial;
+            break;
+        default:
+            openFailure_.reason = Reason::Other;
+            openFailure_.detail = std::strerror(error);
+            break;
+    }
+    return false;
 }
 
 void SerialPort::Close() {

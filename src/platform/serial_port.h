@@ -12,6 +12,14 @@
 #include <string>
 #include <vector>
 
+// Why the last Open failed, for a message that tells the user what to do about it.
+struct PortOpenFailure {
+    enum class Reason { None, Missing, PermissionDenied, InUse, NotSerial, Other };
+    Reason reason = Reason::None;
+    std::string group;   // PermissionDenied: the group owning the device ("" when unknown)
+    std::string detail;  // Other: the system's description of the error
+};
+
 class SerialPort {
   public:
     SerialPort() = default;
@@ -24,6 +32,8 @@ class SerialPort {
     // Opens the device for exclusive use until Close. False when it cannot be opened, is no
     // terminal device or is in use.
     bool Open(const std::string& devicePath);
+    // Why the last Open failed; Reason::None after one that succeeded.
+    const PortOpenFailure& LastOpenFailure() const { return openFailure_; }
     bool IsOpen() const { return fd_ >= 0; }
     void Close();
 
@@ -46,7 +56,10 @@ class SerialPort {
     std::size_t Write(std::span<const uint8_t> bytes);
 
   private:
+    bool Fail(int error, const std::string& devicePath);
+
     int fd_ = -1;
+    PortOpenFailure openFailure_;
     std::chrono::microseconds readTimeout_{100000};
     std::chrono::microseconds writeTimeout_{300000};
 };

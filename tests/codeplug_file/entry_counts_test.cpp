@@ -53,6 +53,25 @@ TEST(EntryCounts, NormalisationPutsRecordsIntoTheirSlots) {
     EXPECT_EQ(cp->RecordingList[0].Valid, 0);
 }
 
+TEST(EntryCounts, RecordingsOutOfOrderSwapWithTheirData) {
+    auto cp = std::make_unique<Codeplug>();
+    for (std::size_t i = 0; i < 2; ++i) {
+        cp->RecordingList[i].Valid = 1;
+        cp->RecordingList[i].ID = static_cast<int32_t>(2 - i);  // numbers 2 then 1
+        cp->RecordingList[i].RecNumber = static_cast<int32_t>(10 + i);
+        cp->RecordingDataList[i].Data = {static_cast<uint8_t>(10 + i)};
+    }
+    EntryCountArray counts{};
+    counts[kCountRecordings] = 2;
+
+    ASSERT_TRUE(NormaliseListsAfterLoad(*cp, counts));
+    EXPECT_EQ(cp->RecordingDataList[0].Data, (std::vector<uint8_t>{11}));
+    EXPECT_EQ(cp->RecordingDataList[1].Data, (std::vector<uint8_t>{10}));
+    EXPECT_EQ(cp->RecordingList[0].RecNumber, 11);
+    EXPECT_EQ(cp->RecordingList[1].RecNumber, 10);
+    EXPECT_TRUE(cp->RecordingDataList[2].Data.empty());
+}
+
 TEST(EntryCounts, NumberBeyondItsListBreaksTheFile) {
     auto cp = std::make_unique<Codeplug>();
     cp->ZoneList[0].ID = 17;

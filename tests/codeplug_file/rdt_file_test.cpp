@@ -163,6 +163,77 @@ TEST_F(RdtFileTest, BrokenFilesAreRefusedAndChangeNothing) {
     EXPECT_FALSE(LoadRdtFile());
 }
 
+// A file edited by hand or written elsewhere may hold its records in any order: every record lands
+// at its own number, and two records claiming one number refuse the file with nothing changed.
+TEST_F(RdtFileTest, RecordsLandAtTheirNumbersWhateverTheirOrderInTheFile) {
+    const char* const names[] = {"A", "B", "C"};
+    auto cp = std::make_unique<Codeplug>();
+    for (std::size_t i = 0; i < 3; ++i) {
+        cp->ChannelList[i].Valid = 1;
+        cp->ChannelList[i].ID = static_cast<int16_t>(i + 1);
+        cp->ChannelList[i].Name = names[i];
+    }
+    const auto three = FileOf(*cp);
+    const std::size_t recordSize = (three.size() - FileOf(Codeplug{}).size()) / 3;
+    // The file of the first `numbers.size()` channels, their number fields set to `numbers`.
+    const auto fileWith = [&](const std::vector<int16_t>& numbers) {
+        auto some = std::make_unique<Codeplug>(*cp);
+        for (std::size_t i = numbers.size(); i < 3; ++i) some->ChannelList[i].Valid = 0;
+        auto bytes = FileOf(*some);
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const std::size_t at = kRdtListsOffset + i * recordSize;
+            bytes[at] = static_cast<uint8_t>(numbers[i] & 0xFF);
+            bytes[at + 1] = static_cast<uint8_t>((numbers[i] >> 8) & 0xFF);
+        }
+        return bytes;
+    };
+
+    struct Case {
+        std::vector<int16_t> numbers;
+        std::vector<std::string> slots;  // the name in each of the first five slots, "" when unused; none: refused
+    };
+    const Case cases[] = {
+        {{2, 1}, {"B", "A", "", "", ""}},
+        {{3, 1, 2}, {"B", "C", "A", "", ""}},
+        {{5, 1}, {"B", "", "", "", "A"}},  // a number past the count
+        {{1, 1}, {}},
+        {{2, 3, 2}, {}},
+    };
+    FillCodeplug(CurrentCodeplug);
+    SaveDataToFileBuf();
+    CurrentCodeplug.ChannelList[0].Name = "edited";  // an unsaved change that a refusal must keep
+    const auto before = std::make_unique<Codeplug>(CurrentCodeplug);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.numbers));
+        files.write("order.rdt", Bytes(fileWith(c.numbers)));
+        CurFileName = Path("order.rdt");
+        ui.messages.clear();
+        const bool loaded = LoadRdtFile();
+        ASSERT_EQ(loaded, !c.slots.empty());
+        ASSERT_FALSE(ui.messages.empty());
+        if (!loaded) {
+            EXPECT_EQ(ui.messages.back().text, GetLanguageText(99113, "OTHER"));
+            EXPECT_TRUE(CurrentCodeplug == *before);
+            continue;
+        }
+        EXPECT_EQ(ui.messages.back().text, "Load File OK");
+        int used = 0;
+        for (std::size_t k = 0; k < kChannelCapacity; ++k) {
+            const auto& channel = CurrentCodeplug.ChannelList[k];
+            EXPECT_EQ(channel.ID, static_cast<int16_t>(k + 1)) << k;
+            used += channel.Valid > 0 ? 1 : 0;
+            if (k < c.slots.size()) {
+                EXPECT_EQ(channel.Valid > 0, !c.slots[k].empty()) << k;
+                if (channel.Valid > 0) {
+                    EXPECT_EQ(channel.Name.text(), c.slots[k]) << k;
+                }
+            }
+        }
+        EXPECT_EQ(used, static_cast<int>(c.numbers.size()));
+        CurrentCodeplug = *before;
+    }
+}
+
 TEST_F(RdtFileTest, ContactStreamEndingEarlyWarnsAndStillLoads) {
     auto cp = std::make_unique<Codeplug>();
     for (std::size_t i = 0; i < 2; ++i) {

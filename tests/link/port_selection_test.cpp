@@ -86,6 +86,23 @@ TEST_F(PortSelectionTest, AChosenPortIsKeptAndWrittenAndNoChoiceWritesNothing) {
     EXPECT_EQ(ReadMySetupValue(kComPortKey), "/dev/ttyUSB1");
 }
 
+// A device the user typed stays on offer while it exists, after the port named outright and once.
+TEST_F(PortSelectionTest, ATypedDeviceNoListingShowsStaysOnOffer) {
+    using Ports = std::vector<std::string>;
+    SetSerialPortListOverride(Ports{"/dev/ttyS0", "/dev/ttyUSB0"});
+    EXPECT_EQ(PortChoices("/dev/null"), (Ports{"/dev/null", "/dev/ttyS0", "/dev/ttyUSB0"}));
+    EXPECT_EQ(PortChoices("/dev/ttyUSB0"), (Ports{"/dev/ttyS0", "/dev/ttyUSB0"}));
+    EXPECT_EQ(PortChoices("/dev/ttyUSB9"), (Ports{"/dev/ttyS0", "/dev/ttyUSB0"}));  // gone
+    SetExplicitSerialPort("/dev/pts/7");
+    EXPECT_EQ(PortChoices("/dev/null"), (Ports{"/dev/pts/7", "/dev/null", "/dev/ttyS0", "/dev/ttyUSB0"}));
+
+    StorePortChoice("  /dev/pts/3\t");
+    EXPECT_EQ(CommPort, "/dev/pts/3");
+    EXPECT_EQ(ReadMySetupValue(kComPortKey), "/dev/pts/3");
+    StorePortChoice("   ");
+    EXPECT_EQ(CommPort, "");
+}
+
 TEST_F(PortSelectionTest, NoChoiceOnAFreshSetupCreatesNoFile) {
     CommPort = "/dev/ttyS0";
     StorePortChoice(std::nullopt);

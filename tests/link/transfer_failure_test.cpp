@@ -164,7 +164,7 @@ TEST_F(TransferFailureTest, APortThatCannotBeOpenedStartsNothing) {
         ui_.messages.clear();
         const UserData before;
         EXPECT_FALSE(Run(c.start));
-        EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(2002)}));
+        EXPECT_EQ(ui_.texts(), (std::vector<std::string>{PortFailureText(2009, CommPort)}));
         EXPECT_EQ(progress_.shown, 0);
         ExpectUntouched(before);
         ExpectIdle();

@@ -2,7 +2,7 @@
 
 // What the transfer tests share: a fixture that points the port at the radio emulator and starts
 // from a known codeplug with a file name, a UI host that records the password question and can act
-// between replies, and windows that record what the transfer showed.
+// between replies and as a message shows, and windows that record what the transfer showed.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,11 @@ class TransferUiHost : public LinkUiHost {
         return LinkUiHost::AskInput(prompt, title, initial);
     }
 
+    MsgAnswer ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) override {
+        if (onMessage) onMessage(text);
+        return LinkUiHost::ShowMessage(text, buttons, icon, title);
+    }
+
     void ProcessEvents() override {
         LinkUiHost::ProcessEvents();
         if (onEvents) {
@@ -60,6 +65,8 @@ class TransferUiHost : public LinkUiHost {
     std::vector<std::string> inputTitles;
     std::vector<std::string> inputInitials;
     std::function<void()> onEvents;
+    // Runs as a message is shown, before it is answered.
+    std::function<void(std::string_view text)> onMessage;
 };
 
 // The progress window without a window: the first tick runs at once.
@@ -194,6 +201,14 @@ class TransferFixture : public LinkFixture {
     }
 
     static std::string Text(int32_t key) { return GetLanguageText(key); }
+
+    // The port message with the reason of language text `reasonKey` (2009 a missing device), naming
+    // the device.
+    static std::string PortFailureText(int32_t reasonKey, const std::string& port) {
+        std::string reason = Text(reasonKey);
+        reason.replace(reason.find("%1"), 2, port);
+        return Text(2002) + "\n\n" + reason;
+    }
 
     void SetRadioPassWord(std::string_view password) {
         std::vector<uint8_t> bytes(4, 0x00);

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "link/memory_map.h"
 #include "link/read_plan_oracle.h"
 #include "link/transfer_fixture.h"
+#include "platform/serial_port.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -114,6 +118,88 @@ TEST_F(TransferReadTest, RetryAfterThreeUnansweredBlocksStartsAgainAtTheHandshak
     EXPECT_EQ(std::count(reads.begin(), reads.end(), kPassWordBlockAddr), 2);
     EXPECT_EQ(Count('E'), 1);
     ExpectIdle();
+}
+
+// A port that went away (cable pulled, adapter reset): Retry opens it again by its path. The port
+// is a link to the pseudo-terminal, as /dev/serial/by-id names are; the radio hangs up at the
+// first block read, and while the question is shown the link either comes back pointing at a new
+// pseudo-terminal or stays gone.
+TEST_F(TransferReadTest, RetryOpensAPortThatWentAwayAgainByItsPath) {
+    for (const bool comesBack : {true, false}) {
+        SCOPED_TRACE(comesBack ? "comes back" : "stays gone");
+        TempDir links;
+        const std::filesystem::path link = links.file("radio");
+        RadioEmulator first;
+        first.PresetEmptyRadio();
+        std::filesystem::create_symlink(first.devicePath(), link);
+        CommPort = link.string();
+        RadioEmulator::FaultRule rule;
+        rule.type = 'R';
+        rule.attempts = 1;
+        rule.action = Fault::HangUp;
+        first.AddFault(rule);
+        std::unique_ptr<RadioEmulator> second;
+        ui_.messages.clear();
+        ui_.onMessage = [&](std::string_view text) {
+            if (text != Text(2003)) return;
+            std::filesystem::remove(link);
+            if (!comesBack) return;
+            second = std::make_unique<RadioEmulator>();
+            second->PresetEmptyRadio();
+            std::filesystem::create_symlink(second->devicePath(), link);
+        };
+        ui_.QueueAnswer(MsgAnswer::Retry);
+        const UserData before;
+
+        EXPECT_EQ(Read(), comesBack);
+
+        if (comesBack) {
+            EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(2003), Text(2004)}));
+            ASSERT_NE(second, nullptr);
+            const auto frames = second->Log();
+            ASSERT_FALSE(frames.empty());
+            EXPECT_EQ(frames.front().type, 'P');
+            EXPECT_EQ(frames.back().type, 'E');
+            EXPECT_EQ(CurFileName, "new.rdt");
+        } else {
+            const auto texts = ui_.texts();
+            ASSERT_EQ(texts.size(), 3u);
+            EXPECT_EQ(texts[0], Text(2003));
+            EXPECT_TRUE(texts[1].starts_with(Text(2002))) << texts[1];
+            EXPECT_NE(texts[1].find(link.string()), std::string::npos) << texts[1];
+            EXPECT_EQ(texts[2], Text(2006));
+            ExpectUntouched(before);
+        }
+        ExpectIdle();
+        ui_.onMessage = nullptr;
+    }
+}
+
+// A port that cannot be opened says why, naming the device, and the transfer does not start.
+TEST_F(TransferReadTest, APortThatCannotBeOpenedSaysWhy) {
+    TempDir dir;
+    dir.write("plain", "");
+    SerialPort holder;  // another program holding the radio's port
+    ASSERT_TRUE(holder.Open(radio_.devicePath()));
+    const struct {
+        std::string port;
+        int32_t reason;
+    } cases[] = {
+        {dir.file("missing").string(), 2009},
+        {dir.file("plain").string(), 2013},
+        {radio_.devicePath(), 2011},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        CommPort = c.port;
+        ui_.messages.clear();
+        const UserData before;
+        EXPECT_FALSE(Read());
+        EXPECT_EQ(ui_.texts(), (std::vector<std::string>{PortFailureText(c.reason, c.port)}));
+        ExpectUntouched(before);
+        ExpectIdle();
+    }
+    EXPECT_TRUE(radio_.Log().empty());
 }
 
 TEST_F(TransferReadTest, AnUnansweredEndAfterACompleteReadStillSucceeds) {

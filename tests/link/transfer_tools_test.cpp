@@ -161,7 +161,7 @@ TEST_F(ToolTransferTest, AWriteAsksTheTimeCheckBeforeItOpensThePort) {
     EXPECT_FALSE(StartProgramWrite(progress, view));
     EXPECT_EQ(view.captions.size(), 1u);
     EXPECT_EQ(PcTimeFlag, 1);
-    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(2002)}));
+    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{PortFailureText(2009, CommPort)}));
     ExpectIdle();
 }
 

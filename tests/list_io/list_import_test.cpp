@@ -103,6 +103,47 @@ TEST_F(ListImport, BadFilesAreRefusedNamingTheirLine) {
     }
 }
 
+// A channel of another band would reach the radio through the next write: its line refuses the file,
+// whichever of the two frequencies lies outside and whichever family the codeplug is of.
+TEST_F(ListImport, ChannelsOutsideTheBandRefuseTheFile) {
+    const std::string header = Line({T(10000), T(20001), T(20010), T(10002)});
+    const struct {
+        int16_t band;
+        const char* rx;
+        const char* tx;
+        const char* where;  // "": imported
+        const char* frequency;
+    } cases[] = {
+        {0, "433.5", "438.5", "", ""},
+        {0, "145.5", "145.5", "Line 2, column 3", "receive frequency 145.5 MHz"},
+        {0, "433.5", "145.5", "Line 2, column 4", "transmit frequency 145.5 MHz"},
+        {0, "433.5", "480.5", "Line 2, column 4", "transmit frequency 480.5 MHz"},
+        {32, "145.5", "144.9", "", ""},
+        {32, "433.5", "433.5", "Line 2, column 3", "receive frequency 433.5 MHz"},
+        {32, "145.5", "433", "Line 2, column 4", "transmit frequency 433 MHz"},
+        {32, "135.9", "145.5", "Line 2, column 3", "receive frequency 135.9 MHz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.band) + " " + c.rx + " " + c.tx);
+        BandCode = c.band;
+        BandText = GetBandText(c.band);
+        ASSERT_TRUE(SetBandLimits());
+        staged = std::make_unique<StagedLists>();
+        const ListImportResult result = Import(K::Channel, header + Line({"1", "A", c.rx, c.tx}), "channels.csv");
+        if (*c.where == '\0') {
+            EXPECT_EQ(result.status, ListImportStatus::Read) << result.message;
+            EXPECT_TRUE(Imported(K::Channel));
+            continue;
+        }
+        EXPECT_EQ(result.status, ListImportStatus::Refused);
+        EXPECT_FALSE(Imported(K::Channel));
+        for (const std::string& part : {std::string("channels.csv"), std::string(c.where), std::string(c.frequency),
+                                       "outside the band " + BandText}) {
+            EXPECT_NE(result.message.find(part), std::string::npos) << part << " in " << result.message;
+        }
+    }
+}
+
 TEST_F(ListImport, RecordsLandWhereTheirNumberSays) {
     const std::string text = "\r\n" + kChannelHeader + "\r\n" + Line({"12", "Twelve", "433", "1"}) + ",,,\r\n" +
                              Line({"", "ByLine", "434", "2"}) + "\n" + Line({" 2.5 ", "Half", "435", "3"});

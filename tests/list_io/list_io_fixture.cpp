@@ -288,6 +288,9 @@ void FillListFixture(Codeplug& cp) {
 void FillForRoundTrip(Codeplug& src) {
     FillCodeplug(src);
     for (std::size_t i = 0; i < kChannelCapacity; ++i) src.ChannelList[i].GroupID = static_cast<int16_t>(i % 250 + 1);
+    // The import refuses channels outside the band: every transmit frequency (5 MHz below at most)
+    // is moved inside it.
+    for (std::size_t i = 0; i < kChannelCapacity; ++i) src.ChannelList[i].RX_Fre += 10.0;
     for (std::size_t i = 0; i < kGroupCallCapacity; ++i) {
         auto& g = src.GroupCallList[i];
         g.G_List[0] = static_cast<int32_t>(3 * (i % 333) + 1);  // group-call contacts only

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/band.h"
 #include "core/codeplug.h"
 #include "core/language.h"
 #include "core/program_records.h"
@@ -39,10 +40,16 @@ class ListIoTest : public ::testing::Test {
         SetLanguage(1);
         AllowSameName = 0;
         OptionBlock = {};
+        // Both families at once, so the fixture's UHF and VHF channels pass the import's band check.
+        BandText = "UHF{400 - 480 MHz}VHF{136 - 174 MHz}";
+        ASSERT_TRUE(SetBandLimits());
     }
     void TearDown() override {
         AllowSameName = 0;
         OptionBlock = {};
+        BandCode = 0;
+        BandText = GetBandText(0);
+        EXPECT_TRUE(SetBandLimits());
     }
 
     ScopedConfigDirs dirs;

@@ -47,6 +47,45 @@ TEST_F(FrmMainGrid, AListNodeShowsAndRefillsItsGridGroupNodesDoNothing) {
     EXPECT_EQ(Cell(ListKind::Contact, 2, 3), "Carol");
 }
 
+// The keyboard moves through the tree as the mouse does: a list node reached by a key shows its grid;
+// a page node waits for Enter, so that the arrows can pass it.
+TEST_F(FrmMainGrid, TheTreeAnswersTheKeyboardAsTheMouse) {
+    std::vector<int> opened;
+    SetTreePage(20, [&opened](QWidget*) { opened.push_back(20); });
+    FillSmallCodeplug(CurrentCodeplug);
+    Open();
+    QTreeWidget* tree = window->tvTreeView();
+    const auto key = [tree] { return tree->currentItem()->data(0, Qt::UserRole).toString(); };
+
+    Click("N0");
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(key(), "N2");
+    EXPECT_EQ(CurListKind, ListKind::Zone);
+    EXPECT_TRUE(Grid(ListKind::Zone)->isVisible());
+    EXPECT_FALSE(Grid(ListKind::Channel)->isVisible());
+    QTest::keyClick(tree, Qt::Key_Up);
+    EXPECT_EQ(CurListKind, ListKind::Channel);
+    EXPECT_TRUE(Grid(ListKind::Channel)->isVisible());
+
+    // A page node: passed over by the arrows, opened by Enter.
+    QTreeWidgetItem* page = Node("N20");
+    ASSERT_NE(page, nullptr);
+    for (QTreeWidgetItem* parent = page->parent(); parent != nullptr; parent = parent->parent()) parent->setExpanded(true);
+    tree->setCurrentItem(tree->itemAbove(page));
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(key(), "N20");
+    EXPECT_TRUE(opened.empty());
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(opened, (std::vector<int>{20}));
+    EXPECT_EQ(key(), "N20");
+
+    // Enter on a list node shows its grid as a click does.
+    tree->setCurrentItem(Node("N5"));
+    QTest::keyClick(tree, Qt::Key_Enter);
+    EXPECT_EQ(CurListKind, ListKind::Contact);
+    EXPECT_TRUE(Grid(ListKind::Contact)->isVisible());
+}
+
 TEST_F(FrmMainGrid, TheAesNodeShowsTheAesKeyGridWithItsRowNumbers) {
     CurrentCodeplug.AesKeyList[0].key_id = 7;
     Open();

@@ -2,13 +2,19 @@
 //   render_main_window <output folder>
 // The language files come from beside the program; the per-user files go to a temporary folder.
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app_export/ui/frm_data_export.h"
@@ -16,6 +22,7 @@
 #include "core/codeplug.h"
 #include "core/language.h"
 #include "core/program_records.h"
+#include "core/program_state.h"
 #include "core/startup.h"
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_pass_word.h"
@@ -34,6 +41,7 @@
 #include "settings/ui/frm_emg.h"
 #include "settings/ui/frm_extended.h"
 #include "settings/ui/frm_normal.h"
+#include "support/radio_emulator.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -120,6 +128,64 @@ bool SaveSettingsPages(QWidget* owner, const QString& prefix) {
     return ok;
 }
 
+// Calls back whenever a widget is shown.
+class ShowWatcher : public QObject {
+  public:
+    std::function<void(QWidget*)> onShow;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && onShow) onShow(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+// A read from the radio emulator through the Program menu: the progress window part-way, then the
+// messages before and after it (answered as the user would). Replaces the shown codeplug by the empty radio's.
+bool SaveRadioRead(frmMain& window) {
+    RadioEmulator radio;
+    radio.PresetEmptyRadio();
+    radio.SetLineSpeedPacing(true);
+    CommPort = radio.devicePath();
+    bool progressSaved = false;
+    bool doneSaved = false;
+    // The transfer runs inside the progress window's own timer, where other timers wait: the window is
+    // drawn as its bar moves, the closing message by a timer.
+    ShowWatcher shown;
+    shown.onShow = [&](QWidget* widget) {
+        auto* progress = qobject_cast<FrmProgress*>(widget);
+        if (progress == nullptr) return;
+        auto* bar = progress->findChild<QProgressBar*>("ProgressBar1");
+        QObject::connect(bar, &QProgressBar::valueChanged, progress, [&progressSaved, progress](int value) {
+            if (!progressSaved && value >= 30) progressSaved = Save(progress, "dialog-progress-reading");
+        });
+    };
+    qApp->installEventFilter(&shown);
+    QTimer watch;
+    watch.setInterval(10);
+    int boxes = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&boxes, &doneSaved] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        // The question before the read, then the message after it; both answered as the user would.
+        doneSaved = Save(box, boxes++ == 0 ? "dialog-read-question" : "dialog-read-done") && boxes == 2;
+        QAbstractButton* answer = box->button(QMessageBox::Yes);
+        if (answer == nullptr) answer = box->button(QMessageBox::Ok);
+        if (answer != nullptr) {
+            answer->click();
+        } else {
+            box->reject();
+        }
+    });
+    watch.start();
+    window.findChild<QAction*>("mnuProRead")->trigger();
+    watch.stop();
+    qApp->removeEventFilter(&shown);
+    CommPort.clear();
+    if (!progressSaved) std::printf("FAILED the progress window was not caught part-way\n");
+    return progressSaved && doneSaved;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -180,6 +246,9 @@ int main(int argc, char* argv[]) {
             ok = SaveMenus(window, name) && ok;
             ok = SaveSettingsPages(&window, name) && ok;
         }
+        SetLanguage(1);
+        window.Form_ReLoad();
+        ok = SaveRadioRead(window) && ok;
         window.close();
     }
     SetUiHost(nullptr);

@@ -118,3 +118,34 @@ TEST(ListSerialPorts, AnInstalledListWinsUntilRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stable names are links to the adapters' devices; a link that leads to no device is no port.
+TEST(ListStablePortNamesIn, OffersTheLinksThatLeadToADevice) {
+    TempDir byId;
+    fs::create_symlink("/dev/null", byId.file("usb-Maker_Cable_B-if00-port0"));
+    fs::create_symlink("/dev/null", byId.file("usb-Maker_Cable_A-if00-port0"));
+    fs::create_symlink(byId.file("gone"), byId.file("usb-Unplugged-if00"));
+    byId.write("notes.txt", "not a device");
+    EXPECT_EQ(ListStablePortNamesIn(byId.path()),
+              (Names{byId.file("usb-Maker_Cable_A-if00-port0").string(), byId.file("usb-Maker_Cable_B-if00-port0").string()}));
+    EXPECT_TRUE(ListStablePortNamesIn(byId.file("no such folder")).empty());
+}
+
+TEST(IsDevicePath, OnlyAnAbsolutePathToACharacterDevice) {
+    TempDir dir;
+    dir.write("file", "");
+    fs::create_symlink("/dev/null", dir.file("link"));
+    const struct {
+        std::string path;
+        bool device;
+    } cases[] = {
+        {"/dev/null", true},  {dir.file("link").string(), true}, {dir.file("file").string(), false},
+        {"/dev/ttyNONE9", false}, {"dev/null", false},           {"", false},
+        {"3", false},  // what an older version saved
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsDevicePath(c.path), c.device) << c.path;
+}
+
+}  // namespace

@@ -179,12 +179,23 @@ TEST_F(SerialPortTest, AClosedPortDoesNothing) {
 TEST(SerialPortOpen, RefusesWhatIsNoUsableTerminal) {
     TempDir dir;
     dir.write("plain", "not a terminal");
-    const std::string paths[] = {(dir.path() / "missing").string(), dir.file("plain").string(), dir.path().string(),
-                                 "/dev/null", ""};
-    for (const auto& path : paths) {
+    using Reason = PortOpenFailure::Reason;
+    const struct {
+        std::string path;
+        Reason reason;  // for the message that tells the user what to do
+    } cases[] = {
+        {(dir.path() / "missing").string(), Reason::Missing},
+        {dir.file("plain").string(), Reason::NotSerial},
+        {dir.path().string(), Reason::Other},
+        {"/dev/null", Reason::NotSerial},
+        {"", Reason::Missing},
+    };
+    for (const auto& c : cases) {
         SerialPort port;
-        EXPECT_FALSE(port.Open(path)) << path;
-        EXPECT_FALSE(port.IsOpen()) << path;
+        EXPECT_FALSE(port.Open(c.path)) << c.path;
+        EXPECT_FALSE(port.IsOpen()) << c.path;
+        EXPECT_EQ(port.LastOpenFailure().reason, c.reason) << c.path;
+        EXPECT_EQ(port.LastOpenFailure().detail.empty(), c.reason != Reason::Other) << c.path;
     }
 }
 
@@ -192,6 +203,7 @@ TEST_F(SerialPortTest, OpenIsExclusiveUntilTheOwnerLetsGo) {
     OpenPort(10ms);
     SerialPort second;
     EXPECT_FALSE(second.Open(path_)) << "a second open of the same device must fail";
+    EXPECT_EQ(second.LastOpenFailure().reason, PortOpenFailure::Reason::InUse);
     if (::geteuid() != 0) {
         // The device itself refuses everyone else; a privileged user passes that check.
         UniqueFd other(::open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
@@ -210,6 +222,7 @@ TEST_F(SerialPortTest, OpenIsExclusiveUntilTheOwnerLetsGo) {
     moved.Close();
     EXPECT_FALSE(moved.IsOpen());
     ASSERT_TRUE(second.Open(path_)) << "closing must release the device";
+    EXPECT_EQ(second.LastOpenFailure().reason, PortOpenFailure::Reason::None);
     {
         SerialPort assigned;
         assigned = std::move(second);

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -34,6 +35,9 @@ FrmComSet::FrmComSet(QWidget* parent)
     Combo1->setMinimumContentsLength(16);
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Combo1->setObjectName("Combo1");
+    // A port no listing shows (a pseudo-terminal, a Bluetooth serial device) can be typed.
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
     LayOutLabelFieldDialog(this, Label1, Combo1, CommandOK, CommandCancel);
 
     setWindowTitle(UiText(kCaptionText));
@@ -45,6 +49,8 @@ FrmComSet::FrmComSet(QWidget* parent)
     connect(ReShowComPortTimer, &QTimer::timeout, this, &FrmComSet::ReShowComPortTimer_Timer);
     connect(CommandOK, &QPushButton::clicked, this, &FrmComSet::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
+    connect(Combo1, &QComboBox::activated, this, [this] { typed_ = false; });
     ReShowComPortTimer->start();
 }
 
@@ -54,7 +60,7 @@ void FrmComSet::done(int result) {
 }
 
 void FrmComSet::FillPorts(const QString& wanted) {
-    const std::vector<std::string> ports = PortChoices();
+    const std::vector<std::string> ports = PortChoices(wanted.toStdString());
     Combo1->clear();
     for (const auto& port : ports) Combo1->addItem(QString::fromStdString(port));
     const auto index = PortSelectionIndex(ports, wanted.toStdString());
@@ -62,12 +68,25 @@ void FrmComSet::FillPorts(const QString& wanted) {
 }
 
 void FrmComSet::ReShowComPortTimer_Timer() {
+    if (typed_) {
+        // What the user is typing stays as it is; only the list below it is read again.
+        const QString text = Combo1->currentText();
+        const int cursor = Combo1->lineEdit()->cursorPosition();
+        FillPorts(QString());
+        Combo1->setEditText(text);
+        Combo1->lineEdit()->setCursorPosition(cursor);
+        return;
+    }
     // The entry shown is the one chosen, so the refill keeps it while it is listed.
     FillPorts(Combo1->currentIndex() >= 0 ? Combo1->currentText() : QString());
 }
 
 void FrmComSet::CommandOK_Click() {
-    StorePortChoice(Combo1->currentIndex() >= 0 ? std::optional<std::string>(Combo1->currentText().toStdString())
-                                                : std::nullopt);
+    if (typed_) {
+        StorePortChoice(Combo1->currentText().toStdString());
+    } else {
+        StorePortChoice(Combo1->currentIndex() >= 0 ? std::optional<std::string>(Combo1->currentText().toStdString())
+                                                    : std::nullopt);
+    }
     accept();
 }

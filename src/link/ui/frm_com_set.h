@@ -7,9 +7,10 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// The port dialog: the serial ports as device paths, the port in use selected. The list is read
-// again every 3 seconds, so a port plugged in while the dialog is open appears. OK keeps the choice
-// in CommPort and "mysetup.ini"; Cancel changes nothing.
+// The port dialog: the serial ports as device paths (the stable /dev/serial/by-id names among
+// them), the port in use selected; a path can also be typed. The list is read again every 3
+// seconds, so a port plugged in while the dialog is open appears. OK keeps the choice in CommPort
+// and "mysetup.ini"; Cancel changes nothing.
 class FrmComSet : public QDialog {
     Q_OBJECT
 
@@ -29,4 +30,6 @@ class FrmComSet : public QDialog {
     QPushButton* CommandOK;
     QPushButton* CommandCancel;
     QTimer* ReShowComPortTimer;
+    // The text shown was typed rather than chosen from the list.
+    bool typed_ = false;
 };

@@ -97,8 +97,11 @@ SaveOutcome FileSaveAs() {
 
 CommandOutcome FileNew() {
     if (IsCommandBusy()) return CommandOutcome::Busy;
-    // Cancel leads on to the confirmation, which can still stop the command.
-    if (OfferToSave(SaveChangesQuestion()) == SaveQuestion::Unsaved) return CommandOutcome::Cancelled;
+    // Cancel leads on to the confirmation, which can still stop the command. Without that
+    // confirmation (the defaults entry) nothing else would protect the data: Cancel ends it there.
+    const SaveQuestion answer = OfferToSave(SaveChangesQuestion());
+    if (answer == SaveQuestion::Unsaved) return CommandOutcome::Cancelled;
+    if (answer == SaveQuestion::Cancelled && SilentNew != 0) return CommandOutcome::Cancelled;
     if (SilentNew == 0 && Ui().ShowMessage(GetLanguageText(kConfirmNewText), MsgButtons::OkCancel,
                                            MsgIcon::Exclamation) != MsgAnswer::Ok) {
         return CommandOutcome::Cancelled;

@@ -23,7 +23,8 @@ SaveOutcome FileSaveAs();
 
 // New: the save question, the confirmation (unless SilentNew), then the reset to a new codeplug.
 CommandOutcome FileNew();
-// The defaults entry of the Settings menu: New without its confirmation.
+// The defaults entry of the Settings menu: New without its confirmation; Cancel in the save question
+// ends it with nothing changed.
 CommandOutcome SettingsInit();
 
 struct OpenResult {

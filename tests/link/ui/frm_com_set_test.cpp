@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -19,8 +20,10 @@
 #include "core/program_state.h"
 #include "core/ui/missing_keys.h"
 #include "core/ui/ui_test_support.h"
+#include "link/comm_port.h"
 #include "link/ui/modal_driver.h"
 #include "platform/port_list.h"
+#include "support/radio_emulator.h"
 
 namespace {
 
@@ -159,6 +162,35 @@ TEST_F(FrmComSetTest, TheRefreshKeepsTheChosenPortWhileItIsListed) {
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(CommPort, "/dev/ttyUSB3");
     EXPECT_EQ(ReadMySetupValue(kComPortKey), "/dev/ttyUSB3");
+}
+
+// A pseudo-terminal no listing shows, typed in: the refresh leaves the typing alone, OK keeps it,
+// the dialog offers it again while it exists, and the port opens by it.
+TEST_F(FrmComSetTest, ATypedPathIsKeptAndOpens) {
+    RadioEmulator radio;
+    const QString path = QString::fromStdString(radio.devicePath());
+    CommPort = "/dev/ttyS0";
+    FrmComSet dialog;
+    QLineEdit* edit = Combo(dialog)->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, "  " + path);
+    auto* timer = dialog.findChild<QTimer*>("ReShowComPortTimer");
+    timer->setInterval(1);
+    SetSerialPortListOverride(Ports{"/dev/ttyACM0"});
+    QTRY_COMPARE(Combo(dialog)->count(), 1);
+    EXPECT_EQ(Combo(dialog)->currentText(), "  " + path);
+
+    Click(dialog, "CommandOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(CommPort, radio.devicePath());
+    EXPECT_EQ(ReadMySetupValue(kComPortKey), radio.devicePath());
+
+    FrmComSet again;
+    EXPECT_EQ(Entries(again), (QStringList{path, "/dev/ttyACM0"}));
+    EXPECT_EQ(Combo(again)->currentText(), path);
+    EXPECT_TRUE(OpenComm(CommPort));
+    CloseComm();
 }
 
 }  // namespace
