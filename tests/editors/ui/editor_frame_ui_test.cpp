@@ -1,6 +1,7 @@
 // The dialog base of the record editors, through a probe editor of one box over the encryption codes.
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -193,6 +194,47 @@ TEST_F(EditorFrameUi, ACommitTimerCommitsOnceWithTheLastAction) {
     EXPECT_EQ(CurListRow[16], 3);  // Next, the last one clicked
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(timer->isActive());
+}
+
+// A settings page: OK and Cancel only; OK runs the focused box's leave rule, then the page's Apply.
+class ProbePage : public EditorPage {
+  public:
+    ProbePage() : box(new QLineEdit(this)) {
+        AddField("Label1_0", 21801, box, "Text1_0");
+        SetBoxRule(box, {.keys = kFrequencyKeys, .leave = [this] { box->setText(box->text() + "!"); }});
+        SetTabChain({box});
+        LoadLanguage();
+    }
+    QLineEdit* box;
+    bool accept = false;
+    QString applied;
+
+  protected:
+    bool Apply() override {
+        applied = box->text();
+        return accept;
+    }
+};
+
+TEST_F(EditorFrameUi, APageHasNoStepButtonsAndClosesWhenItsApplyAgrees) {
+    ProbePage page;
+    Show(page);
+    EXPECT_EQ(page.findChild<QPushButton*>("Command_Prev"), nullptr);
+    EXPECT_EQ(page.findChild<QPushButton*>("Command_Next"), nullptr);
+    EXPECT_EQ(page.findChild<QLabel*>("Label1_0")->text(), "Offset (MHz)");
+    page.box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(page.box, "1.5");
+    QTest::keyClick(page.box, Qt::Key_Return);  // moves on to OK, presses nothing
+    EXPECT_EQ(page.box->text(), "1.5!");
+    EXPECT_TRUE(page.isVisible());
+    page.box->setFocus(Qt::TabFocusReason);
+    page.CommandOK->click();
+    EXPECT_EQ(page.applied, "1.5!!");
+    EXPECT_TRUE(page.isVisible());
+    page.accept = true;
+    page.CommandOK->click();
+    EXPECT_FALSE(page.isVisible());
+    EXPECT_EQ(page.result(), QDialog::Accepted);
 }
 
 }  // namespace
