@@ -21,8 +21,9 @@ bool FitsMaxLength(int maxLength, int textLength, int selectedLength) {
 std::optional<std::string> ApplyByteRule(std::string_view text, int maxBytes) {
     if (maxBytes <= 0) return std::nullopt;
     const auto first = text.find_first_not_of(' ');
-    const std::string_view trimmed =
-        first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const std::string_view trimmed = first == std::string_view::npos
+                                         ? std::string_view()
+                                         : text.substr(first, text.find_last_not_of(' ') - first + 1);
     if (!IsOverByteLen(trimmed, maxBytes)) return std::nullopt;
     return CutByteLen(trimmed, maxBytes);
 }

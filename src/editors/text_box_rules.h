@@ -29,9 +29,9 @@ inline constexpr KeyRule kFrequencyKeys{true, "0123456789.", false};
 inline constexpr KeyRule kPlainKeys{true, "", false};
 
 enum class KeyAction {
-    Pass,      // the box takes the key (as `code` of the verdict)
-    Swallow,   // dropped
-    MoveOn,    // dropped, and the focus moves to the next control as with Tab
+    Pass,     // the box takes the key (as `code` of the verdict)
+    Swallow,  // dropped
+    MoveOn,   // dropped, and the focus moves to the next control as with Tab
 };
 
 struct KeyVerdict {

@@ -36,10 +36,9 @@ TEST_F(AesKeyEditorTest, KeyIdChoices) {
         bool accepted;
         int keyId;
     } cases[] = {
-        {5, false, 0},  // held by record 1
-        {7, true, 7},
-        {9, true, 9},  // the record's own stored ID again
-        {0, true, 0},  // any number of keys may have none
+        {5, false, 0},                   // held by record 1
+        {7, true, 7},     {9, true, 9},  // the record's own stored ID again
+        {0, true, 0},                    // any number of keys may have none
         {255, true, 255},
     };
     for (const auto& c : cases) {
@@ -54,7 +53,8 @@ TEST_F(AesKeyEditorTest, KeyIdChoices) {
 }
 
 TEST_F(AesKeyEditorTest, TheCommitStoresAnyDigitCount) {
-    for (const std::string& key : std::vector<std::string>{"", "A", "ABC", std::string(63, 'F'), std::string(64, '1')}) {
+    for (const std::string& key :
+         std::vector<std::string>{"", "A", "ABC", std::string(63, 'F'), std::string(64, '1')}) {
         OpenOn(ListKind::AesKey, 3);
         editor.Load();
         editor.keyText = key;

@@ -17,13 +17,20 @@ TEST(EditorFrame, StepButtonsAndCaptionsOfEveryEditedList) {
         const char* firstNumber;
         const char* lastNumber;
     } lists[] = {
-        {ListKind::Channel, 256, "001", "256"},       {ListKind::RadioId, 250, "1", "250"},
-        {ListKind::Zone, 16, "1", "16"},              {ListKind::ScanList, 16, "1", "16"},
-        {ListKind::AddressBook, 128, "1", "128"},     {ListKind::Contact, 1000, "1", "1000"},
-        {ListKind::RoamingZone, 64, "1", "64"},       {ListKind::RoamingChannel, 250, "1", "250"},
-        {ListKind::GpsZone, 16, "1", "16"},           {ListKind::PrefabSms, 100, "1", "100"},
-        {ListKind::GroupCall, 250, "1", "250"},       {ListKind::EncryptCode, 32, "1", "32"},
-        {ListKind::RepeaterOffset, 250, "1", "250"},  {ListKind::AesKey, 255, "1", "255"},
+        {ListKind::Channel, 256, "001", "256"},
+        {ListKind::RadioId, 250, "1", "250"},
+        {ListKind::Zone, 16, "1", "16"},
+        {ListKind::ScanList, 16, "1", "16"},
+        {ListKind::AddressBook, 128, "1", "128"},
+        {ListKind::Contact, 1000, "1", "1000"},
+        {ListKind::RoamingZone, 64, "1", "64"},
+        {ListKind::RoamingChannel, 250, "1", "250"},
+        {ListKind::GpsZone, 16, "1", "16"},
+        {ListKind::PrefabSms, 100, "1", "100"},
+        {ListKind::GroupCall, 250, "1", "250"},
+        {ListKind::EncryptCode, 32, "1", "32"},
+        {ListKind::RepeaterOffset, 250, "1", "250"},
+        {ListKind::AesKey, 255, "1", "255"},
     };
     for (const auto& list : lists) {
         SCOPED_TRACE(static_cast<int>(list.kind));

@@ -12,11 +12,24 @@ TEST(CheckEncrypt, NumbersHeldWithinOneToFFFF) {
         const char* text;
         const char* code;
     } cases[] = {
-        {"&H0000", "0001"}, {"&H0", "0001"},     {"&HFFFF", "FFFF"}, {"&Hffff", "FFFF"},  {"&H1A2B", "1A2B"},
-        {"&H10000", "FFFF"}, {"&H", "0000"},     {"", "0000"},       {"&HXYZ", "0000"},   {"65535", "FFFF"},
-        {"70000", "FFFF"},  {"-5", "0001"},      {"2.5", "0002"},    {"3.5", "0004"},     {"255", "00FF"},
+        {"&H0000", "0001"},
+        {"&H0", "0001"},
+        {"&HFFFF", "FFFF"},
+        {"&Hffff", "FFFF"},
+        {"&H1A2B", "1A2B"},
+        {"&H10000", "FFFF"},
+        {"&H", "0000"},
+        {"", "0000"},
+        {"&HXYZ", "0000"},
+        {"65535", "FFFF"},
+        {"70000", "FFFF"},
+        {"-5", "0001"},
+        {"2.5", "0002"},
+        {"3.5", "0004"},
+        {"255", "00FF"},
         // Read unsigned: the top bit set is a large number, not a negative one.
-        {"&H8000", "8000"}, {"&HFFFFFFFF", "FFFF"},
+        {"&H8000", "8000"},
+        {"&HFFFFFFFF", "FFFF"},
     };
     for (const auto& c : cases) EXPECT_EQ(Check_Encrypt(c.text), c.code) << c.text;
 }
@@ -40,7 +53,8 @@ TEST_F(EncryptCodeEditorTest, TheBoxesRules) {
         const char* typed;
         const char* shown;
         int32_t value;
-    } normal[] = {{"0", "0001", 1}, {"0000", "0001", 1}, {"FFFF", "FFFF", 0xFFFF}, {"12", "0012", 0x12}, {"", "0000", 0}};
+    } normal[] = {
+        {"0", "0001", 1}, {"0000", "0001", 1}, {"FFFF", "FFFF", 0xFFFF}, {"12", "0012", 0x12}, {"", "0000", 0}};
     for (const auto& c : normal) {
         editor.normalText = c.typed;
         editor.LeaveNormalBox();

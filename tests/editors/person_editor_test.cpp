@@ -41,8 +41,10 @@ TEST_F(PersonEditorTest, LeavingTheNumberBoxNormalisesAndClamps) {
     const struct {
         const char* typed;
         const char* shown;
-    } cases[] = {{"0", "1"},        {"99999999", "16776415"}, {"007", "7"}, {"16776415", "16776415"},
-                 {"", ""},          {"12a", ""},              {"4.6", "5"}, {" 42 ", "42"}};
+    } cases[] = {{"0", "1"},   {"99999999", "16776415"},
+                 {"007", "7"}, {"16776415", "16776415"},
+                 {"", ""},     {"12a", ""},
+                 {"4.6", "5"}, {" 42 ", "42"}};
     Open(3);
     for (const auto& c : cases) {
         editor.numberText = c.typed;

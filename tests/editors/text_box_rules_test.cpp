@@ -83,9 +83,9 @@ TEST(ByteRule, CutsTheTrimmedTextOnlyWhenTooLong) {
         {"  padded  ", 16, std::nullopt},  // within the limit: blanks stay
         {"  0123456789ABCDEFG  ", 16, "0123456789ABCDEF"},
         {"0123456789ABCDEFG", 16, "0123456789ABCDEF"},
-        {"   0123456789ABCDEF   ", 16, std::nullopt},  // trimmed it fits, so nothing changes
+        {"   0123456789ABCDEF   ", 16, std::nullopt},   // trimmed it fits, so nothing changes
         {"中文中文中文中文X", 16, "中文中文中文中文"},  // two bytes each in the record's code page
-        {"A中文中文中文中文", 16, "A中文中文中文中"},    // a character is never split
+        {"A中文中文中文中文", 16, "A中文中文中文中"},   // a character is never split
         {"", 16, std::nullopt},
         {"123456789", 0, std::nullopt},
     };

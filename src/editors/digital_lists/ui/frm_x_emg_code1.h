@@ -14,7 +14,7 @@ class Frm_X_EMG_Code1 : public RecordEditorDialog {
   public:
     explicit Frm_X_EMG_Code1(QWidget* parent = nullptr);
 
-    QComboBox* ComboBox1;  // key ID
+    QComboBox* ComboBox1;   // key ID
     QLineEdit* txtText1_0;  // key
 
   protected:
