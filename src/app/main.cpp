@@ -4,6 +4,8 @@
 #include "codeplug_file/rdt_file.h"
 #include "core/startup.h"
 #include "core/ui_host.h"
+#include "editors/channel_plan/ui/channel_plan_editors.h"
+#include "editors/digital_lists/ui/digital_list_editors.h"
 #include "list_io/ui/list_io_windows.h"
 #include "main_window/frm_main.h"
 #include "main_window/qt_ui_host.h"
@@ -22,6 +24,8 @@ int main(int argc, char* argv[]) {
     // may open the first-run ones (main_window/window_dispatch.h).
     frmMain::RegisterTreeCommands();
     RegisterListIoWindows();
+    RegisterDigitalListEditors();
+    RegisterChannelPlanEditors();
     SetToolWindow(ToolWindow::AppExport, ShowAppExportDialog);
     RegisterSettingsWindows();
     RunStartup();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ class UiHost {
     virtual void Notify(UiEvent event) = 0;
     // The grid of this list kind shows stale data: refill it.
     virtual void RefreshGrid(ListKind kind) = 0;
+    // One row (1-based) of the grid of this list kind shows a record that was just saved: redraw it.
+    virtual void RefreshGridRow(ListKind kind, int32_t row) = 0;
     // Opens the window modally and returns when it closes.
     virtual void ShowWindow(UiWindow window) = 0;
     // The open or save dialog: the chosen path, nullopt when the user cancelled.
@@ -66,6 +69,7 @@ class SilentUiHost : public UiHost {
     void ProcessEvents() override {}
     void Notify(UiEvent) override {}
     void RefreshGrid(ListKind) override {}
+    void RefreshGridRow(ListKind, int32_t) override {}
     void ShowWindow(UiWindow) override {}
     std::optional<std::string> AskFileName(const FileDialogRequest&) override { return std::nullopt; }
 };

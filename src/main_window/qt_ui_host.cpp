@@ -128,6 +128,10 @@ void QtUiHost::RefreshGrid(ListKind kind) {
     if (frmMain* window = frmMain::Instance()) window->ReShow_GridData(kind);
 }
 
+void QtUiHost::RefreshGridRow(ListKind kind, int32_t row) {
+    if (frmMain* window = frmMain::Instance()) window->ShowGridRow(kind, row);
+}
+
 void QtUiHost::ShowWindow(UiWindow window) { OpenStartupWindow(window, frmMain::Instance()); }
 
 std::optional<std::string> QtUiHost::AskFileName(const FileDialogRequest& request) {

@@ -14,6 +14,7 @@ class QtUiHost final : public UiHost {
     void ProcessEvents() override;
     void Notify(UiEvent event) override;
     void RefreshGrid(ListKind kind) override;
+    void RefreshGridRow(ListKind kind, int32_t row) override;
     void ShowWindow(UiWindow window) override;
     std::optional<std::string> AskFileName(const FileDialogRequest& request) override;
 };

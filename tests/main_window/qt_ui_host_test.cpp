@@ -137,10 +137,21 @@ TEST_F(QtUiHostTest, NotificationsRefillTheGridsOrTheCaption) {
     EXPECT_TRUE(window->windowTitle().endsWith(":third.rdt]"));
 }
 
+TEST_F(QtUiHostTest, ARowRefreshRedrawsThatRowOnly) {
+    FillSmallCodeplug(CurrentCodeplug);
+    Open();
+    CurrentCodeplug.ContactList[0].Name = "One";
+    CurrentCodeplug.ContactList[1].Name = "Two";
+    host.RefreshGridRow(ListKind::Contact, 2);
+    EXPECT_EQ(Cell(ListKind::Contact, 2, 3), "Two");
+    EXPECT_NE(Cell(ListKind::Contact, 1, 3), "One");
+}
+
 TEST_F(QtUiHostTest, WithoutAMainWindowNotificationsDoNothing) {
     host.Notify(UiEvent::CodeplugReplaced);
     host.Notify(UiEvent::TitleChanged);
     host.RefreshGrid(ListKind::Zone);
+    host.RefreshGridRow(ListKind::Zone, 1);
     EXPECT_EQ(frmMain::Instance(), nullptr);
 }
 

@@ -21,9 +21,14 @@
 #include "codeplug_file/codeplug_snapshot.h"
 #include "core/codeplug.h"
 #include "core/language.h"
+#include "core/list_cursors.h"
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "core/startup.h"
+#include "editors/channel_plan/ui/frm_x_auto_rep_freq.h"
+#include "editors/digital_lists/ui/frm_x_emg_code.h"
+#include "editors/digital_lists/ui/frm_x_emg_code1.h"
+#include "editors/digital_lists/ui/frm_x_person.h"
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_pass_word.h"
 #include "link/ui/frm_progress.h"
@@ -186,6 +191,30 @@ bool SaveRadioRead(frmMain& window) {
     return progressSaved && doneSaved;
 }
 
+// The record editors, each on its list's second record, in the current language.
+bool SaveRecordEditors(QWidget* owner, const QString& prefix) {
+    bool ok = true;
+    const auto save = [&ok, &prefix](QDialog&& dialog, const QString& name) {
+        dialog.show();
+        QApplication::processEvents();
+        ok = Save(&dialog, prefix + "-editor-" + name) && ok;
+        dialog.hide();
+    };
+    const auto on = [](ListKind kind) {
+        CurListKind = kind;
+        CurListRow[static_cast<std::size_t>(kind)] = 2;
+    };
+    on(ListKind::RadioId);
+    save(Frm_X_Person(owner), "radio-id");
+    on(ListKind::EncryptCode);
+    save(Frm_X_EMG_Code(owner), "encryption-code");
+    on(ListKind::AesKey);
+    save(Frm_X_EMG_Code1(owner), "aes-key");
+    on(ListKind::RepeaterOffset);
+    save(Frm_X_AutoRepFreq(owner), "repeater-offset");
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -207,6 +236,10 @@ int main(int argc, char* argv[]) {
     OptionBlock.Bytes[OptionBlockData::kGps] = 1;
     OptionBlock.Bytes[OptionBlockData::kAprs] = 1;
     FillSmallCodeplug(CurrentCodeplug);
+    CurrentCodeplug.AesKeyList[1].key_id = 2;
+    CurrentCodeplug.AesKeyList[1].EMG_Key = "00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF";
+    CurrentCodeplug.AesKeyList[1].aes_key_num = 64;
+    CurrentCodeplug.RepeaterOffsetList[1] = 0.6;
     // The shown data count as saved, so closing the window asks nothing.
     SaveDataToFileBuf();
 
@@ -235,6 +268,7 @@ int main(int argc, char* argv[]) {
         ok = Save(&window, "english-geofence") && ok;
         ok = SaveDialogs(&window) && ok;
         ok = SaveSettingsPages(&window, "english") && ok;
+        ok = SaveRecordEditors(&window, "english") && ok;
 
         for (const auto& [index, name] : {std::pair{2, "simplified"}, std::pair{3, "traditional"}}) {
             SetLanguage(static_cast<int16_t>(index));
@@ -245,6 +279,7 @@ int main(int argc, char* argv[]) {
             ok = Save(&window, QString(name) + "-channels") && ok;
             ok = SaveMenus(window, name) && ok;
             ok = SaveSettingsPages(&window, name) && ok;
+            ok = SaveRecordEditors(&window, name) && ok;
         }
         SetLanguage(1);
         window.Form_ReLoad();

@@ -77,6 +77,8 @@ void ScriptedUiHost::Notify(UiEvent event) { events.push_back(event); }
 
 void ScriptedUiHost::RefreshGrid(ListKind kind) { refreshedGrids.push_back(kind); }
 
+void ScriptedUiHost::RefreshGridRow(ListKind kind, int32_t row) { refreshedRows.emplace_back(kind, row); }
+
 void ScriptedUiHost::ShowWindow(UiWindow window) { shownWindows.push_back(window); }
 
 std::optional<std::string> ScriptedUiHost::AskFileName(const FileDialogRequest& request) {

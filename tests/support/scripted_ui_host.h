@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/ui_host.h"
@@ -41,6 +42,7 @@ class ScriptedUiHost : public UiHost {
     void ProcessEvents() override;
     void Notify(UiEvent event) override;
     void RefreshGrid(ListKind kind) override;
+    void RefreshGridRow(ListKind kind, int32_t row) override;
     void ShowWindow(UiWindow window) override;
     std::optional<std::string> AskFileName(const FileDialogRequest& request) override;
 
@@ -48,6 +50,7 @@ class ScriptedUiHost : public UiHost {
     std::vector<std::string> prompts;
     std::vector<UiEvent> events;
     std::vector<ListKind> refreshedGrids;
+    std::vector<std::pair<ListKind, int32_t>> refreshedRows;
     std::vector<UiWindow> shownWindows;
     std::vector<FileDialogRequest> fileDialogs;
     int processEventsCalls = 0;

@@ -1,0 +1,67 @@
+#include "editors/digital_lists/person_editor.h"
+
+#include <algorithm>
+
+#include "core/code_texts.h"
+#include "core/default_names.h"
+#include "core/fixed_text.h"
+#include "core/program_state.h"
+#include "core/reference_maintenance.h"
+#include "main_window/grid/lookups.h"
+#include "main_window/grid/uniqueness_checks.h"
+
+PersonEditor::PersonEditor(Codeplug& cp) : RecordEditorModel(cp, ListKind::RadioId) {}
+
+SelfCodeData& PersonEditor::Stored() { return Data().RadioIdList[static_cast<std::size_t>(Index())]; }
+
+void PersonEditor::LoadRecord() {
+    const SelfCodeData& person = Stored();
+    if (person.Valid < 1) {
+        numberText.clear();
+        nameText.clear();
+        colourCode = 0;
+        return;
+    }
+    numberText = GetIdText(person.Code);
+    colourCode = person.CC >= 0 && person.CC < kColourCodes ? person.CC : 0;
+    nameText = person.Name.text();
+}
+
+void PersonEditor::LeaveNumberBox() {
+    numberText = FormatNumText(numberText, 0);
+    if (numberText.empty()) return;
+    const int32_t number = GetLongFromText(numberText, 0);
+    numberText = GetIdText(std::clamp(number, int32_t{1}, DigiContactData::kMaxCallId));
+}
+
+void PersonEditor::EnterNameBox() {
+    if (CutNullStr(nameText).empty()) nameText = GetDefaultPersonName(Data(), Index());
+}
+
+std::optional<Refusal> PersonEditor::CheckRecord() {
+    RepeatCandidate candidate;
+    candidate.id = CutNullStr(numberText);
+    if (candidate.id.empty()) return std::nullopt;  // deletes the ID: nothing to compare
+    candidate.name = CutNullStr(nameText);
+    const int32_t key = CheckRecordRepeat(Data(), ListKind::RadioId, Index(), candidate, AllowSameName);
+    if (key == 0) return std::nullopt;
+    return Refusal{key, key == kIdRepeatKey ? kNumberBox : kNameBox};
+}
+
+void PersonEditor::WriteBack() {
+    SelfCodeData& person = Stored();
+    oldValid_ = person.Valid;
+    const std::string number = CutNullStr(numberText);
+    if (number.empty()) {
+        person.Valid = 0;  // deleted; the other fields keep their values
+        return;
+    }
+    std::string name = CutNullStr(nameText);
+    if (name.empty()) name = GetDefaultPersonName(Data(), Index());
+    person.Code = GetLongFromText(number, 0);
+    person.CC = static_cast<int16_t>(std::clamp(colourCode, 0, kColourCodes - 1));
+    person.Name = name + '\0';
+    person.Valid = 1;
+}
+
+void PersonEditor::MaintainReferences() { UpdatePersonRefs(Data(), Row(), oldValid_); }

@@ -1,0 +1,148 @@
+#pragma once
+
+// The record editor frame: what every record editor shares, without a window. An editor edits
+// record CurListRow[kind] - 1 of the list its kind names, numbered in its caption, steps to the
+// previous or next record after a commit, and commits through one pipeline:
+//
+//   leave rules -> checks in the editor's order -> write-back -> reference maintenance (at most one)
+//   -> OK: close; Previous/Next: redraw the row left (UiHost::RefreshGridRow), move CurListRow, load.
+//
+// A refused check shows its message (language text, OK button), names the box to focus and ends the
+// commit with nothing written, the row and CurListRow unchanged. Cancel is the dialog's alone: it
+// destroys the model without a commit, so nothing the user changed reaches the lists.
+//
+// Extension points (an editor derives from RecordEditorModel, or from WorkingCopyModel when it edits a
+// copy of the record):
+//   LoadRecord()          the record into the editor's state (box texts, choices, working copy);
+//   ApplyLeaveRules()     the leave rules the commit applies before the checks, whatever has the focus;
+//   CheckRecord()         the checks in order; the first refusal ends the commit;
+//   WriteBack()           the state into the list entry (the working copy's default copies it back whole);
+//   MaintainReferences()  the one reference-maintenance call, after the write-back;
+//   SubIndex()            the sub-list index of the caption's number (0 as a rule).
+// The Qt side (editors/ui/editor_frame_ui.h) draws the state, applies the box rules of
+// editors/text_box_rules.h and forwards OK, Previous, Next and Cancel here.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/codeplug.h"
+#include "core/list_kinds.h"
+
+// The last record number of the list an editor of that kind edits; 0 for a kind without editor.
+int32_t LastRecordNumber(ListKind kind);
+// Whether an editor of the kind can open on that 1-based row.
+bool IsEditorRow(ListKind kind, int32_t row);
+
+// Previous is enabled above record 1, Next below the list's last record.
+struct StepButtons {
+    bool previous = false;
+    bool next = false;
+
+    bool operator==(const StepButtons&) const = default;
+};
+StepButtons GetStepButtons(ListKind kind, int32_t row);
+
+// The caption text, "---", then the record number as GetRecordNumText gives it.
+std::string EditorCaption(std::string_view captionText, ListKind kind, int32_t row, int16_t subIndex);
+
+// What the button that starts a commit asks for afterwards.
+enum class PendingAction : int16_t { Ok = 0, Previous = 1, Next = 2 };
+
+// A refused check: the message's language key and the editor's number for the box to focus (-1 none).
+struct Refusal {
+    int32_t messageKey = 0;
+    int box = -1;
+
+    bool operator==(const Refusal&) const = default;
+};
+
+enum class CommitEnd {
+    Refused,  // a check refused: nothing written, the dialog stays on the record
+    Close,    // OK: written, the dialog closes (the main window redraws the row)
+    Moved,    // Previous or Next: written, the row left redrawn, the next record loaded
+    Ignored,  // Previous on the first or Next on the last record: nothing done
+};
+
+struct CommitResult {
+    CommitEnd end = CommitEnd::Ignored;
+    Refusal refusal;
+};
+
+class RecordEditorModel {
+  public:
+    RecordEditorModel(Codeplug& cp, ListKind kind);
+    RecordEditorModel(const RecordEditorModel&) = delete;
+    RecordEditorModel& operator=(const RecordEditorModel&) = delete;
+    virtual ~RecordEditorModel() = default;
+
+    ListKind Kind() const { return kind_; }
+    Codeplug& Data() { return cp_; }
+    const Codeplug& Data() const { return cp_; }
+    // The 1-based record number (CurListRow of the kind) and its 0-based list position.
+    int32_t Row() const;
+    int32_t Index() const { return Row() - 1; }
+
+    StepButtons Steps() const { return GetStepButtons(kind_, Row()); }
+    std::string Caption(std::string_view captionText) const;
+
+    // Loads record Row(): on opening and after every Previous or Next.
+    void Load();
+
+    // A commit timer sets the pending action on every click and commits once, on its tick.
+    void SetPendingAction(PendingAction action) { pending_ = action; }
+    PendingAction Pending() const { return pending_; }
+    CommitResult Commit();
+    CommitResult Commit(PendingAction action) {
+        SetPendingAction(action);
+        return Commit();
+    }
+
+  protected:
+    virtual void LoadRecord() = 0;
+    virtual void ApplyLeaveRules() {}
+    virtual std::optional<Refusal> CheckRecord() { return std::nullopt; }
+    virtual void WriteBack() = 0;
+    virtual void MaintainReferences() {}
+    virtual int16_t SubIndex() const { return 0; }
+
+  private:
+    Codeplug& cp_;
+    ListKind kind_;
+    PendingAction pending_ = PendingAction::Ok;
+};
+
+// An editor that edits a copy of the record: the load copies the entry into `edit` before
+// LoadCopy(); the write-back calls TakeControls() and copies `edit` back whole.
+template <class Record, std::size_t N>
+class WorkingCopyModel : public RecordEditorModel {
+  public:
+    using List = FixedList<Record, N>;
+
+    WorkingCopyModel(Codeplug& cp, ListKind kind, List Codeplug::*list) : RecordEditorModel(cp, kind), list_(list) {}
+
+    // The working copy.
+    Record edit{};
+
+  protected:
+    Record& Stored() { return (Data().*list_)[static_cast<std::size_t>(Index())]; }
+    const Record& Stored() const { return (Data().*list_)[static_cast<std::size_t>(Index())]; }
+
+    // The copy into the editor's own state (box texts, choices).
+    virtual void LoadCopy() = 0;
+    // The editor's state that is not yet in the copy, into the copy.
+    virtual void TakeControls() {}
+
+    void LoadRecord() override {
+        edit = Stored();
+        LoadCopy();
+    }
+    void WriteBack() override {
+        TakeControls();
+        Stored() = edit;
+    }
+
+  private:
+    List Codeplug::*list_;
+};

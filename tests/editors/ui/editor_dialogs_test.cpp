@@ -1,0 +1,235 @@
+// The radio-ID, encryption-code, AES key and repeater offset dialogs, shown without the main window.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/record_access.h"
+#include "core/ui/missing_keys.h"
+#include "editors/channel_plan/ui/frm_x_auto_rep_freq.h"
+#include "editors/digital_lists/ui/frm_x_emg_code.h"
+#include "editors/digital_lists/ui/frm_x_emg_code1.h"
+#include "editors/digital_lists/ui/frm_x_person.h"
+#include "main_window/main_window_fixture.h"
+#include "support/scripted_ui_host.h"
+
+namespace {
+
+class EditorDialogs : public MainWindowTest {
+  protected:
+    static void OpenOn(ListKind kind, int32_t row) {
+        CurListKind = kind;
+        CurListRow[static_cast<std::size_t>(kind)] = row;
+    }
+
+    static void Show(QDialog& dialog) {
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    // Focuses the box as a Tab would, replaces its text by typing and leaves it with Tab.
+    static void Type(QLineEdit* box, const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    ScriptedUiHost host;
+};
+
+TEST_F(EditorDialogs, ThePersonDialogReturnMovesOnAndNeverCloses) {
+    OpenOn(ListKind::RadioId, 3);
+    Frm_X_Person dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Radio ID---3");
+    EXPECT_TRUE(dialog.Text1_0->hasFocus());
+    EXPECT_FALSE(dialog.Combo1->isVisible());
+    QTest::keyClicks(dialog.Text1_0, "0a07");
+    EXPECT_EQ(dialog.Text1_0->text(), "007");
+    QTest::keyClick(dialog.Text1_0, Qt::Key_Return);
+    EXPECT_EQ(dialog.Text1_0->text(), "7");
+    // Entering the empty name box proposes a name.
+    EXPECT_TRUE(dialog.Text1_1->hasFocus());
+    EXPECT_EQ(dialog.Text1_1->text(), "Radio 1");
+    QTest::keyClick(dialog.Text1_1, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Text1_1->hasFocus());
+    EXPECT_FALSE(IsPresent(CurrentCodeplug.RadioIdList[2]));
+
+    dialog.CommandOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(CurrentCodeplug.RadioIdList[2].Code, 7);
+    EXPECT_EQ(CurrentCodeplug.RadioIdList[2].Name.text(), "Radio 1");
+}
+
+TEST_F(EditorDialogs, APersonRefusalFocusesItsBoxAndWritesNothing) {
+    CurrentCodeplug.RadioIdList[0].Valid = 1;
+    CurrentCodeplug.RadioIdList[0].Code = 1001;
+    CurrentCodeplug.RadioIdList[0].Name = "Base";
+    const Codeplug before = CurrentCodeplug;
+    OpenOn(ListKind::RadioId, 2);
+    Frm_X_Person dialog;
+    Show(dialog);
+    Type(dialog.Text1_0, "1001");
+    Type(dialog.Text1_1, "Other");
+    dialog.Command_Next->click();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "The ID is already used. Enter another ID.");
+    EXPECT_TRUE(dialog.Text1_0->hasFocus());
+    EXPECT_EQ(CurListRow[1], 2);
+    EXPECT_TRUE(CurrentCodeplug == before);
+    EXPECT_TRUE(host.refreshedRows.empty());
+}
+
+TEST_F(EditorDialogs, TheEnhancedBoxEmptiesWhenEnteredNotWhenTheWindowComesBack) {
+    OpenOn(ListKind::EncryptCode, 1);
+    Frm_X_EMG_Code dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.Text1_0->text(), "FFFF");
+    dialog.Text1_1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(dialog.Text1_1->text(), "");
+    QTest::keyClicks(dialog.Text1_1, "ab");
+
+    // Another window takes the focus and gives it back: the typed digits stay.
+    QDialog other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    other.close();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(dialog.Text1_1->hasFocus());
+    EXPECT_EQ(dialog.Text1_1->text(), "AB");
+
+    QTest::keyClicks(dialog.Text1_1, "cdef");  // four digits at most while typing
+    EXPECT_EQ(dialog.Text1_1->text(), "ABCD");
+    dialog.CommandOK->click();
+    EXPECT_TRUE(CurrentCodeplug.EncryptCodeList[0] == (EMG_Code{0xFFFF, 0xABCD}));
+}
+
+TEST_F(EditorDialogs, TheAesKeyIdRuleRunsOnTheUsersChoiceOnly) {
+    CurrentCodeplug.AesKeyList[0].key_id = 4;
+    CurrentCodeplug.AesKeyList[1].key_id = 4;  // two keys share an ID in the data: loading does not object
+    OpenOn(ListKind::AesKey, 2);
+    Frm_X_EMG_Code1 dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.ComboBox1->count(), 256);
+    EXPECT_EQ(dialog.ComboBox1->itemText(0), "Off");
+    EXPECT_EQ(dialog.ComboBox1->currentIndex(), 4);
+    EXPECT_TRUE(host.messages.empty());
+
+    emit dialog.ComboBox1->activated(4);
+    EXPECT_EQ(dialog.ComboBox1->currentIndex(), 0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "This key ID is already used by another key.");
+
+    dialog.ComboBox1->setCurrentIndex(9);
+    emit dialog.ComboBox1->activated(9);
+    Type(dialog.txtText1_0, "00ff 1a2b3");
+    EXPECT_EQ(dialog.txtText1_0->text(), "00FF1A2B3");
+    dialog.CommandOK->click();
+    EXPECT_EQ(CurrentCodeplug.AesKeyList[1].key_id, 9);
+    EXPECT_EQ(CurrentCodeplug.AesKeyList[1].EMG_Key.text(), "00FF1A2B3");
+    EXPECT_EQ(CurrentCodeplug.AesKeyList[1].aes_key_num, 9);
+}
+
+TEST_F(EditorDialogs, AStoredOffsetSurvivesOpenAndOk) {
+    CurrentCodeplug.RepeaterOffsetList[0] = -12.34567;
+    OpenOn(ListKind::RepeaterOffset, 1);
+    Frm_X_AutoRepFreq dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Repeater Offset---1");
+    EXPECT_EQ(dialog.Text1_0->text(), "-12.34567");  // nine characters in a box that takes eight typed
+    EXPECT_TRUE(dialog.Text1_0->hasFocus());
+    dialog.CommandOK->click();
+    EXPECT_EQ(CurrentCodeplug.RepeaterOffsetList[0], -12.34567);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(dialog.Command_Prev->isEnabled());
+}
+
+TEST_F(EditorDialogs, CancelAfterChangingEveryControlWritesNothing) {
+    CurrentCodeplug.RadioIdList[0].Valid = 1;
+    CurrentCodeplug.RadioIdList[0].Code = 1001;
+    CurrentCodeplug.RadioIdList[0].Name = "Base";
+    CurrentCodeplug.AesKeyList[0].key_id = 3;
+    CurrentCodeplug.RepeaterOffsetList[0] = 0.6;
+    const Codeplug before = CurrentCodeplug;
+    const auto cancel = [](QDialog& dialog, bool escape) {
+        if (escape) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else {
+            dialog.findChild<QPushButton*>("CommandCancel")->click();
+        }
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    };
+    for (const bool escape : {false, true}) {
+        {
+            OpenOn(ListKind::RadioId, 1);
+            Frm_X_Person dialog;
+            Show(dialog);
+            Type(dialog.Text1_0, "0");
+            dialog.Text1_1->setFocus(Qt::TabFocusReason);
+            Type(dialog.Text1_1, "");
+            emit dialog.Combo1->activated(9);
+            cancel(dialog, escape);
+        }
+        {
+            OpenOn(ListKind::EncryptCode, 1);
+            Frm_X_EMG_Code dialog;
+            Show(dialog);
+            Type(dialog.Text1_0, "12");
+            Type(dialog.Text1_1, "3");
+            cancel(dialog, escape);
+        }
+        {
+            OpenOn(ListKind::AesKey, 1);
+            Frm_X_EMG_Code1 dialog;
+            Show(dialog);
+            dialog.ComboBox1->setCurrentIndex(8);
+            emit dialog.ComboBox1->activated(8);
+            Type(dialog.txtText1_0, "ABC");
+            cancel(dialog, escape);
+        }
+        {
+            OpenOn(ListKind::RepeaterOffset, 1);
+            Frm_X_AutoRepFreq dialog;
+            Show(dialog);
+            Type(dialog.Text1_0, "5");
+            cancel(dialog, escape);
+        }
+        EXPECT_TRUE(CurrentCodeplug == before);
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(EditorDialogs, EveryTextIsThereInEveryLanguage) {
+    for (const int16_t language : {1, 2, 3}) {
+        SetLanguage(language);
+        StartRecordingMissingKeys();
+        std::vector<std::unique_ptr<QDialog>> dialogs;
+        OpenOn(ListKind::RadioId, 1);
+        dialogs.push_back(std::make_unique<Frm_X_Person>());
+        OpenOn(ListKind::EncryptCode, 1);
+        dialogs.push_back(std::make_unique<Frm_X_EMG_Code>());
+        OpenOn(ListKind::AesKey, 1);
+        dialogs.push_back(std::make_unique<Frm_X_EMG_Code1>());
+        OpenOn(ListKind::RepeaterOffset, 1);
+        dialogs.push_back(std::make_unique<Frm_X_AutoRepFreq>());
+        StopRecordingMissingKeys();
+        EXPECT_TRUE(MissingKeys().empty()) << language << ": " << MissingKeys().front();
+        for (const auto& dialog : dialogs) {
+            EXPECT_FALSE(dialog->windowTitle().startsWith("---")) << dialog->objectName().toStdString();
+            for (QLabel* label : dialog->findChildren<QLabel*>()) {
+                EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
+            }
+        }
+        // The messages the editors show.
+        for (const int32_t key : {99000, 99001, 99023, 99024, 21700}) {
+            EXPECT_NE(GetLanguageText(key), "") << language << " " << key;
+        }
+    }
+}
+
+}  // namespace
