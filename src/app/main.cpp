@@ -8,6 +8,7 @@
 #include "main_window/frm_main.h"
 #include "main_window/qt_ui_host.h"
 #include "main_window/window_dispatch.h"
+#include "tools/ui/tool_windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     frmMain::RegisterTreeCommands();
     RegisterListIoWindows();
     SetToolWindow(ToolWindow::AppExport, ShowAppExportDialog);
+    RegisterToolWindows();
     RunStartup();
 
     int result = 0;

@@ -228,7 +228,11 @@ struct IdleOnExit {
 
 void SetTransferWindows(TransferWindows installed) { windows = std::move(installed); }
 
+TransferWindows InstalledTransferWindows() { return windows; }
+
 void SetToolTransferHooks(ToolTransferHooks installed) { tools = std::move(installed); }
+
+ToolTransferHooks InstalledToolTransferHooks() { return tools; }
 
 void InstallCommSessionHooks() {
     LinkSessionHooks hooks;
@@ -377,6 +381,7 @@ void EndCommSession(bool ok) {
 
 void RestartComm() {
     InitPassMap(CurCommKind);
+    if (CurCommKind >= kCommReadRecordingList && CurCommKind <= kCommWritePicture) Call(tools.restart);
     SendProgramCmd();
 }
 

@@ -88,6 +88,7 @@ void frmMain::ConnectFileAndRadioCommands() {
     connectTool("MnuToolOut", ToolWindow::ListExport);
     connectTool("MnuToolMode", ToolWindow::DuplicateNameOption);
     connectTool("MnuToolExportApp", ToolWindow::AppExport);
+    connectTool("MnuToolBootImage", ToolWindow::BootImage);
     connect(Action("MnuToolUpdate"), &QAction::triggered, this,
             [] { StartExternalTool(ExternalTool::FirmwareUpdater); });
 }

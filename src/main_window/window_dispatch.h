@@ -21,7 +21,7 @@ class QWidget;
 using WindowOpener = std::function<void(QWidget* owner)>;
 
 // Windows of other subsystems that the Tools menu opens.
-enum class ToolWindow { ListImport, ListExport, DuplicateNameOption, AppExport };
+enum class ToolWindow { ListImport, ListExport, DuplicateNameOption, AppExport, BootImage };
 
 void SetGridEditor(ListKind kind, WindowOpener opener);
 void SetTreePage(int node, WindowOpener opener);

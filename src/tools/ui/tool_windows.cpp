@@ -1,0 +1,6 @@
+#include "tools/ui/tool_windows.h"
+
+#include "main_window/window_dispatch.h"
+#include "tools/ui/frm_pic.h"
+
+void RegisterToolWindows() { SetToolWindow(ToolWindow::BootImage, ShowPictureDialog); }
