@@ -89,6 +89,8 @@ void frmMain::ConnectFileAndRadioCommands() {
     connectTool("MnuToolMode", ToolWindow::DuplicateNameOption);
     connectTool("MnuToolExportApp", ToolWindow::AppExport);
     connectTool("MnuToolBootImage", ToolWindow::BootImage);
+    // Shown only in factory test mode.
+    connectTool("MnuHelpAutoTest", ToolWindow::ProductionExport);
     connect(Action("MnuToolUpdate"), &QAction::triggered, this,
             [] { StartExternalTool(ExternalTool::FirmwareUpdater); });
 }

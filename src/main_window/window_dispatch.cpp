@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t kPageNodeCount = kLastPageNode - kFirstPageNode + 1;
 constexpr std::size_t kStartupWindowCount = 2;
-constexpr std::size_t kToolWindowCount = 5;
+constexpr std::size_t kToolWindowCount = 6;
 
 struct OpenerTable {
     std::array<WindowOpener, kListKindCount> editors;

@@ -32,6 +32,7 @@
 #include "platform/paths.h"
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
+#include "tools/ui/frm_auto_test.h"
 #include "tools/ui/frm_pic.h"
 
 namespace {
@@ -105,6 +106,7 @@ bool SaveDialogs(QWidget* owner) {
     save(Frm_Export(owner), "list-export");
     save(Frm_ToolMode(owner), "duplicate-names");
     save(frm_dataExport(CurrentCodeplug, owner), "app-export");
+    save(Frm_AutoTest(owner), "production-export");
     ok = SaveLanguageDialogs(owner, "english") && ok;
     return ok;
 }
