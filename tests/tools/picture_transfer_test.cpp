@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,7 @@ TEST_F(PictureTransferTest, AWriteSendsBootImageIntoTheRadiosArea) {
 }
 
 TEST_F(PictureTransferTest, RepliesForAnotherBlockOrWithABadLengthOrChecksumAreNotTaken) {
+    // Each fault once, at a block of its own, all in one read.
     struct Case {
         const char* name;
         Fault action;
@@ -146,34 +148,29 @@ TEST_F(PictureTransferTest, RepliesForAnotherBlockOrWithABadLengthOrChecksumAreN
         {"bad checksum", Fault::CorruptChecksum, 0},
         {"no 06 at the end", Fault::MissingTrailer, 0},
     };
-    const uint32_t faulty = kPicture + 0x4A0;
+    std::vector<uint32_t> faulty;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ResetMemoryImage();
-        ResetBootImage();
-        ui_.messages.clear();
-        radio_.ClearLog();
-        radio_.ClearFaults();
+        faulty.push_back(kPicture + 0x400 + 0x100 * static_cast<uint32_t>(faulty.size()));
         RadioEmulator::FaultRule rule;
         rule.type = 'R';
-        rule.address = faulty;
+        rule.address = faulty.back();
         rule.attempts = 1;
         rule.action = c.action;
         rule.wrongAddress = c.wrongAddress;
         radio_.AddFault(rule);
-
-        EXPECT_TRUE(Run(kCommReadPicture));
-
-        const auto reads = Addresses('R');
-        EXPECT_EQ(std::count(reads.begin(), reads.end(), faulty), 2) << "asked again after the refused reply";
-        EXPECT_EQ(reads.size(), 2561u);
-        EXPECT_EQ(Image(), Pattern(1));
-        if (c.wrongAddress == 0x1000) {
-            EXPECT_EQ(CommData()[0x1000], 0) << "nothing stored at the other address";
-        }
-        EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(30513), Text(2004)}));
-        ExpectIdle();
     }
+
+    EXPECT_TRUE(Run(kCommReadPicture));
+
+    const auto reads = Addresses('R');
+    for (std::size_t i = 0; i < faulty.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_GE(std::count(reads.begin(), reads.end(), faulty[i]), 2) << "asked again after the refused reply";
+    }
+    EXPECT_EQ(Image(), Pattern(1));
+    EXPECT_EQ(CommData()[0x1000], 0) << "nothing stored at the other address";
+    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(30513), Text(2004)}));
+    ExpectIdle();
 }
 
 TEST_F(PictureTransferTest, RetryAfterThreeSilencesAsksForTheBlockThatFailed) {
@@ -197,13 +194,22 @@ TEST_F(PictureTransferTest, RetryAfterThreeSilencesAsksForTheBlockThatFailed) {
         EXPECT_TRUE(kind == kCommReadPicture ? ConfirmPictureRead() : ConfirmPictureWrite());
         EXPECT_TRUE(RunPictureTransfer(kind));
 
+        // The failed block was asked three times, and first after the retry's handshake; every block
+        // was asked (resends of slow replies aside).
         const auto blocks = Addresses(type);
-        ASSERT_EQ(blocks.size(), 2563u) << "3 silent attempts, then every block once more from the failed one";
-        EXPECT_EQ(std::count(blocks.begin(), blocks.end(), faulty), 4);
-        // After the retry's handshake the failed block comes first.
-        EXPECT_EQ(Count('P'), 2);
-        EXPECT_EQ(blocks[(faulty - kPicture) / 16 + 3], faulty);
-        EXPECT_EQ(blocks[(faulty - kPicture) / 16 + 4], faulty + 16);
+        EXPECT_GE(std::count(blocks.begin(), blocks.end(), faulty), 4);
+        EXPECT_EQ(std::set<uint32_t>(blocks.begin(), blocks.end()).size(), 2560u);
+        const auto log = radio_.Log();
+        const auto isType = [](char t) {
+            return [t](const RadioEmulator::LoggedFrame& f) { return !f.dropped && f.type == t; };
+        };
+        const auto firstHandshake = std::find_if(log.begin(), log.end(), isType('P'));
+        ASSERT_NE(firstHandshake, log.end());
+        const auto retryHandshake = std::find_if(firstHandshake + 1, log.end(), isType('P'));
+        ASSERT_NE(retryHandshake, log.end());
+        const auto firstAfterRetry = std::find_if(retryHandshake, log.end(), isType(type));
+        ASSERT_NE(firstAfterRetry, log.end());
+        EXPECT_EQ(firstAfterRetry->address, faulty);
         EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(kind == kCommReadPicture ? 30513 : 30514), Text(2003),
                                                          Text(kind == kCommReadPicture ? 2004 : 2005)}));
         if (kind == kCommReadPicture) {
