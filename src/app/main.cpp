@@ -11,6 +11,7 @@
 #include "main_window/qt_ui_host.h"
 #include "main_window/window_dispatch.h"
 #include "settings/ui/settings_windows.h"
+#include "tools/ui/tool_windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     RegisterChannelPlanEditors();
     SetToolWindow(ToolWindow::AppExport, ShowAppExportDialog);
     RegisterSettingsWindows();
+    RegisterToolWindows();
     RunStartup();
 
     int result = 0;

@@ -253,7 +253,11 @@ struct IdleOnExit {
 
 void SetTransferWindows(TransferWindows installed) { windows = std::move(installed); }
 
+TransferWindows InstalledTransferWindows() { return windows; }
+
 void SetToolTransferHooks(ToolTransferHooks installed) { tools = std::move(installed); }
+
+ToolTransferHooks InstalledToolTransferHooks() { return tools; }
 
 void InstallCommSessionHooks() {
     LinkSessionHooks hooks;
@@ -384,6 +388,7 @@ void RestartComm() {
         return;
     }
     InitPassMap(CurCommKind);
+    if (CurCommKind >= kCommReadRecordingList && CurCommKind <= kCommWritePicture) Call(tools.restart);
     SendProgramCmd();
 }
 

@@ -40,6 +40,8 @@ struct TransferWindows {
     std::function<void()> hidePictureProgress;
 };
 void SetTransferWindows(TransferWindows windows);
+// The windows installed now, so a window can add its own and put the others back when it closes.
+TransferWindows InstalledTransferWindows();
 
 // The requests and recognisers of the recording and picture transfers, installed by their
 // windows. A sender left empty has nothing to send: the transfer goes on to "END".
@@ -53,8 +55,12 @@ struct ToolTransferHooks {
     std::function<bool(std::span<const uint8_t> reply)> recordingOrPictureReply;
     std::function<void()> onPlayCmdReply;
     std::function<void(bool error)> notifyPlayModeOver;
+    // Retry after three failures, before the handshake is sent again: the tool rewinds to the
+    // request that went unanswered.
+    std::function<void()> restart;
 };
 void SetToolTransferHooks(ToolTransferHooks hooks);
+ToolTransferHooks InstalledToolTransferHooks();
 
 // Installs this module's step machine, model check, end, restart and password test as the
 // reply dispatcher's hooks. Every starter does so.
@@ -78,7 +84,8 @@ void EndComm(bool ok);
 // successful codeplug read adopted). CurCommKind and CommStep are 0 afterwards.
 void EndCommSession(bool ok);
 
-// Retry after three failures: the block plan starts again and the handshake is sent.
+// Retry after three failures: the block plan starts again (a tool kind's own restart hook runs)
+// and the handshake is sent.
 void RestartComm();
 
 // Whether the last transfer that ended succeeded.

@@ -95,6 +95,9 @@ void frmMain::ConnectFileAndRadioCommands() {
     connect(Action("MnuToolExtended"), &QAction::triggered, this, [this] {
         if (!IsCommandBusy() && OpenToolWindow(ToolWindow::ExtendedOptions, this)) ApplyContactColumnWidths();
     });
+    connectTool("MnuToolBootImage", ToolWindow::BootImage);
+    // Shown only in factory test mode.
+    connectTool("MnuHelpAutoTest", ToolWindow::ProductionExport);
     connect(Action("MnuToolUpdate"), &QAction::triggered, this,
             [] { StartExternalTool(ExternalTool::FirmwareUpdater); });
 }

@@ -104,7 +104,7 @@ void frmMain::BuildMenus() {
     AddEntry(tools, "MnuToolMode", 29004);
     AddEntry(tools, "MnuToolExtended", 29005);
     AddEntry(tools, "MnuToolUpdate", 29006);
-    Hide({AddEntry(tools, "MnuToolBootImage", 29007)});
+    AddEntry(tools, "MnuToolBootImage", 29007);
     AddEntry(tools, "MnuToolDefaultCH", 29008);
     AddEntry(tools, "MnuToolAnnex", 29009);
     AddEntry(tools, "MnuToolExportApp", 29010);

@@ -21,8 +21,17 @@ class QWidget;
 // Opens the window modally (or runs the command) and returns when it is done.
 using WindowOpener = std::function<void(QWidget* owner)>;
 
-// Windows of other subsystems that the Tools menu opens.
-enum class ToolWindow { ListImport, ListExport, DuplicateNameOption, AppExport, ExtendedOptions, AccessoryOptions };
+// Windows of other subsystems that the Tools menu (and the Help menu's production export) opens.
+enum class ToolWindow {
+    ListImport,
+    ListExport,
+    DuplicateNameOption,
+    AppExport,
+    ExtendedOptions,
+    AccessoryOptions,
+    BootImage,
+    ProductionExport,
+};
 
 void SetGridEditor(ListKind kind, WindowOpener opener);
 void SetTreePage(int node, WindowOpener opener);

@@ -353,21 +353,28 @@ namespace {
 
 TEST_F(FrmMainCommands, ToolEntriesOpenTheirRegisteredWindowsExceptWhileATransferRuns) {
     std::vector<ToolWindow> opened;
-    for (const ToolWindow tool :
-         {ToolWindow::ListImport, ToolWindow::ListExport, ToolWindow::DuplicateNameOption, ToolWindow::AppExport}) {
+    for (const ToolWindow tool : {ToolWindow::ListImport, ToolWindow::ListExport, ToolWindow::DuplicateNameOption,
+                                  ToolWindow::AppExport, ToolWindow::BootImage, ToolWindow::ProductionExport}) {
         SetToolWindow(tool, [&opened, tool, this](QWidget* owner) {
             EXPECT_EQ(owner, window.get());
             opened.push_back(tool);
         });
     }
     Open();
-    for (const char* entry : {"MnuToolIn", "MnuToolOut", "MnuToolMode", "MnuToolExportApp"}) Trigger(entry);
-    EXPECT_EQ(opened, (std::vector<ToolWindow>{ToolWindow::ListImport, ToolWindow::ListExport,
-                                               ToolWindow::DuplicateNameOption, ToolWindow::AppExport}));
+    for (const char* entry :
+         {"MnuToolIn", "MnuToolOut", "MnuToolMode", "MnuToolExportApp", "MnuToolBootImage", "MnuHelpAutoTest"}) {
+        Trigger(entry);
+    }
+    EXPECT_EQ(opened,
+              (std::vector<ToolWindow>{ToolWindow::ListImport, ToolWindow::ListExport, ToolWindow::DuplicateNameOption,
+                                       ToolWindow::AppExport, ToolWindow::BootImage, ToolWindow::ProductionExport}));
 
     opened.clear();
     CurCommKind = kCommReadRadioInfo;
-    for (const char* entry : {"MnuToolIn", "MnuToolOut", "MnuToolMode", "MnuToolExportApp"}) Trigger(entry);
+    for (const char* entry :
+         {"MnuToolIn", "MnuToolOut", "MnuToolMode", "MnuToolExportApp", "MnuToolBootImage", "MnuHelpAutoTest"}) {
+        Trigger(entry);
+    }
     CurCommKind = kCommIdle;
     EXPECT_TRUE(opened.empty());
     ClearWindowOpeners();

@@ -118,10 +118,11 @@ TEST_F(FrmMainFrame, MenuVisibilityFollowsEditionTestModeAndFlags) {
         EXPECT_EQ(window->Action("MnuViewDTMF")->isVisible(), c.flags[2] != 0);
         // Hidden for the whole run.
         for (const char* name : {"mnuEdit", "mnuFileBar0", "mnuFilePrint", "mnuProReadReset", "mnuProWriteReset",
-                                 "MnuToolBootImage", "MnuHelpContent"}) {
+                                 "MnuHelpContent"}) {
             EXPECT_FALSE(window->Action(name)->isVisible()) << name;
         }
         EXPECT_FALSE(window->menuBar()->actions().contains(window->Action("MnuListEdit")));
+        EXPECT_TRUE(window->Action("MnuToolBootImage")->isVisible());
     }
 }
 

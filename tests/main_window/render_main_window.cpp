@@ -48,6 +48,9 @@
 #include "settings/ui/frm_normal.h"
 #include "support/radio_emulator.h"
 #include "support/temp_dir.h"
+#include "tools/boot_image.h"
+#include "tools/ui/frm_auto_test.h"
+#include "tools/ui/frm_pic.h"
 
 namespace {
 
@@ -84,6 +87,24 @@ bool SaveMenus(frmMain& window, const QString& prefix) {
     return ok;
 }
 
+// The dialogs drawn in each language, with a colour ramp as the last power-on picture.
+bool SaveLanguageDialogs(QWidget* owner, const QString& prefix) {
+    for (int x = 0; x < kBootImageWidth; ++x) {
+        for (int y = 0; y < kBootImageHeight; ++y) {
+            const unsigned v = (x / 5u) * 2048 + (y / 2u) * 32 + (31 - x / 5u);
+            BootImage[BootPixelIndex(x, y)] = static_cast<uint8_t>(v >> 8);
+            BootImage[BootPixelIndex(x, y) + 1] = static_cast<uint8_t>(v);
+        }
+    }
+    BinToPicture();
+    Frm_Pic picture(owner);
+    picture.show();
+    QApplication::processEvents();
+    const bool ok = Save(&picture, prefix + "-dialog-power-on-picture");
+    picture.hide();
+    return ok;
+}
+
 // Each dialog as it opens, shown without running (no exec, no transfer).
 bool SaveDialogs(QWidget* owner) {
     bool ok = true;
@@ -102,6 +123,8 @@ bool SaveDialogs(QWidget* owner) {
     save(Frm_Export(owner), "list-export");
     save(Frm_ToolMode(owner), "duplicate-names");
     save(frm_dataExport(CurrentCodeplug, owner), "app-export");
+    save(Frm_AutoTest(owner), "production-export");
+    ok = SaveLanguageDialogs(owner, "english") && ok;
     return ok;
 }
 
@@ -280,6 +303,7 @@ int main(int argc, char* argv[]) {
             ok = SaveMenus(window, name) && ok;
             ok = SaveSettingsPages(&window, name) && ok;
             ok = SaveRecordEditors(&window, name) && ok;
+            ok = SaveLanguageDialogs(&window, name) && ok;
         }
         SetLanguage(1);
         window.Form_ReLoad();

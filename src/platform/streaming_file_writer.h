@@ -1,0 +1,44 @@
+#pragma once
+
+// A file too large to be held in memory, written in order through a buffer into a temporary sibling
+// file that replaces the target only when the whole file was written (the same temporary naming,
+// flush and rename as WriteFileAtomically). A failure at any point, or a writer dropped without
+// Commit, leaves the target as it was and no temporary file behind.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class StreamingFileWriter {
+  public:
+    // Opens the temporary sibling of `file`; ok() tells whether that worked.
+    explicit StreamingFileWriter(const std::filesystem::path& file, std::size_t bufferSize = 8 << 20);
+    StreamingFileWriter(const StreamingFileWriter&) = delete;
+    StreamingFileWriter& operator=(const StreamingFileWriter&) = delete;
+    ~StreamingFileWriter();
+
+    bool ok() const { return fd_ >= 0 && !failed_; }
+    // Appends the bytes; false once anything failed (nothing is taken after that).
+    bool Write(std::string_view bytes);
+    // Flushes, syncs and renames the temporary file over the target. False on any failure, and then
+    // the target is untouched and the temporary file removed.
+    bool Commit();
+
+  private:
+    bool Flush();
+    bool WriteOut(const char* data, std::size_t size);
+    void Discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    std::filesystem::path folder_;
+    std::optional<mode_t> mode_;
+    int fd_ = -1;
+    bool failed_ = false;
+    std::string buffer_;
+    std::size_t used_ = 0;
+};

@@ -1,0 +1,69 @@
+// The streaming atomic writer: the file appears whole or not at all.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/streaming_file_writer.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StreamingFileWriterTest, PiecesOfAnySizeBecomeTheFileOnCommitOnly) {
+    TempDir dir;
+    dir.write("out.txt", "old contents that are longer than nothing");
+    ::chmod(dir.file("out.txt").c_str(), 0640);
+    std::string expected;
+    {
+        StreamingFileWriter writer(dir.file("out.txt"), 16);
+        ASSERT_TRUE(writer.ok());
+        // Smaller than the buffer, filling it exactly, larger than it, empty.
+        for (const std::string& piece : {std::string("abc"), std::string(13, 'x'), std::string(40, 'y'), std::string(),
+                                         std::string(16, 'z'), std::string("end")}) {
+            ASSERT_TRUE(writer.Write(piece));
+            expected += piece;
+        }
+        EXPECT_EQ(dir.read("out.txt"), "old contents that are longer than nothing") << "untouched until the commit";
+        ASSERT_TRUE(writer.Commit());
+    }
+    EXPECT_EQ(dir.read("out.txt"), expected);
+    EXPECT_EQ(fs::status(dir.file("out.txt")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"out.txt"});
+}
+
+TEST(StreamingFileWriterTest, AWriterDroppedOrFailingLeavesTheTargetAndNoTemporaryFile) {
+    TempDir dir;
+    dir.write("kept.txt", "kept");
+    {
+        StreamingFileWriter writer(dir.file("kept.txt"), 4);
+        ASSERT_TRUE(writer.Write("a much longer replacement"));
+        EXPECT_EQ(FolderEntries(dir.path()).size(), 2u) << "the temporary sibling";
+    }
+    EXPECT_EQ(dir.read("kept.txt"), "kept");
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"kept.txt"});
+
+    StreamingFileWriter nowhere(dir.file("no/folder/out.txt"));
+    EXPECT_FALSE(nowhere.ok());
+    EXPECT_FALSE(nowhere.Write("x"));
+    EXPECT_FALSE(nowhere.Commit());
+    EXPECT_FALSE(fs::exists(dir.file("no")));
+}
+
+TEST(StreamingFileWriterTest, ALinkKeepsPointingAtTheReplacedFile) {
+    TempDir dir;
+    dir.write("real.txt", "old");
+    fs::create_symlink(dir.file("real.txt"), dir.file("link.txt"));
+    StreamingFileWriter writer(dir.file("link.txt"));
+    ASSERT_TRUE(writer.Write("new"));
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.txt")));
+    EXPECT_EQ(dir.read("real.txt"), "new");
+}
+
+}  // namespace
