@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "link/comm_session.h"
@@ -10,21 +8,9 @@
 #include "link/memory_image.h"
 #include "link/passes.h"
 #include "link/password.h"
-#include "link/transfer.h"
-#include "link/transfer_progress.h"
 #include "main_window/main_window_fixture.h"
+#include "support/immediate_progress.h"
 #include "support/radio_emulator.h"
-
-// The progress window's part without a window: the first tick runs the transfer at once.
-class ImmediateProgress : public ProgressView {
-  public:
-    void SetCaption(std::string_view) override {}
-    void SetLabel(std::string_view) override {}
-    void SetBar(int32_t) override {}
-    void SetPercentText(std::string_view) override {}
-    void ShowModal(const std::function<void()>& firstTick) override { firstTick(); }
-    void Unload() override {}
-};
 
 // The main window against the radio emulator: the link starts and ends each test from scratch, the
 // emulator answers as an empty radio on the program's port, and `Host` answers the questions.
