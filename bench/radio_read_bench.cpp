@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +24,7 @@
 #include "link/comm_session.h"
 #include "link/time_check.h"
 #include "link/transfer.h"
-#include "link/transfer_progress.h"
+#include "support/immediate_progress.h"
 #include "support/radio_emulator.h"
 #include "support/sample_codeplug.h"
 #include "support/temp_dir.h"
@@ -57,16 +56,6 @@ class SilentUi : public SilentUiHost {
     int questions = 0;
 };
 
-class NoWindow : public ProgressView {
-  public:
-    void SetCaption(std::string_view) override {}
-    void SetLabel(std::string_view) override {}
-    void SetBar(int32_t) override {}
-    void SetPercentText(std::string_view) override {}
-    void ShowModal(const std::function<void()>& firstTick) override { firstTick(); }
-    void Unload() override {}
-};
-
 class KeepClock : public TimeCheckView {
   public:
     std::optional<bool> AskPcTime(std::string_view, bool) override { return false; }
@@ -92,7 +81,7 @@ void RunTransfer(benchmark::State& state, Transfer transfer, bool paced) {
     RadioEmulator radio;
     radio.PresetEmptyRadio();
     CommPort = radio.devicePath();
-    NoWindow progress;
+    ImmediateProgress progress;
     KeepClock clock;
     bool allDone = true;
     const auto full = FullCodeplug();

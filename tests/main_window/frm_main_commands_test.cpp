@@ -31,7 +31,7 @@
 #include "link/ui/modal_driver.h"
 #include "main_window/commands/file_commands.h"
 #include "main_window/main_grid_model.h"
-#include "main_window/main_window_fixture.h"
+#include "main_window/main_window_radio_fixture.h"
 #include "main_window/small_codeplug.h"
 #include "main_window/window_dispatch.h"
 #include "support/radio_emulator.h"
@@ -62,30 +62,8 @@ class WindowUiHost : public LinkUiHost {
         }
     }
 
-    std::vector<std::string> texts() const {
-        std::vector<std::string> shown;
-        for (const auto& message : messages) shown.push_back(message.text);
-        return shown;
-    }
-
     QString modalDuringTransfer;
     std::vector<int> barValues;
-};
-
-// The progress window's part without a window, for putting a codeplug into the radio before the
-// test: the first tick runs the transfer at once.
-class ImmediateProgress : public ProgressView {
-  public:
-    void SetCaption(std::string_view) override {}
-    void SetLabel(std::string_view) override {}
-    void SetBar(int32_t) override {}
-    void SetPercentText(std::string_view) override {}
-    void ShowModal(const std::function<void()>& firstTick) override {
-        ++shown;
-        firstTick();
-    }
-    void Unload() override {}
-    int shown = 0;
 };
 
 // The time check answered OK without a window.
@@ -94,29 +72,11 @@ class ConfirmingTimeCheck : public TimeCheckView {
     std::optional<bool> AskPcTime(std::string_view, bool checked) override { return checked; }
 };
 
-class FrmMainCommands : public MainWindowTest {
+class FrmMainCommands : public MainWindowRadioTest<WindowUiHost> {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        ResetLinkState();
-        ResetMemoryImage();
-        ResetPassState();
-        ResetCommSession();
-        ResetPassWordState();
-        SetLinkTimeScale(1.0);
-        CommPort = radio_.devicePath();
-        radio_.PresetEmptyRadio();
+        MainWindowRadioTest::SetUp();
         SaveDataToFileBuf();
-    }
-
-    void TearDown() override {
-        window.reset();
-        ResetCommSession();
-        ResetPassState();
-        ResetMemoryImage();
-        SetLinkTimeScale(1.0);
-        ResetLinkState();
-        MainWindowTest::TearDown();
     }
 
     // The window with its own link windows: the progress window runs the transfer from its timer;
@@ -153,7 +113,7 @@ class FrmMainCommands : public MainWindowTest {
         SaveDataToFileBuf();
         ImmediateProgress progress;
         ConfirmingTimeCheck timeCheck;
-        ASSERT_TRUE(StartProgramWrite(progress, timeCheck)) << ::testing::PrintToString(ui_.texts());
+        ASSERT_TRUE(StartProgramWrite(progress, timeCheck)) << ::testing::PrintToString(Texts());
         TypedPassWord = CurrentCodeplug.RadioSet.Option.ProgramPassWord.text();
         InitAllData();
         SaveDataToFileBuf();
@@ -164,9 +124,6 @@ class FrmMainCommands : public MainWindowTest {
     }
 
     static std::string Text(int32_t key) { return GetLanguageText(key); }
-
-    RadioEmulator radio_;
-    WindowUiHost ui_;
 };
 
 TEST_F(FrmMainCommands, ProgramReadFillsTheGridsWithTheRadiosCodeplug) {
@@ -178,7 +135,7 @@ TEST_F(FrmMainCommands, ProgramReadFillsTheGridsWithTheRadiosCodeplug) {
     ui_.QueueAnswer(MsgAnswer::Ok);
     Trigger("TCommRead");
 
-    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(99105), Text(2004)}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Text(99105), Text(2004)}));
     EXPECT_EQ(ui_.modalDuringTransfer, "FrmProgress");
     // The radio keeps eight bytes of a channel name.
     EXPECT_TRUE(RowShows(ListKind::Channel, 1, "Repeater"));
@@ -204,8 +161,8 @@ TEST_F(FrmMainCommands, ProgramWriteSendsTheCodeplugToTheRadio) {
     ConfirmTimeCheckWhenItOpens();
     Trigger("MnuProWrite");
 
-    EXPECT_EQ(ui_.texts().front(), Text(99106));
-    EXPECT_TRUE(LastCommSucceeded()) << ::testing::PrintToString(ui_.texts());
+    EXPECT_EQ(Texts().front(), Text(99106));
+    EXPECT_TRUE(LastCommSucceeded()) << ::testing::PrintToString(Texts());
     EXPECT_EQ(ui_.modalDuringTransfer, "FrmProgress");
     // Both radio IDs are marked used in the radio's bitmap, the first one's record holds its ID.
     EXPECT_EQ(radio_.Peek(kRadioIdBitmap, 1)[0] & 0x03, 0x03);
@@ -230,7 +187,7 @@ TEST_F(FrmMainCommands, ASilentRadioEndsTheReadWithItsFailureAndKeepsTheData) {
     ui_.QueueAnswer(MsgAnswer::Cancel);  // no reply: Retry or Cancel
     Trigger("mnuProRead");
 
-    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(99105), Text(2003), Text(2006)}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Text(99105), Text(2003), Text(2006)}));
     EXPECT_TRUE(CurrentCodeplug == *before);
     EXPECT_TRUE(RowShows(ListKind::Channel, 1, "Repeater A"));
     EXPECT_TRUE(window->windowTitle().contains("mine.rdt"));
@@ -292,7 +249,7 @@ TEST_F(FrmMainCommands, OpenThroughTheMenuShowsTheFilesLists) {
     ui_.QueueFileName(path);
     Trigger("TOpenFile");
 
-    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{"Load File OK"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Load File OK"}));
     EXPECT_TRUE(RowShows(ListKind::Channel, 1, "Repeater A"));
     EXPECT_TRUE(RowShows(ListKind::Zone, 2, "Country"));
     EXPECT_TRUE(window->windowTitle().contains(QString::fromStdString(path))) << window->windowTitle().toStdString();

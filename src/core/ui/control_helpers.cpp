@@ -79,6 +79,16 @@ void LayOutLabelFieldDialog(QDialog* dialog, QLabel* label, QWidget* field, QPus
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QHBoxLayout* CloseButtonRow(QDialog* dialog, QPushButton* close) {
+    close->setObjectName("CommandClose");
+    close->setDefault(true);
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(close);
+    return row;
+}
+
 void SetUpBandTextBox(QPlainTextEdit* box) {
     box->setReadOnly(true);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);

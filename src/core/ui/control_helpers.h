@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QDialog;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -19,6 +20,10 @@ class QWidget;
 // names (the caller names the field); OK is the default.
 void LayOutLabelFieldDialog(QDialog* dialog, QLabel* label, QWidget* field, QPushButton* ok, QPushButton* cancel,
                             Qt::Alignment labelAlignment = {});
+
+// The bottom row of a dialog that only shows: `close` at the right, named CommandClose, the default
+// button, closing the dialog as accepted. The caller adds the row to its layout.
+QHBoxLayout* CloseButtonRow(QDialog* dialog, QPushButton* close);
 
 // For controls placed by geometry: the label's right edge comes gap pixels left of the field; its
 // top stays. Controls in a layout are placed by the layout instead.

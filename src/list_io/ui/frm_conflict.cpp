@@ -1,12 +1,12 @@
 #include "list_io/ui/frm_conflict.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/language.h"
+#include "core/ui/control_helpers.h"
 #include "core/ui/form_language.h"
 
 namespace {
@@ -31,18 +31,11 @@ Frm_Conflict::Frm_Conflict(const std::vector<std::string>& log, QWidget* parent)
         item->setTextAlignment(Qt::AlignCenter);
         MSFlexGrid1->setItem(static_cast<int>(r), 0, item);
     }
-    CommandClose->setObjectName("CommandClose");
-    CommandClose->setDefault(true);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MSFlexGrid1);
-    layout->addLayout(buttons);
+    layout->addLayout(CloseButtonRow(this, CommandClose));
     resize(560, 400);
 
-    connect(CommandClose, &QPushButton::clicked, this, &QDialog::accept);
     LoadFormLanguage(this);
     SetCloseCaption(this);
 }

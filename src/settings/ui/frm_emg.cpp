@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -49,8 +48,6 @@ FrmEMG::FrmEMG(QWidget* parent)
     bandBox_->setObjectName(QString("Text1_%1").arg(kBand));
     remarkBox_->setObjectName(QString("Text1_%1").arg(kRepairReason));
     Frame1->setObjectName("Frame1");
-    CommandClose->setObjectName("CommandClose");
-    CommandClose->setDefault(true);
 
     // The model row names the program's own model whatever the radio said.
     Combo1->setEnabled(false);
@@ -104,15 +101,11 @@ FrmEMG::FrmEMG(QWidget* parent)
     }
     Frame1->setLayout(dealer);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Frame1);
-    layout->addLayout(buttons);
+    layout->addLayout(CloseButtonRow(this, CommandClose));
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(CommandClose, &QPushButton::clicked, this, &QDialog::accept);
 
     SetEMGCaptions();
     ShowByData();

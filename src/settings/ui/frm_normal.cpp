@@ -1,7 +1,6 @@
 #include "settings/ui/frm_normal.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,16 +44,10 @@ Frm_Normal::Frm_Normal(QWidget* parent) : QDialog(parent), CommandClose(new QPus
     }
     rows->setColumnStretch(1, 1);
 
-    CommandClose->setObjectName("CommandClose");
-    CommandClose->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
-    layout->addLayout(buttons);
+    layout->addLayout(CloseButtonRow(this, CommandClose));
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(CommandClose, &QPushButton::clicked, this, &QDialog::accept);
 
     SetNormalCaptions();
     ShowNormalData();

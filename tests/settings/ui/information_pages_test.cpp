@@ -28,48 +28,20 @@
 #include "link/transfer.h"
 #include "link/transfer_progress.h"
 #include "link/ui/modal_driver.h"
-#include "main_window/main_window_fixture.h"
+#include "main_window/main_window_radio_fixture.h"
 #include "settings/ui/settings_windows.h"
 #include "support/radio_emulator.h"
 
 namespace {
 
-// The progress window's part without a window: the first tick runs the transfer at once.
-class ImmediateProgress : public ProgressView {
-  public:
-    void SetCaption(std::string_view) override {}
-    void SetLabel(std::string_view) override {}
-    void SetBar(int32_t) override {}
-    void SetPercentText(std::string_view) override {}
-    void ShowModal(const std::function<void()>& firstTick) override { firstTick(); }
-    void Unload() override {}
-};
-
 std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-class InformationPagesTest : public MainWindowTest {
+class InformationPagesTest : public MainWindowRadioTest<LinkUiHost> {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        ResetLinkState();
-        ResetMemoryImage();
-        ResetPassState();
-        ResetCommSession();
-        ResetPassWordState();
-        SetLinkTimeScale(1.0);
-        CommPort = radio_.devicePath();
-        radio_.PresetEmptyRadio();
+        MainWindowRadioTest::SetUp();
         frmMain::RegisterTreeCommands();
         RegisterSettingsWindows();
-    }
-    void TearDown() override {
-        window.reset();
-        ResetCommSession();
-        ResetPassState();
-        ResetMemoryImage();
-        SetLinkTimeScale(1.0);
-        ResetLinkState();
-        MainWindowTest::TearDown();
     }
 
     static QString BoxText(QDialog* dialog, int index) {
@@ -80,15 +52,6 @@ class InformationPagesTest : public MainWindowTest {
         return {};
     }
     static QString LabelText(QDialog* dialog, const char* name) { return dialog->findChild<QLabel*>(name)->text(); }
-
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> shown;
-        for (const auto& message : ui_.messages) shown.push_back(message.text);
-        return shown;
-    }
-
-    RadioEmulator radio_;
-    LinkUiHost ui_;
 };
 
 TEST_F(InformationPagesTest, NodeTwentyEightShowsTheRadiosProductionDataOnceThePortIsClosed) {
