@@ -265,11 +265,15 @@ TEST_F(PictureTransferTest, NothingStartsWithoutAPictureOrAConfirmation) {
     EXPECT_TRUE(radio_.Log().empty());
     EXPECT_FALSE(IsCommOpen());
     EXPECT_EQ(CurCommKind, kCommIdle);
-    // A port that cannot be opened: text 2002, idle again.
+    // A port that cannot be opened: text 2002 with the reason, idle again.
     CommPort = "/dev/no-such-port-vr70m";
     ui_.messages.clear();
     EXPECT_FALSE(Run(kCommReadPicture));
-    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{Text(30513), Text(2002)}));
+    const std::vector<std::string> texts = ui_.texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], Text(30513));
+    EXPECT_TRUE(texts[1].starts_with(Text(2002))) << texts[1];
+    EXPECT_NE(texts[1].find(CommPort), std::string::npos) << texts[1];
     ExpectIdle();
 }
 
