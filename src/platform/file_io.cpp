@@ -121,6 +121,10 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
             return result;
         }
         if (::fstat(fd.get(), &result.info) != 0 || !S_ISREG(result.info.st_mode)) return result;
+        // Not blocking was for the open only; a read of a regular file may wait (a lock, a network
+        // file system) and must not fail with EAGAIN instead.
+        const int flags = ::fcntl(fd.get(), F_GETFL);
+        if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return result;
         if (wholeOrNothing && static_cast<uintmax_t>(result.info.st_size) > limit) {
             result.truncated = true;
             return result;
