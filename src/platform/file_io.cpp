@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,16 +86,29 @@ std::optional<pid_t> TemporaryOwner(std::string_view name, std::string_view pref
 
 bool IsRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
 
+// A save holds this lock on its temporary file until the file is renamed or removed.
+bool IsLockedBySave(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; }
+
 // A save killed mid-write leaves its temporary file; the next save of the same file removes those
-// whose process is gone. One of a running process may be a save in progress and stays.
-void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        const auto owner = TemporaryOwner(name, prefix);
-        if (!owner || *owner <= 0 || IsRunning(*owner)) continue;
-        struct stat info {};
-        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(it->path().c_str());
+// whose process is gone. One of a running process may be a save in progress and stays, and so does
+// one still locked: its process id may be of another machine sharing the folder, or of another
+// process id namespace. Never throws: the save it follows has already succeeded.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) noexcept {
+    try {
+        std::error_code error;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            const fs::path& path = it->path();
+            const auto owner = TemporaryOwner(path.filename().string(), prefix);
+            if (!owner || *owner <= 0 || IsRunning(*owner)) continue;
+            // Not a link, and a FIFO's open does not wait.
+            UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            struct stat info {};
+            if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || IsLockedBySave(fd.get())) {
+                continue;
+            }
+            ::unlink(path.c_str());
+        }
+    } catch (...) {
     }
 }
 
@@ -121,6 +135,10 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
             return result;
         }
         if (::fstat(fd.get(), &result.info) != 0 || !S_ISREG(result.info.st_mode)) return result;
+        // Not blocking was for the open only; a read of a regular file may wait (a lock, a network
+        // file system) and must not fail with EAGAIN instead.
+        const int flags = ::fcntl(fd.get(), F_GETFL);
+        if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return result;
         if (wholeOrNothing && static_cast<uintmax_t>(result.info.st_size) > limit) {
             result.truncated = true;
             return result;
@@ -183,6 +201,7 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
         if (fd < 0) return false;
         // Nothing below throws, so the temporary file is always either renamed or removed.
         UniqueFd written(fd);
+        ::flock(fd, LOCK_EX | LOCK_NB);  // tells a save elsewhere that this file is in use; best effort
         const bool ok = WriteAll(fd, bytes) && (!mode || ::fchmod(fd, *mode) == 0) && ::fsync(fd) == 0 &&
                         written.Close() && ::rename(temporary.c_str(), target.c_str()) == 0;
         if (!ok) {

@@ -1,6 +1,8 @@
 #include "platform/file_io.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -262,6 +264,26 @@ TEST(WriteFileAtomically, RemovesTheTemporaryFilesOfEndedSavesOfTheSameFile) {
     EXPECT_EQ(dir.read("a.rdt"), "new");
     for (const auto& c : cases) EXPECT_EQ(fs::exists(dir.file(c.name)), !c.removed) << c.name;
     EXPECT_EQ(dir.read(".a.rdt." + ended + "-1.tmp/inside"), "kept");
+}
+
+TEST(WriteFileAtomically, KeepsATemporaryFileThatASaveElsewhereStillHolds) {
+    // Its process id says nothing when the save runs on another machine sharing the folder or in
+    // another process id namespace: the lock a save holds on its temporary file tells instead.
+    TempDir dir;
+    dir.write("a.rdt", "old");
+    const std::string name = ".a.rdt." + std::to_string(EndedProcessId()) + "-0.tmp";
+    dir.write(name, "being written");
+    {
+        const int held = ::open(dir.file(name).c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        ASSERT_TRUE(WriteFileAtomically(dir.file("a.rdt"), "new"));
+        EXPECT_EQ(dir.read(name), "being written");
+        ::close(held);
+    }
+    ASSERT_TRUE(WriteFileAtomically(dir.file("a.rdt"), "newer"));
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"a.rdt"});
+    EXPECT_EQ(dir.read("a.rdt"), "newer");
 }
 
 TEST(CreateFileIfMissing, CreatesAnEmptyFileAndKeepsAnExistingOne) {
