@@ -112,8 +112,10 @@ TEST_F(FileCommandTest, SaveAsThatIsCancelledOrFailsKeepsTheName) {
 }
 
 // The save question of New and of Program Read: Yes goes on only once the save succeeded; Cancel
-// and No go on to the confirmation.
-TEST_F(FileCommandTest, NewGoesOnAfterTheSaveQuestionOnlyWhenNothingIsLost) {
+// and No go on to the confirmation. Restore Defaults has no confirmation of its own: the save question
+// is the only thing between the user's unsaved work and the reset, so Cancel (Escape answers Cancel)
+// and a failed save keep everything.
+TEST_F(FileCommandTest, NewAndTheDefaultsEntryGoOnAfterTheSaveQuestionOnlyWhenNothingIsLost) {
     enum class Target { Titled, Unwritable, Untitled };
     struct Case {
         const char* name;
@@ -123,6 +125,7 @@ TEST_F(FileCommandTest, NewGoesOnAfterTheSaveQuestionOnlyWhenNothingIsLost) {
         CommandOutcome outcome;
         std::vector<std::string> texts;  // after the save question
         bool saved;
+        bool defaults = false;  // Restore Defaults rather than New
     };
     const std::string confirm = Text(99112);
     const Case cases[] = {
@@ -169,6 +172,24 @@ TEST_F(FileCommandTest, NewGoesOnAfterTheSaveQuestionOnlyWhenNothingIsLost) {
          {confirm},
          false},
         {"no, confirmed", Target::Titled, {MsgAnswer::No, MsgAnswer::Ok}, {}, CommandOutcome::Done, {confirm}, false},
+        {"defaults: yes, saved",
+         Target::Titled,
+         {MsgAnswer::Yes, MsgAnswer::Ok},
+         {},
+         CommandOutcome::Done,
+         {SaveQuestionFor("mine.rdt"), "Save File OK"},
+         true,
+         true},
+        {"defaults: yes, save failed",
+         Target::Unwritable,
+         {MsgAnswer::Yes, MsgAnswer::Ok},
+         {},
+         CommandOutcome::Cancelled,
+         {SaveQuestionFor("lost.rdt"), Text(99113)},
+         false,
+         true},
+        {"defaults: no", Target::Titled, {MsgAnswer::No}, {}, CommandOutcome::Done, {}, false, true},
+        {"defaults: cancel", Target::Titled, {MsgAnswer::Cancel}, {}, CommandOutcome::Cancelled, {}, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,7 +218,7 @@ TEST_F(FileCommandTest, NewGoesOnAfterTheSaveQuestionOnlyWhenNothingIsLost) {
         for (const MsgAnswer answer : c.answers) ui_.QueueAnswer(answer);
         ui_.messages.clear();
 
-        EXPECT_EQ(FileNew(), c.outcome);
+        EXPECT_EQ(c.defaults ? SettingsInit() : FileNew(), c.outcome);
 
         std::vector<std::string> expected{Msg(9001)};
         expected.insert(expected.end(), c.texts.begin(), c.texts.end());
@@ -205,6 +226,7 @@ TEST_F(FileCommandTest, NewGoesOnAfterTheSaveQuestionOnlyWhenNothingIsLost) {
         EXPECT_EQ(ui_.messages.front().buttons, MsgButtons::YesNoCancel);
         EXPECT_EQ(ui_.messages.front().icon, MsgIcon::Exclamation);
         EXPECT_EQ(std::filesystem::exists(files_.file("mine.rdt")), c.saved);
+        EXPECT_EQ(SilentNew, 0);
         if (c.outcome == CommandOutcome::Done) {
             ExpectNewCodeplug();
         } else {
@@ -228,61 +250,6 @@ TEST_F(FileCommandTest, TheDefaultsEntryRunsNewWithoutItsConfirmation) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{Msg(9001)}));
     ExpectNewCodeplug();
     EXPECT_EQ(SilentNew, 0);
-}
-
-// Restore Defaults has no confirmation of its own: the save question is the only thing between the
-// user's unsaved work and the reset, so Cancel (Escape answers Cancel) and a failed save keep everything.
-TEST_F(FileCommandTest, TheDefaultsEntryResetsOnlyWhenNothingUnsavedIsLost) {
-    enum class Target { Titled, Unwritable };
-    struct Case {
-        const char* name;
-        Target target;
-        std::vector<MsgAnswer> answers;
-        CommandOutcome outcome;
-        std::vector<std::string> texts;  // after the save question
-        bool saved;
-    };
-    const Case cases[] = {
-        {"yes, saved", Target::Titled, {MsgAnswer::Yes, MsgAnswer::Ok}, CommandOutcome::Done,
-         {SaveQuestionFor("mine.rdt"), "Save File OK"}, true},
-        {"yes, save failed", Target::Unwritable, {MsgAnswer::Yes, MsgAnswer::Ok}, CommandOutcome::Cancelled,
-         {SaveQuestionFor("lost.rdt"), Text(99113)}, false},
-        {"no", Target::Titled, {MsgAnswer::No}, CommandOutcome::Done, {}, false},
-        {"cancel", Target::Titled, {MsgAnswer::Cancel}, CommandOutcome::Cancelled, {}, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove(files_.file("mine.rdt"));
-        CurrentCodeplug = Codeplug{};
-        CurrentCodeplug.ChannelList[0].Valid = 1;
-        CurrentCodeplug.ChannelList[0].Name = "Mine";
-        SaveDataToFileBuf();
-        ListClipboard.HasData[0] = true;
-        if (c.target == Target::Titled) {
-            TitleAs("mine.rdt");
-        } else {
-            CurFileName = UnwritablePath();
-            IsNewFile = false;
-        }
-        const std::string name = CurFileName;
-        ChangeData();
-        for (const MsgAnswer answer : c.answers) ui_.QueueAnswer(answer);
-        ui_.messages.clear();
-
-        EXPECT_EQ(SettingsInit(), c.outcome);
-
-        std::vector<std::string> expected{Msg(9001)};
-        expected.insert(expected.end(), c.texts.begin(), c.texts.end());
-        EXPECT_EQ(Texts(), expected);
-        EXPECT_EQ(std::filesystem::exists(files_.file("mine.rdt")), c.saved);
-        EXPECT_EQ(SilentNew, 0);
-        if (c.outcome == CommandOutcome::Done) {
-            ExpectNewCodeplug();
-        } else {
-            ExpectChangedDataKept(name);
-            EXPECT_TRUE(ListClipboard.HasData[0]);
-        }
-    }
 }
 
 TEST_F(FileCommandTest, OpenLoadsTheChosenFileAndGivesTheZoneNames) {
