@@ -1,6 +1,7 @@
 #include "platform/streaming_file_writer.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,22 +12,75 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Writing through a link replaces the file it points to, not the link.
+fs::path WriteTarget(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_symlink(file, error)) return file;
+    auto target = fs::canonical(file, error);
+    return error ? file : target;
+}
+
+// A save's temporary sibling is ".<name>.<pid>-<n>.tmp"; this is the part before the pid.
+std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+
+// The rename needs only the folder's permission, so the file's own is asked here. No write bit at
+// all means marked read-only, which holds for a superuser too (access() would let one through).
+bool MayReplace(const fs::path& target, const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) return false;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    return ::access(target.c_str(), W_OK) == 0;
+}
+
+// The process id of a temporary sibling's name, when the name is one a save of this file gives.
+std::optional<pid_t> TemporaryOwner(std::string_view name, std::string_view prefix) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (name.size() <= prefix.size() + kSuffix.size() || !name.starts_with(prefix) || !name.ends_with(kSuffix)) {
+        return std::nullopt;
+    }
+    const std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+    const auto dash = middle.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.size() <= 9 &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))));
+}
+
+bool IsRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+// A save killed mid-write leaves its temporary file; the next save of the same file removes those
+// whose process is gone. One of a running process may be a save in progress and stays.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const auto owner = TemporaryOwner(name, prefix);
+        if (!owner || *owner <= 0 || IsRunning(*owner)) continue;
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(it->path().c_str());
+    }
+}
+
+}  // namespace
+
 StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t bufferSize) {
     static std::atomic<unsigned> counter{0};
     try {
-        std::error_code error;
-        target_ = file;
-        // Writing through a link replaces the file it points to, not the link.
-        if (fs::is_symlink(file, error)) {
-            auto resolved = fs::canonical(file, error);
-            if (!error) target_ = resolved;
-        }
+        target_ = WriteTarget(file);
         struct stat old {};
-        if (::stat(target_.c_str(), &old) == 0) mode_ = old.st_mode & 07777;
+        if (::stat(target_.c_str(), &old) == 0) {
+            if (!MayReplace(target_, old)) return;
+            mode_ = old.st_mode & 07777;  // the replacement keeps the old permissions; a new file gets the usual ones
+        }
         folder_ = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+        const std::string prefix = TemporaryPrefix(target_);
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            temporary_ = folder_ / ("." + target_.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                    std::to_string(counter++) + ".tmp");
+            temporary_ = folder_ / (prefix + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
             fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
@@ -96,6 +150,10 @@ bool StreamingFileWriter::Commit() {
     if (dir >= 0) {
         ::fsync(dir);  // makes the rename itself durable; not worth failing over
         ::close(dir);
+    }
+    try {
+        RemoveStaleTemporaries(folder_, TemporaryPrefix(target_));
+    } catch (...) {  // the file is saved; a leftover stays for the next save
     }
     return true;
 }
