@@ -1,9 +1,11 @@
 #pragma once
 
-// A file too large to be held in memory, written in order through a buffer into a temporary sibling
-// file that replaces the target only when the whole file was written (the same temporary naming,
-// flush and rename as WriteFileAtomically). A failure at any point, or a writer dropped without
-// Commit, leaves the target as it was and no temporary file behind.
+// A file written in order through a buffer into a temporary sibling file that replaces the target only
+// when the whole file was written; WriteFileAtomically is this writer without a buffer, so both keep
+// the same rules: an existing target the user may not write (or not a regular file) is refused, the
+// replacement keeps the old permissions, a link keeps pointing at the replaced file, and a commit
+// removes temporary siblings left by a process that no longer runs. A failure at any point, or a
+// writer dropped without Commit, leaves the target as it was and no temporary file behind.
 
 #include <sys/types.h>
 

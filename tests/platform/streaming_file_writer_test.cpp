@@ -66,4 +66,22 @@ TEST(StreamingFileWriterTest, ALinkKeepsPointingAtTheReplacedFile) {
     EXPECT_EQ(dir.read("real.txt"), "new");
 }
 
+TEST(StreamingFileWriterTest, KeepsTheSameRulesAsTheWholeFileSave) {
+    TempDir dir;
+    dir.write("locked.txt", "locked");
+    ::chmod(dir.file("locked.txt").c_str(), 0444);
+    StreamingFileWriter locked(dir.file("locked.txt"));
+    EXPECT_FALSE(locked.ok()) << "a read-only file is refused";
+    EXPECT_FALSE(locked.Write("x"));
+    EXPECT_FALSE(locked.Commit());
+    EXPECT_EQ(dir.read("locked.txt"), "locked");
+
+    // A temporary sibling left by a process that is gone goes with the next commit.
+    dir.write(".out.txt.999999999-0.tmp", "left by a killed save");
+    StreamingFileWriter writer(dir.file("out.txt"));
+    ASSERT_TRUE(writer.Write("new"));
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"locked.txt", "out.txt"}));
+}
+
 }  // namespace
