@@ -62,7 +62,7 @@ enum class CommitEnd {
     Refused,  // a check refused: nothing written, the dialog stays on the record
     Close,    // OK: written, the dialog closes (the main window redraws the row)
     Moved,    // Previous or Next: written, the row left redrawn, the next record loaded
-    Ignored,  // Previous on the first or Next on the last record: nothing done
+    Ignored,  // Previous on the first or Next on the last record, or a row outside the list: nothing done
 };
 
 struct CommitResult {
@@ -87,7 +87,7 @@ class RecordEditorModel {
     StepButtons Steps() const { return GetStepButtons(kind_, Row()); }
     std::string Caption(std::string_view captionText) const;
 
-    // Loads record Row(): on opening and after every Previous or Next.
+    // Loads record Row(): on opening and after every Previous or Next; a row outside the list loads nothing.
     void Load();
 
     // A commit timer sets the pending action on every click and commits once, on its tick.

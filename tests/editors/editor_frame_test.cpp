@@ -155,6 +155,22 @@ TEST_F(Pipeline, NoStepBeyondTheList) {
     EXPECT_TRUE(host.refreshedRows.empty());
 }
 
+TEST_F(Pipeline, ARowOutsideTheListIsNeitherReadNorWritten) {
+    const Codeplug before = cp;
+    for (const int32_t row : {0, -1, 33}) {
+        SCOPED_TRACE(row);
+        OpenOn(ListKind::EncryptCode, row);
+        editor.Load();
+        for (const PendingAction action : {PendingAction::Ok, PendingAction::Previous, PendingAction::Next}) {
+            EXPECT_EQ(editor.Commit(action).end, CommitEnd::Ignored);
+        }
+        EXPECT_TRUE(editor.calls.empty());
+        EXPECT_EQ(RowOf(ListKind::EncryptCode), row);
+    }
+    EXPECT_TRUE(cp == before);
+    EXPECT_TRUE(host.refreshedRows.empty());
+}
+
 TEST_F(Pipeline, ThePendingActionCanChangeBeforeTheCommit) {
     // A commit timer: OK, then Next before the tick; the commit runs once, as Next.
     editor.SetPendingAction(PendingAction::Ok);
