@@ -107,6 +107,12 @@ class RecordEditorModel {
     virtual void MaintainReferences() {}
     virtual int16_t SubIndex() const { return 0; }
 
+    // The edited entry of one of the codeplug's lists; the hooks run only for a row inside the list.
+    template <class Record, std::size_t N>
+    Record& EntryOf(FixedList<Record, N> Codeplug::*list) {
+        return (Data().*list)[static_cast<std::size_t>(Index())];
+    }
+
   private:
     Codeplug& cp_;
     ListKind kind_;
@@ -126,8 +132,7 @@ class WorkingCopyModel : public RecordEditorModel {
     Record edit{};
 
   protected:
-    Record& Stored() { return (Data().*list_)[static_cast<std::size_t>(Index())]; }
-    const Record& Stored() const { return (Data().*list_)[static_cast<std::size_t>(Index())]; }
+    Record& Stored() { return this->EntryOf(list_); }
 
     // The copy into the editor's own state (box texts, choices).
     virtual void LoadCopy() = 0;

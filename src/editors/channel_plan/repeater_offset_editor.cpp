@@ -34,11 +34,11 @@ RepeaterOffsetValue GetRepeaterOffset(std::string_view text) {
 RepeaterOffsetEditor::RepeaterOffsetEditor(Codeplug& cp) : RecordEditorModel(cp, ListKind::RepeaterOffset) {}
 
 void RepeaterOffsetEditor::LoadRecord() {
-    offsetText = FormatFreq(Data().RepeaterOffsetList[static_cast<std::size_t>(Index())]);
+    offsetText = FormatFreq(EntryOf(&Codeplug::RepeaterOffsetList));
 }
 
 void RepeaterOffsetEditor::WriteBack() {
     const RepeaterOffsetValue offset = GetRepeaterOffset(offsetText);
-    Data().RepeaterOffsetList[static_cast<std::size_t>(Index())] = offset.mhz;
+    EntryOf(&Codeplug::RepeaterOffsetList) = offset.mhz;
     if (offset.messageKey != 0) Ui().ShowMessage(GetLanguageText(offset.messageKey));
 }

@@ -12,7 +12,7 @@
 
 PersonEditor::PersonEditor(Codeplug& cp) : RecordEditorModel(cp, ListKind::RadioId) {}
 
-SelfCodeData& PersonEditor::Stored() { return Data().RadioIdList[static_cast<std::size_t>(Index())]; }
+SelfCodeData& PersonEditor::Stored() { return EntryOf(&Codeplug::RadioIdList); }
 
 void PersonEditor::LoadRecord() {
     const SelfCodeData& person = Stored();
