@@ -4,7 +4,9 @@
 
 KeyVerdict FilterKey(const KeyRule& rule, char32_t code) {
     if (!rule.filtered) return {KeyAction::Pass, code};
-    if (code == kCutKey || code == kPasteKey || code == kCopyKey) return {KeyAction::Swallow, code};
+    if (code == kCutKey || code == kPasteKey || code == kCopyKey) {
+        return {rule.clipboard ? KeyAction::Pass : KeyAction::Swallow, code};
+    }
     if (code == kEnterKey) return {KeyAction::MoveOn, code};
     if (code > 127) return {KeyAction::Swallow, code};
     if (code < 32 || code == 127) return {KeyAction::Pass, code};

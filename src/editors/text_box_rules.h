@@ -19,6 +19,7 @@ struct KeyRule {
     // The printable characters (32 to 126) that pass; empty: all of them.
     std::string_view allowed;
     bool upperCase = false;  // "a" to "z" become capitals
+    bool clipboard = false;  // the clipboard keys pass (the box filters what a paste brings itself)
 };
 
 // The digits, the hexadecimal digits in either case, the digits and ".".
@@ -39,9 +40,9 @@ struct KeyVerdict {
     char32_t code = 0;  // what the box receives when the key passes
 };
 
-// In this order: clipboard keys dropped; Enter moves on; codes above 127 dropped; a printable
-// character not allowed dropped (an allowed one changed to a capital where the rule says so). Control
-// codes below 32 (Backspace) always pass.
+// In this order: clipboard keys dropped (unless the rule lets them pass); Enter moves on; codes above
+// 127 dropped; a printable character not allowed dropped (an allowed one changed to a capital where the
+// rule says so). Control codes below 32 (Backspace) always pass.
 KeyVerdict FilterKey(const KeyRule& rule, char32_t code);
 
 // Whether one more typed character fits a box of maxLength characters (0: no limit) that holds

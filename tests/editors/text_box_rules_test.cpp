@@ -20,6 +20,8 @@ const KeyRule& RuleNamed(std::string_view name) {
     if (name == "hex") return kHexKeys;
     if (name == "frequency") return kFrequencyKeys;
     if (name == "plain") return kPlainKeys;
+    static const KeyRule pasting{true, "0123456789", false, true};
+    if (name == "pasting digits") return pasting;
     return none;
 }
 
@@ -50,6 +52,12 @@ TEST(KeyRules, EachRuleInItsOrder) {
         {"hex", U'g', KeyAction::Swallow, 0},
         {"hex", U' ', KeyAction::Swallow, 0},
         {"hex", U'+', KeyAction::Swallow, 0},
+        // A rule that lets the clipboard keys pass still holds back the rest.
+        {"pasting digits", kPasteKey, KeyAction::Pass, kPasteKey},
+        {"pasting digits", kCutKey, KeyAction::Pass, kCutKey},
+        {"pasting digits", kEnterKey, KeyAction::MoveOn, 0},
+        {"pasting digits", U'x', KeyAction::Swallow, 0},
+        {"pasting digits", U'é', KeyAction::Swallow, 0},
         // A box without key rule takes everything.
         {"none", kPasteKey, KeyAction::Pass, kPasteKey},
         {"none", kEnterKey, KeyAction::Pass, kEnterKey},
