@@ -43,6 +43,7 @@
 #include "main_window/small_codeplug.h"
 #include "platform/paths.h"
 #include "settings/ui/frm_annex.h"
+#include "settings/ui/frm_aprs.h"
 #include "settings/ui/frm_emg.h"
 #include "settings/ui/frm_extended.h"
 #include "settings/ui/frm_normal.h"
@@ -153,6 +154,7 @@ bool SaveSettingsPages(QWidget* owner, const QString& prefix) {
     save(Frm_Annex(owner), "accessories");
     save(Frm_Normal(owner), "basic-information");
     save(FrmEMG(owner), "embedded-information");
+    save(Frm_APRS(owner), "aprs");
     return ok;
 }
 

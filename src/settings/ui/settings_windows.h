@@ -9,7 +9,9 @@ void ShowExtendedPage(QWidget* parent);
 void ShowAccessoryPage(QWidget* parent);
 void ShowBasicInformation(QWidget* parent);
 void ShowEmbeddedInformation(QWidget* parent);
+void ShowAprsPage(QWidget* parent);
 
 // The Tools menu opens the two option pages, start-up the accessory page on the first run, the tree's
-// basic information node its page, and a successful radio-information read the embedded information.
+// basic information and APRS nodes their pages, and a successful radio-information read the embedded
+// information.
 void RegisterSettingsWindows();
