@@ -1,0 +1,268 @@
+#include "signalling/tone_dtmf_alarm/tone2_page.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/fixed_text.h"
+#include "core/language.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/reference_maintenance.h"
+
+namespace {
+
+constexpr int kToneOffset = 5;  // durations are stored from 0.5 s on
+constexpr char kOwnToneFallback[] = "2000";
+
+bool Inside(int value, int last) { return value >= 1 && value <= last; }
+
+double ClampTone(double hz) { return std::clamp(hz, kTone2MinTone, kTone2MaxTone); }
+
+// The tenths from `first` to `last` as "#0.0".
+std::vector<std::string> Tenths(int first, int last) {
+    std::vector<std::string> items;
+    for (int i = first; i <= last; ++i) items.push_back(FormatFixed(i / 10.0, 1));
+    return items;
+}
+
+// The stored value's item, or the list's default item when it has none.
+int ItemOf(const Tone2TimeList& list, int stored) {
+    const int item = stored - list.offset;
+    return item >= 0 && item < static_cast<int>(list.items.size()) ? item : list.defaultItem;
+}
+
+}  // namespace
+
+std::vector<int32_t> Tone2TextKeys() {
+    using namespace tone2_text;
+    std::vector<int32_t> keys{kOk,      kCancel,   kEncodeTab,  kDecodeTab, kResponse,
+                              kCaption, kNumber,   kFirstTone,  kSecondTone, kLabel, kSideTone};
+    keys.insert(keys.end(), kTimeLabels.begin(), kTimeLabels.end());
+    keys.insert(keys.end(), kResponses.begin(), kResponses.end());
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::string Tone2Text(int32_t key) { return GetLanguageText(key, "OPTION"); }
+
+Tone2TimeList GetTone2TimeList(int list) {
+    switch (list) {
+        case 0:
+        case 1:
+            return {Tenths(5, 100), 0, kToneOffset};
+        case 2:
+            return {Tenths(5, 100), 5, kToneOffset};
+        case 3: {
+            Tone2TimeList interval{{}, 10, 0};
+            for (int ms = 0; ms <= 2000; ms += 100) interval.items.push_back(std::to_string(ms));
+            return interval;
+        }
+        case 4:
+            return {Tenths(0, 250), 0, 0};
+        default:
+            return {};
+    }
+}
+
+std::string FormatTone(double hz) { return FormatFixed(hz, 1); }
+
+Tone2PageModel::Tone2PageModel(Codeplug& cp) : cp_(cp) {
+    for (const int32_t key : tone2_text::kResponses) responses_.push_back(Tone2Text(key));
+    Show();
+}
+
+void Tone2PageModel::Show() {
+    Tone2Edit = cp_.RadioSet.Tone2;
+    for (std::size_t i = 0; i < Tone2DecodeEdit.size(); ++i) Tone2DecodeEdit[i] = cp_.Tone2DecodeList[i];
+
+    for (int row = 1; row <= kTone2EncodeRows; ++row) ShowEncodeRow(row);
+    const std::array<int, kTone2TimeLists> stored{Tone2Edit.Tone1, Tone2Edit.Tone2, Tone2Edit.LongTone,
+                                                  Tone2Edit.Interval, Tone2Edit.ResetTime};
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        timeItem[i] = ItemOf(GetTone2TimeList(static_cast<int>(i)), stored[i]);
+    }
+    if (Tone2Edit.Beep > 1) Tone2Edit.Beep = 0;
+    sideTone = Tone2Edit.Beep == 1;
+    ownResponse = Tone2Edit.Decode_ACK < kTone2Responses ? Tone2Edit.Decode_ACK : 0;
+    ownTone = {FormatTone(Tone2Edit.Decode_FirstTone), FormatTone(Tone2Edit.Decode_SecondTone)};
+    for (int row = 1; row <= kTone2DecodeRows; ++row) ShowDecodeRow(row);
+}
+
+void Tone2PageModel::ShowEncodeRow(int row) {
+    const Tone2Infomation& entry = Tone2Edit.EncodeList[row];
+    auto& cells = encodeCells_[static_cast<std::size_t>(row - 1)];
+    if (entry.Valid < 1) {
+        cells = {};
+        return;
+    }
+    cells = {FormatTone(entry.FirstTone), entry.SecondTone >= 1 ? FormatTone(entry.SecondTone) : "",
+             entry.ToneShow.text()};
+}
+
+void Tone2PageModel::ShowDecodeRow(int row) {
+    const tone2_Decode& entry = Tone2DecodeEdit[static_cast<std::size_t>(row - 1)];
+    auto& cells = decodeCells_[static_cast<std::size_t>(row - 1)];
+    if (entry.Valid < 1) {
+        cells = {};
+        return;
+    }
+    const std::size_t response = entry.Decode_ACK < responses_.size() ? entry.Decode_ACK : 0;
+    cells = {FormatTone(entry.FirstTone), entry.SecondTone >= 1 ? FormatTone(entry.SecondTone) : "",
+             CutNullStr(responses_[response]), entry.ToneShow.text()};
+}
+
+std::string Tone2PageModel::EncodeCell(int row, int col) const {
+    if (!Inside(row, kTone2EncodeRows) || !Inside(col, kTone2EncodeColumns)) return {};
+    return encodeCells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+}
+
+std::string Tone2PageModel::DecodeCell(int row, int col) const {
+    if (!Inside(row, kTone2DecodeRows) || !Inside(col, kTone2DecodeColumns)) return {};
+    return decodeCells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+}
+
+std::string& Tone2PageModel::EncodeCellRef(int row, int col) {
+    return encodeCells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+}
+
+std::string& Tone2PageModel::DecodeCellRef(int row, int col) {
+    return decodeCells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+}
+
+Tone2PageModel::Enter Tone2PageModel::EnterEncodeCell(int row, int col, std::string_view toneText,
+                                                      std::string_view labelText) {
+    if (!Inside(row, kTone2EncodeRows) || !Inside(col, kTone2EncodeColumns)) return Enter::None;
+    // A free entry starts from its first tone, unless one was just typed into this row's first cell.
+    const bool typedFirstTone =
+        row == encodeEdit_.first && encodeEdit_.second == 1 && ParseNumber(toneText).has_value();
+    if (col > 1 && EncodeCell(row, 1).empty() && !typedFirstTone) return Enter::MoveToFirstTone;
+    SaveEncodeCell(encodeEdit_.first, encodeEdit_.second, toneText, labelText);
+    encodeEdit_ = {row, col};
+    return Enter::Open;
+}
+
+void Tone2PageModel::SaveEncodeCell(int row, int col, std::string_view toneText, std::string_view labelText) {
+    if (!Inside(row, kTone2EncodeRows) || !Inside(col, kTone2EncodeColumns)) return;
+    if (encodeEdit_.first < 1 || encodeEdit_.second < 1) return;
+    Tone2Infomation& entry = Tone2Edit.EncodeList[row];
+    if (col == 3) {
+        const std::string label = CutNullStr(labelText);
+        EncodeCellRef(row, 3) = label;
+        entry.ToneShow = label;
+        return;
+    }
+    const std::optional<double> typed = ParseNumber(toneText);
+    const double value = typed ? ClampTone(*typed) : 0.0;
+    EncodeCellRef(row, col) = typed ? FormatTone(value) : "";
+    if (col == 2) {
+        entry.SecondTone = value;
+        return;
+    }
+    if (typed) {
+        entry.Valid = 1;
+        entry.FirstTone = value;
+        // The entry is in use: its row shows what it holds, a second tone kept while it was free included.
+        ShowEncodeRow(row);
+    } else {
+        // Freed: the tones stay stored, the label goes.
+        entry.Valid = 0;
+        entry.ToneShow = "";
+        EncodeCellRef(row, 2).clear();
+        EncodeCellRef(row, 3).clear();
+    }
+}
+
+std::pair<int, int> Tone2PageModel::EncodeToneEnter(int row, int col, std::string_view toneText) {
+    if (col == 1 && toneText.empty()) return {row % kTone2EncodeRows + 1, col};
+    if (col == 1) SaveEncodeCell(encodeEdit_.first, encodeEdit_.second, toneText, {});
+    return {row, col + 1};
+}
+
+std::pair<int, int> Tone2PageModel::EncodeLabelEnter(int row) { return {row % kTone2EncodeRows + 1, 1}; }
+
+int Tone2PageModel::OpenDecodeEditor(int row, int col) {
+    if (!Inside(row, kTone2DecodeRows) || !Inside(col, kTone2DecodeColumns)) return 0;
+    // A free entry starts from its first tone.
+    if (col > 1 && DecodeCell(row, 1).empty()) col = 1;
+    decodeEdit_ = {row, col};
+    decodeOpen_ = true;
+    return col;
+}
+
+void Tone2PageModel::SaveDecodeCell(std::string_view text, int response) {
+    const auto [row, col] = decodeEdit_;
+    if (!decodeOpen_ || !Inside(row, kTone2DecodeRows) || !Inside(col, kTone2DecodeColumns)) return;
+    decodeOpen_ = false;
+    tone2_Decode& entry = Tone2DecodeEdit[static_cast<std::size_t>(row - 1)];
+    switch (col) {
+        case 1:
+            if (const auto typed = ParseNumber(text)) {
+                entry.Valid = 1;
+                entry.FirstTone = ClampTone(*typed);
+                // The whole row, so that a second tone and label kept while the entry was free show again.
+                ShowDecodeRow(row);
+            } else {
+                entry.Valid = 0;
+                decodeCells_[static_cast<std::size_t>(row - 1)] = {};
+            }
+            break;
+        case 2: {
+            double value = ParseNumber(text).value_or(0);
+            // Below 1 means no second tone and is stored as typed.
+            if (value >= 1) value = ClampTone(value);
+            entry.SecondTone = value;
+            DecodeCellRef(row, 2) = value >= 1 ? FormatTone(value) : "";
+            break;
+        }
+        case 3: {
+            const int index = response >= 0 && response < kTone2Responses ? response : 0;
+            entry.Decode_ACK = static_cast<uint8_t>(index);
+            DecodeCellRef(row, 3) = CutNullStr(responses_[static_cast<std::size_t>(index)]);
+            break;
+        }
+        default: {
+            const std::string label = CutNullStr(text);
+            entry.ToneShow = label;
+            DecodeCellRef(row, 4) = label;
+            break;
+        }
+    }
+}
+
+int Tone2PageModel::ResponseIndex(std::string_view cellText) const {
+    const auto found = std::find(responses_.begin(), responses_.end(), cellText);
+    return found == responses_.end() ? 0 : static_cast<int>(found - responses_.begin());
+}
+
+void Tone2PageModel::LeaveOwnTone(int box) {
+    if (box < 0 || box > 1) return;
+    std::string& text = ownTone[static_cast<std::size_t>(box)];
+    const std::optional<double> typed = text.empty() ? std::optional<double>(0.0) : ParseNumber(text);
+    // A text that is no number is left for OK to replace.
+    if (typed) text = FormatGeneral(ClampTone(*typed));
+}
+
+void Tone2PageModel::Ok(std::string_view toneText, std::string_view labelText, std::string_view decodeText,
+                        int decodeResponse) {
+    const auto item = [this](int list) { return timeItem[static_cast<std::size_t>(list)]; };
+    Tone2Edit.Interval = static_cast<uint8_t>(item(3));
+    Tone2Edit.LongTone = static_cast<uint8_t>(item(2) + kToneOffset);
+    Tone2Edit.Tone1 = static_cast<uint8_t>(item(0) + kToneOffset);
+    Tone2Edit.Tone2 = static_cast<uint8_t>(item(1) + kToneOffset);
+    Tone2Edit.ResetTime = static_cast<uint8_t>(item(4));
+    Tone2Edit.Beep = sideTone ? 1 : 0;
+    Tone2Edit.Decode_ACK = static_cast<uint8_t>(ownResponse);
+    for (std::string& text : ownTone) {
+        const std::optional<double> typed = ParseNumber(text);
+        text = typed ? FormatGeneral(std::clamp(*typed, kTone2MinOwnTone, kTone2MaxTone)) : kOwnToneFallback;
+    }
+    Tone2Edit.Decode_FirstTone = ParseNumber(ownTone[0]).value_or(0);
+    Tone2Edit.Decode_SecondTone = ParseNumber(ownTone[1]).value_or(0);
+
+    SaveEncodeCell(encodeEdit_.first, encodeEdit_.second, toneText, labelText);
+    SaveDecodeCell(decodeText, decodeResponse);
+
+    cp_.RadioSet.Tone2 = Tone2Edit;
+    for (std::size_t i = 0; i < Tone2DecodeEdit.size(); ++i) cp_.Tone2DecodeList[i] = Tone2DecodeEdit[i];
+    UpdateSignalCodeRefs(cp_);
+}

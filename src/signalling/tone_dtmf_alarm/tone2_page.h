@@ -1,0 +1,128 @@
+#pragma once
+
+// The 2-Tone page without its window: the working copies of the 2-Tone settings and of the 16 decode
+// entries, the value lists of the timing choices, what the two grids' cells show, and the commits of
+// their in-cell editors with the silent corrections they make. OK writes both copies back whole and
+// brings the channels' and quick calls' 2-Tone references up to date; without OK nothing is written.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/codeplug.h"
+
+inline constexpr int kTone2EncodeRows = 24;  // grid rows 1..24, entry r
+inline constexpr int kTone2DecodeRows = 16;  // grid rows 1..16, entry r - 1
+inline constexpr int kTone2EncodeColumns = 3;  // 1 first tone, 2 second tone, 3 label
+inline constexpr int kTone2DecodeColumns = 4;  // 1 first tone, 2 second tone, 3 response, 4 label
+inline constexpr int kTone2TimeLists = 5;      // Combo1 0..4
+inline constexpr int kTone2Responses = 3;
+
+inline constexpr double kTone2MinTone = 288.0;
+inline constexpr double kTone2MaxTone = 3106.0;
+inline constexpr double kTone2MinOwnTone = 280.0;  // the own decode pair at OK
+
+// The window's texts, keys of section "OPTION".
+namespace tone2_text {
+inline constexpr int32_t kOk = 60024;
+inline constexpr int32_t kCancel = 60025;
+inline constexpr int32_t kEncodeTab = 60043;
+inline constexpr int32_t kDecodeTab = 60044;  // tabs 1 and 2
+inline constexpr std::array<int32_t, kTone2TimeLists> kTimeLabels{60045, 60046, 60047, 60048, 60307};
+inline constexpr int32_t kResponse = 60050;
+inline constexpr int32_t kCaption = 60051;
+inline constexpr int32_t kNumber = 60053;
+inline constexpr int32_t kFirstTone = 60054;
+inline constexpr int32_t kSecondTone = 60055;
+inline constexpr std::array<int32_t, kTone2Responses> kResponses{60057, 60058, 60059};
+inline constexpr int32_t kLabel = 60304;
+inline constexpr int32_t kSideTone = 60312;
+}  // namespace tone2_text
+
+// Every key above, for the check that each language file holds them.
+std::vector<int32_t> Tone2TextKeys();
+std::string Tone2Text(int32_t key);
+
+// A timing list (Init2ToneTimeList): its items, the item a stored value without one shows, and the
+// offset between item index and stored value (5 for the tone durations).
+struct Tone2TimeList {
+    std::vector<std::string> items;
+    int defaultItem = 0;
+    int offset = 0;
+};
+Tone2TimeList GetTone2TimeList(int list);
+
+// "#0.0".
+std::string FormatTone(double hz);
+
+class Tone2PageModel {
+  public:
+    explicit Tone2PageModel(Codeplug& cp);
+
+    Tone2Data Tone2Edit;
+    std::array<tone2_Decode, kTone2DecodeRows> Tone2DecodeEdit{};
+
+    // The controls of the timing and the own decode pair (tab 1).
+    std::array<int, kTone2TimeLists> timeItem{};
+    bool sideTone = false;
+    int ownResponse = 0;
+    std::array<std::string, 2> ownTone;  // Text2(0), Text2(1)
+
+    const std::vector<std::string>& Responses() const { return responses_; }
+
+    // What a cell shows; "" outside the grid.
+    std::string EncodeCell(int row, int col) const;
+    std::string DecodeCell(int row, int col) const;
+
+    // Encode grid. A cell became current or the grid was clicked, with the text of the tone editor
+    // (Text1) and of the label editor (Text3) as they hold it now: either the cursor must move to column
+    // 1 of a free row first, or the editor opened last is committed and the cell's editor opens
+    // (EncodeEditRow/Col then name it).
+    enum class Enter { MoveToFirstTone, Open, None };
+    Enter EnterEncodeCell(int row, int col, std::string_view toneText, std::string_view labelText);
+    // Save2ToneEncodeCell: commits the editor at (row, col) with its text; nothing before an editor opened.
+    void SaveEncodeCell(int row, int col, std::string_view toneText, std::string_view labelText);
+    // Enter in the tone editor at the current cell: the cell to move to (the tone committed first where it
+    // must be); Enter in the label editor: column 1 of the next row.
+    std::pair<int, int> EncodeToneEnter(int row, int col, std::string_view toneText);
+    static std::pair<int, int> EncodeLabelEnter(int row);
+    int EncodeEditRow() const { return encodeEdit_.first; }
+    int EncodeEditCol() const { return encodeEdit_.second; }
+
+    // Decode grid. A double click or Enter on the cell: the column whose editor opens (1 for a free row).
+    int OpenDecodeEditor(int row, int col);
+    // Save2ToneDecodeCell: commits the open editor (its text, or the response list's index) and closes
+    // it; nothing when none is open.
+    void SaveDecodeCell(std::string_view text, int response);
+    bool DecodeEditorOpen() const { return decodeOpen_; }
+    int DecodeEditRow() const { return decodeEdit_.first; }
+    int DecodeEditCol() const { return decodeEdit_.second; }
+    // The response a response cell shows, by FindComboText.
+    int ResponseIndex(std::string_view cellText) const;
+
+    // Leaving Text2(0) or Text2(1).
+    void LeaveOwnTone(int box);
+
+    // OK: the timing and the own pair into the copy, the encode editor opened last committed again
+    // (from its hidden text), the open decode editor committed, both copies written back, the references
+    // repaired.
+    void Ok(std::string_view toneText, std::string_view labelText, std::string_view decodeText, int decodeResponse);
+
+  private:
+    void Show();
+    void ShowEncodeRow(int row);
+    void ShowDecodeRow(int row);
+    std::string& EncodeCellRef(int row, int col);
+    std::string& DecodeCellRef(int row, int col);
+
+    Codeplug& cp_;
+    std::vector<std::string> responses_;
+    std::array<std::array<std::string, kTone2EncodeColumns>, kTone2EncodeRows> encodeCells_;
+    std::array<std::array<std::string, kTone2DecodeColumns>, kTone2DecodeRows> decodeCells_;
+    std::pair<int, int> encodeEdit_{0, 0};
+    std::pair<int, int> decodeEdit_{0, 0};
+    bool decodeOpen_ = false;
+};
