@@ -11,6 +11,7 @@
 #include "main_window/qt_ui_host.h"
 #include "main_window/window_dispatch.h"
 #include "settings/ui/settings_windows.h"
+#include "signalling/tone_dtmf_alarm/ui/tone_dtmf_alarm_windows.h"
 #include "tools/ui/tool_windows.h"
 
 int main(int argc, char* argv[]) {
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     RegisterChannelPlanEditors();
     SetToolWindow(ToolWindow::AppExport, ShowAppExportDialog);
     RegisterSettingsWindows();
+    RegisterToneDtmfAlarmWindows();
     RegisterToolWindows();
     RunStartup();
 

@@ -20,7 +20,9 @@
 #include "main_window/commands/command_guard.h"
 #include "main_window/frm_about.h"
 #include "main_window/frm_main.h"
+#include "main_window/main_tree.h"
 #include "main_window/menu_visibility.h"
+#include "main_window/window_dispatch.h"
 
 namespace {
 
@@ -215,6 +217,8 @@ void frmMain::ConnectMenuCommands() {
     connect(Action("MnuViewToolBar"), &QAction::toggled, toolBar_, &QWidget::setVisible);
     connect(Action("MnuViewStatusBar"), &QAction::toggled, statusBar(), &QWidget::setVisible);
     connect(Action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
+    // The hidden 2-Tone entry opens what the tree's 2-Tone node opens.
+    connect(Action("MnuView2Tone"), &QAction::triggered, this, [this] { OpenTreePage(kTwoToneNode, this); });
 
     connect(Action("MnuHelpAbout"), &QAction::triggered, this, [this] {
         frmAbout dialog(this);

@@ -31,6 +31,7 @@ std::vector<TreeNode> GetMainTreeNodes(const OptionBlockData& options = OptionBl
 inline constexpr int kFirstPageNode = 20;
 inline constexpr int kLastPageNode = 39;
 inline constexpr int kAesKeyNode = 30;
+inline constexpr int kTwoToneNode = 22;
 
 enum class TreeActionKind {
     None,

@@ -47,6 +47,7 @@
 #include "settings/ui/frm_emg.h"
 #include "settings/ui/frm_extended.h"
 #include "settings/ui/frm_normal.h"
+#include "signalling/tone_dtmf_alarm/ui/frm_2tone.h"
 #include "support/radio_emulator.h"
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
@@ -155,6 +156,20 @@ bool SaveSettingsPages(QWidget* owner, const QString& prefix) {
     save(Frm_Normal(owner), "basic-information");
     save(FrmEMG(owner), "embedded-information");
     save(Frm_APRS(owner), "aprs");
+    return ok;
+}
+
+// The signalling pages in the current language: the 2-Tone page on its encode and its decode tab.
+bool SaveSignallingPages(QWidget* owner, const QString& prefix) {
+    bool ok = true;
+    for (const int tab : {0, 2}) {
+        Frm2Tone page(owner);
+        page.SSTab1->setCurrentIndex(tab);
+        page.show();
+        QApplication::processEvents();
+        ok = Save(&page, prefix + QString("-page-2tone-tab%1").arg(tab)) && ok;
+        page.hide();
+    }
     return ok;
 }
 
@@ -293,6 +308,7 @@ int main(int argc, char* argv[]) {
         ok = Save(&window, "english-geofence") && ok;
         ok = SaveDialogs(&window) && ok;
         ok = SaveSettingsPages(&window, "english") && ok;
+        ok = SaveSignallingPages(&window, "english") && ok;
         ok = SaveRecordEditors(&window, "english") && ok;
 
         for (const auto& [index, name] : {std::pair{2, "simplified"}, std::pair{3, "traditional"}}) {
@@ -304,6 +320,7 @@ int main(int argc, char* argv[]) {
             ok = Save(&window, QString(name) + "-channels") && ok;
             ok = SaveMenus(window, name) && ok;
             ok = SaveSettingsPages(&window, name) && ok;
+            ok = SaveSignallingPages(&window, name) && ok;
             ok = SaveRecordEditors(&window, name) && ok;
             ok = SaveLanguageDialogs(&window, name) && ok;
         }

@@ -35,8 +35,8 @@ int ItemOf(const Tone2TimeList& list, int stored) {
 
 std::vector<int32_t> Tone2TextKeys() {
     using namespace tone2_text;
-    std::vector<int32_t> keys{kOk,      kCancel,   kEncodeTab,  kDecodeTab, kResponse,
-                              kCaption, kNumber,   kFirstTone,  kSecondTone, kLabel, kSideTone};
+    std::vector<int32_t> keys{kOk,     kCancel,    kEncodeTab,  kDecodeTab, kResponse, kCaption,
+                              kNumber, kFirstTone, kSecondTone, kLabel,     kSideTone};
     keys.insert(keys.end(), kTimeLabels.begin(), kTimeLabels.end());
     keys.insert(keys.end(), kResponses.begin(), kResponses.end());
     std::sort(keys.begin(), keys.end());

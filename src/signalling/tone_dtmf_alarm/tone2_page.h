@@ -14,8 +14,8 @@
 
 #include "core/codeplug.h"
 
-inline constexpr int kTone2EncodeRows = 24;  // grid rows 1..24, entry r
-inline constexpr int kTone2DecodeRows = 16;  // grid rows 1..16, entry r - 1
+inline constexpr int kTone2EncodeRows = 24;    // grid rows 1..24, entry r
+inline constexpr int kTone2DecodeRows = 16;    // grid rows 1..16, entry r - 1
 inline constexpr int kTone2EncodeColumns = 3;  // 1 first tone, 2 second tone, 3 label
 inline constexpr int kTone2DecodeColumns = 4;  // 1 first tone, 2 second tone, 3 response, 4 label
 inline constexpr int kTone2TimeLists = 5;      // Combo1 0..4

@@ -28,7 +28,8 @@ class Tone2PageTest : public ::testing::Test {
         dirs_.programDir().write("language/english.ini", "[OPTION]\n60057=None\n60058=Tone\n60059=Call\n");
         SetLanguage(1);
         ResetTwoToneSettings(*cp_);
-        for (std::size_t i = 0; i < cp_->Tone2DecodeList.size(); ++i) cp_->Tone2DecodeList[i].ID = static_cast<int16_t>(i);
+        for (std::size_t i = 0; i < cp_->Tone2DecodeList.size(); ++i)
+            cp_->Tone2DecodeList[i].ID = static_cast<int16_t>(i);
     }
     void TearDown() override { ResetProgramState(); }
 
@@ -77,7 +78,8 @@ TEST_F(Tone2PageTest, TheResetRecordShowsItsDefaults) {
     EXPECT_EQ(page->ownTone, (std::array<std::string, 2>{"321.7", "928.1"}));
     std::vector<std::string> shown;
     for (int list = 0; list < kTone2TimeLists; ++list) {
-        shown.push_back(GetTone2TimeList(list).items[static_cast<std::size_t>(page->timeItem[static_cast<std::size_t>(list)])]);
+        shown.push_back(
+            GetTone2TimeList(list).items[static_cast<std::size_t>(page->timeItem[static_cast<std::size_t>(list)])]);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"0.5", "0.5", "1.0", "0", "0.0"}));
     EXPECT_FALSE(page->sideTone);
@@ -120,8 +122,9 @@ TEST_F(Tone2PageTest, AnEncodeFirstToneIsClampedAndOnlyATextWithoutNumberFreesTh
         double stored;
     };
     const std::vector<Case> cases = {
-        {"100", "288.0", 1, 288.0}, {"5000", "3106.0", 1, 3106.0}, {"0", "288.0", 1, 288.0},
-        {"1234.56", "1234.6", 1, 1234.56}, {"", "", 0, 1000.0}, {".", "", 0, 1000.0}, {"1.2.3", "", 0, 1000.0},
+        {"100", "288.0", 1, 288.0},        {"5000", "3106.0", 1, 3106.0}, {"0", "288.0", 1, 288.0},
+        {"1234.56", "1234.6", 1, 1234.56}, {"", "", 0, 1000.0},           {".", "", 0, 1000.0},
+        {"1.2.3", "", 0, 1000.0},
     };
     for (const Case& c : cases) {
         UseEncode(5, 1000.0, 2000.0, "AB");
@@ -148,9 +151,14 @@ TEST_F(Tone2PageTest, SecondTonesAreClampedOnlyInTheEncodeGrid) {
         double stored;
     };
     const std::vector<Case> cases = {
-        {true, "0", "288.0", 288.0}, {true, "", "", 0.0},       {true, "9999", "3106.0", 3106.0},
-        {false, "0", "", 0.0},       {false, "0.5", "", 0.5},   {false, "200", "288.0", 288.0},
-        {false, ".", "", 0.0},       {false, "1500", "1500.0", 1500.0},
+        {true, "0", "288.0", 288.0},
+        {true, "", "", 0.0},
+        {true, "9999", "3106.0", 3106.0},
+        {false, "0", "", 0.0},
+        {false, "0.5", "", 0.5},
+        {false, "200", "288.0", 288.0},
+        {false, ".", "", 0.0},
+        {false, "1500", "1500.0", 1500.0},
     };
     for (const Case& c : cases) {
         UseEncode(2, 1000.0, 2000.0, "");
