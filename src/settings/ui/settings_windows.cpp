@@ -1,15 +1,21 @@
 #include "settings/ui/settings_windows.h"
 
+#include <utility>
+
 #include "core/ui_host.h"
 #include "main_window/window_dispatch.h"
 #include "settings/ui/frm_annex.h"
 #include "settings/ui/frm_emg.h"
 #include "settings/ui/frm_extended.h"
 #include "settings/ui/frm_normal.h"
+#include "settings/ui/frm_opt.h"
 
 namespace {
 
+constexpr int kOptionalSettingsNode = 20;
 constexpr int kBasicInformationNode = 27;
+
+MelodyPlayer melodyPlayer;
 
 template <typename Dialog>
 void ShowModal(QWidget* parent) {
@@ -27,10 +33,17 @@ void ShowBasicInformation(QWidget* parent) { ShowModal<Frm_Normal>(parent); }
 
 void ShowEmbeddedInformation(QWidget* parent) { ShowModal<FrmEMG>(parent); }
 
-void RegisterSettingsWindows() {
+void ShowOptionalSettings(QWidget* parent) {
+    Frm_Opt dialog(melodyPlayer, parent);
+    dialog.exec();
+}
+
+void RegisterSettingsWindows(MelodyPlayer playMelody) {
+    melodyPlayer = std::move(playMelody);
     SetToolWindow(ToolWindow::ExtendedOptions, ShowExtendedPage);
     SetToolWindow(ToolWindow::AccessoryOptions, ShowAccessoryPage);
     SetStartupWindow(UiWindow::AccessoryOptions, ShowAccessoryPage);
     SetStartupWindow(UiWindow::EmbeddedInformation, ShowEmbeddedInformation);
+    SetTreePage(kOptionalSettingsNode, ShowOptionalSettings);
     SetTreePage(kBasicInformationNode, ShowBasicInformation);
 }
