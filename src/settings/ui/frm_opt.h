@@ -28,8 +28,6 @@ class Frm_Opt : public EditorPage {
     // The tab the page opens on: the programmable keys.
     static constexpr int kFirstTab = 4;
 
-    const OptionsPageSession& Session() const { return session_; }
-
     QTabWidget* SSTab1;
 
   protected:

@@ -151,7 +151,9 @@ TEST_F(FrmOptTest, AFourCharacterPinIsStoredWithTwoBlanksAndPassesNextTime) {
     ShowTab(8);
     QLineEdit* pin = Find("txtText3");
     EXPECT_EQ(pin->text(), "1234  ");
-    pin->setFocus(Qt::TabFocusReason);
+    pin->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(pin->selectedText().isEmpty());  // a click into the PIN box selects nothing
     MoveFocusTo(Find<QComboBox>("Combo1_68"));
     QApplication::processEvents();
     EXPECT_TRUE(host.messages.empty());
@@ -172,8 +174,14 @@ TEST_F(FrmOptTest, AnEditedEmptyPinKeepsTheFocusYetCancelAndTheCloseBoxClose) {
         QTRY_COMPARE(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, "Only allowed length 4 or 6");
         QTRY_VERIFY(pin->hasFocus());
+        // Another tab takes the box out of sight: it comes back.
+        QTabBar* tabs = dialog.SSTab1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(9).center());
+        QTRY_COMPARE(host.messages.size(), 2u);
+        QTRY_VERIFY(pin->hasFocus());
+        EXPECT_EQ(dialog.SSTab1->currentIndex(), 8);
         dialog.CommandOK->click();  // OK checks as leaving does
-        EXPECT_EQ(host.messages.size(), 2u);
+        EXPECT_EQ(host.messages.size(), 3u);
         EXPECT_TRUE(dialog.isVisible());
         if (closeBox) {
             dialog.close();
@@ -182,7 +190,7 @@ TEST_F(FrmOptTest, AnEditedEmptyPinKeepsTheFocusYetCancelAndTheCloseBoxClose) {
         }
         EXPECT_FALSE(dialog.isVisible());
         QApplication::processEvents();
-        EXPECT_EQ(host.messages.size(), 2u);
+        EXPECT_EQ(host.messages.size(), 3u);
         EXPECT_EQ(DifferingFields(CurrentCodeplug.RadioSet.Option, before), "");
     }
 }
@@ -216,6 +224,21 @@ TEST_F(FrmOptTest, PlayHandsTheMelodyAsTheBoxesHoldItToThePlayer) {
     const AlertToneNotes before = CurrentCodeplug.AlertToneSet;
     dialog.CommandCancel->click();
     EXPECT_EQ(CurrentCodeplug.AlertToneSet, before);
+}
+
+TEST_F(FrmOptTest, ALoadedNoteIsShownWholeAndClampedAtOk) {
+    CurrentCodeplug.AlertToneSet[10] = {10000, 1000};
+    Frm_Opt& dialog = OpenPage();
+    ShowTab(7);
+    QLineEdit* frequency = Find("Text5_10");
+    EXPECT_EQ(frequency->text(), "10000");
+    EXPECT_EQ(Find("Text6_10")->text(), "1000");
+    frequency->setFocus(Qt::TabFocusReason);
+    frequency->setCursorPosition(5);
+    QTest::keyClick(frequency, Qt::Key_5);  // the typing limit holds, the loaded text stays whole
+    EXPECT_EQ(frequency->text(), "10000");
+    dialog.CommandOK->click();
+    EXPECT_EQ(CurrentCodeplug.AlertToneSet[10], (Opt_Freq_Time{3000, 200}));
 }
 
 TEST_F(FrmOptTest, TreeNode20AndTheEditMenuEntryOpenThePage) {
