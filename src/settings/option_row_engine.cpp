@@ -1,6 +1,7 @@
 #include "settings/option_row_engine.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,19 @@ constexpr std::string_view kAllCallId = "16777215";
 constexpr std::string_view kFirstId = "1";
 constexpr int kAllCallPosition = 2;  // the report types: private, group, all
 
+// The language texts of one fill, each key read once: the lists repeat a few keys hundreds of times.
+class Texts {
+  public:
+    const std::string& operator()(int32_t key) {
+        auto [found, added] = texts_.try_emplace(key);
+        if (added) found->second = GetLanguageText(key);
+        return found->second;
+    }
+
+  private:
+    std::map<int32_t, std::string> texts_;
+};
+
 // A number in the part's form, always in the C locale's digits and point.
 std::string NumberText(int32_t number, ItemPart::Form form) {
     if (form == ItemPart::Form::Whole) return std::to_string(number);
@@ -32,23 +46,23 @@ std::string NumberText(int32_t number, ItemPart::Form form) {
     return whole + "." + std::to_string(tenth);
 }
 
-void AddPart(const ItemPart& part, const OptionBlockData& options, std::vector<ComboItem>& items) {
+void AddPart(const ItemPart& part, const OptionBlockData& options, Texts& text, std::vector<ComboItem>& items) {
     if (part.optionByte >= 0 && !IsOptionByteSet(options, part.optionByte)) return;
     switch (part.kind) {
         case ItemPart::Kind::None:
             return;
         case ItemPart::Kind::Key:
-            items.push_back({GetLanguageText(part.first), 0});
+            items.push_back({text(part.first), 0});
             return;
         case ItemPart::Kind::KeyRange:
-            for (int32_t key = part.first; key <= part.last; ++key) items.push_back({GetLanguageText(key), 0});
+            for (int32_t key = part.first; key <= part.last; ++key) items.push_back({text(key), 0});
             return;
         case ItemPart::Kind::Text:
             items.push_back({std::string(part.text), 0});
             return;
         case ItemPart::Kind::Numbers: {
-            const std::string prefix = part.prefixKey != 0 ? GetLanguageText(part.prefixKey) : std::string();
-            std::string suffix = part.suffixKey != 0 ? GetLanguageText(part.suffixKey) : std::string();
+            const std::string prefix = part.prefixKey != 0 ? text(part.prefixKey) : std::string();
+            std::string suffix = part.suffixKey != 0 ? text(part.suffixKey) : std::string();
             suffix += part.text;
             for (int32_t n = part.first; n <= part.last; n += part.step) {
                 items.push_back({prefix + NumberText(n, part.form) + suffix, 0});
@@ -60,30 +74,30 @@ void AddPart(const ItemPart& part, const OptionBlockData& options, std::vector<C
 
 // Text 39006 for code 0, then the key functions in code order, each valued with its code. The GPS
 // function is left out without the GPS accessory.
-std::vector<ComboItem> KeyFunctionItems(const OptionBlockData& options) {
+std::vector<ComboItem> KeyFunctionItems(const OptionBlockData& options, Texts& text) {
     const bool gps = IsOptionByteSet(options, static_cast<int>(OptionBlockData::kGps));
     std::vector<ComboItem> items;
     for (int32_t code = 0; code < kKeyFunctionCount; ++code) {
         if (code == kGpsKeyFunction && !gps) continue;
-        items.push_back({GetLanguageText(GetKeyFuncTextKey(code)), code});
+        items.push_back({text(GetKeyFuncTextKey(code)), code});
     }
     return items;
 }
 
 // The languages the edition offers, valued 0 English and 1 Chinese: the default edition offers Chinese
 // alone, the Traditional Chinese edition both, the English edition English alone.
-std::vector<ComboItem> LanguageItems(const OptionRowContext& context) {
-    if (context.freeLanguage) return {{GetLanguageText(kChineseText), 1}};
+std::vector<ComboItem> LanguageItems(const OptionRowContext& context, Texts& text) {
+    if (context.freeLanguage) return {{text(kChineseText), 1}};
     if (context.editionName == kTChinaEdition) {
-        return {{GetLanguageText(kEnglishText), 0}, {GetLanguageText(kChineseText), 1}};
+        return {{text(kEnglishText), 0}, {text(kChineseText), 1}};
     }
-    return {{GetLanguageText(kEnglishText), 0}};
+    return {{text(kEnglishText), 0}};
 }
 
 // The none item is put first here rather than by the filler, which leaves it out when its text is
 // missing: without it a stored "no channel" would turn into the first channel.
-std::vector<ComboItem> DigitalChannelItems(const Codeplug& cp) {
-    std::vector<ComboItem> items{{GetLanguageText(kNoChannelText), 0}};
+std::vector<ComboItem> DigitalChannelItems(const Codeplug& cp, Texts& text) {
+    std::vector<ComboItem> items{{text(kNoChannelText), 0}};
     for (auto& item : ShowChannelCombo(cp, 1, "")) items.push_back(std::move(item));
     return items;
 }
@@ -150,26 +164,20 @@ void StoreSelection(OptionRowsState& state, ModeSetting& option, int row, int po
     ApplyEffect(state, option, r, position, value);
 }
 
-}  // namespace
-
-OptionRowContext CurrentOptionRowContext(const Codeplug& cp) {
-    return OptionRowContext{OptionBlock, FreeLanguage, EditionName, cp};
-}
-
-std::vector<ComboItem> FillOptionRowItems(const OptionRow& row, const OptionRowContext& context) {
+std::vector<ComboItem> FillRowItems(const OptionRow& row, const OptionRowContext& context, Texts& text) {
     std::vector<ComboItem> items;
     switch (row.items.source) {
         case ItemSource::Parts:
-            for (const ItemPart& part : row.items.parts) AddPart(part, context.options, items);
+            for (const ItemPart& part : row.items.parts) AddPart(part, context.options, text, items);
             break;
         case ItemSource::KeyFunctions:
-            items = KeyFunctionItems(context.options);
+            items = KeyFunctionItems(context.options, text);
             break;
         case ItemSource::Language:
-            items = LanguageItems(context);
+            items = LanguageItems(context, text);
             break;
         case ItemSource::DigitalChannels:
-            items = DigitalChannelItems(context.codeplug);
+            items = DigitalChannelItems(context.codeplug, text);
             break;
         case ItemSource::Zones:
             items = ZoneItems(context.codeplug);
@@ -185,10 +193,22 @@ std::vector<ComboItem> FillOptionRowItems(const OptionRow& row, const OptionRowC
     return items;
 }
 
+}  // namespace
+
+OptionRowContext CurrentOptionRowContext(const Codeplug& cp) {
+    return OptionRowContext{OptionBlock, FreeLanguage, EditionName, cp};
+}
+
+std::vector<ComboItem> FillOptionRowItems(const OptionRow& row, const OptionRowContext& context) {
+    Texts text;
+    return FillRowItems(row, context, text);
+}
+
 OptionRowsState FillOptionRows(const OptionRowContext& context) {
     OptionRowsState state;
+    Texts text;
     for (const OptionRow& row : OptionRows()) {
-        state.items[static_cast<std::size_t>(row.row)] = FillOptionRowItems(row, context);
+        state.items[static_cast<std::size_t>(row.row)] = FillRowItems(row, context, text);
     }
     return state;
 }

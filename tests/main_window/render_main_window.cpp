@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -48,6 +49,7 @@
 #include "settings/ui/frm_extended.h"
 #include "settings/ui/frm_normal.h"
 #include "signalling/tone_dtmf_alarm/ui/frm_2tone.h"
+#include "settings/ui/frm_opt.h"
 #include "support/radio_emulator.h"
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
@@ -156,6 +158,15 @@ bool SaveSettingsPages(QWidget* owner, const QString& prefix) {
     save(Frm_Normal(owner), "basic-information");
     save(FrmEMG(owner), "embedded-information");
     save(Frm_APRS(owner), "aprs");
+    // The optional settings page, one picture per tab.
+    Frm_Opt options(MelodyPlayer{}, owner);
+    options.show();
+    for (int tab = 0; tab < kOptionTabCount; ++tab) {
+        options.SSTab1->setCurrentIndex(tab);
+        QApplication::processEvents();
+        ok = Save(&options, prefix + "-page-options-tab" + QString::number(tab)) && ok;
+    }
+    options.hide();
     return ok;
 }
 
@@ -275,6 +286,8 @@ int main(int argc, char* argv[]) {
     SetLanguage(1);
     OptionBlock.Bytes[OptionBlockData::kGps] = 1;
     OptionBlock.Bytes[OptionBlockData::kAprs] = 1;
+    OptionBlock.Bytes[OptionBlockData::kBluetooth] = 1;
+    OptionBlock.Bytes[OptionBlockData::kLongRecording] = 1;
     FillSmallCodeplug(CurrentCodeplug);
     CurrentCodeplug.AesKeyList[1].key_id = 2;
     CurrentCodeplug.AesKeyList[1].EMG_Key = "00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF";

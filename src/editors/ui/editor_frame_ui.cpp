@@ -178,6 +178,7 @@ bool EditorPage::eventFilter(QObject* watched, QEvent* event) {
             if (box == enteredBox_) break;
             enteredBox_ = box;
             if (rule.enter) rule.enter();
+            if (!rule.selectOnEnter) break;
             if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
                 // After the box has placed its cursor for the click.
                 QTimer::singleShot(0, box, [box] {

@@ -53,6 +53,7 @@ struct BoxRule {
     // When the user enters the box (before its text is selected) and when it loses the focus.
     std::function<void()> enter{};
     std::function<void()> leave{};
+    bool selectOnEnter = true;  // entering the box selects its whole text
 };
 
 class EditorPage : public QDialog {
