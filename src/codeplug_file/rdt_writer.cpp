@@ -8,32 +8,13 @@
 #include "core/language.h"
 #include "core/record_access.h"
 #include "core/record_bytes.h"
+#include "core/recording_bytes.h"
 
 namespace {
 
 void PutInt32(std::vector<uint8_t>& out, int32_t value) {
     const auto v = static_cast<uint32_t>(value);
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void PutInt16(std::vector<uint8_t>& out, int16_t value) {
-    const auto v = static_cast<uint16_t>(value);
-    out.push_back(static_cast<uint8_t>(v & 0xFF));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-// A recording's data: its flag, then the array with a dimension count, element count and lower
-// bound; data never read from a radio is an array without dimensions.
-void PutRecordingBytes(std::vector<uint8_t>& out, const RecordingBytes& data) {
-    PutInt16(out, data.Loaded);
-    if (data.Data.empty()) {
-        PutInt16(out, 0);
-        return;
-    }
-    PutInt16(out, 1);
-    PutInt32(out, static_cast<int32_t>(data.Data.size()));
-    PutInt32(out, 0);
-    out.insert(out.end(), data.Data.begin(), data.Data.end());
 }
 
 // The used records in slot order, each carrying its slot number, which is where a reader puts

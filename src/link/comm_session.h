@@ -51,9 +51,13 @@ struct ToolTransferHooks {
     std::function<void()> sendRecDataRequest;       // kind 5
     std::function<void()> sendPicReadRequest;       // kind 7
     std::function<void()> sendPicWriteBlock;        // kind 8
+    // Kind 6: the playback command, sent as soon as the port is open (playback has no handshake).
+    std::function<void()> sendPlaybackCommand;
     // True when a recording or picture recogniser accepted and took the reply.
     std::function<bool(std::span<const uint8_t> reply)> recordingOrPictureReply;
+    // The acknowledgement of a play or stop command ("Z"): the tool goes on or ends the exchange.
     std::function<void()> onPlayCmdReply;
+    // Entering or leaving playback mode ended (error: it failed).
     std::function<void(bool error)> notifyPlayModeOver;
     // Retry after three failures, before the handshake is sent again: the tool rewinds to the
     // request that went unanswered.

@@ -13,6 +13,7 @@
 #include "core/ui_host.h"
 #include "link/comm_log.h"
 #include "link/comm_port.h"
+#include "link/comm_session.h"
 #include "link/link_timing.h"
 #include "link/memory_image.h"
 #include "link/session_hooks.h"
@@ -51,8 +52,6 @@ bool LastCmdIs(std::string_view text) {
                       [](char c, uint8_t b) { return static_cast<uint8_t>(c) == b; });
 }
 
-// The last command put the radio into playback mode.
-bool IsLastCmdRecording() { return LastCmdIs(kRecordingCmd); }
 
 // The last command was the 8-byte play command ("Z" ... 06).
 bool IsLastCmdPlay() {
@@ -145,7 +144,7 @@ void OnNoReply() {
             break;
         default:
             CloseComm();
-            if (IsLastCmdRecording()) NotifyPlayModeOver(true);
+            if (IsPlayModeReply()) NotifyPlayModeOver(true);
             Ui().ShowMessage(GetLanguageText(kNoReplyText));
             EndSession(false);
             break;
@@ -159,8 +158,10 @@ void DispatchReply() {
     const std::span<const uint8_t> reply(bytes.data(), count);
 
     if (IsProgramReply(reply)) {
-        if (IsLastCmdRecording()) {
-            CloseComm();
+        if (IsPlayModeReply()) {
+            // The exchange is over once the radio entered or left playback mode; the window hears of
+            // it with the link idle again.
+            EndSession(true);
             NotifyPlayModeOver(false);
         } else {
             NextStep();
@@ -299,6 +300,12 @@ void SendEndCmd() {
 void ResendLastCmd() {
     ++RetryCount;
     SendCommData(TxBuf, ReplyLen, true, IsLastCmdProgram());
+}
+
+bool IsPlayModeReply() {
+    if (LastCmdIs(kRecordingCmd)) return true;
+    const std::string_view end(reinterpret_cast<const char*>(kEndCmd.data()), kEndCmd.size());
+    return CurCommKind == kCommPlayback && LastCmdIs(end);
 }
 
 bool IsLastCmdProgram() {

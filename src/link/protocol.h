@@ -83,6 +83,9 @@ void SendInfo4Request();
 void SendEndCmd();
 void ResendLastCmd();
 bool IsLastCmdProgram();
+// The last command entered playback mode ("recording") or left it ("END" of a playback exchange):
+// its "NK" 06 reply ends the exchange, and its failure ends playback mode in error.
+bool IsPlayModeReply();
 
 // Low 8 bits of the sum of bytes first to last; a last index of 0 means the third-last byte.
 // Indexes outside the bytes add nothing.

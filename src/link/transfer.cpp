@@ -25,16 +25,9 @@ bool Begin(CommKind kind) {
     return false;
 }
 
-// After the exchange has returned. Playback ends by closing the port from its own window, without
-// an end of the transfer; any other kind still running here lost its port or its window without
-// one, and fails.
+// After the exchange has returned: a transfer still running here lost its port or its window
+// without an end, and fails.
 bool Finish() {
-    if (CurCommKind == kCommPlayback) {
-        CloseComm();
-        CommStep = 0;
-        CurCommKind = kCommIdle;
-        return true;
-    }
     if (CurCommKind != kCommIdle) EndCommSession(false);
     return LastCommSucceeded();
 }
@@ -55,11 +48,17 @@ bool RunCodeplugTransfer(CommKind kind, ProgressView& progress) {
     return Finish();
 }
 
-// The handshake sent from the starter itself; the whole exchange runs inside it.
+// The first command sent from the starter itself (the handshake, or playback's own command); the
+// whole exchange runs inside it.
 bool RunWithoutWindow(CommKind kind) {
     try {
         if (kind == kCommReadRadioInfo) InitPassMap(kind);
-        SendProgramCmd();
+        if (kind == kCommPlayback) {
+            const auto send = InstalledToolTransferHooks().sendPlaybackCommand;
+            if (send) send();
+        } else {
+            SendProgramCmd();
+        }
     } catch (...) {
         if (CurCommKind != kCommIdle) EndCommSession(false);
     }

@@ -20,6 +20,6 @@ bool StartProgramRead(ProgressView& progress);
 bool StartProgramWrite(ProgressView& progress, TimeCheckView& timeCheck);
 // Reads the radio's embedded information without a progress window and shows it.
 bool StartRadioInfoRead();
-// Kinds 4 to 8: opens the port and sends the handshake; the tool's hooks do the rest. False for any
-// other kind.
+// Kinds 4 to 8: opens the port and sends the handshake (kind 6: the tool's playback command, without
+// one); the tool's hooks do the rest. False for any other kind.
 bool StartToolTransfer(CommKind kind);

@@ -82,7 +82,9 @@ void frmMain::ConnectFileAndRadioCommands() {
         commandWindows_.portDialog(this);
     });
 
-    connect(Action("MnuToolRec"), &QAction::triggered, this, [] { StartExternalTool(ExternalTool::Recorder); });
+    connect(Action("MnuToolRec"), &QAction::triggered, this, [this] {
+        if (!IsCommandBusy()) StartRecorder([this] { OpenToolWindow(ToolWindow::RecordingList, this); });
+    });
     // The list and app tools read or replace the lists, which a running transfer or file job owns.
     const auto connectTool = [this](const char* entry, ToolWindow window) {
         connect(Action(entry), &QAction::triggered, this, [this, window] {

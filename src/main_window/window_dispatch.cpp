@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t kPageNodeCount = kLastPageNode - kFirstPageNode + 1;
 constexpr std::size_t kStartupWindowCount = static_cast<std::size_t>(UiWindow::EmbeddedInformation) + 1;
-constexpr std::size_t kToolWindowCount = static_cast<std::size_t>(ToolWindow::ProductionExport) + 1;
+constexpr std::size_t kToolWindowCount = static_cast<std::size_t>(ToolWindow::RecordingList) + 1;
 
 struct OpenerTable {
     std::array<WindowOpener, kListKindCount> editors;

@@ -31,6 +31,7 @@ enum class ToolWindow {
     AccessoryOptions,
     BootImage,
     ProductionExport,
+    RecordingList,
 };
 
 void SetGridEditor(ListKind kind, WindowOpener opener);

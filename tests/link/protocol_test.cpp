@@ -23,6 +23,7 @@
 #include "core/program_state.h"
 #include "link/comm_log.h"
 #include "link/comm_port.h"
+#include "link/comm_session.h"
 #include "link/image_test_support.h"
 #include "link/link_test_support.h"
 #include "link/link_timing.h"
@@ -389,7 +390,14 @@ TEST_F(LinkCollectorTest, ACompleteReplyGoesToTheFirstRecogniserThatTakesIt) {
     const Bytes identity = StandardIdentity();
     const Case cases[] = {
         {"handshake reply", program, 3, {Text("NK\x06")}, true, false, Events{"next"}, 0},
-        {"handshake reply after \"recording\"", kRecordingCmd, 3, {Text("NK\x06")}, true, false, Events{"playOver"}, 0},
+        {"handshake reply after \"recording\": the exchange ends, then the window hears",
+         kRecordingCmd,
+         3,
+         {Text("NK\x06")},
+         true,
+         false,
+         Events{"end:ok", "playOver"},
+         0},
         {"acknowledgement", end, 1, {{0x06}}, true, false, Events{"next"}, 0},
         {"acknowledgement of the play command", kPlayCmd, 1, {{0x06}}, true, false, Events{"play"}, 0},
         {"identity accepted", {0x02}, 16, {StandardIdentity()}, true, false, Events{"check", "next"}, 0},
@@ -443,6 +451,32 @@ TEST_F(LinkCollectorTest, ACompleteReplyGoesToTheFirstRecogniserThatTakesIt) {
         EXPECT_EQ(RetryCount, c.retries);
         EXPECT_EQ(TxBuf, c.command);
     }
+}
+
+TEST_F(LinkCollectorTest, TheHandshakeReplyToEndLeavesPlaybackModeOnlyInAPlaybackExchange) {
+    const Bytes end(kEndCmd.begin(), kEndCmd.end());
+    struct Case {
+        CommKind kind;
+        std::vector<std::string> events;
+    };
+    for (const Case& c : {Case{kCommPlayback, {"end:ok", "playOver"}}, Case{kCommReadPicture, {"next"}}}) {
+        SCOPED_TRACE(c.kind);
+        ResetLinkState();
+        hooks_.events.clear();
+        CurCommKind = c.kind;
+        Await(end, 3);
+        OnReplyBytes(Text("NK\x06"));
+        EXPECT_EQ(hooks_.events, c.events);
+    }
+    // Three silences after the playback "END" end playback mode in error.
+    ResetLinkState();
+    hooks_.events.clear();
+    CurCommKind = kCommPlayback;
+    Await(end, 3);
+    for (int i = 0; i < 3; ++i) OnReplyBytes({});
+    EXPECT_EQ(hooks_.events, (std::vector<std::string>{"playOver:error", "end:failed"}));
+    EXPECT_TRUE(ui_.Showed(GetLanguageText(99017)));
+    CurCommKind = kCommIdle;
 }
 
 TEST_F(LinkCollectorTest, TheCollectionStartsAgainBeforeItWouldReach128Bytes) {

@@ -84,27 +84,39 @@ TEST_F(ToolTransferTest, APictureReadRunsItsOwnRequestsThroughTheStepMachine) {
     ExpectIdle();
 }
 
-TEST_F(ToolTransferTest, PlaybackEndsIdleWhenItsWindowClosesThePort) {
+TEST_F(ToolTransferTest, PlaybackSendsItsOwnCommandWithoutAHandshakeAndEndsIdle) {
     std::vector<bool> playModeOver;
     ToolTransferHooks hooks;
-    hooks.notifyPlayModeOver = [&](bool error) { playModeOver.push_back(error); };
-    SetToolTransferHooks(hooks);
-    bool sent = false;
-    // The recording window continues after the handshake with its own command.
-    ui_.onEvents = [&] {
-        if (sent || CommStep != kStepIdentity) return;
-        sent = true;
-        const std::string recording = "recording";
-        SendCommData(TextBytes(recording), 3);
+    hooks.notifyPlayModeOver = [&](bool error) {
+        playModeOver.push_back(error);
+        EXPECT_EQ(CurCommKind, kCommIdle) << "the window hears of the end with the link idle";
     };
+    hooks.sendPlaybackCommand = [] { SendCommData(TextBytes("recording"), 3); };
+    SetToolTransferHooks(hooks);
 
     EXPECT_TRUE(StartToolTransfer(kCommPlayback));
 
-    EXPECT_EQ(FrameTypes(), (std::vector<char>{'P', 'r'}));
+    EXPECT_EQ(FrameTypes(), (std::vector<char>{'r'}));
     EXPECT_EQ(playModeOver, (std::vector<bool>{false}));
     EXPECT_TRUE(ui_.messages.empty());
     ExpectIdle();
     EXPECT_EQ(radio_.CurrentMode(), RadioEmulator::Mode::Playback);
+
+    // Leaving: the "NK" 06 reply to "END" ends the exchange as well.
+    hooks.sendPlaybackCommand = [] { SendCommData(TextBytes("END"), 3); };
+    SetToolTransferHooks(hooks);
+    EXPECT_TRUE(StartToolTransfer(kCommPlayback));
+    EXPECT_EQ(FrameTypes(), (std::vector<char>{'r', 'E'}));
+    EXPECT_EQ(playModeOver, (std::vector<bool>{false, false}));
+    ExpectIdle();
+    EXPECT_EQ(radio_.CurrentMode(), RadioEmulator::Mode::Idle);
+
+    // Nothing to send: the exchange fails at once, quietly.
+    SetToolTransferHooks({});
+    EXPECT_FALSE(StartToolTransfer(kCommPlayback));
+    EXPECT_EQ(radio_.Log().size(), 2u);
+    EXPECT_TRUE(ui_.messages.empty());
+    ExpectIdle();
 }
 
 TEST_F(ToolTransferTest, TheProgressWindowShowsClampedPercentagesOnlyWhileLoaded) {

@@ -54,7 +54,10 @@
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
 #include "tools/ui/frm_auto_test.h"
+#include "tools/recording_transfer.h"
+#include "tools/ui/frm_opt_record.h"
 #include "tools/ui/frm_pic.h"
+#include "tools/ui/frm_x_record.h"
 
 namespace {
 
@@ -91,6 +94,46 @@ bool SaveMenus(frmMain& window, const QString& prefix) {
     return ok;
 }
 
+// The recording list with three recordings read from a radio, and the viewer on the first one with
+// its data read.
+bool SaveRecordingWindows(QWidget* owner, const QString& prefix) {
+    for (int i = 0; i < 3; ++i) {
+        RecordingRecord& entry = RadioRecordingList[static_cast<std::size_t>(i)];
+        entry = RecordingRecord{};
+        entry.ID = i + 1;
+        entry.Valid = 1;
+        entry.RecNumber = 31 + i;
+        entry.DataLen = 4800 * (i + 1);
+        entry.Duration = 6 * (i + 1);
+        entry.RecYear = 2026;
+        entry.RecMonth = 3;
+        entry.RecDay = 14;
+        entry.RecHour = static_cast<int16_t>(9 + i);
+        entry.RecMinute = 41;
+        entry.RxTxType = static_cast<int16_t>(i % 2);
+        entry.CallType = static_cast<int16_t>(i % 3);
+        entry.CallId = i == 2 ? -1 : 1001 + i;
+    }
+    RadioRecordingDataList[0].Loaded = 1;
+    RadioRecordingDataList[0].Data.resize(4800);
+    for (std::size_t b = 0; b < RadioRecordingDataList[0].Data.size(); ++b) {
+        RadioRecordingDataList[0].Data[b] = static_cast<uint8_t>(b * 37);
+    }
+    bool ok = true;
+    {
+        Frm_Opt_Record list(owner);
+        list.ShowDataByComm();
+        list.show();
+        QApplication::processEvents();
+        ok = Save(&list, prefix + "-dialog-recordings") && ok;
+    }
+    SelectedRecNumber = 1;
+    Frm_X_Record viewer(owner);
+    viewer.show();
+    QApplication::processEvents();
+    return Save(&viewer, prefix + "-dialog-recording") && ok;
+}
+
 // The dialogs drawn in each language, with a colour ramp as the last power-on picture.
 bool SaveLanguageDialogs(QWidget* owner, const QString& prefix) {
     for (int x = 0; x < kBootImageWidth; ++x) {
@@ -104,9 +147,9 @@ bool SaveLanguageDialogs(QWidget* owner, const QString& prefix) {
     Frm_Pic picture(owner);
     picture.show();
     QApplication::processEvents();
-    const bool ok = Save(&picture, prefix + "-dialog-power-on-picture");
+    bool ok = Save(&picture, prefix + "-dialog-power-on-picture");
     picture.hide();
-    return ok;
+    return SaveRecordingWindows(owner, prefix) && ok;
 }
 
 // Each dialog as it opens, shown without running (no exec, no transfer).

@@ -78,3 +78,9 @@ CommandOutcome StartExternalTool(ExternalTool tool) {
     Ui().ShowMessage(GetLanguageText(kToolMissingText) + "\n" + path.string(), MsgButtons::Ok, MsgIcon::Exclamation);
     return CommandOutcome::Failed;
 }
+
+CommandOutcome StartRecorder(const std::function<void()>& openRecordingList) {
+    if (StartExternalProgram(ExternalToolPath(ExternalTool::Recorder))) return CommandOutcome::Done;
+    if (openRecordingList) openRecordingList();
+    return CommandOutcome::Done;
+}

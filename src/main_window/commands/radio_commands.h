@@ -5,6 +5,7 @@
 // and adopts what a read brought.
 
 #include <filesystem>
+#include <functional>
 
 #include "main_window/commands/command_outcome.h"
 
@@ -24,3 +25,6 @@ enum class ExternalTool { Recorder, FirmwareUpdater };
 std::filesystem::path ExternalToolPath(ExternalTool tool);
 // Starts the tool when it is there and runs on this system, else says which file is missing.
 CommandOutcome StartExternalTool(ExternalTool tool);
+// The recorder entry: the separate recorder program when one for this system lies in the program
+// folder, else the program's own recording list window (`openRecordingList`).
+CommandOutcome StartRecorder(const std::function<void()>& openRecordingList);

@@ -217,6 +217,31 @@ TEST_F(RadioCommandTest, EveryCommandIsRefusedWhileATransferOrAFileJobRuns) {
     EXPECT_FALSE(IsCommandBusy());
 }
 
+TEST_F(RadioCommandTest, TheRecorderEntryOpensTheRecordingListWhenNoRecorderProgramIsThere) {
+    int listsOpened = 0;
+    const auto openList = [&listsOpened] { ++listsOpened; };
+    EXPECT_EQ(StartRecorder(openList), CommandOutcome::Done);
+    EXPECT_EQ(listsOpened, 1);
+    EXPECT_TRUE(ui_.messages.empty()) << "no missing-tool message";
+
+    // A file that is no program for this system counts as none.
+    const auto recorder = ExternalToolPath(ExternalTool::Recorder);
+    dirs_.programDir().write("Record/NKRecord.exe", "MZ not a program of this system");
+    EXPECT_EQ(StartRecorder(openList), CommandOutcome::Done);
+    EXPECT_EQ(listsOpened, 2);
+
+    const auto marker = files_.file("recorder started");
+    dirs_.programDir().write("Record/NKRecord.exe", "#!/bin/sh\n: > \"" + marker.string() + "\"\n");
+    ::chmod(recorder.c_str(), 0755);
+    EXPECT_EQ(StartRecorder(openList), CommandOutcome::Done);
+    EXPECT_EQ(listsOpened, 2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(std::filesystem::exists(marker));
+}
+
 TEST_F(RadioCommandTest, AnExternalToolStartsOnlyWhenItIsThere) {
     const auto recorder = ExternalToolPath(ExternalTool::Recorder);
     EXPECT_EQ(recorder, ProgramDir() / "Record" / "NKRecord.exe");
