@@ -11,6 +11,7 @@
 #include "main_window/qt_ui_host.h"
 #include "main_window/window_dispatch.h"
 #include "settings/ui/settings_windows.h"
+#include "signalling/five_tone/ui/five_tone_windows.h"
 #include "tools/ui/tool_windows.h"
 
 int main(int argc, char* argv[]) {
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     SetToolWindow(ToolWindow::AppExport, ShowAppExportDialog);
     RegisterSettingsWindows();
     RegisterToolWindows();
+    RegisterFiveToneWindows();
     RunStartup();
 
     int result = 0;

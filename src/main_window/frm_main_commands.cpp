@@ -24,6 +24,8 @@ namespace {
 
 // The tree node that reads the radio's embedded information.
 constexpr int kRadioInformationNode = 28;
+// The tree node of the 5-Tone editor, which its menu entry opens as well.
+constexpr int kFiveToneNode = 21;
 
 }  // namespace
 
@@ -71,6 +73,7 @@ void frmMain::ConnectFileAndRadioCommands() {
     connect(Action("mnuProRead"), &QAction::triggered, this, [this] { ProgramReadCommand(); });
     connect(Action("MnuProWrite"), &QAction::triggered, this, [this] { ProgramWriteCommand(); });
     connect(Action("MnuEMg"), &QAction::triggered, this, [] { ReadRMGDataFromRadio(); });
+    connect(Action("MnuView5Tone"), &QAction::triggered, this, [this] { OpenTreePage(kFiveToneNode, this); });
 
     connect(Action("MnuSetInit"), &QAction::triggered, this, [] { SettingsInit(); });
     connect(Action("MnuSetCom"), &QAction::triggered, this, [this] {

@@ -46,6 +46,8 @@
 #include "settings/ui/frm_emg.h"
 #include "settings/ui/frm_extended.h"
 #include "settings/ui/frm_normal.h"
+#include "signalling/five_tone/ui/frm_5tone.h"
+#include "signalling/five_tone/ui/frm_5tone_def_ts.h"
 #include "support/radio_emulator.h"
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
@@ -153,6 +155,8 @@ bool SaveSettingsPages(QWidget* owner, const QString& prefix) {
     save(Frm_Annex(owner), "accessories");
     save(Frm_Normal(owner), "basic-information");
     save(FrmEMG(owner), "embedded-information");
+    save(Frm5Tone(owner), "five-tone");
+    save(Frm5ToneDefTS(owner), "five-tone-user-standard");
     return ok;
 }
 

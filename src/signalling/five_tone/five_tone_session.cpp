@@ -1,0 +1,138 @@
+#include "signalling/five_tone/five_tone_session.h"
+
+#include "core/language.h"
+#include "core/reference_maintenance.h"
+#include "core/ui_host.h"
+#include "core/unicode.h"
+#include "signalling/five_tone/tone_standards.h"
+
+Tone5Data Tone5Edit;
+int16_t SpecialCallTarget = 0;
+
+namespace {
+
+std::string StandardEntry(int position) {
+    const auto entries = ToneStandardEntries();
+    return position >= 0 && position < kToneStandardEntries ? entries[static_cast<std::size_t>(position)]
+                                                            : entries.front();
+}
+
+int PeriodPosition(int period) {
+    const int position = TonePeriodPosition(period);
+    return position >= 0 ? position : TonePeriodPosition(kUserTonePeriod);
+}
+
+std::size_t SelfIdCharacters(const std::string& text) { return Utf8ToUtf16(text).size(); }
+
+void ShowSelfIdMessage() { Ui().ShowMessage(GetLanguageText("900C", "MSG"), MsgButtons::Ok); }
+
+}  // namespace
+
+void FiveToneSession::Load() {
+    FormLoaded = false;
+    CurTone5Row = 0;
+    CurTone5Col = 0;
+    CurInfoCodeID = 0;
+    Tone5Edit = cp_.RadioSet.Tone5;
+    ShowTone5ToForm();
+    FormLoaded = true;
+}
+
+std::string FiveToneSession::GeneralStandardName() const { return StandardEntry(general.At(GeneralList::Standard)); }
+
+void FiveToneSession::ShowToneTable(int standardPosition) {
+    toneTable = ShowToneStandard(StandardEntry(standardPosition), Tone5Edit.DefineTone);
+}
+
+void FiveToneSession::ChooseGeneralStandard(int position) {
+    if (position < 0 || position >= kToneStandardEntries) return;
+    general.At(GeneralList::Standard) = position;
+    ShowToneTable(position);
+    general.At(GeneralList::TonePeriod) = PeriodPosition(DefaultTonePeriod(StandardEntry(position)));
+}
+
+void FiveToneSession::ChoosePttIdStandard(int frame, int position) {
+    if (frame < 0 || frame > 1 || position < 0 || position >= kToneStandardEntries) return;
+    PttIdFrame& shown = pttId[static_cast<std::size_t>(frame)];
+    shown.standard = position;
+    shown.period = PeriodPosition(DefaultTonePeriod(StandardEntry(position)));
+    ShowToneTable(position);
+}
+
+void FiveToneSession::ChoosePauseCode(int position) {
+    general.At(GeneralList::PauseCode) = position;
+    pauseTimeEnabled = position != 0;
+}
+
+void FiveToneSession::ChooseGeneral(GeneralList list, int position) {
+    switch (list) {
+        case GeneralList::Standard:
+            ChooseGeneralStandard(position);
+            return;
+        case GeneralList::PauseCode:
+            ChoosePauseCode(position);
+            return;
+        default:
+            general.At(list) = position;
+            return;
+    }
+}
+
+void FiveToneSession::ShowTone5ToForm() {
+    // The standard proposes its period before the stored one is shown; the pause code decides
+    // whether the pause time can be chosen.
+    const GeneralSettingsForm shown = ShowGeneralSettings(Tone5Edit);
+    general = shown;
+    ChooseGeneralStandard(shown.At(GeneralList::Standard));
+    general.At(GeneralList::TonePeriod) = shown.At(GeneralList::TonePeriod);
+    ChoosePauseCode(shown.At(GeneralList::PauseCode));
+    ShowInformationCode();
+
+    // The PTT-ID frames: each standard chosen (its period proposed and its table shown), then the
+    // stored period; so the box ends with the PTT-ID end standard's table.
+    const std::array<const Tone5Infomation*, 2> codes = {&Tone5Edit.PttIdBegin, &Tone5Edit.PttIdEnd};
+    for (int frame = 0; frame < 2; ++frame) {
+        const Tone5Infomation& code = *codes[static_cast<std::size_t>(frame)];
+        ChoosePttIdStandard(frame, code.ToneSet < kToneStandardEntries ? code.ToneSet : 0);
+        pttId[static_cast<std::size_t>(frame)].period = PeriodPosition(code.ToneLong);
+    }
+    ShowCodeList();
+}
+
+void FiveToneSession::SaveFormToTone5() {
+    CollectGeneralSettings(general, Tone5Edit);
+    CollectCodeList();
+}
+
+bool FiveToneSession::SelfIdComplete() const { return SelfIdCharacters(general.selfId) >= kSelfIdLength; }
+
+SelfIdLeave FiveToneSession::LeaveSelfId() {
+    if (!SelfIdComplete()) {
+        ShowSelfIdMessage();
+        return SelfIdLeave::Refused;
+    }
+    OldSelfID = Tone5Edit.UncodeTones.text();
+    Tone5Edit.UncodeTones = general.selfId;
+    CommitCodeEditor();
+    SaveFormToTone5();
+    UpdateCodesBySelfID();
+    ShowTone5ToForm();
+    return SelfIdLeave::Committed;
+}
+
+void FiveToneSession::AfterUserTones() { ShowToneTable(general.At(GeneralList::Standard)); }
+
+OkEnd FiveToneSession::Ok() {
+    if (SelfIdCharacters(general.selfId) != kSelfIdLength) {
+        ShowSelfIdMessage();
+        return OkEnd::RefusedSelfId;
+    }
+    CommitOpenCell();
+    SaveFormToTone5();
+    if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
+    // The check shows its own message; the editor stays open with what was collected.
+    if (!IsInfoKillStunWakenOK()) return OkEnd::RefusedCodes;
+    cp_.RadioSet.Tone5 = Tone5Edit;
+    UpdateSignalCodeRefs(cp_);
+    return OkEnd::Closed;
+}

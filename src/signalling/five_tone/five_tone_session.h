@@ -1,0 +1,101 @@
+#pragma once
+
+// The 5-Tone editor without a window: the working copy Tone5Edit of RadioSet.Tone5, what the
+// editor's controls show, the handling of their choices, the self-ID commit and OK.
+//
+// The dialog draws this state and forwards the user's actions; every choice the show makes in code is
+// made here in the order the editor relies on (a standard is chosen before its period is shown), so
+// no rule rests on a control's signal.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/codeplug.h"
+#include "core/signalling_records.h"
+#include "signalling/five_tone/general_settings.h"
+
+// The working copy of the 5-Tone editor and its two sub-dialogs; it outlives the editor and the next
+// load overwrites it.
+extern Tone5Data Tone5Edit;
+// Where the special-call composer puts its code: 0 a code record and its grid row, 1 the PTT-ID
+// begin code, 2 the PTT-ID end code.
+extern int16_t SpecialCallTarget;
+
+// One PTT-ID frame: its standard list Combo4(i) and period list Combo5(i), as positions.
+struct PttIdFrame {
+    int standard = 0;
+    int period = 0;
+
+    bool operator==(const PttIdFrame&) const = default;
+};
+
+enum class SelfIdLeave {
+    Refused,    // fewer than 5 characters: the message was shown, the focus goes back to the box
+    Committed,  // stored and the codes brought in line: the whole form shows the working copy again
+};
+
+enum class OkEnd {
+    RefusedSelfId,  // the self ID is not 5 characters: the focus goes to its box, nothing stored
+    RefusedCodes,   // the information codes do not agree: the editor stays open with the collected copy
+    Closed,         // RadioSet.Tone5 written and the code references repaired
+};
+
+class FiveToneSession {
+  public:
+    explicit FiveToneSession(Codeplug& cp) : cp_(cp) {}
+    FiveToneSession(const FiveToneSession&) = delete;
+    FiveToneSession& operator=(const FiveToneSession&) = delete;
+
+    // The form state reset, the working copy taken from RadioSet.Tone5 and shown.
+    void Load();
+
+    // The form state.
+    int16_t CurTone5Row = 0;
+    int16_t CurTone5Col = 0;
+    int16_t CurInfoCodeID = 0;
+    bool FormLoaded = false;
+    std::string OldSelfID;
+
+    // What the controls show.
+    GeneralSettingsForm general;
+    std::array<PttIdFrame, 2> pttId{};
+    bool pauseTimeEnabled = false;  // Combo1(9)
+    std::string toneTable;          // Text1
+
+    // The user's (or the show's) choices.
+    void ChooseGeneralStandard(int position);
+    void ChoosePttIdStandard(int frame, int position);
+    void ChoosePauseCode(int position);
+    // Any other general list.
+    void ChooseGeneral(GeneralList list, int position);
+
+    // Whether the self-ID box holds enough characters to be committed on leaving it.
+    bool SelfIdComplete() const;
+    // Leaving the self-ID box.
+    SelfIdLeave LeaveSelfId();
+    // The user-defined standard dialog has closed: the general standard's table again.
+    void AfterUserTones();
+    OkEnd Ok();
+
+    // The name of the general standard's entry.
+    std::string GeneralStandardName() const;
+
+  private:
+    void ShowTone5ToForm();
+    void SaveFormToTone5();
+    void ShowToneTable(int standardPosition);
+
+    // The steps of the code list and the information codes in the show, the commits and OK; the
+    // codes pass unchanged until those parts exist.
+    void ShowInformationCode() {}
+    void ShowCodeList() {}
+    void CommitOpenCell() {}
+    void CommitCodeEditor() {}
+    void CollectCodeList() {}
+    void UpdateCodesBySelfID() {}
+    void SaveInfoCode(int16_t /*number*/) {}
+    bool IsInfoKillStunWakenOK() { return true; }
+
+    Codeplug& cp_;
+};
