@@ -1,5 +1,6 @@
 #include "signalling/five_tone/five_tone_session.h"
 
+#include "core/code_texts.h"
 #include "core/language.h"
 #include "core/reference_maintenance.h"
 #include "core/ui_host.h"
@@ -33,6 +34,7 @@ void FiveToneSession::Load() {
     CurTone5Row = 0;
     CurTone5Col = 0;
     CurInfoCodeID = 0;
+    openEditor = 0;
     Tone5Edit = cp_.RadioSet.Tone5;
     ShowTone5ToForm();
     FormLoaded = true;
@@ -90,18 +92,19 @@ void FiveToneSession::ShowTone5ToForm() {
 
     // The PTT-ID frames: each standard chosen (its period proposed and its table shown), then the
     // stored period; so the box ends with the PTT-ID end standard's table.
-    const std::array<const Tone5Infomation*, 2> codes = {&Tone5Edit.PttIdBegin, &Tone5Edit.PttIdEnd};
+    codes.ShowPttIdCodes(Tone5Edit);
+    const std::array<const Tone5Infomation*, 2> pttIdCodes = {&Tone5Edit.PttIdBegin, &Tone5Edit.PttIdEnd};
     for (int frame = 0; frame < 2; ++frame) {
-        const Tone5Infomation& code = *codes[static_cast<std::size_t>(frame)];
+        const Tone5Infomation& code = *pttIdCodes[static_cast<std::size_t>(frame)];
         ChoosePttIdStandard(frame, code.ToneSet < kToneStandardEntries ? code.ToneSet : 0);
         pttId[static_cast<std::size_t>(frame)].period = PeriodPosition(code.ToneLong);
     }
-    ShowCodeList();
+    codes.ShowRows(Tone5Edit, general.selfId);
 }
 
 void FiveToneSession::SaveFormToTone5() {
     CollectGeneralSettings(general, Tone5Edit);
-    CollectCodeList();
+    codes.Commit(Tone5Edit, general.selfId, pttId);
 }
 
 bool FiveToneSession::SelfIdComplete() const { return SelfIdCharacters(general.selfId) >= kSelfIdLength; }
@@ -115,7 +118,7 @@ SelfIdLeave FiveToneSession::LeaveSelfId() {
     Tone5Edit.UncodeTones = general.selfId;
     CommitCodeEditor();
     SaveFormToTone5();
-    UpdateCodesBySelfID();
+    UpdateCodesBySelfID(Tone5Edit, OldSelfID, general.selfId);
     ShowTone5ToForm();
     return SelfIdLeave::Committed;
 }
@@ -127,7 +130,7 @@ OkEnd FiveToneSession::Ok() {
         ShowSelfIdMessage();
         return OkEnd::RefusedSelfId;
     }
-    CommitOpenCell();
+    SaveOpenCell();
     SaveFormToTone5();
     if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
     // The check shows its own message; the editor stays open with what was collected.
@@ -135,4 +138,77 @@ OkEnd FiveToneSession::Ok() {
     cp_.RadioSet.Tone5 = Tone5Edit;
     UpdateSignalCodeRefs(cp_);
     return OkEnd::Closed;
+}
+
+void FiveToneSession::SaveOpenCell() {
+    if (openEditor == 0) return;
+    codes.SaveGridCell(Tone5Edit, CurTone5Row, CurTone5Col, editorValue, general.selfId);
+}
+
+bool FiveToneSession::EnterCell(int row, int column) {
+    if (!FormLoaded || row < 1 || row > kCodeRows || column < 0 || column >= kCodeColumns) return false;
+    // The open editor stays; a cell whose editor a scroll hid opens it again.
+    if (row == CurTone5Row && column == CurTone5Col && openEditor != 0) return false;
+    // A special code is not edited in place; a double-click resets it.
+    if (column == kCodeColumn && !codes.Cell(row, kKindColumn).empty()) return false;
+    SaveOpenCell();
+    // Standard, period and name belong to a row that has a code (or is a PTT-ID call).
+    if (column > kCodeColumn && codes.Cell(row, kCodeColumn).empty() && codes.Cell(row, kKindColumn) != kPttIdKind) {
+        return true;
+    }
+    CurTone5Row = static_cast<int16_t>(row);
+    CurTone5Col = static_cast<int16_t>(column);
+    openEditor = 0;
+    const std::string& cell = codes.Cell(row, column);
+    switch (column) {
+        case kCodeColumn:
+        case kNameColumn:
+            editorValue = cell;
+            break;
+        case kStandardColumn:
+            editorValue = cell.empty() ? StandardEntry(0) : cell;
+            break;
+        case kPeriodColumn:
+            editorValue = cell.empty() ? TonePeriodEntries().front() : cell;
+            break;
+        default:
+            return true;
+    }
+    openEditor = column;
+    return true;
+}
+
+void FiveToneSession::ScrollGrid() {
+    SaveOpenCell();
+    openEditor = 0;
+}
+
+void FiveToneSession::PickCellStandard(int position) {
+    if (CurTone5Row < 1 || position < 0 || position >= kToneStandardEntries) return;
+    editorValue = StandardEntry(position);
+    ShowToneTable(position);
+    codes.PickStandard(Tone5Edit, CurTone5Row, editorValue);
+}
+
+bool FiveToneSession::ResetSpecialCode(int row, int column) {
+    if (column != kCodeColumn || codes.Cell(row, kKindColumn).empty()) return false;
+    if (Ui().ShowMessage("Reset Special Call of this channel,OK or Not?", MsgButtons::OkCancel) != MsgAnswer::Ok) {
+        return false;
+    }
+    codes.ResetSpecialCode(Tone5Edit, row);
+    EnterCell(row, column);
+    return true;
+}
+
+void FiveToneSession::LeavePttIdCode(int frame) {
+    if (frame < 0 || frame > 1) return;
+    auto& code = codes.pttIdCode[static_cast<std::size_t>(frame)];
+    code = Get5ToneStoreCode(code, general.selfId);
+}
+
+void FiveToneSession::CommitCodeEditor() {
+    if (openEditor != kCodeColumn) return;
+    SaveOpenCell();
+    openEditor = 0;
+    CurTone5Row = 0;
 }

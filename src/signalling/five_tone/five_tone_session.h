@@ -13,6 +13,7 @@
 
 #include "core/codeplug.h"
 #include "core/signalling_records.h"
+#include "signalling/five_tone/code_list.h"
 #include "signalling/five_tone/general_settings.h"
 
 // The working copy of the 5-Tone editor and its two sub-dialogs; it outlives the editor and the next
@@ -21,14 +22,6 @@ extern Tone5Data Tone5Edit;
 // Where the special-call composer puts its code: 0 a code record and its grid row, 1 the PTT-ID
 // begin code, 2 the PTT-ID end code.
 extern int16_t SpecialCallTarget;
-
-// One PTT-ID frame: its standard list Combo4(i) and period list Combo5(i), as positions.
-struct PttIdFrame {
-    int standard = 0;
-    int period = 0;
-
-    bool operator==(const PttIdFrame&) const = default;
-};
 
 enum class SelfIdLeave {
     Refused,    // fewer than 5 characters: the message was shown, the focus goes back to the box
@@ -62,6 +55,11 @@ class FiveToneSession {
     std::array<PttIdFrame, 2> pttId{};
     bool pauseTimeEnabled = false;  // Combo1(9)
     std::string toneTable;          // Text1
+    CodeListModel codes;            // the grid's cells and the PTT-ID code boxes
+    // The grid's cell editor: the column of the one shown over (CurTone5Row, CurTone5Col), 0 none,
+    // and its text (for the standard and period lists the entry's text).
+    int openEditor = 0;
+    std::string editorValue;
 
     // The user's (or the show's) choices.
     void ChooseGeneralStandard(int position);
@@ -69,6 +67,22 @@ class FiveToneSession {
     void ChoosePauseCode(int position);
     // Any other general list.
     void ChooseGeneral(GeneralList list, int position);
+
+    // The grid's current cell moved to (row, column), or the user clicked it: the cell left is
+    // committed and the cell's editor opened where the cell may be edited. True when the cells or
+    // the editor changed.
+    bool EnterCell(int row, int column);
+    // The grid scrolled: the open editor committed and hidden; the cell stays current.
+    void ScrollGrid();
+    // A standard picked in the open standard editor: its table, and its period for the row.
+    void PickCellStandard(int position);
+    // A double-click on (row, column): a special code's reset, asked first. True when it was reset
+    // (the code editor is then open on the emptied cell).
+    bool ResetSpecialCode(int row, int column);
+    // Leaving a PTT-ID code box: its text becomes its stored form.
+    void LeavePttIdCode(int frame);
+    // The code editor committed and closed, as the code list's special-call button does first.
+    void CommitCodeEditor();
 
     // Whether the self-ID box holds enough characters to be committed on leaving it.
     bool SelfIdComplete() const;
@@ -86,14 +100,10 @@ class FiveToneSession {
     void SaveFormToTone5();
     void ShowToneTable(int standardPosition);
 
-    // The steps of the code list and the information codes in the show, the commits and OK; the
-    // codes pass unchanged until those parts exist.
+    // The steps of the information codes in the show and OK; they pass unchanged until built.
     void ShowInformationCode() {}
-    void ShowCodeList() {}
-    void CommitOpenCell() {}
-    void CommitCodeEditor() {}
-    void CollectCodeList() {}
-    void UpdateCodesBySelfID() {}
+    // The open cell editor into its record and cell; nothing when none is open.
+    void SaveOpenCell();
     void SaveInfoCode(int16_t /*number*/) {}
     bool IsInfoKillStunWakenOK() { return true; }
 

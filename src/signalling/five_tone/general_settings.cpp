@@ -44,6 +44,11 @@ int TonePeriodPosition(int period) {
     return period >= kLowestPeriod && period <= kHighestPeriod ? period - kLowestPeriod : -1;
 }
 
+int TonePeriodAt(int position) {
+    const int period = kLowestPeriod + position;
+    return TonePeriodPosition(period) >= 0 ? period : kPeriodOfNothing;
+}
+
 std::vector<std::string> GeneralListEntries(int index) {
     switch (static_cast<GeneralList>(index)) {
         case GeneralList::Standard: {
@@ -110,7 +115,7 @@ void CollectGeneralSettings(const GeneralSettingsForm& form, Tone5Data& edit) {
     edit.UncodeToneCount = static_cast<uint8_t>(Utf8ToUtf16(form.selfId).size());
     edit.UncodeToneSet = static_cast<uint8_t>(form.At(GeneralList::Standard));
     edit.UncodeAck = static_cast<uint8_t>(form.At(GeneralList::DecodeResponse));
-    edit.UncodeToneLong = static_cast<uint8_t>(kLowestPeriod + form.At(GeneralList::TonePeriod));
+    edit.UncodeToneLong = static_cast<uint8_t>(TonePeriodAt(form.At(GeneralList::TonePeriod)));
     edit.EncodeDelay = static_cast<uint8_t>(form.At(GeneralList::PreCarrier) + 1);
     edit.UncodeResetTime = static_cast<uint8_t>(form.At(GeneralList::AutoReset));
     edit.EndTM = static_cast<uint8_t>(form.At(GeneralList::DelayAfterCode) + 1);

@@ -37,6 +37,8 @@ std::vector<std::string> GeneralListEntries(int index);
 std::vector<std::string> TonePeriodEntries();
 // The entry position of a period in those lists; -1 outside 30..100.
 int TonePeriodPosition(int period);
+// The period of an entry position; 70 for a position outside the lists.
+int TonePeriodAt(int position);
 
 // What the controls of the general settings show.
 struct GeneralSettingsForm {

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,8 +26,13 @@
 
 namespace {
 
-constexpr int kGridRows = 100;
-constexpr int kGridColumns = 6;
+constexpr int kGridRows = kCodeRows;
+constexpr int kGridColumns = kCodeColumns;
+// The name editor takes every printable character but "\\" and "~".
+constexpr KeyRule kNameKeys{true,
+                            " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`"
+                            "abcdefghijklmnopqrstuvwxyz{|}",
+                            false};
 constexpr std::array<int, kGridColumns> kColumnTwips = {400, 1200, 4300, 1600, 1800, 1050};
 constexpr std::array<int32_t, kGridColumns> kColumnHeaders = {60053, 60062, 60079, 60061, 60080, 60305};
 constexpr int kHeaderTwips = 500;
@@ -67,6 +73,10 @@ Frm5Tone::Frm5Tone(QWidget* parent)
       Text2(new QLineEdit(this)),
       Check1(new QCheckBox(this)),
       MSHFlexGrid1(new QTableWidget(this)),
+      Text3(new QLineEdit(MSHFlexGrid1->viewport())),
+      Combo2(PickList(MSHFlexGrid1->viewport(), "Combo2")),
+      Combo3(PickList(MSHFlexGrid1->viewport(), "Combo3")),
+      Text6(new QLineEdit(MSHFlexGrid1->viewport())),
       Text1(new QPlainTextEdit(this)),
       Command1(new QPushButton(this)),
       Command2(new QPushButton(this)),
@@ -89,6 +99,7 @@ Frm5Tone::Frm5Tone(QWidget* parent)
     auto* left = new QVBoxLayout;
     left->addLayout(BuildSettings());
     BuildGrid();
+    BuildCellEditors();
     left->addWidget(MSHFlexGrid1, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(left, 1);
@@ -105,6 +116,19 @@ Frm5Tone::Frm5Tone(QWidget* parent)
                        .maxLength = kSelfIdLength,
                        .changed = [this](const QString& text) { session_.general.selfId = text.toStdString(); },
                        .leave = [this] { LeaveSelfId(); }});
+    for (std::size_t i = 0; i < 2; ++i) {
+        QLineEdit* box = Text4[i];
+        const int frame = static_cast<int>(i);
+        SetBoxRule(box,
+                   {.keys = kHexKeys,
+                    .maxLength = kPttIdTyped,
+                    .changed = [this, i](const QString& text) { session_.codes.pttIdCode[i] = text.toStdString(); },
+                    .leave =
+                        [this, frame, box] {
+                            session_.LeavePttIdCode(frame);
+                            box->setText(FromUtf8(session_.codes.pttIdCode[static_cast<std::size_t>(frame)]));
+                        }});
+    }
     std::vector<QWidget*> chain = {Text2};
     for (const int list : kLeftLists) chain.push_back(Combo1[static_cast<std::size_t>(list)]);
     chain.insert(chain.end(), {Combo1[11], Combo1[12], Check1, MSHFlexGrid1, Command1, Command4});
@@ -158,6 +182,9 @@ void Frm5Tone::BuildGrid() {
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A scroll commits and hides the cell editor: the grid scrolls to a cell before it is entered
+    // (CellEntered), never after, which would close the editor just opened there.
+    grid->setAutoScroll(false);
     grid->horizontalHeader()->setFixedHeight(TwipsToPixels(kHeaderTwips, dpi));
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     int width = 0;
@@ -182,6 +209,44 @@ void Frm5Tone::BuildGrid() {
     }
     grid->setMinimumSize(width + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth(),
                          TwipsToPixels(3540, dpi));
+}
+
+void Frm5Tone::BuildCellEditors() {
+    Text3->setObjectName("Text3");
+    Text6->setObjectName("Text6");
+    const auto edited = [this](const QString& text) { session_.editorValue = text.toStdString(); };
+    SetBoxRule(Text3, {.keys = kHexKeys, .maxLength = kCodeTyped, .changed = edited});
+    SetBoxRule(Text6, {.keys = kNameKeys, .maxLength = kNameTyped, .changed = edited});
+    for (QWidget* editor : std::initializer_list<QWidget*>{Text3, Combo2, Combo3, Text6}) {
+        editor->hide();
+        // After the box rules' filter, so that this one sees Enter first.
+        editor->installEventFilter(this);
+    }
+    connect(Combo2, &QComboBox::activated, this, [this](int position) {
+        session_.PickCellStandard(position);
+        DrawGrid();
+        ShowBandText(Text1, session_.toneTable);
+    });
+    connect(Combo3, &QComboBox::activated, this,
+            [this](int position) { session_.editorValue = Combo3->itemText(position).toStdString(); });
+    connect(MSHFlexGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        if (row >= 0) CellEntered(row + 1, column);
+    });
+    connect(MSHFlexGrid1, &QTableWidget::cellClicked, this,
+            [this](int row, int column) { CellEntered(row + 1, column); });
+    connect(MSHFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (!session_.ResetSpecialCode(row + 1, column)) return;
+        DrawGrid();
+        DrawCellEditor(true);
+    });
+    for (QScrollBar* bar : {MSHFlexGrid1->verticalScrollBar(), MSHFlexGrid1->horizontalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (session_.openEditor == 0) return;
+            session_.ScrollGrid();
+            DrawGrid();
+            DrawCellEditor(false);
+        });
+    }
 }
 
 QLayout* Frm5Tone::BuildPttIdFrames() {
@@ -231,6 +296,8 @@ void Frm5Tone::FillOptionLists() {
     }
     const auto standards = ToneStandardEntries();
     const std::vector<std::string> standardEntries(standards.begin(), standards.end());
+    Fill(Combo2, standardEntries);
+    Fill(Combo3, TonePeriodEntries());
     for (std::size_t i = 0; i < 2; ++i) {
         Fill(Combo4[i], standardEntries);
         Fill(Combo5[i], TonePeriodEntries());
@@ -254,6 +321,7 @@ void Frm5Tone::ConnectControls() {
                 [this, i](int position) { session_.pttId[i].period = position; });
     }
     connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) { session_.general.sideTone = ticked; });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 }
 
@@ -269,7 +337,110 @@ void Frm5Tone::ShowForm() {
         Select(Combo4[i], session_.pttId[i].standard);
         Select(Combo5[i], session_.pttId[i].period);
     }
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QString code = FromUtf8(session_.codes.pttIdCode[i]);
+        if (Text4[i]->text() != code) Text4[i]->setText(code);
+    }
     ShowBandText(Text1, session_.toneTable);
+    DrawGrid();
+    DrawCellEditor(false);
+}
+
+void Frm5Tone::DrawGrid() {
+    for (int row = 1; row <= kCodeRows; ++row) {
+        for (int column = 1; column < kCodeColumns; ++column) {
+            QTableWidgetItem* item = MSHFlexGrid1->item(row - 1, column);
+            const QString text = FromUtf8(session_.codes.Cell(row, column));
+            if (item->text() != text) item->setText(text);
+        }
+    }
+}
+
+void Frm5Tone::DrawCellEditor(bool focus) {
+    QWidget* shown = nullptr;
+    switch (session_.openEditor) {
+        case kCodeColumn:
+            shown = Text3;
+            break;
+        case kStandardColumn:
+            shown = Combo2;
+            break;
+        case kPeriodColumn:
+            shown = Combo3;
+            break;
+        case kNameColumn:
+            shown = Text6;
+            break;
+        default:
+            break;
+    }
+    for (QWidget* editor : std::initializer_list<QWidget*>{Text3, Combo2, Combo3, Text6}) {
+        if (editor == shown) continue;
+        // A focused widget that hides hands the focus on, and the grid takes that as a move to the
+        // next cell: the grid takes the focus itself first.
+        if (editor->hasFocus()) MSHFlexGrid1->setFocus(Qt::OtherFocusReason);
+        editor->hide();
+    }
+    if (shown == nullptr) return;
+    const QString value = FromUtf8(session_.editorValue);
+    if (auto* box = qobject_cast<QLineEdit*>(shown)) {
+        if (box->text() != value) box->setText(value);
+    } else {
+        Select(static_cast<QComboBox*>(shown), static_cast<QComboBox*>(shown)->findText(value));
+    }
+    const QRect cell = MSHFlexGrid1->visualItemRect(MSHFlexGrid1->item(session_.CurTone5Row - 1, session_.CurTone5Col));
+    shown->setGeometry(cell.x(), cell.y(), cell.width(),
+                       qobject_cast<QLineEdit*>(shown) != nullptr ? cell.height() : shown->sizeHint().height());
+    shown->show();
+    shown->raise();
+    if (focus) shown->setFocus(Qt::OtherFocusReason);
+}
+
+void Frm5Tone::CellEntered(int row, int column) {
+    MSHFlexGrid1->scrollToItem(MSHFlexGrid1->item(row - 1, column));
+    if (!session_.EnterCell(row, column)) return;
+    DrawGrid();
+    DrawCellEditor(true);
+}
+
+void Frm5Tone::MoveToCell(int row, int column) {
+    if (row > kCodeRows) row = 1;
+    QTableWidgetItem* target = MSHFlexGrid1->item(row - 1, column);
+    if (MSHFlexGrid1->currentItem() == target) {
+        CellEntered(row, column);
+    } else {
+        MSHFlexGrid1->setCurrentItem(target);
+    }
+}
+
+void Frm5Tone::EditorEnter(QObject* editor) {
+    const int row = session_.CurTone5Row;
+    const int column = session_.CurTone5Col;
+    if (editor == Text3) {
+        if (Text3->text().isEmpty()) {
+            MoveToCell(row + 1, column);
+        } else {
+            MoveToCell(row, column + 1);
+        }
+    } else if (editor == Combo2) {
+        MoveToCell(row, column + 1);
+    } else if (editor == Combo3) {
+        MoveToCell(row + 1, kCodeColumn);
+    } else if (editor == Text6) {
+        MoveToCell(row + 1, kKindColumn);
+    }
+}
+
+bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == Text3 || watched == Combo2 || watched == Combo3 || watched == Text6)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            EditorEnter(watched);
+            return true;
+        }
+    }
+    return EditorPage::eventFilter(watched, event);
 }
 
 void Frm5Tone::LeaveSelfId() {
@@ -301,6 +472,12 @@ void Frm5Tone::CommandOK_Click() {
             accept();
             return;
     }
+}
+
+void Frm5Tone::Command1_Click() {
+    session_.CommitCodeEditor();
+    DrawGrid();
+    DrawCellEditor(false);
 }
 
 void Frm5Tone::Command4_Click() {

@@ -30,6 +30,11 @@ class Frm5Tone : public EditorPage {
     std::array<QComboBox*, kGeneralLists + 1> Combo1{};  // [0] unused
     QCheckBox* Check1;                                   // side tone
     QTableWidget* MSHFlexGrid1;
+    // The grid's cell editors, shown one at a time over the cell being edited.
+    QLineEdit* Text3;                    // code
+    QComboBox* Combo2;                   // standard
+    QComboBox* Combo3;                   // period
+    QLineEdit* Text6;                    // name
     QPlainTextEdit* Text1;               // tone table
     QPushButton* Command1;               // special call for the code list
     QPushButton* Command2;               // special call for the PTT-ID begin code
@@ -43,17 +48,27 @@ class Frm5Tone : public EditorPage {
 
   protected:
     void CommandOK_Click() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QLayout* BuildSettings();
     void BuildGrid();
+    void BuildCellEditors();
     QLayout* BuildPttIdFrames();
     void SetTexts();
     void FillOptionLists();
     void ConnectControls();
     // The session's state into the controls, without raising their handlers.
     void ShowForm();
+    void DrawGrid();
+    // The open cell editor over its cell (focused when `focus`), the others hidden.
+    void DrawCellEditor(bool focus);
+    void CellEntered(int row, int column);
+    // Enter in a cell editor moves the grid's current cell to (row, column), the row wrapping.
+    void MoveToCell(int row, int column);
+    void EditorEnter(QObject* editor);
     void LeaveSelfId();
+    void Command1_Click();
     void Command4_Click();
 
     FiveToneSession session_;

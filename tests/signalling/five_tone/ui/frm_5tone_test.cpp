@@ -23,6 +23,9 @@ class Frm5ToneTest : public MainWindowTest {
     void SetUp() override {
         MainWindowTest::SetUp();
         RegisterFiveToneWindows();
+        // The 5-Tone record as a reset leaves it, whatever an earlier test left in it.
+        Tone5() = Tone5Data{};
+        InitFiveToneDefault(CurrentCodeplug);
         Tone5().UncodeTones = "12345";
         Tone5().UncodeToneCount = 5;
     }
