@@ -88,7 +88,7 @@ void FiveToneSession::ShowTone5ToForm() {
     ChooseGeneralStandard(shown.At(GeneralList::Standard));
     general.At(GeneralList::TonePeriod) = shown.At(GeneralList::TonePeriod);
     ChoosePauseCode(shown.At(GeneralList::PauseCode));
-    ShowInformationCode();
+    ChooseInfoCode(1);
 
     // The PTT-ID frames: each standard chosen (its period proposed and its table shown), then the
     // stored period; so the box ends with the PTT-ID end standard's table.
@@ -211,4 +211,31 @@ void FiveToneSession::CommitCodeEditor() {
     SaveOpenCell();
     openEditor = 0;
     CurTone5Row = 0;
+}
+
+void FiveToneSession::ChooseInfoCode(int number) {
+    if (number < 1 || number > kInfoCodes) return;
+    if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
+    CurInfoCodeID = static_cast<int16_t>(number);
+    infoCode = ShowInfoCode(Tone5Edit.InfoCode[number]);
+}
+
+void FiveToneSession::ChooseInfoFunction(int function) {
+    if (function < 0 || function >= kInfoFunctions) return;
+    ::ChooseInfoFunction(infoCode, function);
+}
+
+void FiveToneSession::SaveInfoCode(int16_t number) {
+    if (number < 1 || number > kInfoCodes) return;
+    ::SaveInfoCode(infoCode, Tone5Edit.InfoCode[number]);
+}
+
+bool FiveToneSession::IsInfoKillStunWakenOK() {
+    const InfoCodeCheck check = CheckKillStunWaken(Tone5Edit);
+    for (const int32_t key : check.messages) Ui().ShowMessage(GetLanguageText(key, "OPTION"), MsgButtons::Ok);
+    return check.ok;
+}
+
+bool FiveToneSession::ComposeSpecialCall(const SpecialCall& call) {
+    return ::ComposeSpecialCall(call, general.selfId, Tone5Edit, codes);
 }

@@ -15,6 +15,8 @@
 #include "core/signalling_records.h"
 #include "signalling/five_tone/code_list.h"
 #include "signalling/five_tone/general_settings.h"
+#include "signalling/five_tone/info_codes.h"
+#include "signalling/five_tone/special_call.h"
 
 // The working copy of the 5-Tone editor and its two sub-dialogs; it outlives the editor and the next
 // load overwrites it.
@@ -60,6 +62,7 @@ class FiveToneSession {
     // and its text (for the standard and period lists the entry's text).
     int openEditor = 0;
     std::string editorValue;
+    InfoCodeForm infoCode;  // the information-code frame, showing code CurInfoCodeID
 
     // The user's (or the show's) choices.
     void ChooseGeneralStandard(int position);
@@ -84,6 +87,13 @@ class FiveToneSession {
     // The code editor committed and closed, as the code list's special-call button does first.
     void CommitCodeEditor();
 
+    // Another information code chosen (1 to 16): the one shown saved first.
+    void ChooseInfoCode(int number);
+    // The function of the information code shown.
+    void ChooseInfoFunction(int function);
+    // The special-call composer's OK: the call into a code record and its row, or a PTT-ID box.
+    bool ComposeSpecialCall(const SpecialCall& call);
+
     // Whether the self-ID box holds enough characters to be committed on leaving it.
     bool SelfIdComplete() const;
     // Leaving the self-ID box.
@@ -100,12 +110,11 @@ class FiveToneSession {
     void SaveFormToTone5();
     void ShowToneTable(int standardPosition);
 
-    // The steps of the information codes in the show and OK; they pass unchanged until built.
-    void ShowInformationCode() {}
     // The open cell editor into its record and cell; nothing when none is open.
     void SaveOpenCell();
-    void SaveInfoCode(int16_t /*number*/) {}
-    bool IsInfoKillStunWakenOK() { return true; }
+    void SaveInfoCode(int16_t number);
+    // The check of the information codes, its messages shown.
+    bool IsInfoKillStunWakenOK();
 
     Codeplug& cp_;
 };
