@@ -48,6 +48,7 @@
 #include "settings/ui/frm_normal.h"
 #include "signalling/five_tone/ui/frm_5tone.h"
 #include "signalling/five_tone/ui/frm_5tone_def_ts.h"
+#include "signalling/five_tone/ui/frm_special.h"
 #include "support/radio_emulator.h"
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
@@ -157,6 +158,10 @@ bool SaveSettingsPages(QWidget* owner, const QString& prefix) {
     save(FrmEMG(owner), "embedded-information");
     save(Frm5Tone(owner), "five-tone");
     save(Frm5ToneDefTS(owner), "five-tone-user-standard");
+    {
+        Frm5Tone editor(owner);
+        save(FrmSpecial(editor.Session(), 7, &editor), "five-tone-special-call");
+    }
     return ok;
 }
 

@@ -23,6 +23,7 @@
 #include "main_window/window_layout.h"
 #include "signalling/five_tone/tone_standards.h"
 #include "signalling/five_tone/ui/frm_5tone_def_ts.h"
+#include "signalling/five_tone/ui/frm_special.h"
 
 namespace {
 
@@ -72,6 +73,11 @@ Frm5Tone::Frm5Tone(QWidget* parent)
     : EditorPage(parent),
       Text2(new QLineEdit(this)),
       Check1(new QCheckBox(this)),
+      Frame3(new QGroupBox(this)),
+      Label3(new QLabel(Frame3)),
+      Combo6(PickList(Frame3, "Combo6")),
+      Text5(new QLineEdit(Frame3)),
+      Text7(new QLineEdit(Frame3)),
       MSHFlexGrid1(new QTableWidget(this)),
       Text3(new QLineEdit(MSHFlexGrid1->viewport())),
       Combo2(PickList(MSHFlexGrid1->viewport(), "Combo2")),
@@ -131,7 +137,8 @@ Frm5Tone::Frm5Tone(QWidget* parent)
     }
     std::vector<QWidget*> chain = {Text2};
     for (const int list : kLeftLists) chain.push_back(Combo1[static_cast<std::size_t>(list)]);
-    chain.insert(chain.end(), {Combo1[11], Combo1[12], Check1, MSHFlexGrid1, Command1, Command4});
+    chain.insert(chain.end(), {Combo6, Combo7[0], Combo7[1], Text5, Text7, Combo1[11], Combo1[12], Check1, MSHFlexGrid1,
+                               Command1, Command4});
     SetTabChain(chain, {Combo4[0], Combo5[0], Text4[0], Command2, Combo4[1], Combo5[1], Text4[1], Command3});
 
     SetTexts();
@@ -155,6 +162,7 @@ QLayout* Frm5Tone::BuildSettings() {
     for (int list = 1; list <= kGeneralLists; ++list) {
         Combo1[static_cast<std::size_t>(list)] = PickList(this, QString("Combo1_%1").arg(list));
     }
+    grid->addWidget(BuildInfoFrame(), 0, 2, 8, 2);
     grid->addWidget(label(0), 0, 0);
     grid->addWidget(Text2, 0, 1);
     int row = 1;
@@ -249,6 +257,74 @@ void Frm5Tone::BuildCellEditors() {
     }
 }
 
+QWidget* Frm5Tone::BuildInfoFrame() {
+    Frame3->setObjectName("Frame3");
+    Label3->setObjectName("Label3");
+    Text5->setObjectName("Text5");
+    Text7->setObjectName("Text7");
+    for (std::size_t i = 0; i < Label4.size(); ++i) {
+        Label4[i] = new QLabel(Frame3);
+        Label4[i]->setObjectName(QString("Label4_%1").arg(i));
+        Label4[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (std::size_t i = 0; i < Combo7.size(); ++i) Combo7[i] = PickList(Frame3, QString("Combo7_%1").arg(i));
+    auto* rows = new QGridLayout(Frame3);
+    rows->setHorizontalSpacing(TwipsToPixels(100, logicalDpiX()));
+    const std::array<std::pair<QLabel*, QWidget*>, 5> pairs = {std::pair{Label3, static_cast<QWidget*>(Combo6)},
+                                                               {Label4[0], Combo7[0]},
+                                                               {Label4[1], Combo7[1]},
+                                                               {Label4[2], Text5},
+                                                               {Label4[3], Text7}};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        rows->addWidget(pairs[i].first, static_cast<int>(i), 0);
+        rows->addWidget(pairs[i].second, static_cast<int>(i), 1);
+    }
+    for (int number = 1; number <= kInfoCodes; ++number) Combo6->addItem(QString::number(number));
+    SetBoxRule(Text5, {.keys = kHexKeys, .maxLength = kInfoCodeTyped, .changed = [this](const QString& text) {
+                           session_.infoCode.code = text.toStdString();
+                       }});
+    SetBoxRule(Text7, {.keys = kPlainKeys, .maxLength = kInfoNameTyped, .changed = [this](const QString& text) {
+                           session_.infoCode.name = text.toStdString();
+                       }});
+    connect(Combo6, &QComboBox::activated, this, [this](int position) {
+        session_.ChooseInfoCode(position + 1);
+        ShowInfoFrame();
+    });
+    connect(Combo7[0], &QComboBox::activated, this, [this](int function) {
+        session_.ChooseInfoFunction(function);
+        ShowInfoFrame();
+    });
+    connect(Combo7[1], &QComboBox::activated, this, [this](int response) { session_.infoCode.response = response; });
+    return Frame3;
+}
+
+void Frm5Tone::ShowInfoFrame() {
+    const InfoCodeForm& form = session_.infoCode;
+    Frame3->setTitle(UiText(3005) + QString::number(session_.CurInfoCodeID));
+    Select(Combo6, session_.CurInfoCodeID - 1);
+    Select(Combo7[0], form.function);
+    {
+        const QSignalBlocker blocker(Combo7[1]);
+        if (Combo7[1]->count() != form.responses) {
+            Combo7[1]->clear();
+            for (int i = 0; i < form.responses; ++i) Combo7[1]->addItem(Option(kInfoResponseKeys[i]));
+        }
+        Combo7[1]->setCurrentIndex(form.response);
+    }
+    Combo7[1]->setEnabled(form.responseEnabled);
+    if (Text5->text() != FromUtf8(form.code)) Text5->setText(FromUtf8(form.code));
+    if (Text7->text() != FromUtf8(form.name)) Text7->setText(FromUtf8(form.name));
+    Text7->setEnabled(form.nameEnabled);
+}
+
+void Frm5Tone::OpenSpecialCall(int16_t target) {
+    SpecialCallTarget = target;
+    FrmSpecial dialog(session_, MSHFlexGrid1->currentRow() + 1, this);
+    dialog.exec();
+    ShowForm();
+}
+
 QLayout* Frm5Tone::BuildPttIdFrames() {
     auto* frames = new QHBoxLayout;
     const std::array<QPushButton*, 2> special = {Command2, Command3};
@@ -278,6 +354,11 @@ void Frm5Tone::SetTexts() {
     CommandCancel->setText(Option(60025));
     Command4->setText(UiText(3104));
     for (QPushButton* button : {Command1, Command2, Command3}) button->setText(Option(60062));
+    Label3->setText(Option(60095));
+    for (std::size_t i = 0; i < Label4.size(); ++i) {
+        Label4[i]->setText(Option(std::array<int32_t, 4>{60096, 60070, 60097, 60306}[i]));
+    }
+    for (const int32_t key : kInfoFunctionKeys) Combo7[0]->addItem(Option(key));
     Label1[0]->setText(Option(60072));
     Label1[1]->setText(UiText(3004));
     for (std::size_t i = 0; i < kListLabels.size(); ++i) Label1[i + 2]->setText(Option(kListLabels[i]));
@@ -322,6 +403,8 @@ void Frm5Tone::ConnectControls() {
     }
     connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) { session_.general.sideTone = ticked; });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { OpenSpecialCall(kSpecialToPttIdBegin); });
+    connect(Command3, &QPushButton::clicked, this, [this] { OpenSpecialCall(kSpecialToPttIdEnd); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 }
 
@@ -342,6 +425,7 @@ void Frm5Tone::ShowForm() {
         if (Text4[i]->text() != code) Text4[i]->setText(code);
     }
     ShowBandText(Text1, session_.toneTable);
+    ShowInfoFrame();
     DrawGrid();
     DrawCellEditor(false);
 }
@@ -478,6 +562,7 @@ void Frm5Tone::Command1_Click() {
     session_.CommitCodeEditor();
     DrawGrid();
     DrawCellEditor(false);
+    OpenSpecialCall(kSpecialToCodeList);
 }
 
 void Frm5Tone::Command4_Click() {

@@ -29,6 +29,14 @@ class Frm5Tone : public EditorPage {
     std::array<QLabel*, kGeneralLists + 1> Label1{};
     std::array<QComboBox*, kGeneralLists + 1> Combo1{};  // [0] unused
     QCheckBox* Check1;                                   // side tone
+    // The information code shown: its number, function, response, code and name.
+    QGroupBox* Frame3;
+    QLabel* Label3;
+    QComboBox* Combo6;
+    std::array<QLabel*, 4> Label4{};
+    std::array<QComboBox*, 2> Combo7{};
+    QLineEdit* Text5;
+    QLineEdit* Text7;
     QTableWidget* MSHFlexGrid1;
     // The grid's cell editors, shown one at a time over the cell being edited.
     QLineEdit* Text3;                    // code
@@ -55,6 +63,9 @@ class Frm5Tone : public EditorPage {
     void BuildGrid();
     void BuildCellEditors();
     QLayout* BuildPttIdFrames();
+    QWidget* BuildInfoFrame();
+    void ShowInfoFrame();
+    void OpenSpecialCall(int16_t target);
     void SetTexts();
     void FillOptionLists();
     void ConnectControls();

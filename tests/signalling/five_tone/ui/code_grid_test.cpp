@@ -129,9 +129,11 @@ TEST_F(CodeGridTest, DoubleClickResetsASpecialCodeOnlyAfterOk) {
     SetCode(Tone5().Codes[3], "E612345");
     OpenEditor();
     EXPECT_EQ(Cell(3, 1), "PTTID");
+    // A double-click as the mouse gives it: a click, then the double-click.
     const auto doubleClick = [this] {
-        Enter(3, 2);
-        emit grid->cellDoubleClicked(2, 2);
+        const QPoint centre = grid->visualItemRect(grid->item(2, 2)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
     };
     host.QueueAnswer(MsgAnswer::Cancel);
     doubleClick();
