@@ -11,6 +11,7 @@
 #include "main_window/qt_ui_host.h"
 #include "main_window/window_dispatch.h"
 #include "settings/ui/settings_windows.h"
+#include "signalling/five_tone/ui/five_tone_windows.h"
 #include "signalling/tone_dtmf_alarm/ui/tone_dtmf_alarm_windows.h"
 #include "tools/ui/tool_windows.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     RegisterSettingsWindows();
     RegisterToneDtmfAlarmWindows();
     RegisterToolWindows();
+    RegisterFiveToneWindows();
     RunStartup();
 
     int result = 0;

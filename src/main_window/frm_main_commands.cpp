@@ -26,6 +26,8 @@ namespace {
 constexpr int kRadioInformationNode = 28;
 // The hidden Edit menu's entry opens what the tree's node opens.
 constexpr int kOptionalSettingsNode = 20;
+// The tree node of the 5-Tone editor, which its menu entry opens as well.
+constexpr int kFiveToneNode = 21;
 
 }  // namespace
 
@@ -74,6 +76,7 @@ void frmMain::ConnectFileAndRadioCommands() {
     connect(Action("MnuProWrite"), &QAction::triggered, this, [this] { ProgramWriteCommand(); });
     connect(Action("MnuEMg"), &QAction::triggered, this, [] { ReadRMGDataFromRadio(); });
     connect(Action("MnuViewSetMode"), &QAction::triggered, this, [this] { OpenTreePage(kOptionalSettingsNode, this); });
+    connect(Action("MnuView5Tone"), &QAction::triggered, this, [this] { OpenTreePage(kFiveToneNode, this); });
 
     connect(Action("MnuSetInit"), &QAction::triggered, this, [] { SettingsInit(); });
     connect(Action("MnuSetCom"), &QAction::triggered, this, [this] {

@@ -50,6 +50,9 @@
 #include "settings/ui/frm_normal.h"
 #include "signalling/tone_dtmf_alarm/ui/frm_2tone.h"
 #include "settings/ui/frm_opt.h"
+#include "signalling/five_tone/ui/frm_5tone.h"
+#include "signalling/five_tone/ui/frm_5tone_def_ts.h"
+#include "signalling/five_tone/ui/frm_special.h"
 #include "support/radio_emulator.h"
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
@@ -201,6 +204,12 @@ bool SaveSettingsPages(QWidget* owner, const QString& prefix) {
     save(Frm_Normal(owner), "basic-information");
     save(FrmEMG(owner), "embedded-information");
     save(Frm_APRS(owner), "aprs");
+    save(Frm5Tone(owner), "five-tone");
+    save(Frm5ToneDefTS(owner), "five-tone-user-standard");
+    {
+        Frm5Tone editor(owner);
+        save(FrmSpecial(editor.Session(), 7, &editor), "five-tone-special-call");
+    }
     // The optional settings page, one picture per tab.
     Frm_Opt options(MelodyPlayer{}, owner);
     options.show();

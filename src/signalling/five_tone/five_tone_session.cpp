@@ -1,0 +1,241 @@
+#include "signalling/five_tone/five_tone_session.h"
+
+#include "core/code_texts.h"
+#include "core/language.h"
+#include "core/reference_maintenance.h"
+#include "core/ui_host.h"
+#include "core/unicode.h"
+#include "signalling/five_tone/tone_standards.h"
+
+Tone5Data Tone5Edit;
+int16_t SpecialCallTarget = 0;
+
+namespace {
+
+std::string StandardEntry(int position) {
+    const auto entries = ToneStandardEntries();
+    return position >= 0 && position < kToneStandardEntries ? entries[static_cast<std::size_t>(position)]
+                                                            : entries.front();
+}
+
+int PeriodPosition(int period) {
+    const int position = TonePeriodPosition(period);
+    return position >= 0 ? position : TonePeriodPosition(kUserTonePeriod);
+}
+
+std::size_t SelfIdCharacters(const std::string& text) { return Utf8ToUtf16(text).size(); }
+
+void ShowSelfIdMessage() { Ui().ShowMessage(GetLanguageText("900C", "MSG"), MsgButtons::Ok); }
+
+}  // namespace
+
+void FiveToneSession::Load() {
+    FormLoaded = false;
+    CurTone5Row = 0;
+    CurTone5Col = 0;
+    CurInfoCodeID = 0;
+    openEditor = 0;
+    Tone5Edit = cp_.RadioSet.Tone5;
+    ShowTone5ToForm();
+    FormLoaded = true;
+}
+
+std::string FiveToneSession::GeneralStandardName() const { return StandardEntry(general.At(GeneralList::Standard)); }
+
+void FiveToneSession::ShowToneTable(int standardPosition) {
+    toneTable = ShowToneStandard(StandardEntry(standardPosition), Tone5Edit.DefineTone);
+}
+
+void FiveToneSession::ChooseGeneralStandard(int position) {
+    if (position < 0 || position >= kToneStandardEntries) return;
+    general.At(GeneralList::Standard) = position;
+    ShowToneTable(position);
+    general.At(GeneralList::TonePeriod) = PeriodPosition(DefaultTonePeriod(StandardEntry(position)));
+}
+
+void FiveToneSession::ChoosePttIdStandard(int frame, int position) {
+    if (frame < 0 || frame > 1 || position < 0 || position >= kToneStandardEntries) return;
+    PttIdFrame& shown = pttId[static_cast<std::size_t>(frame)];
+    shown.standard = position;
+    shown.period = PeriodPosition(DefaultTonePeriod(StandardEntry(position)));
+    ShowToneTable(position);
+}
+
+void FiveToneSession::ChoosePauseCode(int position) {
+    general.At(GeneralList::PauseCode) = position;
+    pauseTimeEnabled = position != 0;
+}
+
+void FiveToneSession::ChooseGeneral(GeneralList list, int position) {
+    switch (list) {
+        case GeneralList::Standard:
+            ChooseGeneralStandard(position);
+            return;
+        case GeneralList::PauseCode:
+            ChoosePauseCode(position);
+            return;
+        default:
+            general.At(list) = position;
+            return;
+    }
+}
+
+void FiveToneSession::ShowTone5ToForm() {
+    // The standard proposes its period before the stored one is shown; the pause code decides
+    // whether the pause time can be chosen.
+    const GeneralSettingsForm shown = ShowGeneralSettings(Tone5Edit);
+    general = shown;
+    ChooseGeneralStandard(shown.At(GeneralList::Standard));
+    general.At(GeneralList::TonePeriod) = shown.At(GeneralList::TonePeriod);
+    ChoosePauseCode(shown.At(GeneralList::PauseCode));
+    ChooseInfoCode(1);
+
+    // The PTT-ID frames: each standard chosen (its period proposed and its table shown), then the
+    // stored period; so the box ends with the PTT-ID end standard's table.
+    codes.ShowPttIdCodes(Tone5Edit);
+    const std::array<const Tone5Infomation*, 2> pttIdCodes = {&Tone5Edit.PttIdBegin, &Tone5Edit.PttIdEnd};
+    for (int frame = 0; frame < 2; ++frame) {
+        const Tone5Infomation& code = *pttIdCodes[static_cast<std::size_t>(frame)];
+        ChoosePttIdStandard(frame, code.ToneSet < kToneStandardEntries ? code.ToneSet : 0);
+        pttId[static_cast<std::size_t>(frame)].period = PeriodPosition(code.ToneLong);
+    }
+    codes.ShowRows(Tone5Edit, general.selfId);
+}
+
+void FiveToneSession::SaveFormToTone5() {
+    CollectGeneralSettings(general, Tone5Edit);
+    codes.Commit(Tone5Edit, general.selfId, pttId);
+}
+
+bool FiveToneSession::SelfIdComplete() const { return SelfIdCharacters(general.selfId) >= kSelfIdLength; }
+
+SelfIdLeave FiveToneSession::LeaveSelfId() {
+    if (!SelfIdComplete()) {
+        ShowSelfIdMessage();
+        return SelfIdLeave::Refused;
+    }
+    OldSelfID = Tone5Edit.UncodeTones.text();
+    Tone5Edit.UncodeTones = general.selfId;
+    CommitCodeEditor();
+    SaveFormToTone5();
+    UpdateCodesBySelfID(Tone5Edit, OldSelfID, general.selfId);
+    ShowTone5ToForm();
+    return SelfIdLeave::Committed;
+}
+
+void FiveToneSession::AfterUserTones() { ShowToneTable(general.At(GeneralList::Standard)); }
+
+OkEnd FiveToneSession::Ok() {
+    if (SelfIdCharacters(general.selfId) != kSelfIdLength) {
+        ShowSelfIdMessage();
+        return OkEnd::RefusedSelfId;
+    }
+    SaveOpenCell();
+    SaveFormToTone5();
+    if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
+    // The check shows its own message; the editor stays open with what was collected.
+    if (!IsInfoKillStunWakenOK()) return OkEnd::RefusedCodes;
+    cp_.RadioSet.Tone5 = Tone5Edit;
+    UpdateSignalCodeRefs(cp_);
+    return OkEnd::Closed;
+}
+
+void FiveToneSession::SaveOpenCell() {
+    if (openEditor == 0) return;
+    codes.SaveGridCell(Tone5Edit, CurTone5Row, CurTone5Col, editorValue, general.selfId);
+}
+
+bool FiveToneSession::EnterCell(int row, int column) {
+    if (!FormLoaded || row < 1 || row > kCodeRows || column < 0 || column >= kCodeColumns) return false;
+    // The open editor stays; a cell whose editor a scroll hid opens it again.
+    if (row == CurTone5Row && column == CurTone5Col && openEditor != 0) return false;
+    // A special code is not edited in place; a double-click resets it.
+    if (column == kCodeColumn && !codes.Cell(row, kKindColumn).empty()) return false;
+    SaveOpenCell();
+    // Standard, period and name belong to a row that has a code (or is a PTT-ID call).
+    if (column > kCodeColumn && codes.Cell(row, kCodeColumn).empty() && codes.Cell(row, kKindColumn) != kPttIdKind) {
+        return true;
+    }
+    CurTone5Row = static_cast<int16_t>(row);
+    CurTone5Col = static_cast<int16_t>(column);
+    openEditor = 0;
+    const std::string& cell = codes.Cell(row, column);
+    switch (column) {
+        case kCodeColumn:
+        case kNameColumn:
+            editorValue = cell;
+            break;
+        case kStandardColumn:
+            editorValue = cell.empty() ? StandardEntry(0) : cell;
+            break;
+        case kPeriodColumn:
+            editorValue = cell.empty() ? TonePeriodEntries().front() : cell;
+            break;
+        default:
+            return true;
+    }
+    openEditor = column;
+    return true;
+}
+
+void FiveToneSession::ScrollGrid() {
+    SaveOpenCell();
+    openEditor = 0;
+}
+
+void FiveToneSession::PickCellStandard(int position) {
+    if (CurTone5Row < 1 || position < 0 || position >= kToneStandardEntries) return;
+    editorValue = StandardEntry(position);
+    ShowToneTable(position);
+    codes.PickStandard(Tone5Edit, CurTone5Row, editorValue);
+}
+
+bool FiveToneSession::ResetSpecialCode(int row, int column) {
+    if (column != kCodeColumn || codes.Cell(row, kKindColumn).empty()) return false;
+    if (Ui().ShowMessage("Reset Special Call of this channel,OK or Not?", MsgButtons::OkCancel) != MsgAnswer::Ok) {
+        return false;
+    }
+    codes.ResetSpecialCode(Tone5Edit, row);
+    EnterCell(row, column);
+    return true;
+}
+
+void FiveToneSession::LeavePttIdCode(int frame) {
+    if (frame < 0 || frame > 1) return;
+    auto& code = codes.pttIdCode[static_cast<std::size_t>(frame)];
+    code = Get5ToneStoreCode(code, general.selfId);
+}
+
+void FiveToneSession::CommitCodeEditor() {
+    if (openEditor != kCodeColumn) return;
+    SaveOpenCell();
+    openEditor = 0;
+    CurTone5Row = 0;
+}
+
+void FiveToneSession::ChooseInfoCode(int number) {
+    if (number < 1 || number > kInfoCodes) return;
+    if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
+    CurInfoCodeID = static_cast<int16_t>(number);
+    infoCode = ShowInfoCode(Tone5Edit.InfoCode[number]);
+}
+
+void FiveToneSession::ChooseInfoFunction(int function) {
+    if (function < 0 || function >= kInfoFunctions) return;
+    ::ChooseInfoFunction(infoCode, function);
+}
+
+void FiveToneSession::SaveInfoCode(int16_t number) {
+    if (number < 1 || number > kInfoCodes) return;
+    ::SaveInfoCode(infoCode, Tone5Edit.InfoCode[number]);
+}
+
+bool FiveToneSession::IsInfoKillStunWakenOK() {
+    const InfoCodeCheck check = CheckKillStunWaken(Tone5Edit);
+    for (const int32_t key : check.messages) Ui().ShowMessage(GetLanguageText(key, "OPTION"), MsgButtons::Ok);
+    return check.ok;
+}
+
+bool FiveToneSession::ComposeSpecialCall(const SpecialCall& call) {
+    return ::ComposeSpecialCall(call, general.selfId, Tone5Edit, codes);
+}
