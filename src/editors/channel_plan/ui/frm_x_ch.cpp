@@ -101,7 +101,7 @@ Frm_X_CH::Frm_X_CH(QWidget* parent)
       shownItems_(ChannelEditor::kCombo1Count + ChannelEditor::kToneBoxes + 2) {
     setObjectName("Frm_X_CH");
     Text3->setObjectName("Text3");
-    Text3->setMinimumWidth(Text3->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 12);
+    Text3->setFixedWidth(Text3->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 20);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(TaggedLabel("Label4", 20001, this));
     nameRow->addWidget(Text3);
