@@ -1,17 +1,16 @@
 #include "editors/channel_plan/channel_scan_list_members.h"
 
 #include <cstddef>
-#include <cstdio>
 
 #include "core/list_checks.h"
+#include "core/number_format.h"
 #include "core/record_access.h"
 
 namespace {
 
 MemberItem ScanListEntry(const Scan& scan, int index) {
-    char number[8];
-    std::snprintf(number, sizeof number, "%03d", index + 1);
-    return {index + 1, {number, scan.name.text()}, {std::string("N") + number, std::string("C") + number}};
+    const std::string number = FormatZeroPadded(index + 1, 3);
+    return {index + 1, {number, scan.name.text()}, {"N" + number, "C" + number}};
 }
 
 }  // namespace
