@@ -20,12 +20,6 @@ ChannelData EditChannel;
 
 namespace {
 
-// The compander, scramble, scramble frequency and APRS receive bytes of a channel.
-constexpr std::size_t kCompander = 0;
-constexpr std::size_t kScramble = 1;
-constexpr std::size_t kScrambleFreq = 2;
-constexpr std::size_t kAprsReceive = 3;
-
 void Show(ChoiceBox& box, int value) { box.index = ItemIndexOf(box, value); }
 
 void ShowText(ChoiceBox& box, std::string_view text) { box.index = ItemIndexOfText(box, text, 0); }
@@ -198,8 +192,8 @@ void ChannelEditor::LoadCopy() {
     Show(box(kMultiKeyBox), edit.mul_emg);
     Show(box(kRandomKeyBox), edit.random_emg);
     BuildSquelchModeList();
-    Show(box(kScrambleBox), edit.ExtraFlag[kScramble]);
-    Show(box(kScrambleFreqBox), edit.ExtraFlag[kScrambleFreq] - kFirstScrambleFreq);
+    Show(box(kScrambleBox), edit.ExtraFlag[kScrambleByte]);
+    Show(box(kScrambleFreqBox), edit.ExtraFlag[kScrambleFreqByte] - kFirstScrambleFreq);
 
     PackChannelScanLists(cp, edit.ScanListSlot);
     List1 = FillChannelScanListBox(cp);
@@ -230,8 +224,8 @@ void ChannelEditor::ShowChecks() {
                                           edit.GPS_Report,
                                           edit.emgonoff,
                                           edit.auto_scan,
-                                          edit.ExtraFlag[kCompander],
-                                          edit.ExtraFlag[kAprsReceive]};
+                                          edit.ExtraFlag[kCompanderByte],
+                                          edit.ExtraFlag[kAprsReceiveByte]};
     for (std::size_t k = 0; k < Check1.size(); ++k) Check1[k].ticked = values[k] == 1;
 }
 

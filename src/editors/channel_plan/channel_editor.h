@@ -13,6 +13,7 @@
 // modes) it calls the hook of that name; the field rules and the commit fill them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -64,6 +65,11 @@ class ChannelEditor : public WorkingCopyModel<ChannelData, kChannelCapacity> {
     static constexpr int kScrambleBox = 29;
     static constexpr int kScrambleFreqBox = 30;
     static constexpr int32_t kBusyLockLabelText = 20027;
+    // The channel's compander, scramble, scramble frequency (100 Hz) and APRS receive bytes.
+    static constexpr std::size_t kCompanderByte = 0;
+    static constexpr std::size_t kScrambleByte = 1;
+    static constexpr std::size_t kScrambleFreqByte = 2;
+    static constexpr std::size_t kAprsReceiveByte = 3;
 
     explicit ChannelEditor(Codeplug& cp);
 
