@@ -9,6 +9,7 @@
 
 std::array<int16_t, 8> ChScanListSlots = {255, 255, 255, 255, 255, 255, 255, 255};
 int16_t ChScanListCount = 0;
+bool ChScanListEditOK = false;
 
 namespace {
 
@@ -152,4 +153,33 @@ bool IsInChannelScanLists(int scanListIndex) {
     const int used = UsedMembers(ChScanListCount, ChScanListSlots.size());
     return std::find(ChScanListSlots.begin(), ChScanListSlots.begin() + used, scanListIndex) !=
            ChScanListSlots.begin() + used;
+}
+
+void PackChannelScanLists(const Codeplug& cp, ChannelScanSlots& slots) {
+    ChScanListCount = 0;
+    for (const uint8_t slot : slots) {
+        if (FindPresentRecord(cp.ScanLists, slot) == nullptr || IsInChannelScanLists(slot)) continue;
+        ChScanListSlots[static_cast<std::size_t>(ChScanListCount)] = slot;
+        ++ChScanListCount;
+    }
+    StoreChannelScanLists(slots);
+}
+
+void StoreChannelScanLists(ChannelScanSlots& slots) {
+    const int used = UsedMembers(ChScanListCount, ChScanListSlots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const int16_t entry = ChScanListSlots[i];
+        // An entry outside a byte could only come from a stray global; it stores as none.
+        slots[i] = static_cast<int>(i) < used && entry >= 0 && entry < 255 ? static_cast<uint8_t>(entry) : 255;
+    }
+}
+
+std::vector<std::string> FillChannelScanListBox(const Codeplug& cp) {
+    std::vector<std::string> names;
+    const int used = UsedMembers(ChScanListCount, ChScanListSlots.size());
+    for (int i = 0; i < used; ++i) {
+        const Scan* scan = FindPresentRecord(cp.ScanLists, ChScanListSlots[static_cast<std::size_t>(i)]);
+        names.push_back(scan != nullptr ? scan->name.text() : std::string());
+    }
+    return names;
 }

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/codeplug.h"
 
@@ -16,6 +18,8 @@
 // front; only the first ChScanListCount entries count, the rest are left over (255 none).
 extern std::array<int16_t, 8> ChScanListSlots;
 extern int16_t ChScanListCount;
+// True only when the membership dialog was last closed with OK; cleared as it opens.
+extern bool ChScanListEditOK;
 
 // The number of members a count read from a record stands for: never below 0, never beyond the
 // member array.
@@ -54,3 +58,15 @@ void CheckListLinks(Codeplug& cp);
 
 // Whether the scan list is one of the channel editor's ChScanListSlots.
 bool IsInChannelScanLists(int scanListIndex);
+
+// The channel's eight scan-list slots (0-based scan-list indexes, 255 none).
+using ChannelScanSlots = std::array<uint8_t, 8>;
+
+// ChScanListSlots and ChScanListCount := the slots that name a present scan list, in slot order,
+// repeats dropped; then the slots receive them packed (StoreChannelScanLists). A present list whose
+// name is empty stays: the membership dialog offers it, so a choice of it survives the next load.
+void PackChannelScanLists(const Codeplug& cp, ChannelScanSlots& slots);
+// Slot i := ChScanListSlots[i] below ChScanListCount, 255 after.
+void StoreChannelScanLists(ChannelScanSlots& slots);
+// The names of the counted ChScanListSlots in order ("" for one that names no present list).
+std::vector<std::string> FillChannelScanListBox(const Codeplug& cp);

@@ -18,7 +18,9 @@
 //   CheckRecord()         the checks in order; the first refusal ends the commit;
 //   WriteBack()           the state into the list entry (the working copy's default copies it back whole);
 //   MaintainReferences()  the one reference-maintenance call, after the write-back;
-//   SubIndex()            the sub-list index of the caption's number (0 as a rule).
+//   SubIndex()            the sub-list index of the caption's number (0 as a rule);
+//   HasRecord()           whether there is a record to load and commit (a row inside the list as a
+//                         rule; an editor of a single record outside the lists says so itself).
 // The Qt side (editors/ui/editor_frame_ui.h) draws the state, applies the box rules of
 // editors/text_box_rules.h and forwards OK, Previous, Next and Cancel here.
 
@@ -84,8 +86,8 @@ class RecordEditorModel {
     int32_t Row() const;
     int32_t Index() const { return Row() - 1; }
 
-    StepButtons Steps() const { return GetStepButtons(kind_, Row()); }
-    std::string Caption(std::string_view captionText) const;
+    virtual StepButtons Steps() const { return GetStepButtons(kind_, Row()); }
+    virtual std::string Caption(std::string_view captionText) const;
 
     // Loads record Row(): on opening and after every Previous or Next; a row outside the list loads nothing.
     void Load();
@@ -106,6 +108,7 @@ class RecordEditorModel {
     virtual void WriteBack() = 0;
     virtual void MaintainReferences() {}
     virtual int16_t SubIndex() const { return 0; }
+    virtual bool HasRecord() const;
 
     // The edited entry of one of the codeplug's lists; the hooks run only for a row inside the list.
     template <class Record, std::size_t N>
@@ -120,19 +123,25 @@ class RecordEditorModel {
 };
 
 // An editor that edits a copy of the record: the load copies the entry into `edit` before
-// LoadCopy(); the write-back calls TakeControls() and copies `edit` back whole.
+// LoadCopy(); the write-back calls TakeControls() and copies `edit` back whole. The copy is the
+// model's own unless the editor names one that outlives it (the channel editor's global).
 template <class Record, std::size_t N>
 class WorkingCopyModel : public RecordEditorModel {
+    Record own_{};
+
   public:
     using List = FixedList<Record, N>;
 
-    WorkingCopyModel(Codeplug& cp, ListKind kind, List Codeplug::*list) : RecordEditorModel(cp, kind), list_(list) {}
+    WorkingCopyModel(Codeplug& cp, ListKind kind, List Codeplug::*list) : WorkingCopyModel(cp, kind, list, own_) {}
+    WorkingCopyModel(Codeplug& cp, ListKind kind, List Codeplug::*list, Record& copy)
+        : RecordEditorModel(cp, kind), edit(copy), list_(list) {}
 
     // The working copy.
-    Record edit{};
+    Record& edit;
 
   protected:
-    Record& Stored() { return this->EntryOf(list_); }
+    // The record the copy is taken from and written back to: the list entry, as a rule.
+    virtual Record& Stored() { return this->EntryOf(list_); }
 
     // The copy into the editor's own state (box texts, choices).
     virtual void LoadCopy() = 0;

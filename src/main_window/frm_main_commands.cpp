@@ -104,6 +104,7 @@ void frmMain::ConnectFileAndRadioCommands() {
         if (!IsCommandBusy() && OpenToolWindow(ToolWindow::ExtendedOptions, this)) ApplyContactColumnWidths();
     });
     connectTool("MnuToolBootImage", ToolWindow::BootImage);
+    connectTool("MnuToolDefaultCH", ToolWindow::DefaultChannelEditor);
     // Shown only in factory test mode.
     connectTool("MnuHelpAutoTest", ToolWindow::ProductionExport);
     connect(Action("MnuToolUpdate"), &QAction::triggered, this,

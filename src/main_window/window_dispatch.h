@@ -30,6 +30,7 @@ enum class ToolWindow {
     ExtendedOptions,
     AccessoryOptions,
     BootImage,
+    DefaultChannelEditor,  // the channel editor on the template of new channels
     ProductionExport,
     RecordingList,
 };

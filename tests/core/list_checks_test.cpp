@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/codeplug.h"
@@ -183,6 +184,45 @@ TEST(IsInChannelScanLists, LooksOnlyAtTheCountedSlots) {
     ChScanListCount = 99;  // never reads past the eight slots
     EXPECT_TRUE(IsInChannelScanLists(1));
     EXPECT_FALSE(IsInChannelScanLists(0));
+    ChScanListCount = 0;
+}
+
+TEST(ChannelScanLists, PackKeepsPresentListsInOrderOnceAndStoresThemPacked) {
+    auto cp = std::make_unique<Codeplug>();
+    for (const int index : {3, 7, 5}) cp->ScanLists[static_cast<std::size_t>(index)].valid = 1;
+    cp->ScanLists[3].name = "Three";
+    cp->ScanLists[7].name = "Seven";
+    // List 5 is present but unnamed (data from outside the scan-list editor): the dialog offers it, so
+    // a channel that chose it keeps it.
+    const struct {
+        ChannelScanSlots slots;
+        std::vector<int16_t> packed;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{3, 255, 3, 7, 20, 1, 255, 255}, {3, 7}, {"Three", "Seven"}},
+        {{255, 255, 255, 255, 255, 255, 255, 255}, {}, {}},
+        {{5, 7, 5, 3, 0, 15, 16, 254}, {5, 7, 3}, {"", "Seven", "Three"}},
+    };
+    for (const auto& c : cases) {
+        ChannelScanSlots slots = c.slots;
+        ChScanListSlots = {9, 9, 9, 9, 9, 9, 9, 9};  // left over from an earlier channel
+        PackChannelScanLists(*cp, slots);
+        ASSERT_EQ(ChScanListCount, static_cast<int16_t>(c.packed.size()));
+        ChannelScanSlots expected;
+        expected.fill(255);
+        for (std::size_t i = 0; i < c.packed.size(); ++i) {
+            EXPECT_EQ(ChScanListSlots[i], c.packed[i]);
+            expected[i] = static_cast<uint8_t>(c.packed[i]);
+        }
+        EXPECT_EQ(slots, expected);
+        EXPECT_EQ(FillChannelScanListBox(*cp), c.names);
+    }
+    // Storing writes the counted entries only, and nothing outside a byte.
+    ChScanListSlots = {2, -1, 300, 4, 4, 4, 4, 4};
+    ChScanListCount = 3;
+    ChannelScanSlots slots{};
+    StoreChannelScanLists(slots);
+    EXPECT_EQ(slots, (ChannelScanSlots{2, 255, 255, 255, 255, 255, 255, 255}));
     ChScanListCount = 0;
 }
 

@@ -26,7 +26,12 @@
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "core/startup.h"
+#include "core/default_channel.h"
+#include "core/list_checks.h"
+#include "editors/channel_plan/ui/frm_ch_scan_list.h"
 #include "editors/channel_plan/ui/frm_x_auto_rep_freq.h"
+#include "editors/channel_plan/ui/frm_x_ch.h"
+#include "editors/digital_lists/ui/frm_contact_sel.h"
 #include "editors/digital_lists/ui/frm_x_emg_code.h"
 #include "editors/digital_lists/ui/frm_x_emg_code1.h"
 #include "editors/digital_lists/ui/frm_x_person.h"
@@ -315,6 +320,17 @@ bool SaveRecordEditors(QWidget* owner, const QString& prefix) {
     save(Frm_X_EMG_Code1(owner), "aes-key");
     on(ListKind::RepeaterOffset);
     save(Frm_X_AutoRepFreq(owner), "repeater-offset");
+    on(ListKind::Channel);
+    save(Frm_X_CH(owner), "channel");
+    // The channel's pickers open on what the channel editor left: its scan lists and its contact.
+    save(Frm_CH_ScanList(owner), "channel-scan-lists");
+    ContactSelNone = false;
+    ContactSelName = "";
+    ContactSelIndex = -1;
+    save(Frm_Contact_Sel(owner), "contact-picker");
+    DefaultChMode = true;
+    save(Frm_X_CH(owner), "default-channel");
+    DefaultChMode = false;
     return ok;
 }
 

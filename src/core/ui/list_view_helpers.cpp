@@ -36,13 +36,14 @@ void SwapNumbered(QTreeWidget* view, int column, int first) {
     SortListView(view, column);
 }
 
-// The item joins the destination at its end with its key, text and sub-items 1 to subItemCount.
+// The item joins the destination at its end with its key, text, value and sub-items 1 to subItemCount.
 void AppendCopy(QTreeWidget* destination, const QTreeWidgetItem* item, int subItemCount) {
     auto* copy = new QTreeWidgetItem(destination);
     for (int column = 0; column <= subItemCount; ++column) {
         copy->setText(column, item->text(column));
         copy->setData(column, kListKeyRole, item->data(column, kListKeyRole));
     }
+    copy->setData(0, kListValueRole, item->data(0, kListValueRole));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // Moving entries between the two lists of a member editor (available and members) and reordering
 // them. A list view is a QTreeWidget of top-level items in report style: column 0 is the item's
 // text, column n its sub-item n. An item's key and each sub-item's key are the data of their column
-// in kListKeyRole; the item's tag text is the data of column 0 in kListTagRole.
+// in kListKeyRole; the item's tag text is the data of column 0 in kListTagRole; a value its editor
+// reads back is the data of column 0 in kListValueRole and moves with the item.
 
 #include <QString>
 #include <Qt>
@@ -15,6 +16,7 @@ struct ComboSelection;
 
 inline constexpr int kListKeyRole = Qt::UserRole;
 inline constexpr int kListTagRole = Qt::UserRole + 1;
+inline constexpr int kListValueRole = Qt::UserRole + 2;
 
 // Adds an item at the end with its key and text; columns 1... of texts are its sub-items.
 QTreeWidgetItem* AddListItem(QTreeWidget* view, const QString& key, const QString& text);

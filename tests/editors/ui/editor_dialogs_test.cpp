@@ -7,7 +7,9 @@
 
 #include "core/record_access.h"
 #include "core/ui/missing_keys.h"
+#include "editors/channel_plan/ui/frm_ch_scan_list.h"
 #include "editors/channel_plan/ui/frm_x_auto_rep_freq.h"
+#include "editors/channel_plan/ui/frm_x_ch.h"
 #include "editors/digital_lists/ui/frm_x_emg_code.h"
 #include "editors/digital_lists/ui/frm_x_emg_code1.h"
 #include "editors/digital_lists/ui/frm_x_person.h"
@@ -217,6 +219,9 @@ TEST_F(EditorDialogs, EveryTextIsThereInEveryLanguage) {
         dialogs.push_back(std::make_unique<Frm_X_EMG_Code1>());
         OpenOn(ListKind::RepeaterOffset, 1);
         dialogs.push_back(std::make_unique<Frm_X_AutoRepFreq>());
+        OpenOn(ListKind::Channel, 1);
+        dialogs.push_back(std::make_unique<Frm_X_CH>());
+        dialogs.push_back(std::make_unique<Frm_CH_ScanList>());
         StopRecordingMissingKeys();
         EXPECT_TRUE(MissingKeys().empty()) << language << ": " << MissingKeys().front();
         for (const auto& dialog : dialogs) {
@@ -224,9 +229,14 @@ TEST_F(EditorDialogs, EveryTextIsThereInEveryLanguage) {
             for (QLabel* label : dialog->findChildren<QLabel*>()) {
                 EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
             }
+            for (QComboBox* box : dialog->findChildren<QComboBox*>()) {
+                for (int i = 0; i < box->count(); ++i) {
+                    EXPECT_FALSE(box->itemText(i).isEmpty()) << box->objectName().toStdString() << " " << i;
+                }
+            }
         }
         // The messages the editors show.
-        for (const int32_t key : {99000, 99001, 99023, 99024, 21700}) {
+        for (const int32_t key : {99000, 99001, 99023, 99024, 21700, 99130, 99131, 30350}) {
             EXPECT_NE(GetLanguageText(key), "") << language << " " << key;
         }
     }

@@ -1,12 +1,21 @@
 // The editors as the user reaches them: a tree node shows the grid, a double-click or Enter on row n
 // opens record n, OK or Next saves it and its grid row is redrawn.
 
+#include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
 
+#include "core/default_channel.h"
 #include "core/record_access.h"
 #include "editors/channel_plan/ui/channel_plan_editors.h"
+#include "editors/channel_plan/ui/frm_ch_scan_list.h"
+#include "editors/channel_plan/ui/frm_x_ch.h"
 #include "editors/digital_lists/ui/digital_list_editors.h"
+#include "editors/ui/member_pane.h"
 #include "link/ui/modal_driver.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/qt_ui_host.h"
@@ -142,6 +151,112 @@ TEST_F(EditorsFromMainWindow, TheRepeaterOffsetEditorIsRegisteredForItsKind) {
     CurListRow[18] = 251;
     EXPECT_TRUE(OpenGridEditor(ListKind::RepeaterOffset, nullptr));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Channels 3, 5 and 6 named, a contact and two scan lists to choose from.
+void FillChannels(Codeplug& cp) {
+    for (auto& channel : cp.ChannelList) channel.Valid = 0;
+    for (const int number : {3, 5, 6}) {
+        ChannelData& channel = cp.ChannelList[static_cast<std::size_t>(number - 1)];
+        channel = DefaultChannel;
+        channel.ID = static_cast<int16_t>(number);
+        channel.Valid = 1;
+        channel.Name = "Ch " + std::to_string(number);
+    }
+    for (auto& contact : cp.ContactList) contact.Valid = 0;
+    cp.ContactList[6].Valid = 1;
+    cp.ContactList[6].Name = "Dispatch";
+    cp.ContactList[6].Code = 77;
+    for (auto& scan : cp.ScanLists) scan.valid = 0;
+    for (const int index : {1, 4}) {
+        cp.ScanLists[static_cast<std::size_t>(index)].valid = 1;
+        cp.ScanLists[static_cast<std::size_t>(index)].name = "Scan " + std::to_string(index + 1);
+    }
+}
+
+TEST_F(EditorsFromMainWindow, TheChannelGridOpensTheChannelOfTheRowAndCancelWritesNothing) {
+    FillChannels(CurrentCodeplug);
+    const Codeplug before = CurrentCodeplug;
+    Open();
+    Click("N0");
+    ASSERT_EQ(CurListKind, ListKind::Channel);
+    for (const bool enter : {false, true}) {
+        const int row = enter ? 5 : 3;
+        WhenModalOpens([row](QDialog* dialog) {
+            EXPECT_EQ(dialog->objectName(), "Frm_X_CH");
+            EXPECT_EQ(dialog->windowTitle(), QString("Channel---00%1").arg(row));
+            EXPECT_EQ(dialog->findChild<QLineEdit*>("Text3")->text(), QString("Ch %1").arg(row));
+            EXPECT_TRUE(dialog->findChild<QPushButton*>("Command_Prev")->isVisible());
+            dialog->findChild<QPushButton*>("CommandCancel")->click();
+        });
+        OpenRow(ListKind::Channel, row, enter);
+    }
+    EXPECT_TRUE(CurrentCodeplug == before);
+}
+
+TEST_F(EditorsFromMainWindow, TheChannelEditorStepsPicksAContactAndChoosesScanLists) {
+    FillChannels(CurrentCodeplug);
+    CurrentCodeplug.ChannelList[4].Call_ID = 999;  // no such contact: the button shows none
+    Open();
+    Click("N0");
+    WhenModalOpens([](QDialog* dialog) {
+        auto* editor = qobject_cast<Frm_X_CH*>(dialog);
+        ASSERT_NE(editor, nullptr);
+        // Next commits through the timer, then shows the next channel in place.
+        editor->Command_Next->click();
+        QTRY_COMPARE(editor->windowTitle(), QString("Channel---005"));
+        EXPECT_EQ(editor->Text3->text(), "Ch 5");
+        EXPECT_EQ(editor->Command_Contact->text(), "");
+        EXPECT_EQ(editor->Command_Contact->toolTip(), "-1");
+
+        WhenModalOpens([](QDialog* picker) {
+            auto* grid = picker->findChild<QTableWidget*>("MSFlexGrid1");
+            grid->setCurrentCell(0, 0);
+            QTest::keyClick(grid, Qt::Key_Return);
+        });
+        editor->Command_Contact->click();
+        EXPECT_EQ(editor->Command_Contact->text(), "Dispatch");
+        EXPECT_EQ(editor->Command_Contact->toolTip(), "77");
+        EXPECT_EQ(editor->Model().contactIndex, 6);
+
+        WhenModalOpens([](QDialog* membership) {
+            auto* pane = membership->findChild<MemberPane*>();
+            pane->ListView1_0->setCurrentItem(pane->ListView1_0->topLevelItem(1));
+            pane->CommandIn->click();
+            membership->findChild<QPushButton*>("CommandOK")->click();
+        });
+        editor->Command_ScanEdit->click();
+        ASSERT_EQ(editor->List1->count(), 1);
+        EXPECT_EQ(editor->List1->item(0)->text(), "Scan 5");
+        EXPECT_EQ(EditChannel.ScanListSlot[0], 4);
+        editor->CommandCancel->click();
+    });
+    OpenRow(ListKind::Channel, 4, false);
+    EXPECT_EQ(CurListRow[0], 5);
+    EXPECT_EQ(CurrentCodeplug.ChannelList[4].ScanListSlot[0], 255);  // nothing is written yet
+}
+
+TEST_F(EditorsFromMainWindow, ToolsOpensTheDefaultChannelAndEveryWayOutLeavesTheMode) {
+    Open();
+    for (const bool closeBox : {false, true}) {
+        WhenModalOpens([closeBox](QDialog* dialog) {
+            EXPECT_TRUE(DefaultChMode);
+            EXPECT_EQ(dialog->objectName(), "Frm_X_CH");
+            EXPECT_EQ(dialog->windowTitle(), "Default Channel");
+            EXPECT_FALSE(dialog->findChild<QPushButton*>("Command_Prev")->isVisible());
+            EXPECT_FALSE(dialog->findChild<QPushButton*>("Command_Next")->isVisible());
+            EXPECT_EQ(dialog->findChild<QLineEdit*>("Text3")->text(),
+                      QString::fromStdString(DefaultChannel.Name.text()));
+            if (closeBox) {
+                dialog->close();
+            } else {
+                dialog->findChild<QPushButton*>("CommandCancel")->click();
+            }
+        });
+        window->Action("MnuToolDefaultCH")->trigger();
+        EXPECT_FALSE(DefaultChMode);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 }  // namespace

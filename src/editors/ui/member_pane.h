@@ -1,0 +1,74 @@
+#pragma once
+
+// The member pane every In/Out member editor stands on: the available list (`ListView1_0`) and the
+// members (`ListView1_1`), In (`CommandIn`, ">>") and Out (`CommandOut`, "<<"), and the six order
+// buttons (`Command_Order_0` to `_5`: members by ID, by name, up, down; available by ID, by name) with
+// their "Order By" labels. The editor fills both lists from its model's MemberItems and reads the
+// members back in their order at its commit; the pane holds no other state.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <QStringList>
+#include <QWidget>
+
+#include "editors/member_items.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+struct MemberPaneSetup {
+    int maxMembers = 8;
+    // The available list takes several selected entries at once (else one per click).
+    bool severalAtOnce = false;
+    // The visible column headings; every item has one text per column.
+    QStringList headings;
+    // Order By ID sorts by this column, Order By Name by the next... as given.
+    int idColumn = 0;
+    int nameColumn = 1;
+    // The language keys of the two list headings (`Label3_0`, `Label3_1`).
+    int32_t availableLabelKey = 0;
+    int32_t membersLabelKey = 0;
+    // The messages of a click with nothing selected: In, Out, and Up or Down.
+    int32_t noAvailableKey = 0;
+    int32_t noMemberOutKey = 0;
+    int32_t noMemberOrderKey = 0;
+};
+
+class MemberPane : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit MemberPane(MemberPaneSetup setup, QWidget* parent = nullptr);
+
+    QTreeWidget* ListView1_0;  // available
+    QTreeWidget* ListView1_1;  // members
+    QLabel* Label3_0;
+    QLabel* Label3_1;
+    QLabel* Label4;  // "Order By" of the members
+    QLabel* Label5;  // "Order By" of the available list
+    QPushButton* CommandIn;
+    QPushButton* CommandOut;
+    std::array<QPushButton*, 6> Command_Order{};
+
+    // Empties both lists and fills them; nothing is selected afterwards.
+    void SetItems(const MemberLists& lists);
+    std::vector<MemberItem> Members() const;
+    std::vector<MemberItem> Available() const;
+    std::vector<int32_t> MemberValues() const;
+
+    // Runs after every In and Out that moved an entry.
+    std::function<void()> membersMoved;
+
+    void CommandIn_Click();
+    void CommandOut_Click();
+    void Command_Order_Click(int index);
+
+  private:
+    MemberPaneSetup setup_;
+    // The hidden scratch column that Up and Down number the members in.
+    int orderColumn_;
+};
