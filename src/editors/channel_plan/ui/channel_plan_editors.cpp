@@ -1,9 +1,19 @@
 #include "editors/channel_plan/ui/channel_plan_editors.h"
 
 #include "editors/channel_plan/ui/frm_x_auto_rep_freq.h"
+#include "editors/channel_plan/ui/frm_x_roma_zone.h"
+#include "editors/channel_plan/ui/frm_x_scan.h"
+#include "editors/channel_plan/ui/frm_x_zone.h"
+#include "editors/channel_plan/ui/frm_x_zone_bars.h"
 #include "main_window/window_dispatch.h"
 
 void RegisterChannelPlanEditors() {
     SetGridEditor(ListKind::RepeaterOffset,
                   [](QWidget* owner) { ShowRecordEditor<Frm_X_AutoRepFreq>(ListKind::RepeaterOffset, owner); });
+    SetGridEditor(ListKind::Zone, [](QWidget* owner) { ShowRecordEditor<Frm_X_Zone>(ListKind::Zone, owner); });
+    SetGridEditor(ListKind::ScanList, [](QWidget* owner) { ShowRecordEditor<Frm_X_Scan>(ListKind::ScanList, owner); });
+    SetGridEditor(ListKind::RoamingZone,
+                  [](QWidget* owner) { ShowRecordEditor<Frm_X_RomaZone>(ListKind::RoamingZone, owner); });
+    SetGridEditor(ListKind::GpsZone,
+                  [](QWidget* owner) { ShowRecordEditor<Frm_X_ZONE_BARS>(ListKind::GpsZone, owner); });
 }
