@@ -18,7 +18,7 @@ constexpr int kLargestMinutes = 32767;            // what a 16-bit minutes field
 // "#00.00": at least two whole digits, two decimals.
 std::string FormatMinutes(long long hundredths) {
     const long long magnitude = std::llabs(hundredths);
-    char text[32];
+    char text[48];
     std::snprintf(text, sizeof text, "%s%02lld.%02lld", hundredths < 0 ? "-" : "", magnitude / 100, magnitude % 100);
     return text;
 }
