@@ -32,6 +32,10 @@
 #include "editors/channel_plan/ui/frm_x_auto_rep_freq.h"
 #include "editors/channel_plan/ui/frm_x_ch.h"
 #include "editors/digital_lists/ui/frm_contact_sel.h"
+#include "editors/channel_plan/ui/frm_x_roma_zone.h"
+#include "editors/channel_plan/ui/frm_x_scan.h"
+#include "editors/channel_plan/ui/frm_x_zone.h"
+#include "editors/channel_plan/ui/frm_x_zone_bars.h"
 #include "editors/digital_lists/ui/frm_x_emg_code.h"
 #include "editors/digital_lists/ui/frm_x_emg_code1.h"
 #include "editors/digital_lists/ui/frm_x_person.h"
@@ -331,6 +335,24 @@ bool SaveRecordEditors(QWidget* owner, const QString& prefix) {
     DefaultChMode = true;
     save(Frm_X_CH(owner), "default-channel");
     DefaultChMode = false;
+    on(ListKind::Zone);
+    save(Frm_X_Zone(owner), "zone");
+    // The first scan list and roaming zone have members.
+    on(ListKind::ScanList);
+    CurListRow[static_cast<std::size_t>(ListKind::ScanList)] = 1;
+    save(Frm_X_Scan(owner), "scan-list");
+    on(ListKind::RoamingZone);
+    CurListRow[static_cast<std::size_t>(ListKind::RoamingZone)] = 1;
+    save(Frm_X_RomaZone(owner), "roaming-zone");
+    on(ListKind::GpsZone);
+    Frm_X_ZONE_BARS geofence(owner);
+    for (const auto& [tab, name] : {std::pair{1, "geofence-decimal"}, std::pair{0, "geofence-degrees"}}) {
+        geofence.SSTab1->setCurrentIndex(tab);
+        geofence.show();
+        QApplication::processEvents();
+        ok = Save(&geofence, prefix + "-editor-" + name) && ok;
+    }
+    geofence.hide();
     return ok;
 }
 

@@ -193,6 +193,7 @@ void MemberPane::Command_Order_Click(int index) {
         case 0:
         case 1:
             SortListView(ListView1_1, index == 0 ? setup_.idColumn : setup_.nameColumn);
+            if (membersReordered) membersReordered();
             return;
         case 4:
         case 5:
@@ -207,8 +208,14 @@ void MemberPane::Command_Order_Click(int index) {
             }
             const int position = ListView1_1->indexOfTopLevelItem(current) + 1;
             const int count = ListView1_1->topLevelItemCount();
-            if (index == 2 && position > 1) MoveListItemUp(ListView1_1, orderColumn_, position);
-            if (index == 3 && position < count) MoveListItemDown(ListView1_1, orderColumn_, position);
+            const bool moves = index == 2 ? position > 1 : position < count;
+            if (!moves) return;
+            if (index == 2) {
+                MoveListItemUp(ListView1_1, orderColumn_, position);
+            } else {
+                MoveListItemDown(ListView1_1, orderColumn_, position);
+            }
+            if (membersReordered) membersReordered();
             return;
         }
         default:

@@ -62,6 +62,8 @@ class MemberPane : public QWidget {
 
     // Runs after every In and Out that moved an entry.
     std::function<void()> membersMoved;
+    // Runs after every sort of the members and every Up or Down that moved one.
+    std::function<void()> membersReordered;
 
     void CommandIn_Click();
     void CommandOut_Click();

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <tuple>
 
 #include "core/default_channel.h"
+#include "core/program_records.h"
 #include "core/record_access.h"
 #include "editors/channel_plan/ui/channel_plan_editors.h"
 #include "editors/channel_plan/ui/frm_ch_scan_list.h"
@@ -39,7 +41,10 @@ class EditorsFromMainWindow : public MainWindowTest {
             QTest::keyClick(grid, Qt::Key_Return);
             return;
         }
-        const QPoint centre = grid->visualRect(grid->model()->index(row - 1, 1)).center();
+        // The first shown column after the record number (the zone grid hides two).
+        int column = 1;
+        while (grid->isColumnHidden(column)) ++column;
+        const QPoint centre = grid->visualRect(grid->model()->index(row - 1, column)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
     }
@@ -133,6 +138,97 @@ TEST_F(EditorsFromMainWindow, DeletingARadioIdMovesItsChannels) {
             EXPECT_EQ(channel.Own_ID, 0);
         }
     }
+}
+
+// Moves the first available entry of the dialog's member pane in.
+void MoveFirstIn(QDialog* dialog) {
+    auto* pane = dialog->findChild<MemberPane*>();
+    ASSERT_NE(pane, nullptr);
+    pane->ListView1_0->setCurrentItem(pane->ListView1_0->topLevelItem(0));
+    pane->CommandIn->click();
+}
+
+void SetZone(std::size_t index, const std::string& name, const std::vector<int16_t>& channels) {
+    ZoneData& zone = CurrentCodeplug.ZoneList[index];
+    zone.Valid = 1;
+    zone.ZoneName = name;
+    zone.Members.Chs.fill(-1);
+    std::copy(channels.begin(), channels.end(), zone.Members.Chs.begin());
+    zone.Members.CH_Count = static_cast<int16_t>(channels.size());
+}
+
+TEST_F(EditorsFromMainWindow, TheChannelPlanGridsOpenTheirEditorsOnTheRow) {
+    OptionBlock.Bytes[OptionBlockData::kGps] = 1;
+    SetZone(0, "Home", {0, 1});
+    const struct {
+        const char* node;
+        ListKind kind;
+        const char* editor;
+        const char* box;
+        bool members;  // a member is moved in
+        int column;
+    } cases[] = {
+        {"N2", ListKind::Zone, "Frm_X_Zone", "Text1_1", true, 3},
+        {"N3", ListKind::ScanList, "Frm_X_Scan", "Text1", true, 1},
+        {"N6", ListKind::RoamingZone, "Frm_X_RomaZone", "TextBox1_0", true, 1},
+        {"N9", ListKind::GpsZone, "Frm_X_ZONE_BARS", "txtText1_6", false, 11},
+    };
+    Open();
+    for (const auto& c : cases) {
+        for (const bool enter : {false, true}) {
+            SCOPED_TRACE(std::string(c.node) + (enter ? " enter" : " double-click"));
+            const int row = enter ? 5 : 3;
+            const QString typed = QString::number(row * 100);
+            Click(c.node);
+            ASSERT_EQ(CurListKind, c.kind);
+            QString caption;
+            WhenModalOpens([&](QDialog* dialog) {
+                EXPECT_EQ(dialog->objectName(), c.editor);
+                caption = dialog->windowTitle();
+                Replace(dialog, c.box, typed);
+                if (c.members) MoveFirstIn(dialog);
+                dialog->findChild<QPushButton*>("CommandOK")->click();
+                EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            });
+            OpenRow(c.kind, row, enter);
+            EXPECT_TRUE(caption.endsWith(QString("---%1").arg(row))) << caption.toStdString();
+            EXPECT_EQ(Cell(c.kind, row, c.column).trimmed(), typed);
+        }
+    }
+    // Without the GPS accessory the tree has no node for the position-based zones.
+    OptionBlock.Bytes[OptionBlockData::kGps] = 0;
+    Open();
+    EXPECT_EQ(Node("N9"), nullptr);
+    EXPECT_NE(Node("N6"), nullptr);
+}
+
+TEST_F(EditorsFromMainWindow, AfterAZoneOkTheScanListGridShowsTheRepairedLists) {
+    SetZone(0, "Home", {0, 1});
+    for (const auto& [index, name, channels] :
+         {std::tuple{0, "Both", std::vector<int16_t>{0, 1}}, std::tuple{1, "Second", std::vector<int16_t>{1}}}) {
+        Scan& scan = CurrentCodeplug.ScanLists[static_cast<std::size_t>(index)];
+        scan.valid = 1;
+        scan.name = name;
+        std::copy(channels.begin(), channels.end(), scan.Members.CH_Index.begin());
+        scan.Members.Zone_Index.fill(0);
+        scan.Members.cH_Count = static_cast<int16_t>(channels.size());
+    }
+    Open();
+    Click("N3");
+    EXPECT_EQ(Cell(ListKind::ScanList, 1, 2), "2");
+    EXPECT_EQ(Cell(ListKind::ScanList, 2, 1), "Second");
+    Click("N2");
+    WhenModalOpens([](QDialog* dialog) {
+        auto* pane = dialog->findChild<MemberPane*>();
+        pane->ListView1_1->setCurrentItem(pane->ListView1_1->topLevelItem(1));
+        pane->CommandOut->click();
+        dialog->findChild<QPushButton*>("CommandOK")->click();
+    });
+    OpenRow(ListKind::Zone, 1, false);
+    EXPECT_EQ(Cell(ListKind::Zone, 1, 4), "1");
+    Click("N3");
+    EXPECT_EQ(Cell(ListKind::ScanList, 1, 2), "1");
+    EXPECT_EQ(Cell(ListKind::ScanList, 2, 1), "");
 }
 
 TEST_F(EditorsFromMainWindow, TheRepeaterOffsetEditorIsRegisteredForItsKind) {

@@ -2,6 +2,10 @@
 
 #include "editors/channel_plan/ui/frm_x_auto_rep_freq.h"
 #include "editors/channel_plan/ui/frm_x_ch.h"
+#include "editors/channel_plan/ui/frm_x_roma_zone.h"
+#include "editors/channel_plan/ui/frm_x_scan.h"
+#include "editors/channel_plan/ui/frm_x_zone.h"
+#include "editors/channel_plan/ui/frm_x_zone_bars.h"
 #include "main_window/window_dispatch.h"
 
 void RegisterChannelPlanEditors() {
@@ -9,4 +13,10 @@ void RegisterChannelPlanEditors() {
     SetGridEditor(ListKind::RepeaterOffset,
                   [](QWidget* owner) { ShowRecordEditor<Frm_X_AutoRepFreq>(ListKind::RepeaterOffset, owner); });
     SetToolWindow(ToolWindow::DefaultChannelEditor, ShowDefaultChannelEditor);
+    SetGridEditor(ListKind::Zone, [](QWidget* owner) { ShowRecordEditor<Frm_X_Zone>(ListKind::Zone, owner); });
+    SetGridEditor(ListKind::ScanList, [](QWidget* owner) { ShowRecordEditor<Frm_X_Scan>(ListKind::ScanList, owner); });
+    SetGridEditor(ListKind::RoamingZone,
+                  [](QWidget* owner) { ShowRecordEditor<Frm_X_RomaZone>(ListKind::RoamingZone, owner); });
+    SetGridEditor(ListKind::GpsZone,
+                  [](QWidget* owner) { ShowRecordEditor<Frm_X_ZONE_BARS>(ListKind::GpsZone, owner); });
 }
