@@ -62,12 +62,12 @@ std::string RecordEditorModel::Caption(std::string_view captionText) const {
 
 // A row outside the list (a cursor no grid set) is neither read nor written.
 void RecordEditorModel::Load() {
-    if (IsEditorRow(kind_, Row())) LoadRecord();
+    if (IsOwnRow()) LoadRecord();
 }
 
 CommitResult RecordEditorModel::Commit() {
     const StepButtons steps = Steps();
-    if (!IsEditorRow(kind_, Row())) return {CommitEnd::Ignored, {}};
+    if (!IsOwnRow()) return {CommitEnd::Ignored, {}};
     if ((pending_ == PendingAction::Previous && !steps.previous) || (pending_ == PendingAction::Next && !steps.next)) {
         return {CommitEnd::Ignored, {}};
     }

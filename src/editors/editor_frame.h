@@ -18,7 +18,8 @@
 //   CheckRecord()         the checks in order; the first refusal ends the commit;
 //   WriteBack()           the state into the list entry (the working copy's default copies it back whole);
 //   MaintainReferences()  the one reference-maintenance call, after the write-back;
-//   SubIndex()            the sub-list index of the caption's number (0 as a rule).
+//   SubIndex()            the sub-list index of the caption's number (0 as a rule);
+//   LastRow()             the last record number (the kind's list size as a rule).
 // The Qt side (editors/ui/editor_frame_ui.h) draws the state, applies the box rules of
 // editors/text_box_rules.h and forwards OK, Previous, Next and Cancel here.
 
@@ -84,7 +85,7 @@ class RecordEditorModel {
     int32_t Row() const;
     int32_t Index() const { return Row() - 1; }
 
-    StepButtons Steps() const { return GetStepButtons(kind_, Row()); }
+    StepButtons Steps() const { return {Row() > 1, Row() < LastRow()}; }
     std::string Caption(std::string_view captionText) const;
 
     // Loads record Row(): on opening and after every Previous or Next; a row outside the list loads nothing.
@@ -106,6 +107,9 @@ class RecordEditorModel {
     virtual void WriteBack() = 0;
     virtual void MaintainReferences() {}
     virtual int16_t SubIndex() const { return 0; }
+    // The last record number: the size of the kind's list as a rule; an editor whose list is not the
+    // one its cursor's kind names gives its own.
+    virtual int32_t LastRow() const { return LastRecordNumber(kind_); }
 
     // The edited entry of one of the codeplug's lists; the hooks run only for a row inside the list.
     template <class Record, std::size_t N>
@@ -114,6 +118,8 @@ class RecordEditorModel {
     }
 
   private:
+    bool IsOwnRow() const { return Row() >= 1 && Row() <= LastRow(); }
+
     Codeplug& cp_;
     ListKind kind_;
     PendingAction pending_ = PendingAction::Ok;
