@@ -68,11 +68,11 @@ Frm_OneKey::Frm_OneKey(QWidget* parent)
         MSFlexGrid1[static_cast<std::size_t>(grid)] = table;
         SSTab1->addTab(table, UiText(OneKeyModel::kTabText + grid));
     }
-    QWidget* slots = MSFlexGrid1[OneKeyModel::kQuickCallGrid]->viewport();
+    QWidget* quickCalls = MSFlexGrid1[OneKeyModel::kQuickCallGrid]->viewport();
     QWidget* statuses = MSFlexGrid1[OneKeyModel::kStatusGrid]->viewport();
     QWidget* keys = MSFlexGrid1[OneKeyModel::kOneTouchGrid]->viewport();
-    Combo1_0 = EditorCombo("Combo1_0", slots);
-    Combo1_1 = EditorCombo("Combo1_1", slots);
+    Combo1_0 = EditorCombo("Combo1_0", quickCalls);
+    Combo1_1 = EditorCombo("Combo1_1", quickCalls);
     Text1 = new QLineEdit(statuses);
     Text1->setObjectName("Text1");
     Text1->hide();

@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include "core/codeplug.h"
 #include "core/ui/missing_keys.h"
