@@ -57,9 +57,17 @@ Frm_OneKey::Frm_OneKey(QWidget* parent)
         table->setTabKeyNavigation(false);
         int width = 0;
         for (int column = 0; column < OneKeyModel::Columns(grid); ++column) {
-            table->setColumnWidth(column, ColumnWidth(grid, column));
+            int columnWidth = ColumnWidth(grid, column);
+            if (column == 0) {
+                // The labels (the keys' names) in any language fit their column.
+                for (int row = 0; row <= OneKeyModel::Rows(grid); ++row) {
+                    const QString label = QString::fromStdString(model_.CellText(grid, row, 0));
+                    columnWidth = std::max(columnWidth, table->fontMetrics().horizontalAdvance(label) + 16);
+                }
+            }
+            table->setColumnWidth(column, columnWidth);
             table->setColumnHidden(column, !OneKeyModel::ColumnShown(grid, column));
-            if (OneKeyModel::ColumnShown(grid, column)) width += ColumnWidth(grid, column);
+            if (OneKeyModel::ColumnShown(grid, column)) width += columnWidth;
         }
         table->setMinimumSize(width + 24, 240);
         table->installEventFilter(this);
