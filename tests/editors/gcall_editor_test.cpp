@@ -72,9 +72,11 @@ TEST_F(GCallEditorTest, OnlyPresentGroupContactsThatAreNoMembersAreOffered) {
     List(0, "Team", {7, 1});                  // a private member: shown, never offered
 
     Open(1);
-    EXPECT_EQ(Of(editor.lists.available),
-              (Entries{{4, "Charlie", "104"}, {5, "Charlie", "105"}, {8, "Twin of Zulu", "100"},
-                       {0, "Zulu", "100"}, {3, "bravo", "103"}}));
+    EXPECT_EQ(Of(editor.lists.available), (Entries{{4, "Charlie", "104"},
+                                                   {5, "Charlie", "105"},
+                                                   {8, "Twin of Zulu", "100"},
+                                                   {0, "Zulu", "100"},
+                                                   {3, "bravo", "103"}}));
     EXPECT_EQ(Of(editor.lists.members), (Entries{{1, "Alpha private", "101"}, {7, "Member", "107"}}));
     EXPECT_EQ(editor.members, (std::vector<int32_t>{1, 7}));
     EXPECT_EQ(editor.lists.members[0].keys, (std::vector<std::string>{"M101", "C101"}));

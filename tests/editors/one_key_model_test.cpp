@@ -26,10 +26,10 @@ class OneKeyModelTest : public EditorTest {
         ResetContacts(cp);
         ResetMessageLists(cp);
         cp.ContactList[0].Valid = 0;
-        Contact(0, 100, 1, "Team");     // group
-        Contact(1, 200, 0, "Alice");    // private
-        Contact(2, 16777215, 2, "All"); // all call
-        Contact(3, 200, 0, "Alice");    // private, same name and ID as contact 1
+        Contact(0, 100, 1, "Team");      // group
+        Contact(1, 200, 0, "Alice");     // private
+        Contact(2, 16777215, 2, "All");  // all call
+        Contact(3, 200, 0, "Alice");     // private, same name and ID as contact 1
     }
 
     void Contact(std::size_t index, int32_t code, int16_t type, const std::string& name) {
@@ -70,7 +70,7 @@ TEST_F(OneKeyModelTest, OkMakesTheShownKeysCallsAndLeavesTheOthersCancelWritesNo
 }
 
 TEST_F(OneKeyModelTest, ASlotsCodeNumberFollowsItsKind) {
-    cp.RadioSet.DTMF.DTMFCodes[2].Length = 3;  // DTMF code 3
+    cp.RadioSet.DTMF.DTMFCodes[2].Length = 3;   // DTMF code 3
     cp.RadioSet.Tone2.EncodeList[3].Valid = 1;  // 2-Tone entry 3
     const struct {
         int16_t from;
@@ -132,7 +132,10 @@ TEST_F(OneKeyModelTest, TheCallKindsFollowTheTargetContactsType) {
         int type;
         std::vector<int32_t> kinds;
     } offered[] = {
-        {-1, {0, 5, 6}}, {0, {0, 1, 5, 6}}, {1, {0, 2, 5, 6, 7, 8, 9}}, {2, {0, 3, 5, 6}},
+        {-1, {0, 5, 6}},
+        {0, {0, 1, 5, 6}},
+        {1, {0, 2, 5, 6, 7, 8, 9}},
+        {2, {0, 3, 5, 6}},
     };
     for (const auto& c : offered) EXPECT_EQ(Values(ShowCBL_CallKind(c.type)), c.kinds) << c.type;
     EXPECT_EQ(ShowCBL_CallKind(1)[4].text, "Call Alert");

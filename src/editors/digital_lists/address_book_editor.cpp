@@ -21,8 +21,8 @@ void AddressBookEditor::LoadRecord() {
 }
 
 void AddressBookEditor::LeaveNumberBox() {
-    const bool digits = !numberText.empty() && std::all_of(numberText.begin(), numberText.end(),
-                                                           [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits = !numberText.empty() &&
+                        std::all_of(numberText.begin(), numberText.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits) numberText.clear();
 }
 

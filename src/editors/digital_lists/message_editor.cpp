@@ -6,7 +6,7 @@
 
 namespace {
 
-FixedList<SMSData, kSmsCapacity> Codeplug::* ListOf(SmsListNo list) {
+FixedList<SMSData, kSmsCapacity> Codeplug::*ListOf(SmsListNo list) {
     switch (list) {
         case SmsListNo::SmsList1:
             return &Codeplug::SmsList1;

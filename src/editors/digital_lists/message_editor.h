@@ -21,8 +21,8 @@ enum class SmsListNo : int {
 
 class MessageEditor : public WorkingCopyModel<SMSData, kSmsCapacity> {
   public:
-    static constexpr int32_t kCaptionText = 20891;  // plus the list's number
-    static constexpr int32_t kNumberText = 20910;   // then 20911 for the message
+    static constexpr int32_t kCaptionText = 20891;     // plus the list's number
+    static constexpr int32_t kNumberText = 20910;      // then 20911 for the message
     static constexpr int32_t kReadStatusText = 20920;  // then 20921 for the send type
     static constexpr int32_t kSendTypeItems = 20954;   // three items
     static constexpr int kNumberLength = 8;

@@ -50,7 +50,8 @@ std::vector<ComboItem> NoneItem() { return {{NoneText(), 0}}; }
 
 // The item whose text the cell shows, else the first.
 int ItemWithText(const std::vector<ComboItem>& items, const std::string& text) {
-    const auto found = std::find_if(items.begin(), items.end(), [&](const ComboItem& item) { return item.text == text; });
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&](const ComboItem& item) { return item.text == text; });
     return found == items.end() ? 0 : static_cast<int>(found - items.begin());
 }
 
@@ -150,9 +151,7 @@ OneKeyModel::OneKeyModel(Codeplug& cp) : edit(cp.RadioSet.OneKey), cp_(cp) {
 
 int OneKeyModel::Rows(int grid) { return grid >= 0 && grid < kGrids ? kRows[static_cast<std::size_t>(grid)] : 0; }
 
-int OneKeyModel::Columns(int grid) {
-    return grid >= 0 && grid < kGrids ? kColumns[static_cast<std::size_t>(grid)] : 0;
-}
+int OneKeyModel::Columns(int grid) { return grid >= 0 && grid < kGrids ? kColumns[static_cast<std::size_t>(grid)] : 0; }
 
 bool OneKeyModel::ColumnShown(int grid, int column) {
     return column >= 0 && column < Columns(grid) && !(grid == kOneTouchGrid && (column == 1 || column == 2));

@@ -40,8 +40,7 @@ QComboBox* EditorCombo(const char* name, QWidget* parent) {
 
 }  // namespace
 
-Frm_OneKey::Frm_OneKey(QWidget* parent)
-    : EditorPage(parent), SSTab1(new QTabWidget(this)), model_(CurrentCodeplug) {
+Frm_OneKey::Frm_OneKey(QWidget* parent) : EditorPage(parent), SSTab1(new QTabWidget(this)), model_(CurrentCodeplug) {
     setObjectName("Frm_OneKey");
     SSTab1->setObjectName("SSTab1");
     Fields()->addWidget(SSTab1, 0, 0, 1, 2);
@@ -161,10 +160,10 @@ void Frm_OneKey::ShowAllOneKeyRows() {
 }
 
 void Frm_OneKey::HideOneKeyEditors() {
-    for (QWidget* editor : {static_cast<QWidget*>(Combo1_0), static_cast<QWidget*>(Combo1_1),
-                            static_cast<QWidget*>(Text1), static_cast<QWidget*>(Combo1_4),
-                            static_cast<QWidget*>(Combo1_5), static_cast<QWidget*>(Command_Contact),
-                            static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Combo1_7)}) {
+    for (QWidget* editor :
+         {static_cast<QWidget*>(Combo1_0), static_cast<QWidget*>(Combo1_1), static_cast<QWidget*>(Text1),
+          static_cast<QWidget*>(Combo1_4), static_cast<QWidget*>(Combo1_5), static_cast<QWidget*>(Command_Contact),
+          static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Combo1_7)}) {
         editor->hide();
     }
     open_ = OneKeyControl::None;
