@@ -9,7 +9,7 @@
 namespace {
 
 MemberItem ScanListEntry(const Scan& scan, int index) {
-    char number[8];
+    char number[12];  // room for any int, so the debug build sees no truncation
     std::snprintf(number, sizeof number, "%03d", index + 1);
     return {index + 1, {number, scan.name.text()}, {std::string("N") + number, std::string("C") + number}};
 }
