@@ -402,19 +402,7 @@ void UpdateSignalCodeRefs(Codeplug& cp) {
     if (alert.ToneType == 2) alert.Tone_ID = static_cast<int16_t>(Check5ToneCodeRef(cp, alert.Tone_ID, 0, true));
 
     for (auto& call : cp.RadioSet.OneKey.QuickCalls) {
-        switch (call.Kind) {
-            case 1:
-                call.Call_ID = static_cast<int16_t>(CheckDTMFCodeRef(cp, call.Call_ID, 1, false));
-                break;
-            case 2:
-                call.Call_ID = static_cast<int16_t>(Check2ToneCodeRef(cp, call.Call_ID, 1, false));
-                break;
-            case 3:
-                call.Call_ID = static_cast<int16_t>(Check5ToneCodeRef(cp, call.Call_ID, 1, false));
-                break;
-            default:
-                break;
-        }
+        if (call.Kind >= 1 && call.Kind <= 3) call.Call_ID = static_cast<int16_t>(CheckQuickCallCodeRef(cp, call));
     }
     Ui().RefreshGrid(ListKind::Channel);
 }
@@ -453,6 +441,19 @@ void SwapZoneRefs(Codeplug& cp, int a, int b) {
     }
     // Both indexes lie within the zone list, so the result fits the byte.
     for (auto& fence : cp.GpsZoneList) fence.Zone = static_cast<uint8_t>(SwapIfMatch(fence.Zone, a, b));
+}
+
+int CheckQuickCallCodeRef(const Codeplug& cp, const QiuckCall& call) {
+    switch (call.Kind) {
+        case 1:
+            return CheckDTMFCodeRef(cp, call.Call_ID, 1, false);
+        case 2:
+            return Check2ToneCodeRef(cp, call.Call_ID, 1, false);
+        case 3:
+            return Check5ToneCodeRef(cp, call.Call_ID, 1, false);
+        default:
+            return 0;
+    }
 }
 
 int Check2ToneCodeRef(const Codeplug& cp, int ref, int base, bool useFirst) {

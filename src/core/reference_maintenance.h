@@ -74,3 +74,6 @@ void SwapZoneRefs(Codeplug& cp, int a, int b);
 int Check2ToneCodeRef(const Codeplug& cp, int ref, int base, bool useFirst);
 int Check5ToneCodeRef(const Codeplug& cp, int ref, int base, bool useFirst);
 int CheckDTMFCodeRef(const Codeplug& cp, int ref, int base, bool useFirst);
+// A quick-call slot's 1-based code number checked against the code list of its kind (1 DTMF, 2
+// 2-Tone, 3 5-Tone): kept when it names a code in use, else 0; 0 for any other kind.
+int CheckQuickCallCodeRef(const Codeplug& cp, const QiuckCall& call);

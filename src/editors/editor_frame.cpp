@@ -61,7 +61,7 @@ std::string RecordEditorModel::Caption(std::string_view captionText) const {
 }
 
 // A row outside the list (a cursor no grid set) is neither read nor written.
-bool RecordEditorModel::HasRecord() const { return IsEditorRow(kind_, Row()); }
+bool RecordEditorModel::HasRecord() const { return Row() >= 1 && Row() <= LastRow(); }
 
 void RecordEditorModel::Load() {
     if (HasRecord()) LoadRecord();

@@ -21,6 +21,7 @@
 //   SubIndex()            the sub-list index of the caption's number (0 as a rule);
 //   HasRecord()           whether there is a record to load and commit (a row inside the list as a
 //                         rule; an editor of a single record outside the lists says so itself).
+//   LastRow()             the last record number (the kind's list size as a rule).
 // The Qt side (editors/ui/editor_frame_ui.h) draws the state, applies the box rules of
 // editors/text_box_rules.h and forwards OK, Previous, Next and Cancel here.
 
@@ -86,7 +87,7 @@ class RecordEditorModel {
     int32_t Row() const;
     int32_t Index() const { return Row() - 1; }
 
-    virtual StepButtons Steps() const { return GetStepButtons(kind_, Row()); }
+    virtual StepButtons Steps() const { return {Row() > 1, Row() < LastRow()}; }
     virtual std::string Caption(std::string_view captionText) const;
 
     // Loads record Row(): on opening and after every Previous or Next; a row outside the list loads nothing.
@@ -109,6 +110,9 @@ class RecordEditorModel {
     virtual void MaintainReferences() {}
     virtual int16_t SubIndex() const { return 0; }
     virtual bool HasRecord() const;
+    // The last record number: the size of the kind's list as a rule; an editor whose list is not the
+    // one its cursor's kind names gives its own.
+    virtual int32_t LastRow() const { return LastRecordNumber(kind_); }
 
     // The edited entry of one of the codeplug's lists; the hooks run only for a row inside the list.
     template <class Record, std::size_t N>

@@ -36,9 +36,13 @@
 #include "editors/channel_plan/ui/frm_x_scan.h"
 #include "editors/channel_plan/ui/frm_x_zone.h"
 #include "editors/channel_plan/ui/frm_x_zone_bars.h"
+#include "editors/digital_lists/ui/frm_one_key.h"
+#include "editors/digital_lists/ui/frm_x_cb.h"
 #include "editors/digital_lists/ui/frm_x_emg_code.h"
 #include "editors/digital_lists/ui/frm_x_emg_code1.h"
+#include "editors/digital_lists/ui/frm_x_gcall.h"
 #include "editors/digital_lists/ui/frm_x_person.h"
+#include "editors/digital_lists/ui/frm_x_sms.h"
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_pass_word.h"
 #include "link/ui/frm_progress.h"
@@ -353,6 +357,20 @@ bool SaveRecordEditors(QWidget* owner, const QString& prefix) {
         ok = Save(&geofence, prefix + "-editor-" + name) && ok;
     }
     geofence.hide();
+    CurListKind = ListKind::GroupCall;
+    CurListRow[static_cast<std::size_t>(ListKind::GroupCall)] = 1;
+    save(Frm_X_GCall(owner), "group-list");
+    on(ListKind::AddressBook);
+    save(Frm_X_CB(owner), "address-book");
+    on(ListKind::PrefabSms);
+    save(Frm_X_SMS(SmsListNo::PrefabSms, owner), "preset-message");
+    on(ListKind::SmsList2);
+    save(Frm_X_SMS(SmsListNo::SmsList2, owner), "message-viewer");
+    for (int tab = 0; tab < 3; ++tab) {
+        Frm_OneKey page(owner);
+        page.SSTab1->setCurrentIndex(tab);
+        save(std::move(page), QString("one-touch-tab%1").arg(tab));
+    }
     return ok;
 }
 
@@ -383,6 +401,21 @@ int main(int argc, char* argv[]) {
     CurrentCodeplug.AesKeyList[1].EMG_Key = "00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF";
     CurrentCodeplug.AesKeyList[1].aes_key_num = 64;
     CurrentCodeplug.RepeaterOffsetList[1] = 0.6;
+    CurrentCodeplug.AddressBook[1].Valid = 1;
+    CurrentCodeplug.AddressBook[1].CallID = std::string("0123456") + '\0';
+    CurrentCodeplug.AddressBook[1].Num = 7;
+    CurrentCodeplug.AddressBook[1].CBName = std::string("Front desk") + '\0';
+    for (auto* list : {&CurrentCodeplug.PrefabSmsList, &CurrentCodeplug.SmsList2}) {
+        (*list)[1].Valid = 1;
+        (*list)[1].Code = 9001;
+        (*list)[1].Context = std::string("On my way.\r\nBack by noon.") + '\0';
+    }
+    CurrentCodeplug.RadioSet.OneKey.QuickCalls[0] = {1, 1};
+    CurrentCodeplug.RadioSet.DTMF.DTMFCodes[0].Length = 3;
+    CurrentCodeplug.RadioSet.OneKey.StatusList[0].Valid = 1;
+    CurrentCodeplug.RadioSet.OneKey.StatusList[0].Content = std::string("At the site") + '\0';
+    CurrentCodeplug.RadioSet.OneKey.OneKeyList[0] = {0, 1, 2, 1, 1, 0, -1, -1};
+    CurrentCodeplug.RadioSet.OneKey.OneKeyList[1] = {0, 2, 2, 2, 6, 1, -1, -1};
     // The shown data count as saved, so closing the window asks nothing.
     SaveDataToFileBuf();
 

@@ -1,5 +1,8 @@
 #include "editors/ui/member_pane.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -65,17 +68,18 @@ void Fill(QTreeWidget* view, const std::vector<MemberItem>& items) {
     view->setCurrentItem(nullptr);
 }
 
+MemberItem ItemOf(const QTreeWidgetItem* item, int columns) {
+    MemberItem entry{item->data(0, kListValueRole).toInt(), {}, {}};
+    for (int column = 0; column < columns; ++column) {
+        entry.texts.push_back(item->text(column).toStdString());
+        entry.keys.push_back(item->data(column, kListKeyRole).toString().toStdString());
+    }
+    return entry;
+}
+
 std::vector<MemberItem> Items(const QTreeWidget* view, int columns) {
     std::vector<MemberItem> items;
-    for (int i = 0; i < view->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = view->topLevelItem(i);
-        MemberItem entry{item->data(0, kListValueRole).toInt(), {}, {}};
-        for (int column = 0; column < columns; ++column) {
-            entry.texts.push_back(item->text(column).toStdString());
-            entry.keys.push_back(item->data(column, kListKeyRole).toString().toStdString());
-        }
-        items.push_back(std::move(entry));
-    }
+    for (int i = 0; i < view->topLevelItemCount(); ++i) items.push_back(ItemOf(view->topLevelItem(i), columns));
     return items;
 }
 
@@ -144,6 +148,26 @@ MemberPane::MemberPane(MemberPaneSetup setup, QWidget* parent)
     layout->addLayout(memberOrder, 2, 2);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(2, 1);
+    if (!setup_.orderButtons) {
+        for (QWidget* widget : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5)}) widget->hide();
+        for (QPushButton* button : Command_Order) button->hide();
+    }
+}
+
+void MemberPane::KeepOrder(QTreeWidget* view) {
+    if (!setup_.order) return;
+    std::vector<std::pair<MemberItem, QTreeWidgetItem*>> entries;
+    for (int i = 0; i < view->topLevelItemCount(); ++i) {
+        entries.emplace_back(ItemOf(view->topLevelItem(i), orderColumn_), view->topLevelItem(i));
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [this](const auto& a, const auto& b) { return setup_.order(a.first, b.first); });
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        QTreeWidgetItem* item = entries[static_cast<std::size_t>(i)].second;
+        if (view->topLevelItem(i) == item) continue;
+        view->takeTopLevelItem(view->indexOfTopLevelItem(item));
+        view->insertTopLevelItem(i, item);
+    }
 }
 
 void MemberPane::SetItems(const MemberLists& lists) {
@@ -176,7 +200,9 @@ void MemberPane::CommandIn_Click() {
     } else {
         MoveListViewItem(ListView1_0, ListView1_1, orderColumn_ - 1);
     }
-    if (ListView1_1->topLevelItemCount() != before && membersMoved) membersMoved();
+    if (ListView1_1->topLevelItemCount() == before) return;
+    KeepOrder(ListView1_1);
+    if (membersMoved) membersMoved();
 }
 
 void MemberPane::CommandOut_Click() {
@@ -185,6 +211,7 @@ void MemberPane::CommandOut_Click() {
         return;
     }
     MoveListViewItem(ListView1_1, ListView1_0, orderColumn_ - 1);
+    KeepOrder(ListView1_0);
     if (membersMoved) membersMoved();
 }
 

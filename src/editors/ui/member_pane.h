@@ -36,6 +36,11 @@ struct MemberPaneSetup {
     int32_t noAvailableKey = 0;
     int32_t noMemberOutKey = 0;
     int32_t noMemberOrderKey = 0;
+    // Shows the six order buttons with their "Order By" labels.
+    bool orderButtons = true;
+    // When set, both lists keep this order: an entry moved by In or Out takes its place in the list
+    // it joins (stable: among equal entries it goes last).
+    std::function<bool(const MemberItem&, const MemberItem&)> order{};
 };
 
 class MemberPane : public QWidget {
@@ -70,6 +75,8 @@ class MemberPane : public QWidget {
     void Command_Order_Click(int index);
 
   private:
+    void KeepOrder(QTreeWidget* view);
+
     MemberPaneSetup setup_;
     // The hidden scratch column that Up and Down number the members in.
     int orderColumn_;

@@ -231,6 +231,41 @@ TEST_F(EditorsFromMainWindow, AfterAZoneOkTheScanListGridShowsTheRepairedLists) 
     EXPECT_EQ(Cell(ListKind::ScanList, 2, 1), "");
 }
 
+TEST_F(EditorsFromMainWindow, TheGroupListGridOpensItsEditorAndTheOneTouchNodeItsPage) {
+    CurrentCodeplug.ContactList[1].Valid = 1;
+    CurrentCodeplug.ContactList[1].Call_Type = 1;
+    CurrentCodeplug.ContactList[1].Name = "Team";
+    Open();
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "enter" : "double-click");
+        const int row = enter ? 4 : 2;
+        Click("N15");
+        ASSERT_EQ(CurListKind, ListKind::GroupCall);
+        WhenModalOpens([&](QDialog* dialog) {
+            EXPECT_EQ(dialog->objectName(), "Frm_X_GCall");
+            EXPECT_EQ(dialog->windowTitle(), QString("Group List---%1").arg(row));
+            auto* available = dialog->findChild<QTreeWidget*>("ListView1_0");
+            ASSERT_NE(available, nullptr);
+            available->setCurrentItem(available->topLevelItem(0));
+            dialog->findChild<QPushButton*>("CommandIn")->click();
+            Replace(dialog, "Text1", enter ? "Evening" : "Morning");
+            dialog->findChild<QPushButton*>("CommandOK")->click();
+        });
+        OpenRow(ListKind::GroupCall, row, enter);
+        EXPECT_EQ(Cell(ListKind::GroupCall, row, 1), enter ? "Evening" : "Morning");
+        EXPECT_EQ(Cell(ListKind::GroupCall, row, 2).trimmed(), "1");
+    }
+
+    // Node 26 opens the one-touch page; its OK writes the working copy back.
+    CurrentCodeplug.RadioSet.OneKey.OneKeyList[2].Kind = 1;
+    WhenModalOpens([](QDialog* dialog) {
+        EXPECT_EQ(dialog->objectName(), "Frm_OneKey");
+        dialog->findChild<QPushButton*>("CommandOK")->click();
+    });
+    Click("N26");
+    EXPECT_EQ(CurrentCodeplug.RadioSet.OneKey.OneKeyList[2].Kind, 0);
+}
+
 TEST_F(EditorsFromMainWindow, TheRepeaterOffsetEditorIsRegisteredForItsKind) {
     CurrentCodeplug.RepeaterOffsetList[9] = 0.6;
     CurListKind = ListKind::RepeaterOffset;

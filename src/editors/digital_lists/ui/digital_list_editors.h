@@ -1,4 +1,5 @@
 #pragma once
 
-// Lets the main window open the editors of the radio IDs, encryption codes and AES keys from their grids.
+// Lets the main window open the digital list editors from their grids (the address book and the
+// message lists have no grid the user reaches) and the one-touch settings page from its tree node.
 void RegisterDigitalListEditors();
