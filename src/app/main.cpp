@@ -11,6 +11,7 @@
 #include "main_window/qt_ui_host.h"
 #include "main_window/window_dispatch.h"
 #include "settings/ui/settings_windows.h"
+#include "signalling/tone_dtmf_alarm/ui/qt_tone_output.h"
 #include "tools/ui/tool_windows.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
 
     QtUiHost host;
     SetUiHost(&host);
+    QtToneOutput toneOutput;
+    SetToneOutput(&toneOutput);
     RegisterDefaultCodeplugLoader();
     // The window subsystems register their editors, pages and first-run windows here, before start-up
     // may open the first-run ones (main_window/window_dispatch.h).
@@ -39,6 +42,7 @@ int main(int argc, char* argv[]) {
         result = QApplication::exec();
     }
     RunShutdown();
+    SetToneOutput(nullptr);
     SetUiHost(nullptr);
     return result;
 }

@@ -46,6 +46,7 @@
 #include "settings/ui/frm_emg.h"
 #include "settings/ui/frm_extended.h"
 #include "settings/ui/frm_normal.h"
+#include "signalling/tone_dtmf_alarm/ui/frm_alert_voice.h"
 #include "support/radio_emulator.h"
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
@@ -153,6 +154,7 @@ bool SaveSettingsPages(QWidget* owner, const QString& prefix) {
     save(Frm_Annex(owner), "accessories");
     save(Frm_Normal(owner), "basic-information");
     save(FrmEMG(owner), "embedded-information");
+    save(Frm_AlertVoice(owner), "alarm-tones");
     return ok;
 }
 
