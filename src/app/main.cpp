@@ -12,6 +12,7 @@
 #include "main_window/window_dispatch.h"
 #include "settings/ui/settings_windows.h"
 #include "signalling/tone_dtmf_alarm/ui/qt_tone_output.h"
+#include "signalling/tone_dtmf_alarm/ui/tone_dtmf_alarm_windows.h"
 #include "tools/ui/tool_windows.h"
 
 int main(int argc, char* argv[]) {
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     SetToolWindow(ToolWindow::AppExport, ShowAppExportDialog);
     RegisterSettingsWindows();
     RegisterToolWindows();
+    RegisterToneDtmfAlarmWindows();
     RunStartup();
 
     int result = 0;

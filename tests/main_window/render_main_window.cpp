@@ -46,7 +46,10 @@
 #include "settings/ui/frm_emg.h"
 #include "settings/ui/frm_extended.h"
 #include "settings/ui/frm_normal.h"
+#include "signalling/tone_dtmf_alarm/ui/frm_alert.h"
 #include "signalling/tone_dtmf_alarm/ui/frm_alert_voice.h"
+#include "signalling/tone_dtmf_alarm/ui/frm_dtmf.h"
+#include "signalling/tone_dtmf_alarm/ui/frm_dtmf_special.h"
 #include "support/radio_emulator.h"
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
@@ -155,6 +158,12 @@ bool SaveSettingsPages(QWidget* owner, const QString& prefix) {
     save(Frm_Normal(owner), "basic-information");
     save(FrmEMG(owner), "embedded-information");
     save(Frm_AlertVoice(owner), "alarm-tones");
+    save(FrmDTMF(owner), "dtmf");
+    save(FrmDTMFSpecial('#', "120", owner), "dtmf-special-call");
+    // With the man-down accessory, so that its rows show.
+    OptionBlock.Bytes[OptionBlockData::kManDown] = 1;
+    save(FrmAlert(owner), "emergency-alarm");
+    OptionBlock.Bytes[OptionBlockData::kManDown] = 0;
     return ok;
 }
 

@@ -107,7 +107,7 @@ TEST_F(FrmAlertVoiceTest, AChosenFrequencyIsStoredAndRedrawsItsGraph) {
     step3->setFocus();
     QTest::keyClick(step3, Qt::Key_Down);  // from silence to the first frequency
     EXPECT_EQ(step3->currentText(), "400");
-    QTRY_VERIFY(graph.paints > 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return graph.paints > 0; }));
     EXPECT_NE(picture->grab().toImage(), before);  // step 3 now has a bar of its own
 
     dialog.CommandOK->click();

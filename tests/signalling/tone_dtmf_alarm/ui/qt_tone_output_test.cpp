@@ -23,7 +23,7 @@ TEST(QtToneOutputTest, WithoutADeviceAStepLastsItsTimeInSilence) {
     clock.start();
     output.Start({440, 60}, [&done] { done = true; });
     EXPECT_FALSE(done);
-    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
     EXPECT_GE(clock.elapsed(), 60);
     EXPECT_FALSE(cancelledDone);  // 30 ms were over long ago: a cancelled step never ends
 

@@ -1,0 +1,7 @@
+#pragma once
+
+// What the main window opens of the 2-Tone, DTMF and alarm pages.
+
+// The tree's DTMF and emergency alarm nodes (and the hidden Edit entries that run them) open their
+// pages.
+void RegisterToneDtmfAlarmWindows();
