@@ -12,6 +12,8 @@
 #include "main_window/window_dispatch.h"
 #include "settings/ui/settings_windows.h"
 #include "signalling/five_tone/ui/five_tone_windows.h"
+#include "signalling/tone_dtmf_alarm/tone_player.h"
+#include "signalling/tone_dtmf_alarm/ui/qt_tone_output.h"
 #include "signalling/tone_dtmf_alarm/ui/tone_dtmf_alarm_windows.h"
 #include "tools/ui/tool_windows.h"
 
@@ -22,6 +24,8 @@ int main(int argc, char* argv[]) {
 
     QtUiHost host;
     SetUiHost(&host);
+    QtToneOutput toneOutput;
+    SetToneOutput(&toneOutput);
     RegisterDefaultCodeplugLoader();
     // The window subsystems register their editors, pages and first-run windows here, before start-up
     // may open the first-run ones (main_window/window_dispatch.h).
@@ -30,10 +34,10 @@ int main(int argc, char* argv[]) {
     RegisterDigitalListEditors();
     RegisterChannelPlanEditors();
     SetToolWindow(ToolWindow::AppExport, ShowAppExportDialog);
-    RegisterSettingsWindows();
-    RegisterToneDtmfAlarmWindows();
+    RegisterSettingsWindows(PlayToneList);
     RegisterToolWindows();
     RegisterFiveToneWindows();
+    RegisterToneDtmfAlarmWindows();
     RunStartup();
 
     int result = 0;
@@ -43,6 +47,7 @@ int main(int argc, char* argv[]) {
         result = QApplication::exec();
     }
     RunShutdown();
+    SetToneOutput(nullptr);
     SetUiHost(nullptr);
     return result;
 }

@@ -85,6 +85,11 @@ void frmMain::ConnectFileAndRadioCommands() {
         commandWindows_.portDialog(this);
     });
 
+    // The hidden Edit entries of the DTMF and alarm pages open what their tree nodes open.
+    for (const auto& [entry, node] : {std::pair{"MnuViewDTMF", 23}, std::pair{"MnuViewAlert", 25}}) {
+        connect(Action(entry), &QAction::triggered, this, [this, page = node] { OpenTreePage(page, this); });
+    }
+
     connect(Action("MnuToolRec"), &QAction::triggered, this, [this] {
         if (!IsCommandBusy()) StartRecorder([this] { OpenToolWindow(ToolWindow::RecordingList, this); });
     });

@@ -66,6 +66,10 @@
 #include "signalling/five_tone/ui/frm_5tone.h"
 #include "signalling/five_tone/ui/frm_5tone_def_ts.h"
 #include "signalling/five_tone/ui/frm_special.h"
+#include "signalling/tone_dtmf_alarm/ui/frm_alert.h"
+#include "signalling/tone_dtmf_alarm/ui/frm_alert_voice.h"
+#include "signalling/tone_dtmf_alarm/ui/frm_dtmf.h"
+#include "signalling/tone_dtmf_alarm/ui/frm_dtmf_special.h"
 #include "support/radio_emulator.h"
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
@@ -223,6 +227,13 @@ bool SaveSettingsPages(QWidget* owner, const QString& prefix) {
         Frm5Tone editor(owner);
         save(FrmSpecial(editor.Session(), 7, &editor), "five-tone-special-call");
     }
+    save(Frm_AlertVoice(owner), "alarm-tones");
+    save(FrmDTMF(owner), "dtmf");
+    save(FrmDTMFSpecial('#', "120", owner), "dtmf-special-call");
+    // With the man-down accessory, so that its rows show.
+    OptionBlock.Bytes[OptionBlockData::kManDown] = 1;
+    save(FrmAlert(owner), "emergency-alarm");
+    OptionBlock.Bytes[OptionBlockData::kManDown] = 0;
     // The optional settings page, one picture per tab.
     Frm_Opt options(MelodyPlayer{}, owner);
     options.show();

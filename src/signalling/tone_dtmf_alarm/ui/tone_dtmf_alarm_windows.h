@@ -6,5 +6,6 @@ class QWidget;
 
 void ShowTwoTonePage(QWidget* parent);
 
-// The tree's 2-Tone node (and so the Edit menu's hidden 2-Tone entry) opens its page.
+// The tree's 2-Tone, DTMF and emergency alarm nodes (and the hidden Edit entries that run them) open
+// their pages.
 void RegisterToneDtmfAlarmWindows();

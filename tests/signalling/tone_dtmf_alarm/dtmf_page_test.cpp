@@ -1,0 +1,190 @@
+// The DTMF page without a window: the load's corrections, the lists' rules, the own ID, the codes,
+// the composer and OK.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/codeplug.h"
+#include "core/data_reset.h"
+#include "signalling/tone_dtmf_alarm/dtmf_page.h"
+#include "support/scripted_ui_host.h"
+
+namespace {
+
+class DtmfPage : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetDtmfSettings(*cp); }
+    DTMFData& Dtmf() { return cp->RadioSet.DTMF; }
+    static void SetCode(DTMFInfomation& code, std::string_view stored, int16_t length) {
+        code.Code = stored;
+        code.Length = length;
+    }
+
+    ScriptedUiHost host;
+    std::unique_ptr<Codeplug> cp = std::make_unique<Codeplug>();
+};
+
+TEST_F(DtmfPage, TheLoadCorrectsTheRecordItselfAndOkStoresTheControls) {
+    struct Case {
+        int16_t groupCode;
+        int shownGroup;
+        int16_t loadedGroup;  // in the record after the load (and after Cancel)
+    };
+    for (const Case& c : {Case{255, 0, 255}, Case{3, 0, 255}, Case{9, 0, 255}, Case{10, 1, 10}, Case{15, 6, 15}}) {
+        ResetDtmfSettings(*cp);
+        Dtmf().DTMFSpeed = 7;
+        Dtmf().PTTID = 10;
+        Dtmf().GroupCode = c.groupCode;
+        Dtmf().UncodeAck = 3;
+        Dtmf().DTMF_Beep = -1;
+        Dtmf().InterCode = 2;
+        Dtmf().DTMF_TM = 0;  // not a listed delay: shown as the first, kept until OK
+        DtmfPageModel model(*cp);
+        EXPECT_EQ(Dtmf().DTMFSpeed, 0);
+        EXPECT_EQ(Dtmf().PTTID, 0);
+        EXPECT_EQ(Dtmf().GroupCode, c.loadedGroup) << c.groupCode;
+        EXPECT_EQ(model.group, c.shownGroup) << c.groupCode;
+        EXPECT_EQ(Dtmf().UncodeAck, 0);
+        EXPECT_EQ(Dtmf().DTMF_Beep, 0);
+        EXPECT_EQ(Dtmf().InterCode, 14);
+        EXPECT_EQ(Dtmf().DTMF_TM, 0);
+        EXPECT_EQ(model.preDelay, 0);
+        model.Save();
+        EXPECT_EQ(Dtmf().GroupCode, c.loadedGroup) << c.groupCode;
+        EXPECT_EQ(Dtmf().DTMF_TM, 1);
+    }
+}
+
+TEST_F(DtmfPage, OwnIdOnLoad) {
+    struct Case {
+        std::string_view stored;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"7", "700"}, Case{"12", "120"}, Case{"123", "123"}, Case{" 12", ""}, Case{"1E2", ""},
+                          Case{"", ""}, Case{"A12", ""}}) {
+        Dtmf().DTMFID = c.stored;
+        DtmfPageModel model(*cp);
+        EXPECT_EQ(model.ownId, c.shown) << c.stored;
+        EXPECT_EQ(Dtmf().DTMFID.text(), c.shown) << c.stored;
+        model.Save();
+        EXPECT_EQ(Dtmf().DTMFID.text(), c.shown.empty() ? "000" : c.shown) << c.stored;
+    }
+}
+
+TEST_F(DtmfPage, OwnIdCompletionRewritesTheCallsOfTheOwnId) {
+    Dtmf().InterCode = 15;  // "#"
+    SetCode(Dtmf().DTMFCodes[2], "123F456", 7);
+    SetCode(Dtmf().DTMFCodes[3], "F456", 4);
+    SetCode(Dtmf().DTMFCodes[4], "1234567", 7);
+    SetCode(Dtmf().PttIdEnd, "F456", 4);
+    SetCode(Dtmf().RemoteKill, "123F456", 7);
+    SetCode(Dtmf().DTMFCodes[5], "12AF456", 7);
+    DtmfPageModel model(*cp);
+    EXPECT_EQ(model.codes[2], "123#456");
+    model.SetOwnId("7");
+    model.CompleteOwnId();
+    EXPECT_EQ(model.ownId, "700");
+    EXPECT_EQ(model.codes[2], "123#700");
+    EXPECT_EQ(model.codes[3], "#700");
+    EXPECT_EQ(model.codes[4], "1234567");
+    EXPECT_EQ(model.codes[kDtmfPttIdEnd], "#700");
+    EXPECT_EQ(model.codes[kDtmfKillBox], "123#456");  // kill and stun are never rewritten
+    EXPECT_EQ(model.codes[5], "12A#456");
+    EXPECT_EQ(Dtmf().DTMFCodes[2].Code.text(), "123F456");  // only OK writes
+}
+
+TEST_F(DtmfPage, PauseList) {
+    struct Case {
+        const char* name;
+        int16_t resetTime;
+        int16_t pause;
+        std::vector<int> choices;
+        int shown;
+    };
+    const Case cases[] = {
+        {"reset 4.9: off only", 49, 5, {}, 0},
+        {"reset 12.5 with a pause of 20: off", 125, 20, {5, 6, 7, 8, 9, 10, 11, 12}, 0},
+        {"reset 12.5 with a pause of 12", 125, 12, {5, 6, 7, 8, 9, 10, 11, 12}, 12},
+        {"a pause below 5 is off", 90, 4, {5, 6, 7, 8, 9}, 0},
+    };
+    for (const Case& c : cases) {
+        Dtmf().DTMF_DECTM = c.resetTime;
+        Dtmf().DTMF_LOCKOUTTM = c.pause;
+        DtmfPageModel model(*cp);
+        EXPECT_EQ(model.PauseChoices(), c.choices) << c.name;
+        EXPECT_EQ(model.pause, c.shown) << c.name;
+        model.Save();
+        EXPECT_EQ(Dtmf().DTMF_LOCKOUTTM, c.shown) << c.name;
+    }
+    // The reset record: pause 10 with reset time 0.0 shows off and OK stores 0.
+    ResetDtmfSettings(*cp);
+    DtmfPageModel reset(*cp);
+    EXPECT_EQ(reset.pause, 0);
+    // A shorter reset time chosen later takes the pause with it.
+    reset.ChooseResetTime(200);
+    reset.pause = 15;
+    reset.ChooseResetTime(160);
+    EXPECT_EQ(reset.pause, 15);
+    reset.ChooseResetTime(149);
+    EXPECT_EQ(reset.pause, 0);
+    reset.Save();
+    EXPECT_EQ(Dtmf().DTMF_LOCKOUTTM, 0);
+}
+
+TEST_F(DtmfPage, CodesKeepTheirCharactersAndStoreTheirStoredForm) {
+    DtmfPageModel model(*cp);
+    EXPECT_EQ(model.SetCode(0, "12#ab"), "12#AB");
+    EXPECT_EQ(model.SetCode(1, "1x2 e*-9"), "12*9");
+    EXPECT_EQ(model.SetCode(2, "12345678901234567890"), "1234567890123456");
+    EXPECT_EQ(model.SetOwnId("4a5-6"), "456");
+    model.Save();
+    EXPECT_EQ(Dtmf().DTMFCodes[0].Code.raw(), "12FAB           ");
+    EXPECT_EQ(Dtmf().DTMFCodes[0].Length, 5);
+    EXPECT_EQ(Dtmf().DTMFCodes[1].Code.text(), "12E9");
+    EXPECT_EQ(Dtmf().DTMFCodes[2].Length, 16);
+    EXPECT_EQ(Dtmf().DTMFID.text(), "456");
+}
+
+TEST_F(DtmfPage, LoadedCodesShowTheirLength) {
+    SetCode(Dtmf().RemoteKill, "1234567890123456", 16);  // longer than the box takes when typed
+    SetCode(Dtmf().RemoteStun, "123", -2);
+    SetCode(Dtmf().DTMFCodes[0], "12EF99", 4);
+    SetCode(Dtmf().DTMFCodes[1], "12", 40);
+    DtmfPageModel model(*cp);
+    EXPECT_EQ(model.codes[kDtmfKillBox], "1234567890123456");
+    EXPECT_EQ(model.codes[kDtmfStunBox], "");
+    EXPECT_EQ(model.codes[0], "12*#");
+    EXPECT_EQ(model.codes[1], "12              ");
+}
+
+TEST_F(DtmfPage, KillAndStunMustDifferAndAnEmptiedCodeLeavesTheChannels) {
+    SetCode(Dtmf().DTMFCodes[0], "1", 1);
+    SetCode(Dtmf().DTMFCodes[1], "2", 1);
+    cp->RadioSet.Alert.ToneType = 1;
+    cp->RadioSet.Alert.Tone_ID = 1;
+    DtmfPageModel model(*cp);
+    model.SetCode(kDtmfKillBox, "1234");
+    model.SetCode(kDtmfStunBox, "1234");
+    EXPECT_EQ(model.Check(), kKillEqualsStunText);
+    model.SetCode(kDtmfKillBox, "");
+    EXPECT_EQ(model.Check(), std::nullopt);
+    model.SetCode(1, "");
+    model.Save();
+    EXPECT_EQ(Dtmf().DTMFCodes[1].Length, 0);
+    EXPECT_EQ(cp->RadioSet.Alert.Tone_ID, 0);  // moved to the first present code
+    EXPECT_EQ(host.refreshedGrids, std::vector<ListKind>{ListKind::Channel});
+}
+
+TEST(DtmfComposer, ComposesCalleeSeparatorAndOwnId) {
+    EXPECT_EQ(ComposeSpecialCall("7", '#', "120"), "700#120");
+    EXPECT_EQ(ComposeSpecialCall("", '*', "120"), "000*120");
+    EXPECT_EQ(ComposeSpecialCall("123", 'A', ""), "123A");
+    EXPECT_EQ(DtmfDigitChar(15), '#');
+    EXPECT_EQ(DtmfDigitChar(10), 'A');
+    EXPECT_TRUE(DtmfPageModel::CanCompose(17));
+    EXPECT_FALSE(DtmfPageModel::CanCompose(18));
+    EXPECT_FALSE(DtmfPageModel::CanCompose(19));
+}
+
+}  // namespace
