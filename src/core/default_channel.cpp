@@ -118,7 +118,7 @@ void LoadDefaultChannel() {
     DefaultChannel = loaded;
 }
 
-void SaveDefaultIni() {
+bool SaveDefaultIni() {
     try {
         std::vector<uint8_t> record;
         EncodeRecord(DefaultChannel, record);
@@ -126,9 +126,9 @@ void SaveDefaultIni() {
         std::string bytes = ReadFileBytes(ConfigFileForRead(kDefaultChannelFile)).bytes;
         if (bytes.size() < record.size()) bytes.resize(record.size());
         std::copy(record.begin(), record.end(), bytes.begin());
-        WriteFileAtomically(ConfigFileForWrite(kDefaultChannelFile), bytes);
+        return WriteFileAtomically(ConfigFileForWrite(kDefaultChannelFile), bytes);
     } catch (...) {
-        // The template in memory stays as edited; a failed write is not reported.
+        return false;
     }
 }
 

@@ -31,8 +31,8 @@ void NormaliseDefaultChannel(ChannelData& channel);
 // missing, shorter than one record or unreadable.
 void LoadDefaultChannel();
 // Writes DefaultChannel as the record at the start of "Default.ini" (the user's copy), replacing
-// the file atomically; a longer file keeps the bytes after the record. Failures are ignored.
-void SaveDefaultIni();
+// the file atomically; a longer file keeps the bytes after the record. False when it could not be written.
+bool SaveDefaultIni();
 
 // A copy of the template numbered `number` (1-based), not present, named after the template and made
 // unique among the other channels of the codeplug, followed by a NUL.

@@ -1,5 +1,5 @@
 // The channel editor's load: a channel in every control, the empty slot, the default channel, and
-// that nothing reaches the lists before the commit exists.
+// the steps between channels.
 
 #include "editors/channel_plan/channel_editor.h"
 
@@ -136,7 +136,7 @@ TEST_F(ChannelEditorTest, AChannelShowsInEveryControl) {
         {14, "7"},      {15, "Slot 2"},  {17, "Fire"},  {18, "32"},     {19, "Enhanced"},
         {20, "4"},      {21, "Digital"}, {22, "Begin"}, {23, "On"},     {24, "6"},
         {25, "7"},      {26, "On"},      {27, "On"},    {28, "Off"},    {29, "User Defined"},
-        {30, "2k"},     {7, "<none>"},   {8, "<none>"},
+        {30, "2k"},     {7, "Colour Code Free"}, {8, "CTCSS/DCS and Optional Signalling"},
     };
     for (const auto& c : combos) {
         EXPECT_EQ(Text(editor.Combo1[static_cast<std::size_t>(c.box)]), c.text) << "Combo1(" << c.box << ")";
@@ -216,7 +216,7 @@ TEST_F(ChannelEditorTest, AnEmptySlotProposesTheDefaultChannelUnderAUniqueName) 
     // A template without a name: the proposed channel name.
     DefaultChannel.Name = "";
     editor.Load();
-    EXPECT_EQ(editor.Text3, "Channel 1");
+    EXPECT_EQ(editor.Text3, "Channel ");  // "Channel 1" cut to the radio's 8 bytes
 }
 
 TEST_F(ChannelEditorTest, TheDefaultModeEditsTheTemplateWithoutStepsOrProposedName) {
@@ -237,14 +237,14 @@ TEST_F(ChannelEditorTest, TheDefaultModeEditsTheTemplateWithoutStepsOrProposedNa
     EXPECT_EQ(Text(editor.Combo1[0]), "Analog");
     EXPECT_EQ(editor.Text1[0], "440.50000");
 
-    const ChannelData before = DefaultChannel;
     EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
-    EXPECT_EQ(DefaultChannel, before);
+    EXPECT_EQ(DefaultChannel.Name.text(), "");
+    EXPECT_DOUBLE_EQ(DefaultChannel.RX_Fre, 440.5);
+    EXPECT_TRUE(host.refreshedRows.empty());
 }
 
-TEST_F(ChannelEditorTest, StepsMoveWithinTheListAndNothingIsWrittenYet) {
+TEST_F(ChannelEditorTest, StepsMoveWithinTheListAndWriteEachChannelLeft) {
     FixtureChannel();
-    const Codeplug before = cp;
     OpenOn(ListKind::Channel, 256);
     ChannelEditor editor(cp);
     editor.Load();
@@ -256,7 +256,8 @@ TEST_F(ChannelEditorTest, StepsMoveWithinTheListAndNothingIsWrittenYet) {
     EXPECT_EQ(RowOf(ListKind::Channel), 5);
     EXPECT_EQ(editor.Text3, "Ch Five");
     EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
-    EXPECT_TRUE(cp == before);
+    EXPECT_EQ(cp.ChannelList[3].Valid, 1);  // the proposed channel was committed
+    EXPECT_EQ(cp.ChannelList[4].Name.text(), "Ch Five");
     EXPECT_EQ(host.refreshedRows, (std::vector<std::pair<ListKind, int32_t>>{{ListKind::Channel, 4}}));
 }
 

@@ -13,6 +13,7 @@
 // modes) it calls the hook of that name; the field rules and the commit fill them.
 
 #include <array>
+#include <optional>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -107,13 +108,38 @@ class ChannelEditor : public WorkingCopyModel<ChannelData, kChannelCapacity> {
     // List1 their names; otherwise nothing changes.
     void TakeScanListChoice();
 
+    // User actions: each stores into the working copy and runs the rules that follow it. A Combo1
+    // selection while loading only selects.
+    void SelectCombo1(int box, int index);
+    void SelectCombo3(int box, int index);
+    void ClickCheck1(int box, bool ticked);
+    // The name as typed: "|" is dropped, the trimmed name cut to 8 bytes; Frame1 follows it.
+    void SetName(std::string_view text);
+    // The name box entered while empty: the channel's default name.
+    void EnterName();
+    // Either frequency box left: both texts checked against the band, duplex and offset from them.
+    void LeaveFrequencies();
+    // The user-defined CTCSS box left: normalised, stored in 0.1 Hz.
+    void LeaveText2();
+    // A user-defined CTCSS text: a number clamped to 50.0..260.0 as "#0.0", anything else "251.1".
+    static std::string Check_DefindCTCSS(std::string_view rStr);
+    // The digital encryption kind the type rule offers: 0 encryption codes, else AES keys.
+    int DigiEmgKind() const;
+
+    static constexpr int32_t kSaveFailedText = 99113;
+    bool text2Enabled = true;
+    bool contactEnabled = true;
+
   protected:
     bool HasRecord() const override;
     ChannelData& Stored() override;
     void LoadRecord() override;
     void LoadCopy() override;
-    // The commit comes with the field rules; until then OK, Previous and Next write nothing.
-    void WriteBack() override {}
+    // The commit: 99013 for a same-named channel on the same frequencies (AllowSameName > 0); in
+    // default-channel mode the template and "Default.ini" are written here, refused when the file is not.
+    std::optional<Refusal> CheckRecord() override;
+    void WriteBack() override;
+    void MaintainReferences() override;
 
     // The field rules the load runs, at its steps: after the name is shown, with the channel type's
     // item, after the tone lists, with the signalling item (while that box is enabled), with the APRS
@@ -126,7 +152,12 @@ class ChannelEditor : public WorkingCopyModel<ChannelData, kChannelCapacity> {
     virtual void BuildSquelchModeList();
 
   private:
+    ChoiceBox& Box(int box);
+    void TakeSquelchMode();
+    // The name and contact the commit stores into the working copy.
+    void TakeNameAndContact();
     void FillChoiceLists();
+    int16_t oldValid_ = 0;
     void ShowTones();
     void ShowChecks();
 };

@@ -257,6 +257,11 @@ void RecordEditorDialog::UseCommitTimer(int milliseconds) {
 
 void RecordEditorDialog::CommandOK_Click() { StartCommit(PendingAction::Ok); }
 
+void RecordEditorDialog::done(int result) {
+    if (Timer_OK != nullptr) Timer_OK->stop();
+    EditorPage::done(result);
+}
+
 void RecordEditorDialog::StartCommit(PendingAction action) {
     if (model_ == nullptr) return;
     model_->SetPendingAction(action);

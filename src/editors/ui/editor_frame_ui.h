@@ -122,6 +122,8 @@ class RecordEditorDialog : public EditorPage {
 
     std::vector<QWidget*> CommandButtons() const override;
     void CommandOK_Click() override;
+    // However the dialog ends (Cancel, Escape, the close box), a commit still pending is dropped.
+    void done(int result) override;
 
   private:
     void StartCommit(PendingAction action);

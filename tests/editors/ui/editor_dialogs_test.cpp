@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
+#include "core/band.h"
 #include "core/record_access.h"
 #include "core/ui/missing_keys.h"
 #include "editors/channel_plan/ui/frm_ch_scan_list.h"
@@ -203,6 +205,41 @@ TEST_F(EditorDialogs, CancelAfterChangingEveryControlWritesNothing) {
         }
         EXPECT_TRUE(CurrentCodeplug == before);
     }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(EditorDialogs, TheChannelDialogCommitsOnItsTimerAndCancelInsideItWritesNothing) {
+    Codeplug& cp = CurrentCodeplug;
+    cp.ChannelList[1].Valid = 1;
+    cp.ChannelList[1].ID = 2;
+    cp.ChannelList[1].Name = "Two";
+    cp.ChannelList[1].RX_Fre = RxLowLimit[0] + 10;
+    const Codeplug before = cp;
+    {
+        OpenOn(ListKind::Channel, 2);
+        Frm_X_CH dialog;
+        Show(dialog);
+        Type(dialog.Text3, "Renamed");
+        Type(dialog.Text1[0], QString::number(RxLowLimit[0] + 11, 'f', 5));
+        dialog.CommandOK->click();
+        auto* timer = dialog.findChild<QTimer*>("Timer_OK");
+        ASSERT_NE(timer, nullptr);
+        EXPECT_TRUE(timer->isActive());
+        dialog.CommandCancel->click();  // inside the 200 ms: the pending commit is dropped
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(timer->isActive());
+        EXPECT_TRUE(cp == before);
+    }
+    OpenOn(ListKind::Channel, 2);
+    Frm_X_CH dialog;
+    Show(dialog);
+    Type(dialog.Text3, "Renamed");
+    Type(dialog.Text1[0], QString::number(RxLowLimit[0] + 11, 'f', 5));
+    dialog.CommandOK->click();
+    EXPECT_EQ(cp.ChannelList[1].Name.text(), "Two");  // not before the timer's tick
+    QTRY_COMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+    EXPECT_EQ(cp.ChannelList[1].Name.text(), "Renamed");
+    EXPECT_DOUBLE_EQ(cp.ChannelList[1].RX_Fre, RxLowLimit[0] + 11);
     EXPECT_TRUE(host.messages.empty());
 }
 

@@ -204,6 +204,7 @@ Frm_X_CH::Frm_X_CH(QWidget* parent)
     frames->addWidget(Frame2[0], 0, Qt::AlignTop);
     frames->addWidget(Frame2[1], 0, Qt::AlignTop);
 
+    ConnectRules();
     connect(Command_Contact, &QPushButton::clicked, this, [this] { Command_Contact_Click(); });
     connect(Command_ScanEdit, &QPushButton::clicked, this, [this] { Command_ScanEdit_Click(); });
     UseCommitTimer(200);
@@ -248,11 +249,65 @@ void Frm_X_CH::ShowRecord() {
         box->setText(FromUtf8(box == Text3 ? m.Text3 : box == Text2 ? m.Text2 : m.Text1[box == Text1[0] ? 0 : 1]));
     }
     Text3->setEnabled(m.text3Enabled);
+    Text2->setEnabled(m.text2Enabled);
+    Command_Contact->setEnabled(m.contactEnabled);
     Frame1->setEnabled(m.frame1Enabled);
     ShowContact();
     ShowScanLists();
     Command_Prev->setVisible(m.stepsShown);
     Command_Next->setVisible(m.stepsShown);
+}
+
+// Every user action goes to the model, which stores it and runs its rules; the dialog then redraws.
+void Frm_X_CH::ConnectRules() {
+    for (std::size_t i = 0; i < Combo1.size(); ++i) {
+        connect(Combo1[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
+            model_.SelectCombo1(static_cast<int>(i), index);
+            ShowRecord();
+        });
+    }
+    for (std::size_t i = 0; i < Combo3.size(); ++i) {
+        connect(Combo3[i], &QComboBox::currentIndexChanged, this,
+                [this, i](int index) { model_.SelectCombo3(static_cast<int>(i), index); });
+    }
+    for (std::size_t k = 0; k < Check1.size(); ++k) {
+        connect(Check1[k], &QCheckBox::toggled, this, [this, k](bool ticked) {
+            model_.ClickCheck1(static_cast<int>(k), ticked);
+            ShowRecord();
+        });
+    }
+    const auto leaveFrequencies = [this] {
+        model_.Text1[0] = Text1[0]->text().toStdString();
+        model_.Text1[1] = Text1[1]->text().toStdString();
+        model_.LeaveFrequencies();
+        ShowRecord();
+    };
+    for (QLineEdit* box : Text1) {
+        box->setMaxLength(9);
+        SetBoxRule(box, {.keys = kFrequencyKeys, .maxLength = 9, .leave = leaveFrequencies});
+    }
+    SetBoxRule(Text2, {.keys = kFrequencyKeys,
+                       .maxLength = 5,
+                       .leave = [this] {
+                           model_.Text2 = Text2->text().toStdString();
+                           model_.LeaveText2();
+                           ShowRecord();
+                       }});
+    SetBoxRule(Text3, {.maxBytes = ChannelEditor::kNameLength,
+                       .changed =
+                           [this](const QString& text) {
+                               model_.SetName(text.toStdString());
+                               if (FromUtf8(model_.Text3) != text) {
+                                   const QSignalBlocker blocker(Text3);
+                                   Text3->setText(FromUtf8(model_.Text3));
+                               }
+                               Frame1->setEnabled(model_.frame1Enabled);
+                           },
+                       .enter =
+                           [this] {
+                               model_.EnterName();
+                               ShowRecord();
+                           }});
 }
 
 void Frm_X_CH::ShowContact() {

@@ -49,6 +49,7 @@ class Frm_X_CH : public RecordEditorDialog {
     void ShowRecord() override;
 
   private:
+    void ConnectRules();
     void Command_Contact_Click();
     void Command_ScanEdit_Click();
     void ShowContact();
