@@ -34,14 +34,19 @@ struct HeldFile {
 };
 
 int openScopes = 0;
-HeldFile held;
+
+// Never destroyed: a scope may end during exit (a static import session), after other globals are gone.
+HeldFile& Held() {
+    static auto* held = new HeldFile;
+    return *held;
+}
 
 }  // namespace
 
 LanguageTextScope::LanguageTextScope() { ++openScopes; }
 
 LanguageTextScope::~LanguageTextScope() {
-    if (--openScopes == 0) held = {};
+    if (--openScopes == 0) Held() = {};
 }
 
 std::string GetLanguageText(int32_t key, std::string_view section) {
@@ -51,6 +56,7 @@ std::string GetLanguageText(int32_t key, std::string_view section) {
 std::string GetLanguageText(std::string_view key, std::string_view section) {
     if (openScopes == 0) return GetLanguageText(LanguageFile(), key, section);
     try {
+        HeldFile& held = Held();
         if (held.file == nullptr || held.langPath != LangPath) {
             held = {};
             const ProfileFile& file = LanguageFile().Get(LanguageFilePath());
