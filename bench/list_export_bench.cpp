@@ -1,6 +1,7 @@
 // Export of a full codeplug as a list set (16 list files and the ".LST" index), beside writing the same
 // bytes into the same number of files through the same atomic file write. The "ratio" counter is the
-// export's time over the plain write's time.
+// export's time over the plain write's time. Both sides write to a memory file system where there is
+// one, so the disk's flush is in neither.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,7 +16,7 @@
 #include "core/program_state.h"
 #include "list_io/list_set_export.h"
 #include "platform/file_io.h"
-#include "support/sample_codeplug.h"
+#include "full_codeplug.h"
 
 namespace {
 
@@ -28,14 +29,11 @@ std::string ReadAll(const fs::path& file) {
 }
 
 void BM_ExportFullCodeplugAsListSet(benchmark::State& state) {
-    auto cp = std::make_unique<Codeplug>();
-    FillCodeplug(*cp);
+    const auto cp = MakeFullCodeplug();
     AllowSameName = 1;  // the widest files: every optional column
     OptionBlock.Bytes.fill(1);
-    const fs::path folder = fs::temp_directory_path() / "vr70m_list_bench";
-    const fs::path rawFolder = fs::temp_directory_path() / "vr70m_list_bench_raw";
-    fs::create_directories(folder);
-    fs::create_directories(rawFolder);
+    const fs::path folder = BenchFolder("vr70m_list_bench");
+    const fs::path rawFolder = BenchFolder("vr70m_list_bench_raw");
     const fs::path index = folder / "set.LST";
 
     // The bytes of one export, file by file, for the plain write.

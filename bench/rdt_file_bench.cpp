@@ -1,5 +1,6 @@
 // Save plus load of a full codeplug through the file codec, beside a plain write plus read of the
-// same bytes. The "ratio" counter is the codec's time over the plain I/O time.
+// same bytes. The "ratio" counter is the codec's time over the plain I/O time. Both sides write to a
+// memory file system where there is one, so the disk's flush is in neither.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,19 +12,17 @@
 #include "codeplug_file/rdt_reader.h"
 #include "codeplug_file/rdt_writer.h"
 #include "platform/file_io.h"
-#include "support/sample_codeplug.h"
+#include "full_codeplug.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 void BM_SaveAndLoadFullCodeplug(benchmark::State& state) {
-    auto cp = std::make_unique<Codeplug>();
-    FillCodeplug(*cp);
-    cp->RadioSet.ModelName = "VR70M";
-    cp->RadioSet.DataVersion = "V110";
+    const auto cp = MakeFullCodeplug();
     auto staging = std::make_unique<Codeplug>();
-    const auto path = std::filesystem::temp_directory_path() / "vr70m_bench.rdt";
+    const auto folder = BenchFolder("vr70m_rdt_bench");
+    const auto path = folder / "bench.rdt";
     double codecSeconds = 0;
     double rawSeconds = 0;
 
@@ -49,7 +48,7 @@ void BM_SaveAndLoadFullCodeplug(benchmark::State& state) {
         state.SetIterationTime(codec);
         state.SetBytesProcessed(state.bytes_processed() + static_cast<int64_t>(bytes->size()));
     }
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(folder);
     state.counters["raw_io_ms"] = benchmark::Counter(rawSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = rawSeconds > 0 ? codecSeconds / rawSeconds : 0;
 }

@@ -17,24 +17,60 @@ ProfileFileCache& LanguageFile() {
     return cache;
 }
 
+// The file always lies below the program folder, also when the path is written with a leading "/".
+std::filesystem::path LanguageFilePath() { return ProgramDir() / std::filesystem::path(LangPath).relative_path(); }
+
+std::string TextIn(const ProfileFile& file, std::string_view key, std::string_view section) {
+    auto text = file.Get(section, key).value_or(std::string_view());
+    // Blanks that lead a quoted value are dropped too; those that end it stay.
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    return std::string(text);
+}
+
+// What the open scopes share: the language file as checked when the first text was asked for.
+struct HeldFile {
+    std::string langPath;             // LangPath it was read for; another one is read afresh
+    const ProfileFile* file = nullptr;  // LanguageFile()'s parsed form, untouched while a scope is open
+};
+
+int openScopes = 0;
+
+// Never destroyed: a scope may end during exit (a static import session), after other globals are gone.
+HeldFile& Held() {
+    static auto* held = new HeldFile;
+    return *held;
+}
+
 }  // namespace
+
+LanguageTextScope::LanguageTextScope() { ++openScopes; }
+
+LanguageTextScope::~LanguageTextScope() {
+    if (--openScopes == 0) Held() = {};
+}
 
 std::string GetLanguageText(int32_t key, std::string_view section) {
     return GetLanguageText(std::to_string(key), section);
 }
 
 std::string GetLanguageText(std::string_view key, std::string_view section) {
-    return GetLanguageText(LanguageFile(), key, section);
+    if (openScopes == 0) return GetLanguageText(LanguageFile(), key, section);
+    try {
+        HeldFile& held = Held();
+        if (held.file == nullptr || held.langPath != LangPath) {
+            held = {};
+            const ProfileFile& file = LanguageFile().Get(LanguageFilePath());
+            held = {LangPath, &file};
+        }
+        return TextIn(*held.file, key, section);
+    } catch (...) {
+        return {};
+    }
 }
 
 std::string GetLanguageText(ProfileFileCache& cache, std::string_view key, std::string_view section) {
     try {
-        // The file always lies below the program folder, also when the path is written with a leading "/".
-        const auto file = ProgramDir() / std::filesystem::path(LangPath).relative_path();
-        auto text = cache.Get(file).Get(section, key).value_or(std::string_view());
-        // Blanks that lead a quoted value are dropped too; those that end it stay.
-        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-        return std::string(text);
+        return TextIn(cache.Get(LanguageFilePath()), key, section);
     } catch (...) {
         return {};
     }

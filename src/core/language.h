@@ -16,8 +16,9 @@ extern std::string LangPath;
 
 // The value of a numeric key in a section ("OTHER", "OPTION", "MSG") of the current
 // language file; "" when the file, the section or the key is missing. Blanks before the
-// value are removed; blanks after it stay only when the file quotes the value. Every lookup
-// answers what the file holds at that moment, also after LangPath or the file has changed.
+// value are removed; blanks after it stay only when the file quotes the value. Outside a
+// LanguageTextScope every lookup answers what the file holds at that moment, also after LangPath
+// or the file has changed.
 std::string GetLanguageText(int32_t key, std::string_view section = "OTHER");
 // The same for a key that is not a number (section "MSG" has keys such as "900C").
 std::string GetLanguageText(std::string_view key, std::string_view section);
@@ -27,3 +28,14 @@ std::string GetLanguageText(ProfileFileCache& cache, std::string_view key, std::
 // Sets LangIndex and LangPath together: 2 "chinese.ini", 3 "Tchinese.ini", anything else
 // "english.ini" (and LangIndex 1).
 void SetLanguage(int16_t langIndex);
+
+// One operation's texts (a window's captions, a list file): while any scope lives, the language
+// file is checked and parsed once and every lookup through GetLanguageText(key, section) reads
+// that state; a change of LangPath is still followed. The next operation sees the file anew.
+class LanguageTextScope {
+  public:
+    LanguageTextScope();
+    LanguageTextScope(const LanguageTextScope&) = delete;
+    LanguageTextScope& operator=(const LanguageTextScope&) = delete;
+    ~LanguageTextScope();
+};

@@ -10,16 +10,19 @@ namespace record_bytes_detail {
 
 void PutText(std::span<const char16_t> units, std::vector<uint8_t>& out) {
     const std::size_t length = units.size();
+    // Trailing blanks come back as padding anyway, so only the used part is converted.
+    std::size_t used = length;
+    while (used > 0 && units[used - 1] == u' ') --used;
+    const auto text = units.first(used);
     // Most stored texts are plain ASCII; they need no conversion.
-    if (std::all_of(units.begin(), units.end(), [](char16_t unit) { return unit < 0x80; })) {
-        for (const char16_t unit : units) out.push_back(static_cast<uint8_t>(unit));
-        return;
+    if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; })) {
+        for (const char16_t unit : text) out.push_back(static_cast<uint8_t>(unit));
+    } else {
+        const std::string encoded = Utf8ToCp936Within(Utf16ToUtf8(std::u16string_view(text.data(), used)), length);
+        out.insert(out.end(), encoded.begin(), encoded.end());
+        used = encoded.size();
     }
-    const std::string utf8 = Utf16ToUtf8(std::u16string_view(units.data(), units.size()));
-    const std::string encoded = Utf8ToCp936(CutToCp936Bytes(utf8, length));
-    const std::size_t kept = std::min(encoded.size(), length);
-    for (std::size_t i = 0; i < kept; ++i) out.push_back(static_cast<uint8_t>(encoded[i]));
-    out.insert(out.end(), length - kept, static_cast<uint8_t>(' '));
+    out.insert(out.end(), length - used, static_cast<uint8_t>(' '));
 }
 
 std::u16string GetText(std::span<const uint8_t> bytes) {

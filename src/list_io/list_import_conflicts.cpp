@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 #include "core/fixed_text.h"
 #include "core/number_format.h"
@@ -23,58 +24,140 @@ constexpr int32_t kCaptionKeyBase = 29110;
 // Far more numbers than any list has records, so a free name is always found before it.
 constexpr int32_t kLastRenameNumber = 100000;
 
-// The index of the first valid staged record whose name (or number) the test accepts, -1 when none.
-template <class List, class Test>
-int32_t FirstClash(const List& list, Test test) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (IsPresent(list[i]) && test(list[i])) return static_cast<int32_t>(i);
-    }
-    return -1;
-}
-
-template <class List, class NameOf>
-int32_t NameClash(const List& list, std::string_view name, NameOf nameOf) {
-    return FirstClash(list, [&](const auto& record) { return nameOf(record) == name; });
-}
-
 std::optional<int32_t> WholeValue(std::string_view value) {
     const auto number = FieldNumber(value);
     if (!number) return std::nullopt;
     return RoundToInt32(*number);
 }
 
+struct NameField {
+    std::string operator()(const auto& r) const { return r.Name.text(); }
+};
+struct ZoneNameField {
+    std::string operator()(const auto& r) const { return r.ZoneName.text(); }
+};
+struct ScanNameField {
+    std::string operator()(const auto& r) const { return r.name.text(); }
+};
+
+// Calls visit(list, nameOf, hasId) for the staged list of a kind whose names or IDs may clash; false for
+// any other kind.
+template <class Visit>
+bool VisitKeyedList(const Codeplug& s, PortListKind kind, Visit visit) {
+    switch (kind) {
+        case PortListKind::Channel:
+            visit(s.ChannelList, NameField{}, std::false_type{});
+            return true;
+        case PortListKind::RadioId:
+            visit(s.RadioIdList, NameField{}, std::true_type{});
+            return true;
+        case PortListKind::Zone:
+            visit(s.ZoneList, ZoneNameField{}, std::false_type{});
+            return true;
+        case PortListKind::ScanList:
+            visit(s.ScanLists, ScanNameField{}, std::false_type{});
+            return true;
+        case PortListKind::Contact:
+            visit(s.ContactList, NameField{}, std::true_type{});
+            return true;
+        default:
+            return false;
+    }
+}
+
+template <class Map, class Key>
+void KeepFirst(Map& map, Key key, int32_t index) {
+    const auto [at, fresh] = map.try_emplace(std::move(key), index);
+    if (!fresh && index < at->second) at->second = index;
+}
+
+template <class List, class NameOf, class HasId>
+void Learn(const List& list, std::size_t i, NameOf nameOf, HasId, StagedKeyIndex& index) {
+    if (i >= list.size() || !IsPresent(list[i])) return;
+    KeepFirst(index.names, nameOf(list[i]), static_cast<int32_t>(i));
+    if constexpr (HasId::value) KeepFirst(index.ids, static_cast<int32_t>(list[i].Code), static_cast<int32_t>(i));
+}
+
+template <class List, class NameOf, class HasId>
+void Rebuild(const StagedLists& staged, PortListKind kind, const List& list, NameOf nameOf, HasId hasId,
+             StagedKeyIndex& index) {
+    index = {};
+    index.staged = &staged;
+    index.resets = staged.Resets[static_cast<std::size_t>(kind)];
+    for (std::size_t i = 0; i < list.size(); ++i) Learn(list, i, nameOf, hasId, index);
+}
+
+// The first valid staged record of the kind with the name (byId false) or the whole-number ID (byId true),
+// -1 when none. `number` is the 1-based incoming record, learned at the next check.
+int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number, bool byId, const std::string& value,
+                   ImportConflictState& state) {
+    const auto wanted = byId ? WholeValue(value) : std::optional<int32_t>(0);
+    int32_t found = -1;
+    VisitKeyedList(staged.cp, kind, [&](const auto& list, auto nameOf, auto hasId) {
+        StagedKeyIndex& index = state.StagedKeys[static_cast<std::size_t>(kind)];
+        if (index.staged != &staged || index.resets != staged.Resets[static_cast<std::size_t>(kind)]) {
+            Rebuild(staged, kind, list, nameOf, hasId, index);
+        } else if (index.pending >= 0) {
+            Learn(list, static_cast<std::size_t>(index.pending), nameOf, hasId, index);
+        }
+        index.pending = number - 1;
+        if (!wanted) return;
+        const auto lookUp = [&] {
+            if (byId) {
+                if constexpr (decltype(hasId)::value) {
+                    const auto at = index.ids.find(*wanted);
+                    return at == index.ids.end() ? -1 : at->second;
+                }
+                return -1;
+            }
+            const auto at = index.names.find(value);
+            return at == index.names.end() ? -1 : at->second;
+        };
+        // A record that no longer holds what was learned of it (changed behind the import's back)
+        // makes the index be learned afresh.
+        const auto holds = [&](int32_t i) {
+            const auto& record = list[static_cast<std::size_t>(i)];
+            if (!IsPresent(record)) return false;
+            if constexpr (decltype(hasId)::value) {
+                if (byId) return record.Code == *wanted;
+            }
+            return nameOf(record) == value;
+        };
+        found = lookUp();
+        if (found >= 0 && !holds(found)) {
+            Rebuild(staged, kind, list, nameOf, hasId, index);
+            index.pending = number - 1;
+            found = lookUp();
+        }
+    });
+    return found;
+}
+
 // The clashing staged index and the sort of clash for the field, {-1, None} when there is none.
 std::pair<int32_t, ImportConflict> FindClash(const StagedLists& staged, int16_t allowSameName, PortListKind kind,
-                                             int16_t code, const std::string& value) {
-    const Codeplug& s = staged.cp;
-    const auto name = [&](const auto& list, auto nameOf) {
-        return std::pair{NameClash(list, value, nameOf), ImportConflict::SameName};
+                                             int32_t number, int16_t code, const std::string& value,
+                                             ImportConflictState& state) {
+    const auto name = [&] {
+        return std::pair{FirstClash(staged, kind, number, false, value, state), ImportConflict::SameName};
     };
-    const auto id = [&](const auto& list) {
-        const auto wanted = WholeValue(value);
-        if (!wanted) return std::pair{int32_t{-1}, ImportConflict::None};
-        return std::pair{FirstClash(list, [&](const auto& r) { return r.Code == *wanted; }), ImportConflict::SameId};
+    const auto id = [&] {
+        return std::pair{FirstClash(staged, kind, number, true, value, state), ImportConflict::SameId};
     };
     switch (kind) {
         case PortListKind::Channel:
-            if (code == 1 && allowSameName <= 0)
-                return name(s.ChannelList, [](const auto& r) { return r.Name.text(); });
+            if (code == 1 && allowSameName <= 0) return name();
             break;
         case PortListKind::RadioId:
-            if (code == 1) return id(s.RadioIdList);
-            if (code == 2) return name(s.RadioIdList, [](const auto& r) { return r.Name.text(); });
+            if (code == 1) return id();
+            if (code == 2) return name();
             break;
         case PortListKind::Zone:
-            if (code == 1) return name(s.ZoneList, [](const auto& r) { return r.ZoneName.text(); });
-            break;
         case PortListKind::ScanList:
-            if (code == 1) return name(s.ScanLists, [](const auto& r) { return r.name.text(); });
+            if (code == 1) return name();
             break;
         case PortListKind::Contact:
-            if (code == 1) return id(s.ContactList);
-            if (code == 3 && allowSameName <= 0) {
-                return name(s.ContactList, [](const auto& r) { return r.Name.text(); });
-            }
+            if (code == 1) return id();
+            if (code == 3 && allowSameName <= 0) return name();
             break;
         default:
             break;
@@ -104,7 +187,7 @@ bool AllDigits(const std::vector<std::string>& chars, std::size_t from) {
 ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                                    int16_t code, std::string_view field, ImportConflictState& state) {
     const std::string value = TrimNullStr(field);
-    const auto [index, conflict] = FindClash(staged, allowSameName, kind, code, value);
+    const auto [index, conflict] = FindClash(staged, allowSameName, kind, number, code, value, state);
     if (index < 0) return ImportConflict::None;
     AddConflictLog(state, FormatConflictLogLine(conflict, kind, number, index, value));
     return conflict;

@@ -5,10 +5,12 @@
 // replaces whole). A clash is logged; the first clash of each sort asks the user, and the answer holds
 // for the rest of the import.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/list_kinds.h"
@@ -21,12 +23,25 @@ enum class NameConflictAnswer : int16_t { NotAsked = 0, Rename = 1, Keep = 2 };
 
 inline constexpr std::size_t kConflictLogCapacity = 10000;
 
+// The names and IDs of one kind's valid staged records, each with the first record index that holds it,
+// so that a file's records are each checked in constant time. Learned from the staged list when first
+// needed, and one record at a time after that: a record's fields are stored after its check, so it is
+// learned at the check of the next one.
+struct StagedKeyIndex {
+    const StagedLists* staged = nullptr;  // the staging copy it describes; nullptr not built yet
+    uint32_t resets = 0;                  // that copy's Resets count when built
+    int32_t pending = -1;                 // 0-based index of the record checked last, not yet learned
+    std::unordered_map<std::string, int32_t> names;
+    std::unordered_map<int32_t, int32_t> ids;
+};
+
 // The answers and the log of one import.
 struct ImportConflictState {
     bool IdConflictShown = false;
     bool NameConflictAsked = false;
     NameConflictAnswer NameConflictMode = NameConflictAnswer::NotAsked;
     std::vector<std::string> ConflictLog;  // at most kConflictLogCapacity lines
+    std::array<StagedKeyIndex, kPortListKindCount> StagedKeys;  // by PortListKind
 
     // A message or question was shown, so the log is worth offering.
     bool HasConflicts() const { return IdConflictShown || NameConflictAsked; }

@@ -157,6 +157,8 @@ template struct ChannelRefs<16>;
 template struct ChannelRefs<32>;
 
 void ResetStagedList(StagedLists& staged, PortListKind kind, const Codeplug& live) {
+    const auto slot = static_cast<std::size_t>(kind);
+    if (slot < staged.Resets.size()) ++staged.Resets[slot];
     switch (kind) {
         case PortListKind::Channel:
             ResetChannels(staged, live);

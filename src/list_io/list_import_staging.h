@@ -86,6 +86,8 @@ struct StagedLists {
     std::array<bool, kPortListKindCount> ListImported{};
     // Per PortListKind: the file it was read from.
     std::array<StagedFileOrigin, kPortListKindCount> Origins;
+    // Per PortListKind: how often the staging copy was reset, so what was learned about it can tell it is stale.
+    std::array<uint32_t, kPortListKindCount> Resets{};
 };
 
 // Puts the staging copy of one kind back to its start values. `live` is the current codeplug: new

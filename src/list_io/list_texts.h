@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/language.h"
 #include "platform/profile.h"
 
 std::string ListText(int32_t key, std::string_view section = "OTHER");
@@ -32,4 +33,6 @@ class ListTextScope {
     ProfileFileCache file_{std::chrono::nanoseconds::zero()};
 
     ListTextScope* outer_;
+    // Cell texts looked up directly (lookups, formatters) share one check of the language file too.
+    LanguageTextScope language_;
 };

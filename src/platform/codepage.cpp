@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -162,14 +163,35 @@ std::string Cp936ToUtf8(std::string_view bytes) {
 
 std::size_t Cp936Length(std::string_view utf8) { return Utf8ToCp936(utf8).size(); }
 
-std::string CutToCp936Bytes(std::string_view utf8, std::size_t maxBytes) {
-    std::string encoded;
+namespace {
+
+// Encodes character by character until the next one would pass maxBytes; returns how much of the
+// UTF-8 input that took, and leaves `encoded` holding exactly its code page 936 form.
+std::size_t EncodeWithin(std::string_view utf8, std::size_t maxBytes, std::string& encoded) {
     std::size_t kept = 0;
     while (kept < utf8.size()) {
+        const std::size_t before = encoded.size();
         const auto unit = NextUtf8Unit(utf8.substr(kept));
         AppendEncoded(utf8.substr(kept, unit.length), unit.valid, encoded);
-        if (encoded.size() > maxBytes) break;
+        if (encoded.size() > maxBytes) {
+            encoded.resize(before);
+            break;
+        }
         kept += unit.length;
     }
-    return std::string(utf8.substr(0, kept));
+    return kept;
+}
+
+}  // namespace
+
+std::string CutToCp936Bytes(std::string_view utf8, std::size_t maxBytes) {
+    std::string encoded;
+    return std::string(utf8.substr(0, EncodeWithin(utf8, maxBytes, encoded)));
+}
+
+std::string Utf8ToCp936Within(std::string_view utf8, std::size_t maxBytes) {
+    std::string encoded;
+    encoded.reserve(std::min(utf8.size(), maxBytes));
+    EncodeWithin(utf8, maxBytes, encoded);
+    return encoded;
 }

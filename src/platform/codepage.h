@@ -19,3 +19,6 @@ std::size_t Cp936Length(std::string_view utf8);
 // The longest start of the text whose code page 936 form takes at most maxBytes; a character is
 // never split, so the result may be a byte shorter than the limit allows.
 std::string CutToCp936Bytes(std::string_view utf8, std::size_t maxBytes);
+
+// Utf8ToCp936(CutToCp936Bytes(utf8, maxBytes)) in a single pass over the text.
+std::string Utf8ToCp936Within(std::string_view utf8, std::size_t maxBytes);

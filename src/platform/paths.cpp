@@ -53,9 +53,14 @@ fs::path HomeDir() {
 
 fs::path ProgramDir() {
     if (auto dir = Overridden(&Overrides::programDir); !dir.empty()) return dir;
+    // The executable does not move while it runs; every text lookup asks, so it is found once.
+    static const fs::path executableDir = [] {
+        std::error_code error;
+        const auto executable = fs::read_symlink("/proc/self/exe", error);
+        return error ? fs::path() : executable.parent_path();
+    }();
+    if (!executableDir.empty()) return executableDir;
     std::error_code error;
-    const auto executable = fs::read_symlink("/proc/self/exe", error);
-    if (!error) return executable.parent_path();
     return fs::current_path(error);
 }
 

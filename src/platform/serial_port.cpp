@@ -17,6 +17,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/serial_flags.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -89,6 +91,7 @@ int WaitFor(int fd, short events, Clock::time_point until, short& revents) {
 
 SerialPort::SerialPort(SerialPort&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
+      restoreFlags_(std::exchange(other.restoreFlags_, std::nullopt)),
       openFailure_(std::move(other.openFailure_)),
       readTimeout_(other.readTimeout_),
       writeTimeout_(other.writeTimeout_) {}
@@ -97,6 +100,7 @@ SerialPort& SerialPort::operator=(SerialPort&& other) noexcept {
     if (this != &other) {
         Close();
         fd_ = std::exchange(other.fd_, -1);
+        restoreFlags_ = std::exchange(other.restoreFlags_, std::nullopt);
         openFailure_ = std::move(other.openFailure_);
         readTimeout_ = other.readTimeout_;
         writeTimeout_ = other.writeTimeout_;
@@ -120,6 +124,7 @@ bool SerialPort::Open(const std::string& devicePath) {
     // privileged user, so a lock on the device also keeps out a second port of this program.
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return Fail(errno == EWOULDBLOCK ? EBUSY : errno, devicePath);
     if (::ioctl(fd.get(), TIOCEXCL) != 0) return Fail(errno, devicePath);
+    restoreFlags_ = RequestLowLatency(fd.get());
     fd_ = fd.release();
     openFailure_ = {};
     return true;
@@ -160,6 +165,7 @@ bool SerialPort::Fail(int error, const std::string& devicePath) {
 
 void SerialPort::Close() {
     if (fd_ < 0) return;
+    if (restoreFlags_) RestoreSerialFlags(fd_, *std::exchange(restoreFlags_, std::nullopt));
     // The exclusive flag belongs to the device, not to this descriptor: clear it, or the next
     // open fails while anyone else still holds the device open.
     ::ioctl(fd_, TIOCNXCL);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ class SerialPort {
     SerialPort& operator=(SerialPort&& other) noexcept;
     ~SerialPort();
 
-    // Opens the device for exclusive use until Close. False when it cannot be opened, is no
+    // Opens the device for exclusive use until Close, asking its driver for low latency where it
+    // can (Close gives the driver its old flags back). False when it cannot be opened, is no
     // terminal device or is in use.
     bool Open(const std::string& devicePath);
     // Why the last Open failed; Reason::None after one that succeeded.
@@ -59,6 +61,7 @@ class SerialPort {
     bool Fail(int error, const std::string& devicePath);
 
     int fd_ = -1;
+    std::optional<int> restoreFlags_;  // the driver's serial flags before Open asked for low latency
     PortOpenFailure openFailure_;
     std::chrono::microseconds readTimeout_{100000};
     std::chrono::microseconds writeTimeout_{300000};

@@ -135,6 +135,35 @@ TEST_F(LanguageTest, AFileChangedOnDiskGivesTheNewValue) {
     EXPECT_EQ(GetLanguageText(90003), "Help again");
 }
 
+// One operation reads one state of the file; the next operation sees what changed on disk between them.
+TEST_F(LanguageTest, AnOperationReadsOneStateOfTheFileAndTheNextSeesTheChange) {
+    WriteLanguageFile("english.ini", "[OTHER]\n90002=Close\n90003=Help\n");
+    WriteLanguageFile("chinese.ini", "[OTHER]\n90002=关闭\n");
+    {
+        const LanguageTextScope operation;
+        EXPECT_EQ(GetLanguageText(90002), "Close");
+        WriteLanguageFile("english.ini", "[OTHER]\n90002=Shut!\n");
+        {
+            const LanguageTextScope inner;  // nested: still the same state
+            EXPECT_EQ(GetLanguageText(90002), "Close");
+        }
+        EXPECT_EQ(GetLanguageText(90003), "Help");
+        SetLanguage(2);  // a switch of language is followed at once
+        EXPECT_EQ(GetLanguageText(90002), "关闭");
+        SetLanguage(1);
+        EXPECT_EQ(GetLanguageText(90002), "Shut!");
+    }
+    WriteLanguageFile("english.ini", "[OTHER]\n90002=Close it\n");
+    {
+        const LanguageTextScope next;
+        EXPECT_EQ(GetLanguageText(90002), "Close it");
+        EXPECT_EQ(GetLanguageText(90003), "");
+    }
+    fs::remove(dirs_.programDir().file("language/english.ini"));
+    const LanguageTextScope last;
+    EXPECT_EQ(GetLanguageText(90002), "");
+}
+
 // The shipped files, as they are in the source tree.
 
 struct LanguageFileLayout {

@@ -153,6 +153,9 @@ TEST(RecordBytes, TextFieldsAreCutAtCharacterBoundariesAndPadded) {
         {"a two-byte character that does not fit", u"ABC中", {'A', 'B', 'C', ' '}},
         {"more characters than bytes", u"中文北京", {0xD6, 0xD0, 0xCE, 0xC4}},
         {"a character code page 936 lacks", u"A\u0e01  ", {'A', '?', ' ', ' '}},
+        {"a full field mixing both widths", u"A中B", {'A', 0xD6, 0xD0, 'B'}},
+        {"blanks before a nul stay", std::u16string(u"中 \0 ", 4), {0xD6, 0xD0, ' ', 0}},
+        {"a lone surrogate", std::u16string{char16_t{0xD800}, u'B', u' ', u' '}, {'?', 'B', ' ', ' '}},
     };
     for (const auto& c : cases) {
         FixedText<4> field;

@@ -73,6 +73,40 @@ TEST_F(ConflictTest, FieldsClashOnlyWithValidStagedRecordsOfTheirColumn) {
     }
 }
 
+// As an import goes: each record is checked, then stored; the next check sees it, a clash names the
+// first record that holds the value, and a reset of the list (its next file) forgets what was staged.
+TEST_F(ConflictTest, EachStoredRecordCountsForTheChecksAfterIt) {
+    auto& contacts = staged->cp.ContactList;
+    const auto store = [&](int32_t number, int32_t code, const char* name) {
+        auto& record = contacts[static_cast<std::size_t>(number - 1)];
+        record.Valid = 1;
+        record.Code = code;
+        record.Name = name;
+    };
+    const auto check = [&](int32_t number, int16_t column, const char* value) {
+        const auto before = state.ConflictLog.size();
+        const auto conflict = CheckImportConflict(*staged, 0, K::Contact, number, column, value, state);
+        return std::pair{conflict, state.ConflictLog.size() > before ? state.ConflictLog.back() : std::string()};
+    };
+    EXPECT_EQ(check(20, 1, "300").first, ImportConflict::None);
+    store(20, 300, "Carol");
+    EXPECT_EQ(check(3, 1, "300").second, "T99007,T29115:300(T990123,T9901220)");
+    store(3, 300, "Carol");
+    EXPECT_EQ(check(30, 3, "Carol").second, "T99008,T29115:Carol(T9901230,T990123)");  // the first holder
+    EXPECT_EQ(check(30, 1, "200").first, ImportConflict::SameId);                      // staged before the import
+    store(30, 31, "Dave");
+
+    // A record changed outside the import is seen as it is now.
+    contacts[2].Valid = 0;
+    EXPECT_EQ(check(31, 3, "Carol").second, "T99008,T29115:Carol(T9901231,T9901220)");
+    contacts[19].Name = "Erin";
+    EXPECT_EQ(check(31, 3, "Carol").first, ImportConflict::None);
+
+    ResetStagedList(*staged, K::Contact, *std::make_unique<Codeplug>());
+    EXPECT_EQ(check(1, 1, "31").first, ImportConflict::None);
+    EXPECT_EQ(check(1, 3, "Erin").first, ImportConflict::None);
+}
+
 TEST_F(ConflictTest, LogLineNamesTheListTheValueAndBothRecords) {
     CheckImportConflict(*staged, 0, K::Contact, 12, 1, "200", state);
     ASSERT_EQ(state.ConflictLog.size(), 1u);

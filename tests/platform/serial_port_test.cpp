@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/serial_flags.h"
 #include "support/temp_dir.h"
 
 using namespace std::chrono_literals;
@@ -197,6 +198,86 @@ TEST(SerialPortOpen, RefusesWhatIsNoUsableTerminal) {
         EXPECT_EQ(port.LastOpenFailure().reason, c.reason) << c.path;
         EXPECT_EQ(port.LastOpenFailure().detail.empty(), c.reason != Reason::Other) << c.path;
     }
+}
+
+// A driver with serial flags, standing in through the seam: what it holds and every call made.
+struct FakeSerialDriver {
+    static inline bool hasFlags = true;
+    static inline bool refusesSet = false;
+    static inline int flags = 0;
+    static inline std::vector<int> sets;
+
+    static bool Get(int, int& out) {
+        out = flags;
+        return hasFlags;
+    }
+    static bool Set(int, int value) {
+        sets.push_back(value);
+        if (refusesSet) return false;
+        flags = value;
+        return true;
+    }
+};
+
+class LowLatencyTest : public SerialPortTest {
+  protected:
+    void SetUp() override {
+        SerialPortTest::SetUp();
+        FakeSerialDriver::hasFlags = true;
+        FakeSerialDriver::refusesSet = false;
+        FakeSerialDriver::sets.clear();
+        SetSerialFlagAccess({FakeSerialDriver::Get, FakeSerialDriver::Set});
+    }
+    void TearDown() override { SetSerialFlagAccess({}); }
+};
+
+TEST_F(LowLatencyTest, OpenAsksForLowLatencyAndCloseGivesTheOldFlagsBack) {
+    constexpr int kOther = 0x40;  // a flag the port must keep
+    constexpr int kLow = 0x2000;  // ASYNC_LOW_LATENCY
+    struct Case {
+        const char* label;
+        bool hasFlags;
+        bool refusesSet;
+        int before;
+        std::vector<int> setsWhileOpen;
+        std::vector<int> setsInAll;
+    };
+    const Case cases[] = {
+        {"asked and undone", true, false, kOther, {kOther | kLow}, {kOther | kLow, kOther}},
+        {"already low latency: left alone", true, false, kOther | kLow, {}, {}},
+        {"no such flags (a pseudo-terminal)", false, false, kOther, {}, {}},
+        {"refused: the port still opens", true, true, kOther, {kOther | kLow}, {kOther | kLow}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        FakeSerialDriver::hasFlags = c.hasFlags;
+        FakeSerialDriver::refusesSet = c.refusesSet;
+        FakeSerialDriver::flags = c.before;
+        FakeSerialDriver::sets.clear();
+        {
+            SerialPort port;
+            ASSERT_TRUE(port.Open(path_));
+            EXPECT_EQ(FakeSerialDriver::sets, c.setsWhileOpen);
+            // The flags travel with a moved port and are given back once.
+            SerialPort moved(std::move(port));
+            port.Close();
+            EXPECT_EQ(FakeSerialDriver::sets, c.setsWhileOpen);
+        }
+        EXPECT_EQ(FakeSerialDriver::sets, c.setsInAll);
+        if (!c.refusesSet) {
+            EXPECT_EQ(FakeSerialDriver::flags, c.before);
+        }
+    }
+}
+
+// The driver's own calls on a pseudo-terminal: no flags there, so opening and closing go on as before.
+TEST_F(SerialPortTest, APseudoTerminalHasNoLowLatencyFlagAndStillOpens) {
+    int flags = 0;
+    EXPECT_FALSE(CurrentSerialFlagAccess().get(slave_.get(), flags));
+    EXPECT_EQ(RequestLowLatency(slave_.get()), std::nullopt);
+    OpenPort(10ms);
+    port_.Close();
+    EXPECT_TRUE(port_.Open(path_));
 }
 
 TEST_F(SerialPortTest, OpenIsExclusiveUntilTheOwnerLetsGo) {

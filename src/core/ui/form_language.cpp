@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "core/language.h"
 #include "core/ui/missing_keys.h"
 
 namespace {
@@ -278,6 +279,7 @@ std::optional<int> FontPointSize(std::string_view text) {
 
 void LoadFormLanguage(QWidget* form) {
     if (!form) return;
+    const LanguageTextScope texts;
     Try([&] {
         if (auto key = LanguageKey(form->property(kTagProperty))) form->setWindowTitle(UiText(*key));
     });

@@ -1,0 +1,101 @@
+#include "full_codeplug.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/record_access.h"
+
+#include "support/sample_codeplug.h"
+
+std::unique_ptr<Codeplug> MakeFullCodeplug() {
+    auto cp = std::make_unique<Codeplug>();
+    FillCodeplug(*cp);
+    cp->RadioSet.ModelName = "VR70M";
+    cp->RadioSet.DataVersion = "V110";
+    // Both frequencies of every channel inside the band, so that an import takes every channel back.
+    for (std::size_t i = 0; i < kChannelCapacity; ++i) cp->ChannelList[i].RX_Fre = 410.0 + static_cast<double>(i) * 0.0125;
+    auto& tone5 = cp->RadioSet.Tone5.Codes;
+    for (int i = tone5.kFirst; i <= tone5.kLast; ++i) {
+        auto& code = tone5[i];
+        code.ID = static_cast<int16_t>(i);
+        code.Valid = 1;
+        code.ToneCount = 5;
+        code.ToneLong = 70;
+        code.Tones = std::to_string(10000 + i * 7 % 89999).substr(0, 5);
+        code.ToneShow = "五音" + std::to_string(i);
+    }
+    auto& tone2 = cp->RadioSet.Tone2.EncodeList;
+    for (int i = tone2.kFirst; i <= tone2.kLast; ++i) {
+        tone2[i].ID = static_cast<int16_t>(i);
+        tone2[i].Valid = 1;
+        tone2[i].FirstTone = 300.0 + 10.0 * i;
+        tone2[i].SecondTone = 1000.0 + 10.0 * i;
+        tone2[i].ToneShow = "二音" + std::to_string(i);
+    }
+    for (std::size_t i = 0; i < cp->Tone2DecodeList.size(); ++i) {
+        auto& decode = cp->Tone2DecodeList[i];
+        decode.ID = static_cast<int16_t>(i);
+        decode.Valid = 1;
+        decode.SecondTone = 2000.5 + static_cast<double>(i);
+        decode.ToneShow = "解码" + std::to_string(i);
+    }
+    auto& dtmf = cp->RadioSet.DTMF.DTMFCodes;
+    for (std::size_t i = 0; i < dtmf.size(); ++i) {
+        dtmf[i].Code = std::to_string(1000000 + i * 13);
+        dtmf[i].Length = 7;
+    }
+    auto& status = cp->RadioSet.OneKey.StatusList;
+    for (std::size_t i = 0; i < status.size(); ++i) {
+        status[i].Valid = 1;
+        status[i].ID = static_cast<int16_t>(i + 1);
+        status[i].Content = "状态 status " + std::to_string(i + 1);
+    }
+    for (std::size_t i = 0; i < kRecordingCapacity; ++i) {
+        auto& recording = cp->RecordingList[i];
+        recording.ID = static_cast<int32_t>(i + 1);
+        recording.Valid = 1;
+        recording.RecNumber = static_cast<int32_t>(i + 1);
+        recording.DataLen = 16;
+        recording.Duration = 1;
+        cp->RecordingDataList[i].Loaded = 1;
+        cp->RecordingDataList[i].Data.assign(16, static_cast<uint8_t>(i));
+    }
+    return cp;
+}
+
+namespace {
+
+// The lists a list set carries record by record.
+template <class V>
+void ForEachListSetList(Codeplug& cp, V&& v) {
+    v(cp.ChannelList), v(cp.ZoneList), v(cp.ScanLists), v(cp.RoamingChannelList), v(cp.RoamingZoneList);
+    v(cp.RadioIdList), v(cp.ContactList), v(cp.GroupCallList), v(cp.PrefabSmsList);
+}
+
+}  // namespace
+
+void KeepFirstPercent(Codeplug& cp, int percent) {
+    ForEachListSetList(cp, [percent](auto& list) {
+        const std::size_t keep = std::max<std::size_t>(1, list.size() * static_cast<std::size_t>(percent) / 100);
+        for (std::size_t i = keep; i < list.size(); ++i) ValidOf(list[i]) = 0;
+    });
+}
+
+int CountListSetRecords(Codeplug& cp) {
+    int count = 0;
+    ForEachListSetList(cp, [&count](const auto& list) {
+        for (const auto& record : list) count += IsPresent(record) ? 1 : 0;
+    });
+    return count;
+}
+
+std::filesystem::path BenchFolder(std::string_view name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path memory = "/dev/shm";
+    const fs::path base = fs::is_directory(memory, error) ? memory : fs::temp_directory_path();
+    const fs::path folder = base / name;
+    fs::remove_all(folder, error);
+    fs::create_directories(folder);
+    return folder;
+}
