@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,20 @@ TEST_F(OneKeyModelTest, TargetsAreQuickCallSlotsOrThePickedContact) {
     page.Apply(kKeys, 1, kTarget, -1);
     EXPECT_EQ(page.edit.OneKeyList[0].CallList, 0);
     EXPECT_EQ(page.CellText(kKeys, 1, kTarget), "None");
+}
+
+TEST_F(OneKeyModelTest, AContactTargetNumberFromAFileMayHoldAnyValue) {
+    // The lowest and highest numbers a file can hold name no contact: shown, edited and applied as none.
+    for (const int32_t stored : {INT32_MIN, -1, 1001, INT32_MAX}) {
+        Stored(1) = {0, 1, 2, stored, 2, 0, -1, -1};
+        OneKeyModel page(cp);
+        EXPECT_EQ(page.edit.OneKeyList[0].CallKind, 0) << stored;
+        EXPECT_EQ(page.CellText(kKeys, 1, kTarget), stored > 0 ? "" : "None") << stored;
+        EXPECT_EQ(page.OpenEditor(kKeys, 1, kTarget).contactIndex, -1) << stored;
+        EXPECT_EQ(Values(page.OpenEditor(kKeys, 1, kCallKind).items), (std::vector<int32_t>{0, 5, 6})) << stored;
+        page.Apply(kKeys, 1, kTargetType, 2);
+        EXPECT_EQ(page.edit.OneKeyList[0].CallList, 0) << stored;
+    }
 }
 
 TEST_F(OneKeyModelTest, GreyCellsOpenNothing) {

@@ -65,6 +65,10 @@ OneKeyEditor Choice(OneKeyControl control, std::vector<ComboItem> items, const s
 
 bool IsContentCall(int callKind) { return callKind == kPresetMessageCall || callKind == kStatusMessageCall; }
 
+// The 0-based contact a key's target number names; -1 for none. A stored number may be any value
+// a file held, the lowest included, so it is not simply decremented.
+int32_t ContactIndexOf(const OneKey& key) { return key.CallList > 0 ? key.CallList - 1 : -1; }
+
 }  // namespace
 
 int GetContactOneKeyType(const Codeplug& cp, int32_t index) {
@@ -182,7 +186,7 @@ void OneKeyModel::ShowKeyRow(int row) {
     if (key == nullptr) return;
     key->Kind = 0;
     if (key->CallAttr == kContactTarget && key->CallKind >= 1 && key->CallKind <= 3) {
-        key->CallKind = static_cast<int16_t>(GetContactOneKeyType(cp_, key->CallList - 1) + 1);
+        key->CallKind = static_cast<int16_t>(GetContactOneKeyType(cp_, ContactIndexOf(*key)) + 1);
     }
 }
 
@@ -294,14 +298,14 @@ OneKeyEditor OneKeyModel::OpenEditor(int grid, int row, int column) const {
             OneKeyEditor editor;
             editor.control = OneKeyControl::Command_Contact;
             editor.text = shown;
-            if (FindPresentRecord(cp_.ContactList, key.CallList - 1) != nullptr) {
-                editor.contactIndex = key.CallList - 1;
+            if (FindPresentRecord(cp_.ContactList, ContactIndexOf(key)) != nullptr) {
+                editor.contactIndex = ContactIndexOf(key);
                 editor.contactId = GetContactCallId(cp_, editor.contactIndex);
             }
             return editor;
         }
         case 5:
-            return Choice(OneKeyControl::Combo2, ShowCBL_CallKind(GetContactOneKeyType(cp_, key.CallList - 1)), shown);
+            return Choice(OneKeyControl::Combo2, ShowCBL_CallKind(GetContactOneKeyType(cp_, ContactIndexOf(key))), shown);
         case 6:
             if (!IsContentCall(key.CallKind)) return {};
             return Choice(OneKeyControl::Combo1_7, InitCBList_Content(cp_, edit, key.CallKind),
@@ -349,7 +353,7 @@ void OneKeyModel::Apply(int grid, int row, int column, const OneKeyValue& value)
                 const QiuckCall* slot = Slot(key.CallList);
                 if (slot == nullptr || slot->Kind <= 0) key.CallList = 0;
             } else if (key.CallAttr == kContactTarget) {
-                if (FindPresentRecord(cp_.ContactList, key.CallList - 1) == nullptr) key.CallList = 0;
+                if (FindPresentRecord(cp_.ContactList, ContactIndexOf(key)) == nullptr) key.CallList = 0;
             } else {
                 key.CallList = kNoTarget;
             }
