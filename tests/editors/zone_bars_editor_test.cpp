@@ -122,6 +122,22 @@ TEST_F(ZoneBarsEditorTest, AStoredPositionShowsOnBothTabsAndTheTabStaysThroughNe
     EXPECT_EQ(editor.Steps(), (StepButtons{true, false}));
 }
 
+TEST_F(ZoneBarsEditorTest, EveryCommitRunsTheShownTabsRulesSoNoPositionPassesThePole) {
+    for (const PendingAction action : {PendingAction::Ok, PendingAction::Previous, PendingAction::Next}) {
+        SCOPED_TRACE(static_cast<int>(action));
+        Entry(3) = GpsZoneRec{};
+        editor.tab = ZoneBarsEditor::kDegreeTab;
+        Open(3);
+        editor.coordinates[kLat].degree = 90;
+        editor.coordinates[kLat].minutesText = "30";  // typed, its box not left
+        editor.coordinates[kLon].degree = 180;
+        editor.coordinates[kLon].minutesText = "12.5";
+        EXPECT_NE(editor.Commit(action).end, CommitEnd::Refused);
+        EXPECT_EQ(Stored(3, kLat), (std::array<int16_t, 3>{90, 0, 0}));
+        EXPECT_EQ(Stored(3, kLon), (std::array<int16_t, 3>{180, 0, 0}));
+    }
+}
+
 TEST_F(ZoneBarsEditorTest, TheDistanceIsClampedWhenItsBoxIsLeft) {
     const struct {
         int32_t stored;

@@ -123,9 +123,9 @@ void ZoneBarsEditor::ChangeTab(int newTab) {
     tab = newTab;
 }
 
-void ZoneBarsEditor::ApplyLeaveRules() {
-    if (Pending() == PendingAction::Ok) LeaveTab(tab);
-}
+// Previous and Next store the position too, so they run the shown tab's rules as OK does: otherwise a
+// degree of 90 (180) with minutes still in their box would be stored past the pole (the date line).
+void ZoneBarsEditor::ApplyLeaveRules() { LeaveTab(tab); }
 
 void ZoneBarsEditor::TakeControls() {
     edit.OnOff = static_cast<uint8_t>(std::clamp(onOff, 0, 1));
