@@ -299,6 +299,11 @@ bool SaveRadioRead(frmMain& window) {
     QObject::connect(&watch, &QTimer::timeout, [&boxes, &doneSaved] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
+        // The pages drawn before may have left the sample data changed: keep it unsaved.
+        if (box->button(QMessageBox::Cancel) != nullptr && box->button(QMessageBox::No) != nullptr) {
+            box->button(QMessageBox::No)->click();
+            return;
+        }
         // The question before the read, then the message after it; both answered as the user would.
         doneSaved = Save(box, boxes++ == 0 ? "dialog-read-question" : "dialog-read-done") && boxes == 2;
         QAbstractButton* answer = box->button(QMessageBox::Yes);
