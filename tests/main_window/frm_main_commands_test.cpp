@@ -35,6 +35,7 @@
 #include "main_window/small_codeplug.h"
 #include "main_window/window_dispatch.h"
 #include "support/radio_emulator.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -299,7 +300,7 @@ TEST_F(FrmMainCommands, ThePortEntryOpensThePortDialogAndNoSettingChangesWhileAT
             ranWithoutDialog = true;
         });
         Trigger(entry);
-        QTRY_VERIFY(ranWithoutDialog);
+        WAIT_TRUE(ranWithoutDialog);
     }
     CurCommKind = kCommIdle;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "main_window/main_window_fixture.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using FrmMainDialogs = MainWindowTest;
 // Runs `act` on the modal dialog named `name` once it is open; queued before it opens.
 void WhenOpen(const QString& name, std::function<void(QDialog*)> act) {
     QTimer::singleShot(0, [name, act] {
-        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr &&
+        WAIT_TRUE(QApplication::activeModalWidget() != nullptr &&
                     QApplication::activeModalWidget()->objectName() == name);
         act(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
     });

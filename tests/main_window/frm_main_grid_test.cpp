@@ -8,6 +8,7 @@
 #include "main_window/main_window_fixture.h"
 #include "main_window/qt_ui_host.h"
 #include "main_window/small_codeplug.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -271,7 +272,7 @@ TEST_F(FrmMainZones, AMoveOutOfSightBringsTheRowBackIntoView) {
     window->resize(800, 260);
     Click("N2");
     MainGridView* grid = Grid(ListKind::Zone);
-    QTRY_VERIFY(grid->rowViewportPosition(15) > grid->viewport()->height());
+    WAIT_TRUE(grid->rowViewportPosition(15) > grid->viewport()->height());
     Select(1);
     // The zone travels down past the visible rows; the grid follows it.
     for (int i = 0; i < 12; ++i) Press("T_Down");
@@ -290,10 +291,10 @@ TEST_F(FrmMainGrid, ActivationRedrawsTheZoneNamesOfTheGeofenceGrid) {
     QWidget other;
     other.show();
     other.activateWindow();
-    QTRY_VERIFY(other.isActiveWindow());
+    WAIT_TRUE(other.isActiveWindow());
     window->activateWindow();
-    QTRY_VERIFY(window->isActiveWindow());
-    QTRY_COMPARE(Cell(ListKind::GpsZone, 1, 2).trimmed(), QString("Hills"));
+    WAIT_TRUE(window->isActiveWindow());
+    WAIT_EQ(Cell(ListKind::GpsZone, 1, 2).trimmed(), QString("Hills"));
 }
 
 }  // namespace

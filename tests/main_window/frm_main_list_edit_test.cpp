@@ -10,6 +10,7 @@
 #include "main_window/main_window_fixture.h"
 #include "main_window/qt_ui_host.h"
 #include "main_window/small_codeplug.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ class FrmMainListEdit : public MainWindowTest {
 
     void Choose(const char* entry) {
         QMenu* menu = Menu();
-        QTRY_VERIFY(menu->isVisible());
+        WAIT_TRUE(menu->isVisible());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(window->Action(entry)).center());
-        QTRY_VERIFY(!menu->isVisible());
+        WAIT_TRUE(!menu->isVisible());
     }
 
     QtUiHost host;

@@ -17,6 +17,7 @@
 #include "main_window/window_layout.h"
 #include "main_window/window_position.h"
 #include "platform/paths.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(FrmMainFrame, ToolbarAndStatusBarFollowTheirViewEntries) {
     window->Action("MnuViewToolBar")->trigger();
     EXPECT_FALSE(window->Action("MnuViewToolBar")->isChecked());
     EXPECT_FALSE(toolBar->isVisible());
-    QTRY_VERIFY(tree->mapTo(window.get(), QPoint(0, 0)).y() < treeTop);
+    WAIT_TRUE(tree->mapTo(window.get(), QPoint(0, 0)).y() < treeTop);
     EXPECT_GT(tree->height(), treeHeight);
 
     window->Action("MnuViewStatusBar")->trigger();
@@ -193,7 +194,7 @@ TEST_F(FrmMainFrame, ToolbarAndStatusBarFollowTheirViewEntries) {
     window->Action("MnuViewStatusBar")->trigger();
     EXPECT_TRUE(toolBar->isVisible());
     EXPECT_TRUE(window->statusBar()->isVisible());
-    QTRY_COMPARE(tree->height(), treeHeight);
+    WAIT_EQ(tree->height(), treeHeight);
 }
 
 TEST_F(FrmMainFrame, TreeFollowsTheGpsAccessory) {
@@ -305,13 +306,13 @@ TEST_F(FrmMainFrame, TheFillerColumnTakesTheRoomLeftOrNone) {
     MainGridView* zones = Grid(ListKind::Zone);
     Click("N2");
     const int filler = zones->model()->columnCount() - 1;
-    QTRY_VERIFY(!zones->isColumnHidden(filler));
-    QTRY_COMPARE(zones->horizontalHeader()->length(), zones->viewport()->width());
+    WAIT_TRUE(!zones->isColumnHidden(filler));
+    WAIT_EQ(zones->horizontalHeader()->length(), zones->viewport()->width());
     // The channel grid's columns are wider than a narrow window: no room for the filler.
     window->resize(400, 700);
     Click("N0");
     MainGridView* channels = Grid(ListKind::Channel);
-    QTRY_VERIFY(channels->isColumnHidden(channels->model()->columnCount() - 1));
+    WAIT_TRUE(channels->isColumnHidden(channels->model()->columnCount() - 1));
 }
 
 TEST_F(FrmMainFrame, ALanguageSwitchTranslatesMenusTreeAndColumnTitlesAgain) {
@@ -429,7 +430,7 @@ TEST_F(FrmMainFrame, AMinimizedWindowLeavesTheStoredPosition) {
     Open();
     window->resize(700, 500);
     window->showMinimized();
-    QTRY_VERIFY(window->isMinimized());
+    WAIT_TRUE(window->isMinimized());
     window->close();
     EXPECT_EQ(ReadWindowRect({}), (WindowRect{5, 6, 500, 400}));
 }
@@ -439,7 +440,7 @@ TEST_F(FrmMainFrame, TheSplitterStopsAtTheEdgeAndAtHalfTheWindow) {
     window->resize(1000, 600);
     auto* splitter = window->findChild<QSplitter*>("imgSplitter");
     QSplitterHandle* handle = splitter->handle(1);
-    QTRY_VERIFY(handle->isVisible());
+    WAIT_TRUE(handle->isVisible());
     const auto drag = [&](int dx) {
         const QPoint start = handle->rect().center();
         QTest::mousePress(handle, Qt::LeftButton, {}, start);
@@ -447,9 +448,9 @@ TEST_F(FrmMainFrame, TheSplitterStopsAtTheEdgeAndAtHalfTheWindow) {
         QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(dx, 0));
     };
     drag(900);
-    QTRY_COMPARE(window->tvTreeView()->width(), window->width() / 2);
+    WAIT_EQ(window->tvTreeView()->width(), window->width() / 2);
     drag(-2000);
-    QTRY_COMPARE(window->tvTreeView()->width(), window->tvTreeView()->minimumWidth());
+    WAIT_EQ(window->tvTreeView()->width(), window->tvTreeView()->minimumWidth());
     EXPECT_EQ(window->tvTreeView()->minimumWidth(), TwipsToPixels(30, window->logicalDpiX()));
 }
 

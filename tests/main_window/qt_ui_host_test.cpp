@@ -11,6 +11,7 @@
 #include "main_window/main_window_fixture.h"
 #include "main_window/qt_ui_host.h"
 #include "main_window/small_codeplug.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class QtUiHostTest : public MainWindowTest {
     template <class Box>
     void WhenOpen(std::function<void(Box*)> act) {
         QTimer::singleShot(0, [act] {
-            QTRY_VERIFY(qobject_cast<Box*>(QApplication::activeModalWidget()) != nullptr);
+            WAIT_TRUE(qobject_cast<Box*>(QApplication::activeModalWidget()) != nullptr);
             act(qobject_cast<Box*>(QApplication::activeModalWidget()));
         });
     }

@@ -17,6 +17,7 @@
 #include "app_export/ui/frm_data_export.h"
 #include "core/ui/missing_keys.h"
 #include "support/sample_codeplug.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ TEST_F(FrmDataExportTest, EntryPointOpensTheDialogModallyOnTheCurrentCodeplug) {
     ui.QueueFileName(DbFile().string());
     QWidget* parentSeen = nullptr;
     QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr &&
+        WAIT_TRUE(QApplication::activeModalWidget() != nullptr &&
                     QApplication::activeModalWidget()->objectName() == "frm_dataExport");
         auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         parentSeen = modal->parentWidget();

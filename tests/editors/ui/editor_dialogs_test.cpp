@@ -17,6 +17,7 @@
 #include "editors/digital_lists/ui/frm_x_person.h"
 #include "main_window/main_window_fixture.h"
 #include "support/scripted_ui_host.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ TEST_F(EditorDialogs, TheChannelDialogCommitsOnItsTimerAndCancelInsideItWritesNo
     Type(dialog.Text1[0], QString::number(RxLowLimit[0] + 11, 'f', 5));
     dialog.CommandOK->click();
     EXPECT_EQ(cp.ChannelList[1].Name.text(), "Two");  // not before the timer's tick
-    QTRY_COMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+    WAIT_EQ(dialog.result(), static_cast<int>(QDialog::Accepted));
     EXPECT_EQ(cp.ChannelList[1].Name.text(), "Renamed");
     EXPECT_DOUBLE_EQ(cp.ChannelList[1].RX_Fre, RxLowLimit[0] + 11);
     EXPECT_TRUE(host.messages.empty());

@@ -10,6 +10,7 @@
 #include "editors/ui/editor_frame_ui.h"
 #include "main_window/main_window_fixture.h"
 #include "support/scripted_ui_host.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST_F(EditorFrameUi, ACommitTimerCommitsOnceWithTheLastAction) {
     dialog.Command_Next->click();
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(dialog.model.commits, 0);
-    QTRY_COMPARE(dialog.model.commits, 1);
+    WAIT_EQ(dialog.model.commits, 1);
     EXPECT_EQ(CurListRow[16], 3);  // Next, the last one clicked
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(timer->isActive());

@@ -21,6 +21,7 @@
 #include "link/ui/modal_driver.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/qt_ui_host.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -335,7 +336,7 @@ TEST_F(EditorsFromMainWindow, TheChannelEditorStepsPicksAContactAndChoosesScanLi
         ASSERT_NE(editor, nullptr);
         // Next commits through the timer, then shows the next channel in place.
         editor->Command_Next->click();
-        QTRY_COMPARE(editor->windowTitle(), QString("Channel---005"));
+        WAIT_EQ(editor->windowTitle(), QString("Channel---005"));
         EXPECT_EQ(editor->Text3->text(), "Ch 5");
         EXPECT_EQ(editor->Command_Contact->text(), "");
         EXPECT_EQ(editor->Command_Contact->toolTip(), "-1");

@@ -24,6 +24,7 @@
 #include "link/ui/modal_driver.h"
 #include "platform/port_list.h"
 #include "support/radio_emulator.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -142,20 +143,20 @@ TEST_F(FrmComSetTest, TheRefreshKeepsTheChosenPortWhileItIsListed) {
 
     // A port plugged in before the chosen one: the choice moves with its entry.
     SetSerialPortListOverride(Ports{"/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyUSB1"});
-    QTRY_COMPARE(Combo(dialog)->count(), 4);
+    WAIT_EQ(Combo(dialog)->count(), 4);
     EXPECT_EQ(Combo(dialog)->currentText(), "/dev/ttyUSB1");
 
     // The chosen port unplugged: the first takes its place.
     SetSerialPortListOverride(Ports{"/dev/ttyACM0", "/dev/ttyS0"});
-    QTRY_COMPARE(Combo(dialog)->count(), 2);
+    WAIT_EQ(Combo(dialog)->count(), 2);
     EXPECT_EQ(Combo(dialog)->currentText(), "/dev/ttyACM0");
 
     // Every port gone, then one back: nothing selected, then the first.
     SetSerialPortListOverride(Ports{});
-    QTRY_COMPARE(Combo(dialog)->count(), 0);
+    WAIT_EQ(Combo(dialog)->count(), 0);
     EXPECT_EQ(Combo(dialog)->currentIndex(), -1);
     SetSerialPortListOverride(Ports{"/dev/ttyUSB3"});
-    QTRY_COMPARE(Combo(dialog)->count(), 1);
+    WAIT_EQ(Combo(dialog)->count(), 1);
     EXPECT_EQ(Combo(dialog)->currentText(), "/dev/ttyUSB3");
 
     Click(dialog, "CommandOK");
@@ -178,7 +179,7 @@ TEST_F(FrmComSetTest, ATypedPathIsKeptAndOpens) {
     auto* timer = dialog.findChild<QTimer*>("ReShowComPortTimer");
     timer->setInterval(1);
     SetSerialPortListOverride(Ports{"/dev/ttyACM0"});
-    QTRY_COMPARE(Combo(dialog)->count(), 1);
+    WAIT_EQ(Combo(dialog)->count(), 1);
     EXPECT_EQ(Combo(dialog)->currentText(), "  " + path);
 
     Click(dialog, "CommandOK");

@@ -12,6 +12,7 @@
 #include "main_window/main_window_fixture.h"
 #include "main_window/small_codeplug.h"
 #include "support/scripted_ui_host.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class ListImportGrid : public MainWindowTest {
     void UseMenuDialog(const char* entry, const QString& name, std::function<void(QDialog*)> act) {
         bool used = false;
         QTimer::singleShot(0, [&used, name, act] {
-            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr &&
+            WAIT_TRUE(QApplication::activeModalWidget() != nullptr &&
                         QApplication::activeModalWidget()->objectName() == name);
             used = true;
             act(qobject_cast<QDialog*>(QApplication::activeModalWidget()));

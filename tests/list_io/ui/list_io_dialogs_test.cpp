@@ -23,6 +23,7 @@
 #include "list_io_fixture.h"
 #include "main_window/window_dispatch.h"
 #include "support/scripted_ui_host.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ using K = PortListKind;
 // Runs `act` on the modal dialog named `name` once it is open; queued before it opens.
 void WhenOpen(const QString& name, std::function<void(QDialog*)> act) {
     QTimer::singleShot(0, [name, act] {
-        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr &&
+        WAIT_TRUE(QApplication::activeModalWidget() != nullptr &&
                     QApplication::activeModalWidget()->objectName() == name);
         act(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
     });

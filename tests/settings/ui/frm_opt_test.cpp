@@ -19,6 +19,7 @@
 #include "settings/ui/frm_opt.h"
 #include "settings/ui/settings_windows.h"
 #include "support/scripted_ui_host.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -171,14 +172,14 @@ TEST_F(FrmOptTest, AnEditedEmptyPinKeepsTheFocusYetCancelAndTheCloseBoxClose) {
         TypeInto("txtText3", "");
         QLineEdit* pin = Find("txtText3");
         MoveFocusTo(Find<QComboBox>("Combo1_70"));
-        QTRY_COMPARE(host.messages.size(), 1u);
+        WAIT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, "Only allowed length 4 or 6");
-        QTRY_VERIFY(pin->hasFocus());
+        WAIT_TRUE(pin->hasFocus());
         // Another tab takes the box out of sight: it comes back.
         QTabBar* tabs = dialog.SSTab1->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(9).center());
-        QTRY_COMPARE(host.messages.size(), 2u);
-        QTRY_VERIFY(pin->hasFocus());
+        WAIT_EQ(host.messages.size(), 2u);
+        WAIT_TRUE(pin->hasFocus());
         EXPECT_EQ(dialog.SSTab1->currentIndex(), 8);
         dialog.CommandOK->click();  // OK checks as leaving does
         EXPECT_EQ(host.messages.size(), 3u);

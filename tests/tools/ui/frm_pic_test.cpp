@@ -23,6 +23,7 @@
 #include "tools/picture_transfer.h"
 #include "tools/ui/frm_pic.h"
 #include "tools/ui/tool_windows.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST_F(FrmPicTest, ATransferKeepsTheWindowOpenShowsItsProgressAndTakesThePicture
     ui_.QueueAnswer(MsgAnswer::Ok);
     Click("Command_Read");
     EXPECT_FALSE(Button("Command_Read")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog->transferring(), 30000);
+    WAIT_TRUE_FOR(!dialog->transferring(), 30000);
 
     EXPECT_EQ(tries, 3);
     EXPECT_TRUE(barShown);
@@ -189,7 +190,7 @@ TEST_F(FrmPicTest, ATransferKeepsTheWindowOpenShowsItsProgressAndTakesThePicture
     radio_.ClearLog();
     ui_.QueueAnswer(MsgAnswer::Ok);
     Click("Command_Write");
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog->transferring(), 30000);
+    WAIT_TRUE_FOR(!dialog->transferring(), 30000);
     EXPECT_TRUE(barShown);
     EXPECT_EQ(ui_.texts().back(), Text(2005));
     EXPECT_EQ(radio_.Peek(kPicture, kBootImageSize), seeded);

@@ -23,6 +23,7 @@
 #include "tools/ui/frm_opt_record.h"
 #include "tools/ui/frm_x_record.h"
 #include "tools/ui/tool_windows.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ class FrmRecordingTest : public RecordingFixture {
         QTest::mouseClick(Button(name), Qt::LeftButton);
         Timer()->stop();
     }
-    void WaitIdle() const { QTRY_VERIFY_WITH_TIMEOUT(!list->busy(), 30000); }
+    void WaitIdle() const { WAIT_TRUE_FOR(!list->busy(), 30000); }
 
     std::unique_ptr<Frm_Opt_Record> list;
 };
@@ -222,7 +223,7 @@ TEST_F(FrmRecordingTest, ADoubleClickOpensTheViewerInListModeAndPlaysInPlaybackM
     EXPECT_FALSE(viewerOpened);
     EXPECT_FALSE(Timer()->isActive());
     Timer()->start();
-    QTRY_VERIFY_WITH_TIMEOUT(PlayModeState == kPlaybackMode, 30000);
+    WAIT_TRUE_FOR(PlayModeState == kPlaybackMode, 30000);
     WaitIdle();
     EXPECT_EQ(Button("Command_PlayMode")->text().toStdString(), Text(30403));
     EXPECT_EQ(FrameTypes(), (std::vector<char>{'r'}));
@@ -235,7 +236,7 @@ TEST_F(FrmRecordingTest, ADoubleClickOpensTheViewerInListModeAndPlaysInPlaybackM
     EXPECT_EQ(OpenWindow("Frm_X_Record"), nullptr);
 
     QTest::mouseClick(Button("Command_PlayMode"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(PlayModeState == kListMode, 30000);
+    WAIT_TRUE_FOR(PlayModeState == kListMode, 30000);
     WaitIdle();
     EXPECT_EQ(FrameTypes(), (std::vector<char>{'r', 'Z', 'E'}));
     EXPECT_TRUE(Button("CommandRead")->isEnabled());

@@ -15,6 +15,7 @@
 #include "signalling/five_tone/ui/frm_5tone.h"
 #include "signalling/five_tone/ui/frm_5tone_def_ts.h"
 #include "support/scripted_ui_host.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -109,9 +110,9 @@ TEST_F(Frm5ToneTest, AShortSelfIdIsRefusedOnLeaveAndOnOkWhileCancelStillCloses) 
     TypeInto(text2, "12a3-");
     EXPECT_EQ(text2->text(), "123");
     Find<QComboBox>(&dialog, "Combo1_2")->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(host.messages.size(), std::size_t{1});
+    WAIT_EQ(host.messages.size(), std::size_t{1});
     EXPECT_EQ(host.messages[0].text, "The ID must have 5 digits.");
-    QTRY_VERIFY(text2->hasFocus());
+    WAIT_TRUE(text2->hasFocus());
 
     Find<QPushButton>(&dialog, "CommandOK")->click();
     EXPECT_EQ(host.messages.size(), 2u);
