@@ -13,12 +13,12 @@
 #include "editors/channel_plan/ui/frm_x_zone.h"
 #include "editors/channel_plan/ui/frm_x_zone_bars.h"
 #include "editors/ui/member_pane.h"
-#include "main_window/main_window_fixture.h"
 #include "support/scripted_ui_host.h"
+#include "editors/ui/editor_dialog_fixture.h"
 
 namespace {
 
-class ChannelPlanDialogs : public MainWindowTest {
+class ChannelPlanDialogs : public EditorDialogTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -41,22 +41,6 @@ class ChannelPlanDialogs : public MainWindowTest {
         zone.Members.Chs.fill(-1);
         std::copy(channels.begin(), channels.end(), zone.Members.Chs.begin());
         zone.Members.CH_Count = static_cast<int16_t>(channels.size());
-    }
-    static void OpenOn(ListKind kind, int32_t row) {
-        CurListKind = kind;
-        CurListRow[static_cast<std::size_t>(kind)] = row;
-    }
-    static void Show(QDialog& dialog) {
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-    // Focuses the box as a Tab would, replaces its text by typing and leaves it with Tab.
-    static void Type(QLineEdit* box, const QString& text) {
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
     }
     static void Choose(QComboBox* combo, int index) {
         combo->setCurrentIndex(index);

@@ -18,26 +18,16 @@
 #include "editors/digital_lists/ui/frm_x_sms.h"
 #include "editors/ui/member_pane.h"
 #include "link/ui/modal_driver.h"
-#include "main_window/main_window_fixture.h"
 #include "support/scripted_ui_host.h"
+#include "editors/ui/editor_dialog_fixture.h"
 
 namespace {
 
-class DigitalListDialogs : public MainWindowTest {
+class DigitalListDialogs : public EditorDialogTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         for (auto& contact : CurrentCodeplug.ContactList) contact.Valid = 0;
-    }
-
-    static void OpenOn(ListKind kind, int32_t row) {
-        CurListKind = kind;
-        CurListRow[static_cast<std::size_t>(kind)] = row;
-    }
-
-    static void Show(QDialog& dialog) {
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
 
     static void Contact(std::size_t index, int32_t code, int16_t type, const std::string& name) {

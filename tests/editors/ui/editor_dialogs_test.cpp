@@ -15,33 +15,14 @@
 #include "editors/digital_lists/ui/frm_x_emg_code.h"
 #include "editors/digital_lists/ui/frm_x_emg_code1.h"
 #include "editors/digital_lists/ui/frm_x_person.h"
-#include "main_window/main_window_fixture.h"
 #include "support/scripted_ui_host.h"
 #include "support/qt_wait.h"
+#include "editors/ui/editor_dialog_fixture.h"
 
 namespace {
 
-class EditorDialogs : public MainWindowTest {
+class EditorDialogs : public EditorDialogTest {
   protected:
-    static void OpenOn(ListKind kind, int32_t row) {
-        CurListKind = kind;
-        CurListRow[static_cast<std::size_t>(kind)] = row;
-    }
-
-    static void Show(QDialog& dialog) {
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-
-    // Focuses the box as a Tab would, replaces its text by typing and leaves it with Tab.
-    static void Type(QLineEdit* box, const QString& text) {
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-    }
-
     ScriptedUiHost host;
 };
 
