@@ -94,14 +94,15 @@ std::string ComposeSpecialCall(std::string_view callee, char separator, std::str
 }
 
 DtmfPageModel::DtmfPageModel(Codeplug& cp) : cp_(cp) {
-    DTMFData& dtmf = cp.RadioSet.DTMF;
+    // The corrections go into a copy: the page shows them and OK stores them, but merely opening the
+    // page never changes the codeplug (a new one holds PTTID 10, which would then count as unsaved).
+    DTMFData dtmf = cp.RadioSet.DTMF;
     if (!InRange(dtmf.DTMFSpeed, 0, kDtmfSpeeds - 1)) dtmf.DTMFSpeed = 0;
     speed = dtmf.DTMFSpeed;
 
     // Only digits count as an own ID: anything else (" 12", "1E2") would fail every later write.
     const std::string stored = dtmf.DTMFID.text();
     ownId = IsDigits(stored) ? PadWithZeros(stored, kOwnIdLength) : std::string();
-    dtmf.DTMFID = ownId.size() < kOwnIdLength ? ownId + '\0' : ownId;
 
     if (!InRange(dtmf.InterCode, 10, 15)) dtmf.InterCode = 14;
     separator = dtmf.InterCode;

@@ -1,8 +1,8 @@
 #pragma once
 
-// The DTMF page without a window. It edits the codeplug's DTMF settings in place: the load brings
-// values out of range into range in the record itself (they stay after Cancel), the controls' state
-// lives here, and only Save writes it back.
+// The DTMF page without a window. It edits the codeplug's DTMF settings: the load brings values out
+// of range into range in the page's state only, the controls' state lives here, and only Save writes
+// it (corrections included) back; Cancel leaves the record as it was.
 
 #include <array>
 #include <cstddef>
@@ -48,7 +48,7 @@ std::string ComposeSpecialCall(std::string_view callee, char separator, std::str
 
 class DtmfPageModel {
   public:
-    // Corrects the record and reads it into the page's state.
+    // Reads the record, corrected, into the page's state; the record itself is not touched.
     explicit DtmfPageModel(Codeplug& cp);
 
     // The state the controls show.

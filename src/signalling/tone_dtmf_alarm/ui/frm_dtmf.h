@@ -1,8 +1,8 @@
 #pragma once
 
-// The DTMF page: codes, timing and own ID of the codeplug's DTMF settings, edited in place (the
-// load's corrections stay), saved on the first tick of a 50 ms timer after OK; Cancel or closing
-// before that tick saves nothing.
+// The DTMF page: codes, timing and own ID of the codeplug's DTMF settings, saved (with the load's
+// corrections) on the first tick of a 50 ms timer after OK; Cancel or closing before that tick saves
+// nothing.
 
 #include <array>
 #include <cstdint>

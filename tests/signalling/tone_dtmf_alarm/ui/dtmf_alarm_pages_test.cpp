@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <iterator>
+
 #include "core/program_records.h"
 #include "core/ui/missing_keys.h"
 #include "link/ui/modal_driver.h"
@@ -33,7 +36,7 @@ class DtmfAlarmPages : public MainWindowTest {
         SetCode(Dtmf().DTMFCodes[1], "2", 1);
         Dtmf().DTMFID = "120";
         Dtmf().InterCode = 14;  // "*"
-        Dtmf().PTTID = 0;  // the reset value 10 is out of range and the load would correct it
+        Dtmf().PTTID = 0;  // the reset value 10 is out of range: OK would store it as 0
     }
     void TearDown() override {
         OptionBlock = {};
@@ -101,6 +104,56 @@ TEST_F(DtmfAlarmPages, CancelBeforeTheSaveTickSavesNothing) {
     EXPECT_FALSE(page.isVisible());
     EXPECT_FALSE(Child<QTimer>(page, "OKTimer")->isActive());
     EXPECT_EQ(Dtmf(), before);  // 255 stays off: a read codeplug is not changed by looking at it
+}
+
+// Looking at a page changes nothing, however it is closed: a new codeplug (whose PTT-ID of 10 the
+// DTMF page shows as off) and one with values the lists cannot show stay as they were, unsaved-free.
+TEST_F(DtmfAlarmPages, OpeningAndClosingWithoutOkChangesNothing) {
+    Dtmf().PTTID = 10;  // the new codeplug's value
+    SaveDataToFileBuf();
+    Alert_Information& alert = CurrentCodeplug.RadioSet.Alert;
+    for (const bool damaged : {false, true}) {
+        if (damaged) {
+            Dtmf().DTMFSpeed = 9;
+            Dtmf().GroupCode = 3;
+            Dtmf().DTMFID = " 12";
+            Dtmf().DTMF_LOCKOUTTM = 2;
+            alert.ToneType = 7;
+            alert.AnaChan = 900;
+            alert.Time = 0;
+            alert.SMS_Str = std::string("abc") + '\0' + "def";
+            alert.AlertTones[1].Num = 0;
+            alert.AlertTones[1].Freq[3] = 25;
+            alert.AlertTones[1].Time[2] = -4;
+            SaveDataToFileBuf();
+        }
+        const std::function<void(QDialog&)> closes[] = {
+            [](QDialog& page) { page.findChild<QPushButton*>("CommandCancel")->click(); },
+            [](QDialog& page) { QTest::keyClick(&page, Qt::Key_Escape); },
+            [](QDialog& page) { page.close(); },
+        };
+        for (std::size_t how = 0; how < std::size(closes); ++how) {
+            {
+                FrmDTMF page;
+                Show(page);
+                closes[how](page);
+                EXPECT_FALSE(page.isVisible());
+            }
+            {
+                FrmAlert page;
+                Show(page);
+                closes[how](page);
+                EXPECT_FALSE(page.isVisible());
+            }
+            {
+                Frm_AlertVoice page;
+                Show(page);
+                closes[how](page);
+                EXPECT_FALSE(page.isVisible());
+            }
+            EXPECT_FALSE(IsDataChanged()) << "damaged " << damaged << ", close " << how;
+        }
+    }
 }
 
 TEST_F(DtmfAlarmPages, TheComposerWritesOnlyTheBoxEnteredLast) {
