@@ -40,7 +40,8 @@ FrmDTMFSpecial::FrmDTMFSpecial(char separator, std::string ownId, QWidget* paren
     SetBoxRule(Text1, {.keys = kDigitKeys,
                        .maxLength = 3,
                        .changed = [this](const QString& text) {
-                           const QString digits = QString::fromStdString(FilterDigits(text.toStdString()));
+                           // A paste keeps to the three digits of a callee, as typing does.
+                           const QString digits = QString::fromStdString(FilterDigits(text.toStdString())).left(3);
                            if (digits != text) Text1->setText(digits);
                        },
                        .leave = [this] {

@@ -238,6 +238,18 @@ TEST_F(DtmfAlarmPages, PastedCharactersOutsideTheBoxesAreRefused) {
     EXPECT_EQ(CurrentCodeplug.RadioSet.Alert.DigiContact.Code, 5);
 }
 
+TEST_F(DtmfAlarmPages, APastedCalleeKeepsToThreeDigits) {
+    FrmDTMFSpecial composer('*', "120");
+    Show(composer);
+    QGuiApplication::clipboard()->setText("1x2345");
+    QLineEdit* callee = Child(composer, "Text1");
+    callee->selectAll();
+    callee->paste();
+    EXPECT_EQ(callee->text(), "123");
+    composer.CommandOK->click();
+    EXPECT_EQ(composer.Composed(), "123*120");
+}
+
 TEST_F(DtmfAlarmPages, AToneConfirmedInTheToneEditorStaysWhateverTheAlarmPageDoes) {
     RecordingToneOutput output;
     for (const bool ok : {false, true}) {
