@@ -34,6 +34,7 @@
 #include "editors/digital_lists/ui/frm_contact_sel.h"
 #include "editors/channel_plan/ui/frm_x_roma_zone.h"
 #include "editors/channel_plan/ui/frm_x_scan.h"
+#include "editors/channel_plan/ui/frm_x_wander_ch.h"
 #include "editors/channel_plan/ui/frm_x_zone.h"
 #include "editors/channel_plan/ui/frm_x_zone_bars.h"
 #include "editors/digital_lists/ui/frm_one_key.h"
@@ -364,6 +365,13 @@ bool SaveRecordEditors(QWidget* owner, const QString& prefix) {
     on(ListKind::RoamingZone);
     CurListRow[static_cast<std::size_t>(ListKind::RoamingZone)] = 1;
     save(Frm_X_RomaZone(owner), "roaming-zone");
+    // A roaming channel with both frequencies, drawn on a copy of the sample data's record.
+    on(ListKind::RoamingChannel);
+    Wander_Channel& roaming = CurrentCodeplug.RoamingChannelList[1];
+    const Wander_Channel sampleRoaming = roaming;
+    roaming = {1, 430.0125, 435.0125, 7, 1, FixedText<16>("Roam North")};
+    save(Frm_X_WanderCH(owner), "roaming-channel");
+    roaming = sampleRoaming;
     on(ListKind::GpsZone);
     Frm_X_ZONE_BARS geofence(owner);
     for (const auto& [tab, name] : {std::pair{1, "geofence-decimal"}, std::pair{0, "geofence-degrees"}}) {

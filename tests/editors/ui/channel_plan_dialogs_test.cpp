@@ -1,6 +1,7 @@
-// The zone, scan-list, roaming-zone and position-based zone dialogs, shown without the main window:
+// The zone, scan-list, roaming-zone, roaming-channel and position-based zone dialogs, shown without the main window:
 // what the member pane and the settings controls do, and that Cancel writes nothing.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -8,8 +9,11 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "core/band.h"
+
 #include "editors/channel_plan/ui/frm_x_roma_zone.h"
 #include "editors/channel_plan/ui/frm_x_scan.h"
+#include "editors/channel_plan/ui/frm_x_wander_ch.h"
 #include "editors/channel_plan/ui/frm_x_zone.h"
 #include "editors/channel_plan/ui/frm_x_zone_bars.h"
 #include "editors/ui/member_pane.h"
@@ -46,6 +50,7 @@ class ChannelPlanDialogs : public EditorDialogTest {
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
+    static QString Mhz(double mhz) { return QString::number(mhz, 'f', 5); }
     static QStringList Column(const QTreeWidget* view, int column = 0) {
         QStringList texts;
         for (int i = 0; i < view->topLevelItemCount(); ++i) texts << view->topLevelItem(i)->text(column);
@@ -240,6 +245,66 @@ TEST_F(ChannelPlanDialogs, TheGeofenceDialogOpensOnTheDecimalTabAndConvertsWhenA
     EXPECT_EQ(entry.Zone, 255);
 }
 
+TEST_F(ChannelPlanDialogs, TheRoamingChannelDialogTabsInItsOrderFiltersKeysAndFocusesARefusal) {
+    Wander_Channel& stored = CurrentCodeplug.RoamingChannelList[2];
+    stored.RX_Freq = RxLowLimit[0] + 1;
+    stored.TX_Freq = RxLowLimit[0] + 6;
+    stored.CC = 17;  // outside the list: shown as its first item
+    stored.Slot = 1;
+    OpenOn(ListKind::RoamingChannel, 3);
+    Frm_X_WanderCH dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Roaming Channel---3");
+    EXPECT_EQ(dialog.TextBox1[0]->text(), Mhz(RxLowLimit[0] + 1));
+    EXPECT_EQ(dialog.TextBox1[2]->text(), "Roam 3");
+    EXPECT_EQ(dialog.Combo1[0]->count(), 17);
+    EXPECT_EQ(dialog.Combo1[0]->currentText(), "0");
+    EXPECT_EQ(dialog.Combo1[0]->itemText(16), "Any");
+    EXPECT_EQ(dialog.Combo1[1]->currentText(), "Slot 2");
+
+    // The receive box has the focus first; the lists come after the command buttons.
+    QStringList order;
+    for (int i = 0; i < 9; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QStringList{"TextBox1_0", "TextBox1_1", "TextBox1_2", "Command_Prev", "Command_Next",
+                                  "CommandOK", "CommandCancel", "Combo1_0", "Combo1_1"}));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.TextBox1[0]);
+
+    // Frequencies take nine digits and points; Enter moves on; the name takes sixteen characters.
+    QTest::keyClicks(dialog.TextBox1[0], "4a3 0.-1234567");
+    EXPECT_EQ(dialog.TextBox1[0]->text(), "430.12345");
+    QTest::keyClick(dialog.TextBox1[0], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.TextBox1[1]);
+    Type(dialog.TextBox1[2], "A name of twenty chars");
+    EXPECT_EQ(dialog.TextBox1[2]->text(), "A name of twenty");
+
+    // A refusal focuses its box and writes nothing; equal frequencies show both as they would be stored.
+    const Codeplug before = CurrentCodeplug;
+    Type(dialog.TextBox1[1], "");
+    dialog.CommandOK->click();
+    EXPECT_EQ(host.messages.back().text, GetLanguageText(99123));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.TextBox1[1]);
+    Type(dialog.TextBox1[0], Mhz(RxLowLimit[0] + 2));
+    Type(dialog.TextBox1[1], Mhz(RxLowLimit[0] + 2.00001));
+    dialog.CommandOK->click();
+    EXPECT_EQ(host.messages.back().text, GetLanguageText(99124));
+    EXPECT_EQ(dialog.TextBox1[1]->text(), Mhz(RxLowLimit[0] + 2));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(CurrentCodeplug == before);
+
+    Type(dialog.TextBox1[1], Mhz(RxLowLimit[0] + 7));
+    Choose(dialog.Combo1[1], 2);
+    dialog.CommandOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(stored.RX_Freq, RxLowLimit[0] + 2);
+    EXPECT_DOUBLE_EQ(stored.TX_Freq, RxLowLimit[0] + 7);
+    EXPECT_EQ(stored.CC, 0);
+    EXPECT_EQ(stored.Slot, 2);
+    EXPECT_EQ(stored.WCName.text(), "A name of twenty");
+}
+
 TEST_F(ChannelPlanDialogs, CancelAfterChangingEveryControlWritesNothing) {
     Scan& scan = CurrentCodeplug.ScanLists[0];
     scan.valid = 1;
@@ -292,6 +357,17 @@ TEST_F(ChannelPlanDialogs, CancelAfterChangingEveryControlWritesNothing) {
             Type(dialog.Text1, "Renamed");
             for (int i = 1; i <= 8; ++i) Choose(dialog.Combo1[static_cast<std::size_t>(i)], 1);
             MoveIn(dialog.Pane, "4");
+            cancel(dialog);
+        }
+        {
+            OpenOn(ListKind::RoamingChannel, 2);
+            Frm_X_WanderCH dialog;
+            Show(dialog);
+            Type(dialog.TextBox1[0], Mhz(RxLowLimit[0] + 1));
+            Type(dialog.TextBox1[1], "");
+            Type(dialog.TextBox1[2], "Other");
+            Choose(dialog.Combo1[0], 5);
+            Choose(dialog.Combo1[1], 0);
             cancel(dialog);
         }
         {

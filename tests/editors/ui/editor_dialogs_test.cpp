@@ -12,6 +12,7 @@
 #include "editors/channel_plan/ui/frm_ch_scan_list.h"
 #include "editors/channel_plan/ui/frm_x_auto_rep_freq.h"
 #include "editors/channel_plan/ui/frm_x_ch.h"
+#include "editors/channel_plan/ui/frm_x_wander_ch.h"
 #include "editors/digital_lists/ui/frm_x_emg_code.h"
 #include "editors/digital_lists/ui/frm_x_emg_code1.h"
 #include "editors/digital_lists/ui/frm_x_person.h"
@@ -241,6 +242,8 @@ TEST_F(EditorDialogs, EveryTextIsThereInEveryLanguage) {
         OpenOn(ListKind::Channel, 1);
         dialogs.push_back(std::make_unique<Frm_X_CH>());
         dialogs.push_back(std::make_unique<Frm_CH_ScanList>());
+        OpenOn(ListKind::RoamingChannel, 1);
+        dialogs.push_back(std::make_unique<Frm_X_WanderCH>());
         StopRecordingMissingKeys();
         EXPECT_TRUE(MissingKeys().empty()) << language << ": " << MissingKeys().front();
         for (const auto& dialog : dialogs) {
@@ -255,7 +258,7 @@ TEST_F(EditorDialogs, EveryTextIsThereInEveryLanguage) {
             }
         }
         // The messages the editors show.
-        for (const int32_t key : {99000, 99001, 99023, 99024, 21700, 99130, 99131, 30350}) {
+        for (const int32_t key : {99000, 99001, 99023, 99024, 21700, 99130, 99131, 30350, 99122, 99123, 99124}) {
             EXPECT_NE(GetLanguageText(key), "") << language << " " << key;
         }
     }

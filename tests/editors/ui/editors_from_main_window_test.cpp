@@ -161,6 +161,12 @@ void SetZone(std::size_t index, const std::string& name, const std::vector<int16
 TEST_F(EditorsFromMainWindow, TheChannelPlanGridsOpenTheirEditorsOnTheRow) {
     OptionBlock.Bytes[OptionBlockData::kGps] = 1;
     SetZone(0, "Home", {0, 1});
+    for (const std::size_t index : {2, 4}) {  // rows 3 and 5: roaming channels with both frequencies
+        Wander_Channel& roaming = CurrentCodeplug.RoamingChannelList[index];
+        roaming.Valid = 1;
+        roaming.RX_Freq = 430;
+        roaming.TX_Freq = 435;
+    }
     const struct {
         const char* node;
         ListKind kind;
@@ -172,6 +178,7 @@ TEST_F(EditorsFromMainWindow, TheChannelPlanGridsOpenTheirEditorsOnTheRow) {
         {"N2", ListKind::Zone, "Frm_X_Zone", "Text1_1", true, 3},
         {"N3", ListKind::ScanList, "Frm_X_Scan", "Text1", true, 1},
         {"N6", ListKind::RoamingZone, "Frm_X_RomaZone", "TextBox1_0", true, 1},
+        {"N7", ListKind::RoamingChannel, "Frm_X_WanderCH", "TextBox1_2", false, 5},
         {"N9", ListKind::GpsZone, "Frm_X_ZONE_BARS", "txtText1_6", false, 11},
     };
     Open();
@@ -324,6 +331,35 @@ TEST_F(EditorsFromMainWindow, TheChannelGridOpensTheChannelOfTheRowAndCancelWrit
         OpenRow(ListKind::Channel, row, enter);
     }
     EXPECT_TRUE(CurrentCodeplug == before);
+}
+
+TEST_F(EditorsFromMainWindow, AChannelRenamedAndRetunedShowsOnItsRowAfterOk) {
+    FillChannels(CurrentCodeplug);
+    ChannelData& two = CurrentCodeplug.ChannelList[1];
+    two = DefaultChannel;
+    two.ID = 2;
+    two.Valid = 1;
+    two.Name = "Ch 2";
+    two.RX_Fre = 430;
+    two.Dup = 0;
+    Open();
+    Click("N0");
+    EXPECT_EQ(Cell(ListKind::Channel, 2, 8), "Ch 2");
+    WhenModalOpens([](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Channel---002");
+        Replace(dialog, "Text3", "Relay");
+        Replace(dialog, "Text1_0", "431.0125");
+        Replace(dialog, "Text1_1", "436.0125");
+        dialog->findChild<QPushButton*>("CommandOK")->click();  // commits on its timer's tick
+        WAIT_EQ(dialog->result(), static_cast<int>(QDialog::Accepted));
+    });
+    OpenRow(ListKind::Channel, 2, false);
+    EXPECT_EQ(Cell(ListKind::Channel, 2, 8), "Relay");
+    EXPECT_EQ(Cell(ListKind::Channel, 2, 1), "431.01250");
+    EXPECT_EQ(Cell(ListKind::Channel, 2, 2), "436.01250");
+    EXPECT_EQ(two.Dup, 1);
+    EXPECT_DOUBLE_EQ(two.Offset_Fre, 5);
+    EXPECT_EQ(Cell(ListKind::Channel, 3, 8), "Ch 3");  // its neighbour is untouched
 }
 
 TEST_F(EditorsFromMainWindow, TheChannelEditorStepsPicksAContactAndChoosesScanLists) {
