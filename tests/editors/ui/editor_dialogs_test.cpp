@@ -255,7 +255,7 @@ TEST_F(EditorDialogs, EveryTextIsThereInEveryLanguage) {
             }
         }
         // The messages the editors show.
-        for (const int32_t key : {99000, 99001, 99023, 99024, 21700, 99130, 99131, 30350}) {
+        for (const int32_t key : {99000, 99001, 99013, 99023, 99024, 99113, 21700, 99130, 99131, 30350}) {
             EXPECT_NE(GetLanguageText(key), "") << language << " " << key;
         }
     }
