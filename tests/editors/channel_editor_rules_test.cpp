@@ -220,6 +220,15 @@ TEST_F(ChannelRulesTest, TheFrequenciesGiveDuplexAndOffset) {
     e.Text1 = {"390", ""};
     e.LeaveFrequencies();
     EXPECT_EQ(e.Text1[0], "400.00000");
+
+    // A receive frequency a file held far outside any band stays, and the offset is still the difference.
+    cp.ChannelList[4].RX_Fre = 1e15;
+    ChannelEditor& far = Open();
+    far.Text1[1] = "430";
+    far.LeaveFrequencies();
+    EXPECT_DOUBLE_EQ(EditChannel.RX_Fre, 1e15);
+    EXPECT_EQ(EditChannel.Dup, 2);
+    EXPECT_DOUBLE_EQ(EditChannel.Offset_Fre, 1e15 - 430);
 }
 
 TEST_F(ChannelRulesTest, UserDefinedCtcssIsClampedOrReplaced) {
@@ -317,6 +326,8 @@ TEST_F(ChannelRulesTest, TheSameNameOnTheSameFrequenciesIsRefusedOnlyWhenNamesMu
         if (k.refused) {
             EXPECT_EQ(result.end, CommitEnd::Refused);
             EXPECT_EQ(result.refusal.messageKey, 99013);
+            ASSERT_FALSE(Messages().empty());
+            EXPECT_NE(Messages().back(), "");  // the user reads why
             EXPECT_EQ(cp.ChannelList[4], before);
         } else {
             EXPECT_EQ(result.end, CommitEnd::Close);

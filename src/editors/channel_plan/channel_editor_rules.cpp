@@ -1,6 +1,7 @@
 // The channel editor's field rules: what the load runs and what each user action stores into the
 // working copy. While the loading flag is set, a Combo1 selection stores nothing and runs no rule.
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -287,12 +288,13 @@ void ChannelEditor::LeaveFrequencies() {
     Text1[0] = FormatFreqText(Text1[0], edit.RX_Fre, true);
     edit.RX_Fre = ParseNumber(Text1[0]).value_or(edit.RX_Fre);
     Text1[1] = FormatFreqText(Text1[1], edit.RX_Fre, true);
-    // Compared in 10 Hz steps as shown, so rounding leaves no offset between equal texts.
+    // Compared in 10 Hz steps as shown, so rounding leaves no offset between equal texts. The steps
+    // stay doubles: a receive frequency a file held far outside any band must not overflow them.
     const double tx = ParseNumber(Text1[1]).value_or(edit.RX_Fre);
-    const auto steps = [](double mhz) { return static_cast<long long>(mhz * 100000.0 + (mhz < 0 ? -0.5 : 0.5)); };
-    const long long diff = steps(tx) - steps(edit.RX_Fre);
+    const auto steps = [](double mhz) { return std::round(mhz * 100000.0); };
+    const double diff = steps(tx) - steps(edit.RX_Fre);
     edit.Dup = diff > 0 ? 1 : diff < 0 ? 2 : 0;
-    edit.Offset_Fre = (diff < 0 ? -diff : diff) / 100000.0;
+    edit.Offset_Fre = edit.Dup == 0 ? 0.0 : std::fabs(diff) / 100000.0;
     if (edit.Dup > 0) {
         Check1[7].ticked = false;
         edit.TalkAround = 0;

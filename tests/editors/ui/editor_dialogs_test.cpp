@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "core/band.h"
@@ -226,6 +227,61 @@ TEST_F(EditorDialogs, TheChannelDialogCommitsOnItsTimerAndCancelInsideItWritesNo
     EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(EditorDialogs, TheChannelDialogOpensNoPickerOverACommitOnItsTimer) {
+    Codeplug& cp = CurrentCodeplug;
+    for (const int i : {1, 2}) {
+        ChannelData& c = cp.ChannelList[static_cast<std::size_t>(i)];
+        c.Valid = 1;
+        c.ID = static_cast<int16_t>(i + 1);
+        c.Name = "Ch " + std::to_string(i + 1);
+        c.RX_Fre = RxLowLimit[0] + 10 + i;
+        c.Type = 1;
+        c.Call_ID = 3;
+    }
+    // The picker shows "Alpha" first.
+    for (const auto& [index, name] : {std::pair{0, "Alpha"}, std::pair{3, "Zulu"}}) {
+        cp.ContactList[static_cast<std::size_t>(index)].Valid = 1;
+        cp.ContactList[static_cast<std::size_t>(index)].Name = name;
+        cp.ContactList[static_cast<std::size_t>(index)].Code = 70 + index;
+    }
+    cp.ScanLists[0].valid = 1;
+    cp.ScanLists[0].name = "Scan";
+    OpenOn(ListKind::Channel, 2);
+    Frm_X_CH dialog;
+    Show(dialog);
+    auto* timer = dialog.findChild<QTimer*>("Timer_OK");
+    ASSERT_NE(timer, nullptr);
+    struct Case {
+        QPushButton* step;
+        QPushButton* opener;
+        QString title;
+    };
+    for (const Case& k : {Case{dialog.Command_Next, dialog.Command_Contact, "Channel---003"},
+                          Case{dialog.Command_Prev, dialog.Command_ScanEdit, "Channel---002"}}) {
+        SCOPED_TRACE(k.opener->objectName().toStdString());
+        bool opened = false;
+        // A dialog that did open would run the commit in its loop and be chosen in afterwards.
+        QTimer::singleShot(0, [&opened, &dialog, timer] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal == nullptr || modal == &dialog) return;
+            opened = true;
+            WAIT_TRUE(!timer->isActive());
+            if (auto* grid = modal->findChild<QTableWidget*>("MSFlexGrid1")) {
+                grid->setCurrentCell(0, 0);
+                QTest::keyClick(grid, Qt::Key_Return);
+            }
+            if (modal->isVisible()) modal->done(-1);
+        });
+        k.step->click();
+        k.opener->click();
+        EXPECT_FALSE(opened);
+        WAIT_EQ(dialog.windowTitle(), k.title);
+        EXPECT_EQ(dialog.Model().contactIndex, 3);
+    }
+    EXPECT_EQ(cp.ChannelList[1].Call_ID, 3);
+    EXPECT_EQ(cp.ChannelList[2].Call_ID, 3);
+}
+
 TEST_F(EditorDialogs, EveryTextIsThereInEveryLanguage) {
     for (const int16_t language : {1, 2, 3}) {
         SetLanguage(language);
@@ -258,7 +314,7 @@ TEST_F(EditorDialogs, EveryTextIsThereInEveryLanguage) {
             }
         }
         // The messages the editors show.
-        for (const int32_t key : {99000, 99001, 99023, 99024, 21700, 99130, 99131, 30350, 99122, 99123, 99124}) {
+        for (const int32_t key : {99000, 99001, 99013, 99023, 99024, 99113, 21700, 99130, 99131, 30350, 99122, 99123, 99124}) {
             EXPECT_NE(GetLanguageText(key), "") << language << " " << key;
         }
     }

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/codeplug.h"
@@ -82,6 +83,13 @@ void Draw(QComboBox* combo, const ChoiceBox& box, std::vector<ComboItem>& shown)
     combo->setCurrentIndex(box.index);
     combo->setEnabled(box.enabled);
     combo->setVisible(box.visible);
+}
+
+// A commit waits on Timer_OK: a dialog opened now would run it inside its own loop, and the choice
+// made there would land on the record the commit moves to, or on none.
+bool CommitPending(const QObject* dialog) {
+    const auto* timer = dialog->findChild<QTimer*>("Timer_OK");
+    return timer != nullptr && timer->isActive();
 }
 
 }  // namespace
@@ -321,6 +329,7 @@ void Frm_X_CH::ShowScanLists() {
 }
 
 void Frm_X_CH::Command_Contact_Click() {
+    if (CommitPending(this)) return;
     ContactSelNone = false;
     ContactSelName = model_.contactName;
     ContactSelId = Command_Contact->toolTip().toInt();
@@ -331,6 +340,7 @@ void Frm_X_CH::Command_Contact_Click() {
 }
 
 void Frm_X_CH::Command_ScanEdit_Click() {
+    if (CommitPending(this)) return;
     ShowChannelScanListDialog(this);
     model_.TakeScanListChoice();
     ShowScanLists();
