@@ -67,8 +67,14 @@ TEST_F(ContactEditorTest, LeavingTheIdBoxNormalisesAndClamps) {
     const struct {
         const char* typed;
         const char* shown;
-    } cases[] = {{"20000000", "16776415"}, {"16776415", "16776415"}, {"16776416", "16776415"}, {"007", "7"},
-                 {"0", "0"},               {"abc", ""},              {"12a", ""},                 {"", ""}};
+    } cases[] = {{"20000000", "16776415"},
+                 {"16776415", "16776415"},
+                 {"16776416", "16776415"},
+                 {"007", "7"},
+                 {"0", "0"},
+                 {"abc", ""},
+                 {"12a", ""},
+                 {"", ""}};
     Open(2);
     for (const auto& c : cases) {
         EXPECT_EQ(TypeId(c.typed), std::nullopt) << c.typed;
@@ -194,11 +200,10 @@ TEST_F(ContactEditorTest, ACallIdRepeatsOnlyWithinItsCallType) {
         const char* id;
         int32_t key;
     } cases[] = {
-        {kPrivate, "200", 99001},  // Alice
-        {kGroup, "100", 99001},    // Dispatch
-        {kPrivate, "100", 0},      // a private contact may share the group's ID
-        {kGroup, "200", 0},
-        {kPrivate, "0200", 99001},  // compared as numbers once the leave rule has run
+        {kPrivate, "200", 99001},                             // Alice
+        {kGroup, "100", 99001},                               // Dispatch
+        {kPrivate, "100", 0},                                 // a private contact may share the group's ID
+        {kGroup, "200", 0},       {kPrivate, "0200", 99001},  // compared as numbers once the leave rule has run
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id + std::string(" type ") + std::to_string(c.type));
@@ -308,8 +313,8 @@ TEST_F(ContactEditorTest, HiddenTextsAndRingsOutOfReachAreWrittenAsTheRulesSay) 
         int16_t shown;
         int16_t written;
     } cases[] = {
-        {kPrivate, 1, 0, 2, 1, 1}, {kPrivate, 3, 0, 2, 0, 0}, {kPrivate, 3, 1, 4, 3, 3},
-        {kPrivate, -1, 1, 4, 0, 0}, {kGroup, 3, 1, 4, 0, 0},  {kPrivate, 2, 0, 2, 0, 0},
+        {kPrivate, 1, 0, 2, 1, 1},  {kPrivate, 3, 0, 2, 0, 0}, {kPrivate, 3, 1, 4, 3, 3},
+        {kPrivate, -1, 1, 4, 0, 0}, {kGroup, 3, 1, 4, 0, 0},   {kPrivate, 2, 0, 2, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " ring " + std::to_string(c.storedRing));

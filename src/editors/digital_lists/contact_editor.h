@@ -23,8 +23,8 @@
 class ContactEditor : public WorkingCopyModel<DigiContactData, kContactCapacity> {
   public:
     static constexpr int32_t kCaptionText = 20500;
-    static constexpr int32_t kBoxLabelText = 20510;     // the label of box i is 20510 + i
-    static constexpr int32_t kChoiceLabelText = 20520;  // the ring choice's, then the call type's
+    static constexpr int32_t kBoxLabelText = 20510;      // the label of box i is 20510 + i
+    static constexpr int32_t kChoiceLabelText = 20520;   // the ring choice's, then the call type's
     static constexpr int32_t kCallTypeItemText = 20550;  // private, group, all call
     static constexpr int32_t kRingItemText = 20553;      // two items, four with the vibration accessory
     static constexpr int32_t kLastGroupContactText = 99006;

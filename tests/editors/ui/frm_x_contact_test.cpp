@@ -79,7 +79,7 @@ TEST_F(FrmXContactTest, ATakenAllCallIdIsRefusedOnLeavingTheBoxAndTheIdComesBack
     OpenOn(ListKind::Contact, 2);
     Frm_X_Contact dialog;
     Show(dialog);
-    // Enter in the ID box moves on like Tab; letters never reach it.
+    // Letters never reach the ID box; leaving it with the taken all-call ID brings back the one it had.
     Type(dialog.Text1[0], "1677x7215");
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages.back().text, "The ID is already used. Enter another ID.");

@@ -60,8 +60,9 @@ Frm_X_Contact::Frm_X_Contact(QWidget* parent)
                     }});
     // The name and the optional boxes have no key rule: Enter, the clipboard keys and any character pass.
     for (int box = ContactEditor::kNameBox; box < ContactEditor::kBoxes; ++box) {
-        SetBoxRule(Text1[box], {.maxBytes = ContactEditor::kBoxBytes[box],
-                                .changed = [this, box](const QString& text) { model_.texts[box] = text.toStdString(); }});
+        SetBoxRule(Text1[box], {.maxBytes = ContactEditor::kBoxBytes[box], .changed = [this, box](const QString& text) {
+                                    model_.texts[box] = text.toStdString();
+                                }});
     }
     connect(Combo1[kCallTypeChoice], &QComboBox::activated, this, [this](int index) {
         model_.ChooseCallType(index);
