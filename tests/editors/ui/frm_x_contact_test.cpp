@@ -87,6 +87,16 @@ TEST_F(FrmXContactTest, ATakenAllCallIdIsRefusedOnLeavingTheBoxAndTheIdComesBack
     EXPECT_TRUE(dialog.Text1[0]->isEnabled());
     EXPECT_EQ(dialog.Combo1[1]->currentIndex(), 0);
 
+    // Still in the box as OK is pressed: one message, the dialog stays open, nothing is written.
+    const Codeplug before = CurrentCodeplug;
+    dialog.Text1[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(dialog.Text1[0], "16777215");
+    dialog.CommandOK->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(dialog.Text1[0]->text(), "200");
+    EXPECT_TRUE(CurrentCodeplug == before);
+
     // Once the all-call contact is gone the ID makes this one the all-call contact.
     CurrentCodeplug.ContactList[2].Valid = 0;
     Type(dialog.Text1[0], "16777215");
@@ -97,7 +107,7 @@ TEST_F(FrmXContactTest, ATakenAllCallIdIsRefusedOnLeavingTheBoxAndTheIdComesBack
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(CurrentCodeplug.ContactList[1].Code, DigiContactData::kAllCallId);
     EXPECT_EQ(CurrentCodeplug.ContactList[1].Call_Type, 2);
-    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages.size(), 2u);
 }
 
 TEST_F(FrmXContactTest, TheLastGroupContactsRefusalFocusesTheBoxAndKeepsTheDialogOpen) {

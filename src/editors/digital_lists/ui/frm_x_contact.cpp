@@ -54,6 +54,9 @@ Frm_X_Contact::Frm_X_Contact(QWidget* parent)
                 .enter = [this] { model_.EnterIdBox(); },
                 .leave =
                     [this] {
+                        // Still in the box: OK, Previous or Next, whose commit applies the rule itself
+                        // and refuses a taken all-call ID instead of going on with the ID given back.
+                        if (Text1[ContactEditor::kIdBox]->hasFocus()) return;
                         const auto refusal = model_.LeaveIdBox();
                         ShowRecord();
                         if (refusal) Ui().ShowMessage(GetLanguageText(refusal->messageKey));
