@@ -39,6 +39,7 @@
 #include "editors/channel_plan/ui/frm_x_zone_bars.h"
 #include "editors/digital_lists/ui/frm_one_key.h"
 #include "editors/digital_lists/ui/frm_x_cb.h"
+#include "editors/digital_lists/ui/frm_x_contact.h"
 #include "editors/digital_lists/ui/frm_x_emg_code.h"
 #include "editors/digital_lists/ui/frm_x_emg_code1.h"
 #include "editors/digital_lists/ui/frm_x_gcall.h"
@@ -384,6 +385,16 @@ bool SaveRecordEditors(QWidget* owner, const QString& prefix) {
     CurListKind = ListKind::GroupCall;
     CurListRow[static_cast<std::size_t>(ListKind::GroupCall)] = 1;
     save(Frm_X_GCall(owner), "group-list");
+    // A private contact, then with every optional text and the vibration accessory.
+    on(ListKind::Contact);
+    save(Frm_X_Contact(owner), "contact");
+    const OptionBlockData options = OptionBlock;
+    for (std::size_t byte = OptionBlockData::kCityColumn; byte <= OptionBlockData::kRemarksColumn; ++byte) {
+        OptionBlock.Bytes[byte] = 1;
+    }
+    OptionBlock.Bytes[OptionBlockData::kVibration] = 1;
+    save(Frm_X_Contact(owner), "contact-all-texts");
+    OptionBlock = options;
     on(ListKind::AddressBook);
     save(Frm_X_CB(owner), "address-book");
     on(ListKind::PrefabSms);

@@ -274,6 +274,29 @@ TEST_F(EditorsFromMainWindow, TheGroupListGridOpensItsEditorAndTheOneTouchNodeIt
     EXPECT_EQ(CurrentCodeplug.RadioSet.OneKey.OneKeyList[2].Kind, 0);
 }
 
+TEST_F(EditorsFromMainWindow, TheContactGridOpensTheContactOfTheRowAndOkRedrawsIt) {
+    Open();
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "enter" : "double-click");
+        const int row = enter ? 6 : 3;
+        const QString id = enter ? "4322" : "4321";
+        Click("N5");
+        ASSERT_EQ(CurListKind, ListKind::Contact);
+        WhenModalOpens([&](QDialog* dialog) {
+            EXPECT_EQ(dialog->objectName(), "Frm_X_Contact");
+            EXPECT_EQ(dialog->windowTitle(), QString("Digital Contact---%1").arg(row));
+            Replace(dialog, "Text1_0", id);
+            Replace(dialog, "Text1_1", "Team " + id);
+            dialog->findChild<QPushButton*>("CommandOK")->click();
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        });
+        OpenRow(ListKind::Contact, row, enter);
+        EXPECT_EQ(Cell(ListKind::Contact, row, 1).trimmed(), id);
+        EXPECT_EQ(Cell(ListKind::Contact, row, 3), "Team " + id);
+        EXPECT_EQ(Cell(ListKind::Contact, row, 5), "Group Call");
+    }
+}
+
 TEST_F(EditorsFromMainWindow, TheRepeaterOffsetEditorIsRegisteredForItsKind) {
     CurrentCodeplug.RepeaterOffsetList[9] = 0.6;
     CurListKind = ListKind::RepeaterOffset;

@@ -2,6 +2,7 @@
 
 #include "editors/digital_lists/ui/frm_one_key.h"
 #include "editors/digital_lists/ui/frm_x_cb.h"
+#include "editors/digital_lists/ui/frm_x_contact.h"
 #include "editors/digital_lists/ui/frm_x_emg_code.h"
 #include "editors/digital_lists/ui/frm_x_emg_code1.h"
 #include "editors/digital_lists/ui/frm_x_gcall.h"
@@ -20,6 +21,7 @@ void RegisterDigitalListEditors() {
     SetGridEditor(ListKind::EncryptCode,
                   [](QWidget* owner) { ShowRecordEditor<Frm_X_EMG_Code>(ListKind::EncryptCode, owner); });
     SetGridEditor(ListKind::AesKey, [](QWidget* owner) { ShowRecordEditor<Frm_X_EMG_Code1>(ListKind::AesKey, owner); });
+    SetGridEditor(ListKind::Contact, [](QWidget* owner) { ShowRecordEditor<Frm_X_Contact>(ListKind::Contact, owner); });
     SetGridEditor(ListKind::GroupCall,
                   [](QWidget* owner) { ShowRecordEditor<Frm_X_GCall>(ListKind::GroupCall, owner); });
     // No tree node shows the address book or the message lists: these open only when asked for.
