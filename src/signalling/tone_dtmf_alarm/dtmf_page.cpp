@@ -94,43 +94,33 @@ std::string ComposeSpecialCall(std::string_view callee, char separator, std::str
 }
 
 DtmfPageModel::DtmfPageModel(Codeplug& cp) : cp_(cp) {
-    DTMFData& dtmf = cp.RadioSet.DTMF;
-    if (!InRange(dtmf.DTMFSpeed, 0, kDtmfSpeeds - 1)) dtmf.DTMFSpeed = 0;
-    speed = dtmf.DTMFSpeed;
+    // Out-of-range values are brought into range in the page's state only: Save writes every one of
+    // them, and Cancel leaves the record as it was.
+    const DTMFData& dtmf = cp.RadioSet.DTMF;
+    speed = InRange(dtmf.DTMFSpeed, 0, kDtmfSpeeds - 1) ? dtmf.DTMFSpeed : 0;
 
     // Only digits count as an own ID: anything else (" 12", "1E2") would fail every later write.
     const std::string stored = dtmf.DTMFID.text();
     ownId = IsDigits(stored) ? PadWithZeros(stored, kOwnIdLength) : std::string();
-    dtmf.DTMFID = ownId.size() < kOwnIdLength ? ownId + '\0' : ownId;
 
-    if (!InRange(dtmf.InterCode, 10, 15)) dtmf.InterCode = 14;
-    separator = dtmf.InterCode;
+    separator = InRange(dtmf.InterCode, 10, 15) ? dtmf.InterCode : int16_t{14};
     // Off (255, as radios store it) stays off, and so does anything outside the digits.
-    if (!InRange(dtmf.GroupCode, 10, 15)) dtmf.GroupCode = kGroupOff;
-    group = dtmf.GroupCode == kGroupOff ? 0 : dtmf.GroupCode - 9;
+    group = InRange(dtmf.GroupCode, 10, 15) ? dtmf.GroupCode - 9 : 0;
 
-    for (std::size_t box = 0; box < kDtmfCodeBoxes; ++box) codes[box] = ShownCode(CodeOf(dtmf, box));
+    for (std::size_t box = 0; box < kDtmfCodeBoxes; ++box) codes[box] = ShownCode(CodeOf(cp.RadioSet.DTMF, box));
 
-    if (!InRange(dtmf.UncodeAck, 0, 2)) dtmf.UncodeAck = 0;
-    decodeAck = dtmf.UncodeAck;
-    if (!InRange(dtmf.EncodeDelay, 0, kDtmfTimeEntries - 1)) dtmf.EncodeDelay = 0;
-    firstDelay = dtmf.EncodeDelay;
+    decodeAck = InRange(dtmf.UncodeAck, 0, 2) ? dtmf.UncodeAck : 0;
+    firstDelay = InRange(dtmf.EncodeDelay, 0, kDtmfTimeEntries - 1) ? dtmf.EncodeDelay : 0;
     preDelay = InRange(dtmf.DTMF_TM, 1, kDtmfDelayEntries) ? dtmf.DTMF_TM - 1 : 0;
 
     // The pause list holds at most the pauses of the longest reset time before the reset time is shown.
-    if (dtmf.DTMF_LOCKOUTTM >= kFirstPause) {
-        pause = dtmf.DTMF_LOCKOUTTM <= (kDtmfTimeEntries - 1) / 10 ? dtmf.DTMF_LOCKOUTTM : 0;
-    } else {
-        pause = 0;
-        dtmf.DTMF_LOCKOUTTM = 0;
-    }
+    const bool pauseListed = dtmf.DTMF_LOCKOUTTM >= kFirstPause && dtmf.DTMF_LOCKOUTTM <= (kDtmfTimeEntries - 1) / 10;
+    pause = pauseListed ? dtmf.DTMF_LOCKOUTTM : 0;
     ChooseResetTime(InRange(dtmf.DTMF_DECTM, 0, kDtmfTimeEntries - 1) ? dtmf.DTMF_DECTM : 0);
 
     postDelay = InRange(dtmf.DTMF_ENDTM, 1, kDtmfDelayEntries) ? dtmf.DTMF_ENDTM - 1 : 0;
     dCode = InRange(dtmf.D_Code, 0, kDtmfDCodeEntries - 1) ? dtmf.D_Code : 0;
-    if (!InRange(dtmf.DTMF_Beep, 0, 1)) dtmf.DTMF_Beep = 0;
     sideTone = dtmf.DTMF_Beep == 1;
-    if (!InRange(dtmf.PTTID, 0, 1)) dtmf.PTTID = 0;
     pttId = dtmf.PTTID == 1;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The DTMF page without a window. It edits the codeplug's DTMF settings in place: the load brings
-// values out of range into range in the record itself (they stay after Cancel), the controls' state
-// lives here, and only Save writes it back.
+// The DTMF page without a window. The load reads the codeplug's DTMF settings into the controls'
+// state, values out of range brought into range there; only Save writes the record, so Cancel leaves
+// it byte for byte as it was.
 
 #include <array>
 #include <cstddef>
@@ -48,7 +48,7 @@ std::string ComposeSpecialCall(std::string_view callee, char separator, std::str
 
 class DtmfPageModel {
   public:
-    // Corrects the record and reads it into the page's state.
+    // Reads the record into the page's state; the record is not changed.
     explicit DtmfPageModel(Codeplug& cp);
 
     // The state the controls show.

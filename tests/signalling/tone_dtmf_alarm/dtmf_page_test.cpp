@@ -25,11 +25,11 @@ class DtmfPage : public ::testing::Test {
     std::unique_ptr<Codeplug> cp = std::make_unique<Codeplug>();
 };
 
-TEST_F(DtmfPage, TheLoadCorrectsTheRecordItselfAndOkStoresTheControls) {
+TEST_F(DtmfPage, TheLoadCorrectsOnlyThePageAndOkStoresTheCorrections) {
     struct Case {
         int16_t groupCode;
         int shownGroup;
-        int16_t loadedGroup;  // in the record after the load (and after Cancel)
+        int16_t storedGroup;  // in the record after OK
     };
     for (const Case& c : {Case{255, 0, 255}, Case{3, 0, 255}, Case{9, 0, 255}, Case{10, 1, 10}, Case{15, 6, 15}}) {
         ResetDtmfSettings(*cp);
@@ -37,22 +37,37 @@ TEST_F(DtmfPage, TheLoadCorrectsTheRecordItselfAndOkStoresTheControls) {
         Dtmf().PTTID = 10;
         Dtmf().GroupCode = c.groupCode;
         Dtmf().UncodeAck = 3;
+        Dtmf().EncodeDelay = 300;
         Dtmf().DTMF_Beep = -1;
         Dtmf().InterCode = 2;
-        Dtmf().DTMF_TM = 0;  // not a listed delay: shown as the first, kept until OK
+        Dtmf().DTMF_TM = 0;  // not a listed delay: shown as the first
+        Dtmf().DTMF_LOCKOUTTM = 3;
+        Dtmf().DTMFID = "7";
+        const DTMFData before = Dtmf();
         DtmfPageModel model(*cp);
+        // Looking at the page, and so Cancel, leaves the record as it was.
+        EXPECT_EQ(Dtmf(), before) << c.groupCode;
+        EXPECT_EQ(model.speed, 0);
+        EXPECT_FALSE(model.pttId);
+        EXPECT_EQ(model.group, c.shownGroup) << c.groupCode;
+        EXPECT_EQ(model.decodeAck, 0);
+        EXPECT_EQ(model.firstDelay, 0);
+        EXPECT_FALSE(model.sideTone);
+        EXPECT_EQ(model.separator, 14);
+        EXPECT_EQ(model.preDelay, 0);
+        EXPECT_EQ(model.pause, 0);
+        EXPECT_EQ(model.ownId, "700");
+        model.Save();
         EXPECT_EQ(Dtmf().DTMFSpeed, 0);
         EXPECT_EQ(Dtmf().PTTID, 0);
-        EXPECT_EQ(Dtmf().GroupCode, c.loadedGroup) << c.groupCode;
-        EXPECT_EQ(model.group, c.shownGroup) << c.groupCode;
+        EXPECT_EQ(Dtmf().GroupCode, c.storedGroup) << c.groupCode;
         EXPECT_EQ(Dtmf().UncodeAck, 0);
+        EXPECT_EQ(Dtmf().EncodeDelay, 0);
         EXPECT_EQ(Dtmf().DTMF_Beep, 0);
         EXPECT_EQ(Dtmf().InterCode, 14);
-        EXPECT_EQ(Dtmf().DTMF_TM, 0);
-        EXPECT_EQ(model.preDelay, 0);
-        model.Save();
-        EXPECT_EQ(Dtmf().GroupCode, c.loadedGroup) << c.groupCode;
         EXPECT_EQ(Dtmf().DTMF_TM, 1);
+        EXPECT_EQ(Dtmf().DTMF_LOCKOUTTM, 0);
+        EXPECT_EQ(Dtmf().DTMFID.text(), "700");
     }
 }
 
@@ -66,7 +81,7 @@ TEST_F(DtmfPage, OwnIdOnLoad) {
         Dtmf().DTMFID = c.stored;
         DtmfPageModel model(*cp);
         EXPECT_EQ(model.ownId, c.shown) << c.stored;
-        EXPECT_EQ(Dtmf().DTMFID.text(), c.shown) << c.stored;
+        EXPECT_EQ(Dtmf().DTMFID.text(), c.stored) << c.stored;  // only OK writes
         model.Save();
         EXPECT_EQ(Dtmf().DTMFID.text(), c.shown.empty() ? "000" : c.shown) << c.stored;
     }

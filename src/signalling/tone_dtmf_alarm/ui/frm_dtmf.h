@@ -1,8 +1,8 @@
 #pragma once
 
-// The DTMF page: codes, timing and own ID of the codeplug's DTMF settings, edited in place (the
-// load's corrections stay), saved on the first tick of a 50 ms timer after OK; Cancel or closing
-// before that tick saves nothing.
+// The DTMF page: codes, timing and own ID of the codeplug's DTMF settings, saved on the first tick
+// of a 50 ms timer after OK; Cancel or closing before that tick leaves the record as it was, the
+// load's corrections included.
 
 #include <array>
 #include <cstdint>

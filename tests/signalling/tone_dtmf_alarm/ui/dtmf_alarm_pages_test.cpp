@@ -33,7 +33,7 @@ class DtmfAlarmPages : public MainWindowTest {
         SetCode(Dtmf().DTMFCodes[1], "2", 1);
         Dtmf().DTMFID = "120";
         Dtmf().InterCode = 14;  // "*"
-        Dtmf().PTTID = 0;  // the reset value 10 is out of range and the load would correct it
+        Dtmf().PTTID = 0;  // the reset value 10 is out of range: OK would store 0
     }
     void TearDown() override {
         OptionBlock = {};
