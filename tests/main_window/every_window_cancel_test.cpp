@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/app_windows.h"
+#include "codeplug_file/rdt_format.h"
+#include "codeplug_file/rdt_reader.h"
 #include "codeplug_file/rdt_writer.h"
 #include "main_window/grid/grid_frames.h"
 #include "main_window/main_tree.h"
@@ -211,6 +213,21 @@ TEST_F(EveryWindowCancel, OnASmallCodeplug) {
 
 TEST_F(EveryWindowCancel, OnFullLists) {
     FillCodeplug(CurrentCodeplug);
+    CheckEveryWindow();
+}
+
+// Settings as a file may hold them: every byte of the settings record after its header arbitrary.
+TEST_F(EveryWindowCancel, OnArbitrarySettings) {
+    FillCodeplug(CurrentCodeplug);
+    std::optional<std::vector<uint8_t>> file = BuildRdtFile(CurrentCodeplug, kRdtTagEnglish, false);
+    ASSERT_TRUE(file.has_value());
+    constexpr std::size_t kHeader = 20;  // model, settings version and band code
+    uint32_t seed = 12345;
+    for (std::size_t i = kRdtSettingsOffset + kHeader; i < kRdtCountsOffset; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        (*file)[i] = static_cast<uint8_t>(seed >> 16);
+    }
+    ASSERT_EQ(ReadRdtCodeplug(*file, CurrentCodeplug, true, false).status, RdtReadStatus::Ok);
     CheckEveryWindow();
 }
 
