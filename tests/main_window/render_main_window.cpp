@@ -298,11 +298,14 @@ bool SaveRadioRead(frmMain& window) {
     QTimer watch;
     watch.setInterval(10);
     int boxes = 0;
-    QObject::connect(&watch, &QTimer::timeout, [&boxes, &doneSaved] {
+    bool askedToSave = false;
+    QObject::connect(&watch, &QTimer::timeout, [&boxes, &doneSaved, &askedToSave] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
-        // The pages drawn before may have left the sample data changed: keep it unsaved.
+        // Drawing a window never changes the data, so a question whether to save them is a fault: it
+        // is answered No (a real file dialog would wait for a user) and the drawing fails.
         if (box->button(QMessageBox::Cancel) != nullptr && box->button(QMessageBox::No) != nullptr) {
+            askedToSave = true;
             box->button(QMessageBox::No)->click();
             return;
         }
@@ -322,7 +325,8 @@ bool SaveRadioRead(frmMain& window) {
     qApp->removeEventFilter(&shown);
     CommPort.clear();
     if (!progressSaved) std::printf("FAILED the progress window was not caught part-way\n");
-    return progressSaved && doneSaved;
+    if (askedToSave) std::printf("FAILED the read asked whether to save changes the drawn windows made\n");
+    return progressSaved && doneSaved && !askedToSave;
 }
 
 // The record editors, each on its list's second record, in the current language.

@@ -37,6 +37,7 @@ TEST_F(DtmfPage, TheLoadCorrectsWhatItShowsOnlyAndOkStoresTheControls) {
         Dtmf().PTTID = 10;
         Dtmf().GroupCode = c.groupCode;
         Dtmf().UncodeAck = 3;
+        Dtmf().EncodeDelay = 300;
         Dtmf().DTMF_Beep = -1;
         Dtmf().InterCode = 2;
         Dtmf().DTMF_TM = 0;  // not a listed delay: shown as the first
@@ -50,6 +51,7 @@ TEST_F(DtmfPage, TheLoadCorrectsWhatItShowsOnlyAndOkStoresTheControls) {
         EXPECT_FALSE(model.pttId);
         EXPECT_EQ(model.group, c.shownGroup) << c.groupCode;
         EXPECT_EQ(model.decodeAck, 0);
+        EXPECT_EQ(model.firstDelay, 0);
         EXPECT_FALSE(model.sideTone);
         EXPECT_EQ(model.separator, 14);
         EXPECT_EQ(model.preDelay, 0);
@@ -60,6 +62,7 @@ TEST_F(DtmfPage, TheLoadCorrectsWhatItShowsOnlyAndOkStoresTheControls) {
         EXPECT_EQ(Dtmf().PTTID, 0);
         EXPECT_EQ(Dtmf().GroupCode, c.storedGroup) << c.groupCode;
         EXPECT_EQ(Dtmf().UncodeAck, 0);
+        EXPECT_EQ(Dtmf().EncodeDelay, 0);
         EXPECT_EQ(Dtmf().DTMF_Beep, 0);
         EXPECT_EQ(Dtmf().InterCode, 14);
         EXPECT_EQ(Dtmf().DTMF_TM, 1);
