@@ -8,6 +8,7 @@
 #include "core/unicode.h"
 #include "list_io/list_file_writer.h"
 #include "list_io/list_kind_table.h"
+#include "list_io/list_texts.h"
 #include "platform/codepage.h"
 
 std::vector<ListSetEntry> ListSetTable;
@@ -102,6 +103,7 @@ void BuildListSetTable() {
 }
 
 ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& indexFile, const SinkOpener& open) {
+    const ListTextScope texts(ListTextCheck::Once);  // one state of the language file for every file
     ListExportReport report;
     const std::filesystem::path folder = indexFile.parent_path();
 
