@@ -4,7 +4,7 @@
 // adoption included) over the wire time of the bytes exchanged; "peak_rss_mib_above_start" is how
 // far the process's peak resident memory rose above its level before the first transfer. The same
 // transfers with the emulator unpaced give "us_per_exchange": what one command and its reply cost
-// beside the line (the program, the pseudo-terminal and the emulator together). In every run a
+// beside the line (the program, the pseudo-terminal and the emulator together). In the paced runs a
 // minimal client replays each transfer's frames right after it; "client_ratio" is the program's time
 // over the client's.
 #include <benchmark/benchmark.h>
@@ -120,7 +120,7 @@ void RunTransfer(benchmark::State& state, Transfer transfer, bool paced) {
         int64_t bytes = 0;
         const auto log = radio.Log();
         for (const auto& frame : log) bytes += static_cast<int64_t>(frame.frame.size() + frame.reply.size());
-        {
+        if (paced) {
             state.PauseTiming();
             const auto client = ReplayFrames(radio.devicePath(), log);
             replayed = client.has_value() && replayed;
@@ -142,10 +142,10 @@ void RunTransfer(benchmark::State& state, Transfer transfer, bool paced) {
     state.counters["wire_ms"] = benchmark::Counter(wireSeconds * 1000, benchmark::Counter::kAvgIterations);
     if (paced) {
         state.counters["ratio"] = wireSeconds > 0 ? seconds / wireSeconds : 0;
+        state.counters["client_ratio"] = clientSeconds > 0 ? seconds / clientSeconds : 0;
     } else {
         state.counters["us_per_exchange"] = exchanges > 0 ? seconds * 1e6 / static_cast<double>(exchanges) : 0;
     }
-    state.counters["client_ratio"] = clientSeconds > 0 ? seconds / clientSeconds : 0;
     state.counters["peak_rss_mib_above_start"] = PeakRssMib() - kRssAtStart;
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string_view>
 
+#include "core/language.h"
 #include "core/unicode.h"
 #include "list_io/list_file_writer.h"
 #include "list_io/list_kind_table.h"
@@ -91,6 +92,7 @@ std::string MakeListFileName(std::string_view caption, PortListKind kind) {
 }
 
 void BuildListSetTable() {
+    const LanguageTextScope texts;  // one look at the language file for every caption
     std::vector<ListSetEntry> table;
     std::vector<std::string> taken;
     for (int value = 0; value < kPortListKindCount; ++value) {
