@@ -31,12 +31,14 @@ void ImportAgainstExport(benchmark::State& state, int percent) {
 
     double exportSeconds = 0;
     double importSeconds = 0;
+    bool imported = true;
     for (auto _ : state) {
         const auto exportStart = Clock::now();
         BuildListSetTable();
         benchmark::DoNotOptimize(ExportListSet(*source, index).ok());
         const auto importStart = Clock::now();
-        benchmark::DoNotOptimize(RunListSetImport(index, {}, *target));
+        // A failed import (no language files beside the program, say) is quick and would pass for fast.
+        imported = RunListSetImport(index, {}, *target) && imported;
         const auto importEnd = Clock::now();
 
         exportSeconds += Seconds(exportStart, importStart);
@@ -44,6 +46,7 @@ void ImportAgainstExport(benchmark::State& state, int percent) {
         state.SetIterationTime(Seconds(importStart, importEnd));
     }
     fs::remove_all(index.parent_path());
+    if (!imported) state.SkipWithError("an import failed");
     OptionBlock = {};
     state.counters["export_ms"] = benchmark::Counter(exportSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = exportSeconds > 0 ? importSeconds / exportSeconds : 0;

@@ -4,7 +4,9 @@
 // adoption included) over the wire time of the bytes exchanged; "peak_rss_mib_above_start" is how
 // far the process's peak resident memory rose above its level before the first transfer. The same
 // transfers with the emulator unpaced give "us_per_exchange": what one command and its reply cost
-// beside the line (the program, the pseudo-terminal and the emulator together).
+// beside the line (the program, the pseudo-terminal and the emulator together). In the paced runs a
+// minimal client replays each transfer's frames right after it; "client_ratio" is the program's time
+// over the client's.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -24,6 +26,7 @@
 #include "link/comm_session.h"
 #include "link/time_check.h"
 #include "link/transfer.h"
+#include "minimal_client.h"
 #include "support/immediate_progress.h"
 #include "support/radio_emulator.h"
 #include "support/sample_codeplug.h"
@@ -97,6 +100,8 @@ void RunTransfer(benchmark::State& state, Transfer transfer, bool paced) {
     radio.SetLineSpeedPacing(paced);
 
     double seconds = 0;
+    double clientSeconds = 0;
+    bool replayed = true;
     double wireSeconds = 0;
     int64_t exchanges = 0;
     for (auto _ : state) {
@@ -115,6 +120,13 @@ void RunTransfer(benchmark::State& state, Transfer transfer, bool paced) {
         int64_t bytes = 0;
         const auto log = radio.Log();
         for (const auto& frame : log) bytes += static_cast<int64_t>(frame.frame.size() + frame.reply.size());
+        if (paced) {
+            state.PauseTiming();
+            const auto client = ReplayFrames(radio.devicePath(), log);
+            replayed = client.has_value() && replayed;
+            clientSeconds += client.value_or(0);
+            state.ResumeTiming();
+        }
         seconds += taken;
         wireSeconds += static_cast<double>(bytes) * kBitsPerByte / kBaud;
         exchanges += static_cast<int64_t>(log.size());
@@ -124,11 +136,13 @@ void RunTransfer(benchmark::State& state, Transfer transfer, bool paced) {
     SetUiHost(nullptr);
 
     if (!allDone || ui.questions != 0) state.SkipWithError("a transfer failed");
+    if (!replayed) state.SkipWithError("the minimal client's replay failed");
     state.counters["exchanges"] =
         benchmark::Counter(static_cast<double>(exchanges), benchmark::Counter::kAvgIterations);
     state.counters["wire_ms"] = benchmark::Counter(wireSeconds * 1000, benchmark::Counter::kAvgIterations);
     if (paced) {
         state.counters["ratio"] = wireSeconds > 0 ? seconds / wireSeconds : 0;
+        state.counters["client_ratio"] = clientSeconds > 0 ? seconds / clientSeconds : 0;
     } else {
         state.counters["us_per_exchange"] = exchanges > 0 ? seconds * 1e6 / static_cast<double>(exchanges) : 0;
     }

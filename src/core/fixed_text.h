@@ -35,8 +35,11 @@ public:
         for (std::size_t i = 0; i < N; ++i) chars_[i] = i < units.size() ? units[i] : u' ';
     }
 
-    // The text as readers see it: CutNullStr of the whole field.
-    std::string text() const { return CutNullStr(raw()); }
+    // The text as readers see it: CutNullStr of the whole field. Blanks and NULs are single units in
+    // both forms, so the field is cut first and only the kept part converted.
+    std::string text() const { return Utf16ToUtf8(textUnits()); }
+    // Whether text() == utf8; look-ups compare many names without building each one.
+    bool textEquals(std::string_view utf8) const { return Utf16MatchesUtf8(textUnits(), utf8); }
 
     // All N characters, blanks and NULs included.
     std::string raw() const { return Utf16ToUtf8(std::u16string_view(chars_.data(), N)); }
@@ -47,5 +50,11 @@ public:
     bool operator==(const FixedText&) const = default;
 
 private:
+    std::u16string_view textUnits() const {
+        std::u16string_view units(chars_.data(), N);
+        units = units.substr(0, units.find_last_not_of(u' ') + 1);  // npos + 1: all blanks
+        return units.substr(0, units.find(u'\0'));
+    }
+
     std::array<char16_t, N> chars_{};
 };

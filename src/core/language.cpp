@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -31,6 +34,9 @@ std::string TextIn(const ProfileFile& file, std::string_view key, std::string_vi
 struct HeldFile {
     std::string langPath;             // LangPath it was read for; another one is read afresh
     const ProfileFile* file = nullptr;  // LanguageFile()'s parsed form, untouched while a scope is open
+    // Numeric keys already looked up, by section: a list export asks for the same few cell texts
+    // thousands of times.
+    std::vector<std::pair<std::string, std::unordered_map<int32_t, std::string>>> texts;
 };
 
 int openScopes = 0;
@@ -50,7 +56,25 @@ LanguageTextScope::~LanguageTextScope() {
 }
 
 std::string GetLanguageText(int32_t key, std::string_view section) {
-    return GetLanguageText(std::to_string(key), section);
+    if (openScopes == 0) return GetLanguageText(std::to_string(key), section);
+    HeldFile& held = Held();
+    const auto sectionTexts = [&] {
+        return std::find_if(held.texts.begin(), held.texts.end(), [&](const auto& s) { return s.first == section; });
+    };
+    if (held.file != nullptr && held.langPath == LangPath) {
+        const auto texts = sectionTexts();
+        if (texts != held.texts.end()) {
+            const auto found = texts->second.find(key);
+            if (found != texts->second.end()) return found->second;
+        }
+    }
+    std::string text = GetLanguageText(std::to_string(key), section);  // holds the file as it is now
+    if (held.file != nullptr) {
+        auto texts = sectionTexts();
+        if (texts == held.texts.end()) texts = held.texts.insert(held.texts.end(), {std::string(section), {}});
+        texts->second.emplace(key, text);
+    }
+    return text;
 }
 
 std::string GetLanguageText(std::string_view key, std::string_view section) {
@@ -59,8 +83,8 @@ std::string GetLanguageText(std::string_view key, std::string_view section) {
         HeldFile& held = Held();
         if (held.file == nullptr || held.langPath != LangPath) {
             held = {};
-            const ProfileFile& file = LanguageFile().Get(LanguageFilePath());
-            held = {LangPath, &file};
+            held.file = &LanguageFile().Get(LanguageFilePath());
+            held.langPath = LangPath;
         }
         return TextIn(*held.file, key, section);
     } catch (...) {

@@ -45,24 +45,6 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
     return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
@@ -81,21 +63,64 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+// The code point at utf16[i], advancing i past it; an unpaired surrogate gives U+FFFD.
+char32_t NextCodePoint(std::u16string_view utf16, std::size_t& i) {
+    const char16_t u = utf16[i++];
+    if (u < 0xD800 || u > 0xDFFF) return u;
+    if (u <= 0xDBFF && i < utf16.size() && utf16[i] >= 0xDC00 && utf16[i] <= 0xDFFF) {
+        return 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (utf16[i++] - 0xDC00);
+    }
+    return kReplacement;
+}
+
+// Writes the UTF-8 form of a code point and gives its length (1 to 4).
+std::size_t EncodeUtf8(char32_t cp, char* out) {
+    if (cp < 0x80) {
+        out[0] = static_cast<char>(cp);
+        return 1;
+    }
+    if (cp < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (cp >> 6));
+        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (cp >> 12));
+        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (cp >> 18));
+    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+}  // namespace
+
 std::string Utf16ToUtf8(std::u16string_view utf16) {
-    std::string out;
-    out.reserve(utf16.size());
-    for (std::size_t i = 0; i < utf16.size(); ++i) {
-        const char16_t u = utf16[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
-            ++i;
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
-            AppendUtf8(out, kReplacement);
-        } else {
-            AppendUtf8(out, u);
+    // No unit takes more than three bytes (a surrogate pair takes four for two units).
+    std::string out(utf16.size() * 3, '\0');
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < utf16.size();) length += EncodeUtf8(NextCodePoint(utf16, i), out.data() + length);
+    out.resize(length);
+    return out;
+}
+
+bool Utf16MatchesUtf8(std::u16string_view utf16, std::string_view utf8) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < utf16.size();) {
+        char bytes[4];
+        const std::size_t length = EncodeUtf8(NextCodePoint(utf16, i), bytes);
+        if (utf8.size() - at < length) return false;
+        for (std::size_t k = 0; k < length; ++k) {
+            if (utf8[at++] != bytes[k]) return false;
         }
     }
-    return out;
+    return at == utf8.size();
 }
 
 std::vector<std::string_view> SplitUtf8Characters(std::string_view text) {

@@ -15,7 +15,7 @@ template <class List, class NameOf>
 bool IsFreeIn(const List& list, const std::string& name, int32_t ownIndex, NameOf nameOf) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (static_cast<int32_t>(i) == ownIndex || !IsPresent(list[i])) continue;
-        if (nameOf(list[i]).text() == name) return false;
+        if (nameOf(list[i]).textEquals(name)) return false;
     }
     return true;
 }

@@ -15,7 +15,7 @@ namespace {
 
 // Writes the lines into the sink; the result's status stays Failed unless the file is complete.
 void WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFileResult& result) {
-    const ListTextScope texts;
+    const ListTextScope texts(ListTextCheck::Once);
     ListFileWriter writer(sink);
     writer.WriteLine(GetListHeaderLine(kind));
     const int32_t capacity = GetListCapacity(kind);

@@ -8,15 +8,16 @@ void ListLineBuilder::Add(std::string_view value) {
     if (!first_) line_ += ',';
     first_ = false;
     line_ += '"';
-    for (const char c : value) {
-        if (c == '"') {
-            line_ += "\"\"";
-        } else if (c == '\r' || c == '\n') {
-            line_ += ' ';
-        } else {
-            line_ += c;
-        }
+    // Plain runs are copied whole; only quotes and line breaks are rewritten.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c != '"' && c != '\r' && c != '\n') continue;
+        line_.append(value.data() + run, i - run);
+        line_.append(c == '"' ? "\"\"" : " ");
+        run = i + 1;
     }
+    line_.append(value.data() + run, value.size() - run);
     line_ += '"';
 }
 

@@ -94,7 +94,7 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
 }  // namespace
 
 bool RunListImport(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current) {
-    const ListTextScope texts;
+    const ListTextScope texts(ListTextCheck::Once);
     ImportConflictState state;
     try {
         return Import(files, showLog, current, state);

@@ -9,6 +9,7 @@
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
 #include "list_io/list_kind_table.h"
+#include "list_io/list_merge_index.h"
 #include "list_io/list_merge_lookups.h"
 #include "list_io/list_texts.h"
 #include "list_io/one_touch_list_columns.h"
@@ -199,13 +200,13 @@ void ResolveScanSlots(const StagedLists& staged, std::size_t i, Codeplug& cp, Me
 }
 
 // A channel's contact by name (and number), reporting a name that matches none.
-int32_t ResolveContact(const StagedLists& staged, std::size_t i, const Codeplug& cp, bool sameName,
-                       MergeReport& report) {
+int32_t ResolveContact(const StagedLists& staged, std::size_t i, const Codeplug& cp, MergeLookups& lookups,
+                       bool sameName, MergeReport& report) {
     const std::string name = CutNullStr(staged.StagedChContactName[i]);
     const int32_t number = sameName ? staged.StagedChContactNo[i] : -1;
-    const int32_t exact = FindContactByName(cp, name, -1, false, number);
+    const int32_t exact = lookups.Contact(name, -1, false, number);
     if (exact >= 0) return exact;
-    const int32_t contact = FindContactByName(cp, name, 0, true, number);
+    const int32_t contact = lookups.Contact(name, 0, true, number);
     if (!name.empty()) {
         const bool used = FindPresentRecord(cp.ContactList, contact) != nullptr;
         report.Fallback(staged, K::Channel, i, kChContactColumn, NoneNamed("contact", name),
@@ -225,9 +226,9 @@ int ResolveRadioId(const StagedLists& staged, std::size_t i, const Codeplug& cp,
     return radioId;
 }
 
-int ResolveGroupList(const StagedLists& staged, std::size_t i, const Codeplug& cp, MergeReport& report) {
+int ResolveGroupList(const StagedLists& staged, std::size_t i, MergeLookups& lookups, MergeReport& report) {
     const std::string name = CutNullStr(staged.StagedChGroupName[i]);
-    const int group = FindGCallByName(cp, name, 0);
+    const int group = lookups.GroupList(name, 0);
     if (!name.empty() && group == 0) {
         report.Fallback(staged, K::Channel, i, kChGroupColumn, NoneNamed("group list", name), "none is used");
     }
@@ -246,14 +247,14 @@ int16_t ResolveAlarmChannel(const Codeplug& cp, const std::string& name, std::op
     return static_cast<int16_t>(channel);
 }
 
-void ResolveChannels(const StagedLists& staged, Codeplug& cp, bool sameName, const SavedRefs& saved,
-                     MergeReport& report) {
+void ResolveChannels(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, bool sameName,
+                     const SavedRefs& saved, MergeReport& report) {
     const bool imported = staged.ListImported[At(K::Channel)];
     for (std::size_t i = 0; i < cp.ChannelList.size(); ++i) {
         if (!IsPresent(cp.ChannelList[i])) continue;
-        const int32_t contact = ResolveContact(staged, i, cp, sameName, report);
+        const int32_t contact = ResolveContact(staged, i, cp, lookups, sameName, report);
         const int radioId = ResolveRadioId(staged, i, cp, report);
-        const int group = ResolveGroupList(staged, i, cp, report);
+        const int group = ResolveGroupList(staged, i, lookups, report);
         ChannelData& channel = cp.ChannelList[i];
         channel.Call_ID = contact;
         channel.Own_ID = static_cast<int16_t>(radioId);
@@ -269,7 +270,8 @@ void ResolveChannels(const StagedLists& staged, Codeplug& cp, bool sameName, con
                             ChannelType::Digital, "digital alarm channel", report);
 }
 
-void ResolveZones(const StagedLists& staged, Codeplug& cp, bool sameName, const SavedRefs& saved, MergeReport& report) {
+void ResolveZones(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, bool sameName, const SavedRefs& saved,
+                  MergeReport& report) {
     for (std::size_t z = 0; z < cp.ZoneList.size(); ++z) {
         if (!IsPresent(cp.ZoneList[z])) continue;
         const ZoneChannelRefs& refs = staged.StagedZoneRefs[z];
@@ -279,8 +281,8 @@ void ResolveZones(const StagedLists& staged, Codeplug& cp, bool sameName, const 
         for (std::size_t k = 0; k < refs.memberNames.size(); ++k) {
             if (!Usable(refs.memberNames[k], sameName, refs.memberRx[k], refs.memberTx[k])) continue;
             const int channel = sameName
-                                    ? FindChannelByNameFreq(cp, refs.memberNames[k], refs.memberRx[k], refs.memberTx[k])
-                                    : FindChannelByName(cp, refs.memberNames[k]);
+                                    ? lookups.ChannelWithFreqs(refs.memberNames[k], refs.memberRx[k], refs.memberTx[k])
+                                    : lookups.Channel(refs.memberNames[k]);
             if (channel >= 0) {
                 members[found++] = static_cast<int16_t>(channel);
             } else {
@@ -344,7 +346,8 @@ void ReportPriority(const StagedLists& staged, std::size_t s, std::size_t p, con
                     UsedInstead("channel", choices.Of(cp, choice), used));
 }
 
-void ResolveScanLists(const StagedLists& staged, Codeplug& cp, bool sameName, MergeReport& report) {
+void ResolveScanLists(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, bool sameName,
+                      MergeReport& report) {
     const ChoiceTexts choices(cp);
     for (std::size_t s = 0; s < cp.ScanLists.size(); ++s) {
         if (!IsPresent(cp.ScanLists[s])) continue;
@@ -357,11 +360,11 @@ void ResolveScanLists(const StagedLists& staged, Codeplug& cp, bool sameName, Me
         for (std::size_t k = 0; k < refs.memberNames.size(); ++k) {
             if (!Usable(refs.memberNames[k], sameName, refs.memberRx[k], refs.memberTx[k])) continue;
             const auto member =
-                FindScanMember(cp, refs.memberNames[k], FreqsWhen(sameName, refs.memberRx[k], refs.memberTx[k]));
+                lookups.ScanMember(refs.memberNames[k], FreqsWhen(sameName, refs.memberRx[k], refs.memberTx[k]));
             if (!member) {
                 const std::string name = CutNullStr(refs.memberNames[k]);
-                const std::string problem = FindChannelByName(cp, name) >= 0 ? "channel \"" + name + "\" is in no zone"
-                                                                             : NoneNamed("channel", name);
+                const std::string problem = lookups.Channel(name) >= 0 ? "channel \"" + name + "\" is in no zone"
+                                                                        : NoneNamed("channel", name);
                 report.Fallback(staged, K::ScanList, s, kMembersColumn, problem, kLeftOut);
                 continue;
             }
@@ -387,7 +390,8 @@ void ResolveScanLists(const StagedLists& staged, Codeplug& cp, bool sameName, Me
 }
 
 // The members of group-call list g from their names; returns how many were found.
-int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, bool sameName, MergeReport* report) {
+int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, MergeLookups& lookups, bool sameName,
+                       MergeReport* report) {
     const GroupMemberRefs& refs = staged.StagedGroupMembers[g];
     const bool wide = staged.Origins[At(K::GroupCall)].groupListWideLayout;
     std::array<int32_t, kGroupMemberCapacity> members{};
@@ -398,7 +402,7 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, b
         if (name.empty()) continue;
         const std::optional<int32_t> number =
             sameName && refs.numbers[j] >= 0 ? std::optional<int32_t>(refs.numbers[j]) : std::nullopt;
-        const int32_t contact = FindGroupContact(cp, name, number);
+        const int32_t contact = lookups.GroupContact(name, number);
         if (contact < 0) {
             // In the one-column-per-member layout member j has a column of its own.
             const auto column = static_cast<int16_t>(wide ? kMembersColumn + j : kMembersColumn);
@@ -417,13 +421,15 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, b
     return group.G_Count;
 }
 
-void ResolveGroupCalls(const StagedLists& staged, Codeplug& cp, bool sameName, MergeReport& report) {
+void ResolveGroupCalls(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, bool sameName,
+                       MergeReport& report) {
     for (std::size_t g = 0; g < cp.GroupCallList.size(); ++g) {
-        if (IsPresent(cp.GroupCallList[g])) RebuildMembers(staged, g, cp, sameName, &report);
+        if (IsPresent(cp.GroupCallList[g])) RebuildMembers(staged, g, cp, lookups, sameName, &report);
     }
 }
 
-void ResolveOneTouch(const StagedLists& staged, Codeplug& cp, bool sameName, MergeReport& report) {
+void ResolveOneTouch(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, bool sameName,
+                     MergeReport& report) {
     auto& entries = cp.RadioSet.OneKey.OneKeyList;
     const std::string none = ListText(kNoneKey);
     for (std::size_t e = 0; e < entries.size(); ++e) {
@@ -436,12 +442,12 @@ void ResolveOneTouch(const StagedLists& staged, Codeplug& cp, bool sameName, Mer
             // No target stays no target; only a name the contacts lack falls back to the first contact.
             if (text.empty() || text == none) continue;
             const int32_t number = sameName ? staged.StagedOneKeyTargetNo[e] : -1;
-            const int32_t exact = FindContactByName(cp, text, -1, false, number);
+            const int32_t exact = lookups.Contact(text, -1, false, number);
             if (exact >= 0) {
                 entry.CallList = exact + 1;
                 continue;
             }
-            const int32_t contact = FindContactByName(cp, text, 0, true, -1);
+            const int32_t contact = lookups.Contact(text, 0, true, -1);
             entry.CallList = contact + 1;
             const bool used = FindPresentRecord(cp.ContactList, contact) != nullptr;
             report.Fallback(staged, K::OneTouch, e, kOneTouchTargetColumn, NoneNamed("contact", text),
@@ -562,8 +568,9 @@ void CopyStagedList(const StagedLists& staged, Codeplug& cp, PortListKind kind) 
 }
 
 void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowSameName, MergeReport* report) {
+    MergeLookups contacts(cp);  // only the contacts are searched here, and they stay as they are
     for (std::size_t g = 0; g < cp.GroupCallList.size(); ++g) {
-        const int16_t count = RebuildMembers(staged, g, cp, allowSameName > 0, report);
+        const int16_t count = RebuildMembers(staged, g, cp, contacts, allowSameName > 0, report);
         cp.GroupCallList[g].Valid = count >= 1 ? 1 : 0;
     }
 }
@@ -586,12 +593,15 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
     }
     if (imported(static_cast<int>(K::GroupCall))) RebuildGroupMembers(staged, cp, allowSameName, &report);
 
-    ResolveChannels(staged, cp, sameName, saved, report);
-    ResolveZones(staged, cp, sameName, saved, report);
-    ResolveScanLists(staged, cp, sameName, report);
+    // From here on no step renames a record or changes which channels, contacts and group lists are
+    // present, so their names are gathered once for all look-ups.
+    MergeLookups lookups(cp);
+    ResolveChannels(staged, cp, lookups, sameName, saved, report);
+    ResolveZones(staged, cp, lookups, sameName, saved, report);
+    ResolveScanLists(staged, cp, lookups, sameName, report);
     // Imported group lists were rebuilt from their names above, with the contacts as they now are.
-    if (!imported(static_cast<int>(K::GroupCall))) ResolveGroupCalls(staged, cp, sameName, report);
-    ResolveOneTouch(staged, cp, sameName, report);
+    if (!imported(static_cast<int>(K::GroupCall))) ResolveGroupCalls(staged, cp, lookups, sameName, report);
+    ResolveOneTouch(staged, cp, lookups, sameName, report);
     ResolveRoamZones(staged, cp, report);
 
     CheckListLinks(cp);

@@ -5,14 +5,11 @@
 #include "core/fixed_text.h"
 #include "core/freq_codec.h"
 #include "core/record_access.h"
-#include "core/reference_maintenance.h"
 
 namespace {
 
-constexpr int16_t kGroupCallType = 1;
-
 bool Matches(const ChannelData& channel, const std::string& name, const std::optional<ChannelFreqs>& freqs) {
-    if (!IsPresent(channel) || channel.Name.text() != name) return false;
+    if (!IsPresent(channel) || !channel.Name.textEquals(name)) return false;
     if (!freqs) return true;
     return FormatFreq(channel.RX_Fre) == FormatFreq(freqs->rx) &&
            GetTxFreqText(channel.RX_Fre, channel.Dup, channel.Offset_Fre) == FormatFreq(freqs->tx);
@@ -29,13 +26,6 @@ bool OfType(const ChannelData& channel, ChannelType type) {
             break;
     }
     return true;
-}
-
-int FirstChannel(const Codeplug& cp, const std::string& name, const std::optional<ChannelFreqs>& freqs) {
-    for (std::size_t i = 0; i < cp.ChannelList.size(); ++i) {
-        if (Matches(cp.ChannelList[i], name, freqs)) return static_cast<int>(i);
-    }
-    return -1;
 }
 
 }  // namespace
@@ -68,31 +58,11 @@ int FindZoneMember(const Codeplug& cp, int zone, std::string_view name, std::opt
     return defaultIndex;
 }
 
-std::optional<std::pair<int, int>> FindScanMember(const Codeplug& cp, std::string_view name,
-                                                  std::optional<ChannelFreqs> freqs) {
-    const int channel = FirstChannel(cp, TrimNullStr(name), freqs);
-    if (channel < 0) return std::nullopt;
-    const int zone = FindChannelZone(cp, channel);
-    if (zone < 0) return std::nullopt;
-    return std::pair{channel, zone};
-}
-
-int32_t FindGroupContact(const Codeplug& cp, std::string_view name, std::optional<int32_t> callId) {
-    const std::string wanted = CutNullStr(name);
-    for (std::size_t i = 0; i < cp.ContactList.size(); ++i) {
-        const DigiContactData& contact = cp.ContactList[i];
-        if (!IsPresent(contact) || contact.Call_Type != kGroupCallType || contact.Name.text() != wanted) continue;
-        if (callId && contact.Code != *callId) continue;
-        return static_cast<int32_t>(i);
-    }
-    return -1;
-}
-
 int FindRoamChannelByName(const Codeplug& cp, std::string_view name) {
     const std::string wanted = CutNullStr(name);
     for (std::size_t i = 0; i < cp.RoamingChannelList.size(); ++i) {
         const Wander_Channel& channel = cp.RoamingChannelList[i];
-        if (IsPresent(channel) && channel.WCName.text() == wanted) return static_cast<int>(i);
+        if (IsPresent(channel) && channel.WCName.textEquals(wanted)) return static_cast<int>(i);
     }
     return -1;
 }

@@ -25,11 +25,5 @@ int FindTypedChannel(const Codeplug& cp, std::string_view name, std::optional<Ch
 // The first present member channel of the zone with the name (and frequencies), else the default.
 int FindZoneMember(const Codeplug& cp, int zone, std::string_view name, std::optional<ChannelFreqs> freqs,
                    int defaultIndex);
-// The first present channel with the name (and frequencies) and the first present zone holding it;
-// nullopt when that channel is in no zone, or no channel has the name.
-std::optional<std::pair<int, int>> FindScanMember(const Codeplug& cp, std::string_view name,
-                                                  std::optional<ChannelFreqs> freqs);
-// The first present group-call contact with the name (and call ID, when above 0), -1 when none.
-int32_t FindGroupContact(const Codeplug& cp, std::string_view name, std::optional<int32_t> callId);
 // The first present roaming channel with the name, -1 when none.
 int FindRoamChannelByName(const Codeplug& cp, std::string_view name);

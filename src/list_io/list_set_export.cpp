@@ -5,9 +5,11 @@
 #include <exception>
 #include <string_view>
 
+#include "core/language.h"
 #include "core/unicode.h"
 #include "list_io/list_file_writer.h"
 #include "list_io/list_kind_table.h"
+#include "list_io/list_texts.h"
 #include "platform/codepage.h"
 
 std::vector<ListSetEntry> ListSetTable;
@@ -90,6 +92,7 @@ std::string MakeListFileName(std::string_view caption, PortListKind kind) {
 }
 
 void BuildListSetTable() {
+    const LanguageTextScope texts;  // one look at the language file for every caption
     std::vector<ListSetEntry> table;
     std::vector<std::string> taken;
     for (int value = 0; value < kPortListKindCount; ++value) {
@@ -102,6 +105,7 @@ void BuildListSetTable() {
 }
 
 ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& indexFile, const SinkOpener& open) {
+    const ListTextScope texts(ListTextCheck::Once);  // one state of the language file for every file
     ListExportReport report;
     const std::filesystem::path folder = indexFile.parent_path();
 

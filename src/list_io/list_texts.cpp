@@ -1,14 +1,25 @@
 #include "list_io/list_texts.h"
 
+#include <algorithm>
+
 #include "core/language.h"
+#include "platform/profile.h"
 
 namespace {
 
 ListTextScope* activeScope = nullptr;
 
+// The language file as last parsed, shared by every scope: parsing it costs more than writing a whole
+// list file, and a file changed since (or too recently to tell) is read again, so a text not read
+// before answers what the file holds now.
+ProfileFileCache& ListLanguageFile() {
+    static auto* cache = new ProfileFileCache;  // never destroyed, as a scope may end during exit
+    return *cache;
+}
+
 }  // namespace
 
-ListTextScope::ListTextScope() : outer_(activeScope) {
+ListTextScope::ListTextScope(ListTextCheck check) : check_(check), outer_(activeScope) {
     // An inner scope reuses the outer one's texts.
     if (outer_ == nullptr) activeScope = this;
 }
@@ -17,16 +28,21 @@ ListTextScope::~ListTextScope() {
     if (activeScope == this) activeScope = outer_;
 }
 
-std::string ListTextScope::Read(int32_t key, std::string_view section) {
-    return GetLanguageText(file_, std::to_string(key), section);
+std::string ListTextScope::Read(int32_t key, std::string_view section) const {
+    // Inside the LanguageTextScope this scope holds, GetLanguageText checks the file once.
+    if (check_ == ListTextCheck::Once) return GetLanguageText(std::to_string(key), section);
+    return GetLanguageText(ListLanguageFile(), std::to_string(key), section);
+}
+
+const std::string& ListTextScope::Text(int32_t key, std::string_view section) {
+    auto texts = std::find_if(sections_.begin(), sections_.end(), [&](const auto& s) { return s.first == section; });
+    if (texts == sections_.end()) texts = sections_.insert(sections_.end(), {std::string(section), {}});
+    const auto found = texts->second.find(key);
+    if (found != texts->second.end()) return found->second;
+    return texts->second.emplace(key, Read(key, section)).first->second;
 }
 
 std::string ListText(int32_t key, std::string_view section) {
     if (activeScope == nullptr) return GetLanguageText(key, section);
-    auto& texts = activeScope->texts_;
-    std::string id = std::string(section) + ':' + std::to_string(key);
-    const auto found = texts.find(id);
-    if (found != texts.end()) return found->second;
-    std::string text = activeScope->Read(key, section);
-    return texts.emplace(std::move(id), std::move(text)).first->second;
+    return activeScope->Text(key, section);
 }

@@ -5,32 +5,38 @@
 // again only when it changed); outside a scope every lookup reads the file afresh, as GetLanguageText
 // does.
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/language.h"
-#include "platform/profile.h"
 
 std::string ListText(int32_t key, std::string_view section = "OTHER");
 
+// When a scope looks at the language file again for a text it has not read yet.
+enum class ListTextCheck {
+    EachNewText,  // every time: a text not read before answers what the file holds now
+    Once,         // at the first text only: a whole operation's texts come from one state of the file
+};
+
 class ListTextScope {
   public:
-    ListTextScope();
+    explicit ListTextScope(ListTextCheck check = ListTextCheck::EachNewText);
     ListTextScope(const ListTextScope&) = delete;
     ListTextScope& operator=(const ListTextScope&) = delete;
     ~ListTextScope();
 
   private:
     friend std::string ListText(int32_t key, std::string_view section);
-    std::string Read(int32_t key, std::string_view section);
+    const std::string& Text(int32_t key, std::string_view section);
+    std::string Read(int32_t key, std::string_view section) const;
 
-    std::unordered_map<std::string, std::string> texts_;  // by section and key
-    // The language file as last parsed, reused while it stays the file parsed; a changed file is read
-    // again, so a text not read before answers what the file holds now.
-    ProfileFileCache file_{std::chrono::nanoseconds::zero()};
+    // By section, then by key: a cell's text is found without building a name for it.
+    std::vector<std::pair<std::string, std::unordered_map<int32_t, std::string>>> sections_;
+    ListTextCheck check_;
 
     ListTextScope* outer_;
     // Cell texts looked up directly (lookups, formatters) share one check of the language file too.

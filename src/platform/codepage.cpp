@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <unordered_map>
 
 namespace {
 
@@ -82,28 +84,42 @@ Utf8Unit NextUtf8Unit(std::string_view text) {
     return {length, true};
 }
 
-// Appends the code page 936 form of one unit of UTF-8 (a character or a malformed part).
+// The code page 936 form of one valid character of two to four bytes, "?" when the code page lacks it.
+std::string EncodeCharacter(std::string_view character) {
+    auto& encoder = Encoder();
+    if (!encoder.valid()) return "?";
+    encoder.Reset();
+    char buffer[8];
+    const char* in = character.data();
+    std::size_t inLeft = character.size();
+    char* next = buffer;
+    std::size_t outLeft = sizeof buffer;
+    if (!encoder.Convert(in, inLeft, next, outLeft)) return "?";
+    return {buffer, static_cast<std::size_t>(next - buffer)};
+}
+
+// Appends the code page 936 form of one unit of UTF-8 (a character or a malformed part). Each
+// character goes through the converter once per thread: names repeat the same few characters.
 void AppendEncoded(std::string_view unit, bool valid, std::string& out) {
     if (valid && unit.size() == 1) {
         out += unit[0];
         return;
     }
-    auto& encoder = Encoder();
-    if (!valid || !encoder.valid()) {
+    if (!valid) {
         out += '?';
         return;
     }
-    encoder.Reset();
-    char buffer[8];
-    const char* in = unit.data();
-    std::size_t inLeft = unit.size();
-    char* next = buffer;
-    std::size_t outLeft = sizeof buffer;
-    if (!encoder.Convert(in, inLeft, next, outLeft)) {
-        out += '?';
+    constexpr std::size_t kMaxRemembered = 1 << 16;
+    thread_local std::unordered_map<std::uint32_t, std::string> encoded;
+    std::uint32_t bytes = 0;
+    for (const char c : unit) bytes = bytes << 8 | static_cast<unsigned char>(c);
+    const auto found = encoded.find(bytes);
+    if (found != encoded.end()) {
+        out += found->second;
         return;
     }
-    out.append(buffer, static_cast<std::size_t>(next - buffer));
+    if (encoded.size() >= kMaxRemembered) encoded.clear();
+    out += encoded.emplace(bytes, EncodeCharacter(unit)).first->second;
 }
 
 bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
@@ -115,6 +131,12 @@ std::string Utf8ToCp936(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
+        // Plain ASCII is the same in both and is copied a run at a time.
+        const auto ascii = std::find_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) != 0; });
+        const auto run = static_cast<std::size_t>(ascii - utf8.begin());
+        out.append(utf8.substr(0, run));
+        utf8.remove_prefix(run);
+        if (utf8.empty()) break;
         const auto unit = NextUtf8Unit(utf8);
         AppendEncoded(utf8.substr(0, unit.length), unit.valid, out);
         utf8.remove_prefix(unit.length);

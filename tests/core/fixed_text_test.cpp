@@ -50,6 +50,26 @@ TEST(FixedText, CountsCharactersNotBytes) {
     EXPECT_EQ(shortField.raw(), "频   ");
 }
 
+// Look-ups compare names with textEquals instead of building text(): both must agree on every field.
+TEST(FixedText, TextEqualsAgreesWithTheTextReadersSee) {
+    const std::u16string fields[] = {
+        u"",   u"CH1",     u"CH1  ",   u"AB  \0XY", u"  lead", u"\0AB",   u"频道名称",
+        u"频道", u"\xD800" u"AB", u"A\xDC00", u"\xD83D\xDE00", u"A B",  u"   ",
+    };
+    const std::string candidates[] = {
+        "",       "CH1",    "CH1 ",   "AB",     "AB  ",   "  lead",        "lead", std::string("AB  \0XY", 7),
+        "频道名称", "频道名", "频道",   "\xEF\xBF\xBD" "AB", "A\xEF\xBF\xBD", "\xF0\x9F\x98\x80", "A B", "C",
+    };
+    for (const auto& units : fields) {
+        FixedText<6> field;
+        field.assignUnits(units);
+        for (const auto& candidate : candidates) {
+            EXPECT_EQ(field.textEquals(candidate), field.text() == candidate)
+                << Utf16ToUtf8(units) << " / " << candidate;
+        }
+    }
+}
+
 TEST(CutNullStr, TrailingBlanksGoFirstThenTheNulCuts) {
     EXPECT_EQ(CutNullStr(std::string_view("AB  \0XY  ", 9)), "AB  ");
     EXPECT_EQ(CutNullStr("   "), "");
@@ -63,6 +83,27 @@ TEST(Unicode, InvalidUtf8BecomesReplacementCharacter) {
               "b");
     EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("\xE9\xA2")), "\xEF\xBF\xBD\xEF\xBF\xBD");  // cut short
     EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("\xF0\x9F\x93\xBB")), "\xF0\x9F\x93\xBB");  // outside the BMP survives
+}
+
+TEST(Unicode, UnpairedSurrogatesBecomeReplacementCharacters) {
+    struct Case {
+        std::u16string units;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},               // a pair
+        {u"\xD800" u"AB", "\xEF\xBF\xBD" "AB"},               // a high one alone
+        {u"A\xDC00", "A\xEF\xBF\xBD"},                        // a low one alone
+        {u"\xDC00\xD800", "\xEF\xBF\xBD\xEF\xBF\xBD"},        // the wrong way round
+        {u"\xD83D", "\xEF\xBF\xBD"},                          // cut off at the end
+        {u"a\x7F\x80\x7FF\x800\xFFFF", "a\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF"},  // each length's edges
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf16ToUtf8(c.units), c.utf8) << c.utf8;
+        EXPECT_TRUE(Utf16MatchesUtf8(c.units, c.utf8)) << c.utf8;
+        EXPECT_FALSE(Utf16MatchesUtf8(c.units, c.utf8 + "x")) << c.utf8;
+        EXPECT_FALSE(Utf16MatchesUtf8(c.units, c.utf8.substr(0, c.utf8.size() - 1))) << c.utf8;
+    }
 }
 
 TEST(Unicode, SplitsIntoWholeCharactersAndMalformedBytesStandAlone) {

@@ -27,4 +27,21 @@ TEST_F(ListTexts, AScopeReadsEachTextOnceAndOutsideOneEveryLookupIsFresh) {
     EXPECT_EQ(ListText(20050), "Changed");
 }
 
+// An export or import reads all its texts from the state of the language file at its first text.
+TEST_F(ListTexts, AScopeCheckingOnceKeepsTheFirstStateForNewTextsToo) {
+    {
+        const ListTextScope scope(ListTextCheck::Once);
+        EXPECT_EQ(ListText(20050), T(20050));
+        dirs.programDir().write("language/english.ini", "[OTHER]\n20050=Changed\n20051=New\n");
+        EXPECT_EQ(ListText(20051), T(20051));  // not read before, yet from the first state
+        {
+            const ListTextScope inner;  // an inner scope reads through the outer one
+            EXPECT_EQ(ListText(20051), T(20051));
+        }
+    }
+    const ListTextScope next(ListTextCheck::Once);
+    EXPECT_EQ(ListText(20050), "Changed");
+    EXPECT_EQ(ListText(20051), "New");
+}
+
 }  // namespace

@@ -37,7 +37,7 @@ int FindFirst(const List& list, Matches matches) {
 template <class List, class NameOf>
 int FindByName(const List& list, std::string_view name, NameOf nameOf) {
     const std::string wanted = CutNullStr(name);
-    return FindFirst(list, [&](const auto& record) { return nameOf(record).text() == wanted; });
+    return FindFirst(list, [&](const auto& record) { return nameOf(record).textEquals(wanted); });
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ int FindChannelByNameFreq(const Codeplug& cp, std::string_view name, double rxMh
     const std::string rxText = FormatFreq(rxMhz);
     const std::string txText = FormatFreq(txMhz);
     return FindFirst(cp.ChannelList, [&](const ChannelData& r) {
-        return r.Name.text() == wanted && FormatFreq(r.RX_Fre) == rxText &&
+        return r.Name.textEquals(wanted) && FormatFreq(r.RX_Fre) == rxText &&
                GetTxFreqText(r.RX_Fre, r.Dup, r.Offset_Fre) == txText;
     });
 }
@@ -169,7 +169,7 @@ int32_t FindContactByName(const Codeplug& cp, std::string_view name, int32_t def
                           int32_t callId) {
     const std::string wanted = CutNullStr(name);
     const int found = FindFirst(cp.ContactList, [&](const DigiContactData& r) {
-        return r.Name.text() == wanted && (callId <= 0 || r.Code == callId);
+        return r.Name.textEquals(wanted) && (callId <= 0 || r.Code == callId);
     });
     if (found >= 0) return found;
     if (fallbackToFirst) {

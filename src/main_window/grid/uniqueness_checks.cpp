@@ -41,7 +41,7 @@ bool CheckNameRepeat(const Codeplug& cp, int32_t ownIndex, ListKind kind, std::s
         case ListKind::AddressBook: {
             const std::string wanted = CutNullStr(name);
             return NoOtherMatches(cp.AddressBook, ownIndex,
-                                  [&](const CommunicationUnit& r) { return r.CBName.text() == wanted; });
+                                  [&](const CommunicationUnit& r) { return r.CBName.textEquals(wanted); });
         }
         case ListKind::Contact:
             return IsNameFreeIn(cp, UniqueNameKind::Contact, ownIndex, name);
@@ -84,7 +84,7 @@ bool CheckChannelRepeat(const Codeplug& cp, int32_t ownIndex, std::string_view n
     const std::string rxText = FormatFreq(channel.RX_Fre);
     const std::string txText = GetTxFreqText(channel.RX_Fre, channel.Dup, channel.Offset_Fre);
     return NoOtherMatches(cp.ChannelList, ownIndex, [&](const ChannelData& r) {
-        return r.Name.text() == wanted && FormatFreq(r.RX_Fre) == rxText &&
+        return r.Name.textEquals(wanted) && FormatFreq(r.RX_Fre) == rxText &&
                GetTxFreqText(r.RX_Fre, r.Dup, r.Offset_Fre) == txText;
     });
 }

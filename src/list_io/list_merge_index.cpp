@@ -1,0 +1,95 @@
+#include "list_io/list_merge_index.h"
+
+#include "core/fixed_text.h"
+#include "core/freq_codec.h"
+#include "core/record_access.h"
+#include "core/reference_maintenance.h"
+
+namespace {
+
+constexpr int16_t kGroupCallType = 1;
+
+template <class List, class NameOf>
+std::unordered_map<std::string, std::vector<int>> IndexNames(const List& list, NameOf nameOf) {
+    std::unordered_map<std::string, std::vector<int>> index;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (IsPresent(list[i])) index[nameOf(list[i]).text()].push_back(static_cast<int>(i));
+    }
+    return index;
+}
+
+template <class List, class NameOf>
+const std::vector<int>& Named(std::optional<std::unordered_map<std::string, std::vector<int>>>& index,
+                              const List& list, NameOf nameOf, const std::string& name) {
+    static const std::vector<int> kNone;
+    if (!index) index = IndexNames(list, nameOf);
+    const auto found = index->find(name);
+    return found != index->end() ? found->second : kNone;
+}
+
+template <class List>
+int FirstPresent(const List& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (IsPresent(list[i])) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+const std::vector<int>& MergeLookups::Contacts(const std::string& name) {
+    return Named(contacts_, cp_.ContactList, [](const DigiContactData& r) -> const auto& { return r.Name; }, name);
+}
+
+const std::vector<int>& MergeLookups::Channels(const std::string& name) {
+    return Named(channels_, cp_.ChannelList, [](const ChannelData& r) -> const auto& { return r.Name; }, name);
+}
+
+int32_t MergeLookups::GroupContact(std::string_view name, std::optional<int32_t> callId) {
+    for (const int i : Contacts(CutNullStr(name))) {
+        const DigiContactData& contact = cp_.ContactList[static_cast<std::size_t>(i)];
+        if (contact.Call_Type == kGroupCallType && (!callId || contact.Code == *callId)) return i;
+    }
+    return -1;
+}
+
+int32_t MergeLookups::Contact(std::string_view name, int32_t defaultIndex, bool fallbackToFirst, int32_t callId) {
+    for (const int i : Contacts(CutNullStr(name))) {
+        if (callId <= 0 || cp_.ContactList[static_cast<std::size_t>(i)].Code == callId) return i;
+    }
+    const int first = fallbackToFirst ? FirstPresent(cp_.ContactList) : -1;
+    return first >= 0 ? first : defaultIndex;
+}
+
+int MergeLookups::FirstChannel(const std::string& name, const std::optional<ChannelFreqs>& freqs) {
+    const std::string rxText = freqs ? FormatFreq(freqs->rx) : std::string();
+    const std::string txText = freqs ? FormatFreq(freqs->tx) : std::string();
+    for (const int i : Channels(name)) {
+        const ChannelData& r = cp_.ChannelList[static_cast<std::size_t>(i)];
+        if (!freqs || (FormatFreq(r.RX_Fre) == rxText && GetTxFreqText(r.RX_Fre, r.Dup, r.Offset_Fre) == txText)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int MergeLookups::Channel(std::string_view name) { return FirstChannel(CutNullStr(name), std::nullopt); }
+
+int MergeLookups::ChannelWithFreqs(std::string_view name, double rxMhz, double txMhz) {
+    return FirstChannel(CutNullStr(name), ChannelFreqs{rxMhz, txMhz});
+}
+
+std::optional<std::pair<int, int>> MergeLookups::ScanMember(std::string_view name,
+                                                            std::optional<ChannelFreqs> freqs) {
+    const int channel = FirstChannel(TrimNullStr(name), freqs);
+    if (channel < 0) return std::nullopt;
+    const int zone = FindChannelZone(cp_, channel);
+    if (zone < 0) return std::nullopt;
+    return std::pair{channel, zone};
+}
+
+int MergeLookups::GroupList(std::string_view name, int defaultNumber) {
+    const auto& found =
+        Named(groupLists_, cp_.GroupCallList, [](const GCall& r) -> const auto& { return r.G_Name; }, CutNullStr(name));
+    return found.empty() ? defaultNumber : found.front() + 1;
+}

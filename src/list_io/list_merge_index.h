@@ -1,0 +1,51 @@
+#pragma once
+
+// The merge's look-ups by name with each list's names gathered once. A full set holds thousands of
+// member names and references, and a scan of the whole list for each of them grew with the square
+// of the records. Names are compared after CutNullStr, exactly and case-sensitively, and only present
+// records count, as in list_merge_lookups.h; each answer is the scan's as long as the names and
+// presence of the searched list stay as they were at its first look-up.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/codeplug.h"
+#include "list_io/list_merge_lookups.h"
+
+class MergeLookups {
+  public:
+    explicit MergeLookups(const Codeplug& cp) : cp_(cp) {}
+
+    // The first group-call contact with the name (and call ID, when given), -1 when none.
+    int32_t GroupContact(std::string_view name, std::optional<int32_t> callId);
+    // As FindContactByName.
+    int32_t Contact(std::string_view name, int32_t defaultIndex, bool fallbackToFirst, int32_t callId);
+    // As FindChannelByName and FindChannelByNameFreq.
+    int Channel(std::string_view name);
+    int ChannelWithFreqs(std::string_view name, double rxMhz, double txMhz);
+    // The first channel with the name (blanks around it dropped; and the frequencies, when given) and
+    // the first present zone holding it; nothing when that channel is in no zone, or no channel has
+    // the name.
+    std::optional<std::pair<int, int>> ScanMember(std::string_view name, std::optional<ChannelFreqs> freqs);
+    // As FindGCallByName.
+    int GroupList(std::string_view name, int defaultNumber);
+
+  private:
+    // The present records by name (as FixedText::text gives it), each in ascending order.
+    using Index = std::unordered_map<std::string, std::vector<int>>;
+
+    const std::vector<int>& Contacts(const std::string& name);
+    const std::vector<int>& Channels(const std::string& name);
+    // The first present channel whose text is `name` exactly (and with the frequencies, when given).
+    int FirstChannel(const std::string& name, const std::optional<ChannelFreqs>& freqs);
+
+    const Codeplug& cp_;
+    std::optional<Index> contacts_;
+    std::optional<Index> channels_;
+    std::optional<Index> groupLists_;
+};
