@@ -36,7 +36,8 @@ void ForEachCountedList(Cp& cp, V&& v) {
 // slot. The records are placed from a copy: a file may hold its numbers in any order (2 then 1),
 // and placing in place would overwrite a record before it moved. The recordings' data entries move
 // with their records. False, with the list as it was, when a number names no slot of the list or
-// two records claim one slot.
+// two records claim one slot. Slots a sparse list does not store already read as unused and
+// numbered by their position, so only the stored ones are visited.
 template <class List>
 bool PlaceRecords(List& list, int32_t n, RecordingDataListType* data) {
     const std::size_t used = static_cast<std::size_t>(std::clamp<long long>(n, 0, List::size()));
@@ -51,14 +52,14 @@ bool PlaceRecords(List& list, int32_t n, RecordingDataListType* data) {
     }
 
     List placed = list;
-    for (std::size_t k = used; k < List::size(); ++k) ValidOf(placed[k]) = 0;
+    for (std::size_t k = used; k < placed.StoredSize(); ++k) ValidOf(placed[k]) = 0;
     for (std::size_t i = 0; i < used; ++i) {
         if (target[i] != i) ValidOf(placed[i]) = 0;
     }
     for (std::size_t i = 0; i < used; ++i) {
         if (target[i] != i) placed[target[i]] = list[i];
     }
-    for (std::size_t k = 0; k < List::size(); ++k) {
+    for (std::size_t k = 0; k < placed.StoredSize(); ++k) {
         NumberOf(placed[k]) = static_cast<std::remove_cvref_t<decltype(NumberOf(placed[k]))>>(k + 1);
     }
     list = std::move(placed);

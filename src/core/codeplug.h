@@ -56,8 +56,8 @@ struct Codeplug {
     FixedList<CallLogData, kCallLogCapacity> CallLogList1;
     FixedList<CallLogData, kCallLogCapacity> CallLogList2;
     FixedList<CallLogData, kCallLogCapacity> CallLogList3;
-    FixedList<RecordingRecord, kRecordingCapacity> RecordingList;
-    FixedList<RecordingBytes, kRecordingCapacity> RecordingDataList;  // parallel to RecordingList
+    RecordingSlots RecordingList;          // stored only up to the last slot written
+    RecordingDataSlots RecordingDataList;  // parallel to RecordingList
 
     // Settings.
     RadioSetData RadioSet;

@@ -38,11 +38,12 @@ std::chrono::year_month_day LocalToday() {
            std::chrono::day{static_cast<unsigned>(local.tm_mday)};
 }
 
+// Slots a sparse list does not store already read as absent and numbered by their position.
 template <class List>
 void NumberAndClear(List& list) {
-    int32_t number = 0;
-    for (auto& record : list) {
-        record.ID = static_cast<decltype(record.ID)>(++number);
+    for (std::size_t k = 0; k < list.StoredSize(); ++k) {
+        auto& record = list[k];
+        record.ID = static_cast<decltype(record.ID)>(k + 1);
         record.Valid = 0;
     }
 }

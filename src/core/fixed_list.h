@@ -17,6 +17,8 @@ public:
 
     static constexpr std::size_t size() { return N; }
     static constexpr bool Contains(long long position) { return position >= 0 && position < static_cast<long long>(N); }
+    // Every slot is stored (see SparseList for a list that stores only what was written).
+    static constexpr std::size_t StoredSize() { return N; }
 
     T& operator[](std::size_t position) {
         assert(position < N);

@@ -3,5 +3,5 @@
 RadioInformation RadioInfo;
 OptionBlockData OptionBlock;
 ViewSettingData ViewSetting;
-FixedList<RecordingRecord, kRecordingCapacity> RadioRecordingList;
-FixedList<RecordingBytes, kRecordingCapacity> RadioRecordingDataList;
+RecordingSlots RadioRecordingList;
+RecordingDataSlots RadioRecordingDataList;

@@ -12,6 +12,7 @@
 #include "core/digital_records.h"
 #include "core/fixed_list.h"
 #include "core/fixed_text.h"
+#include "core/sparse_list.h"
 
 // Production information embedded in the radio, read from it and shown read-only.
 struct RadioInformation {
@@ -65,9 +66,21 @@ struct ViewSettingData {
 
 inline constexpr std::size_t kRecordingCapacity = 50000;
 
+// A recording slot never written reads as an absent recording numbered by its position, as every
+// slot reads after a reset or a load; so untouched slots of the recording lists need not be stored.
+struct BlankRecording {
+    static RecordingRecord At(std::size_t position) {
+        RecordingRecord blank;
+        blank.ID = static_cast<int32_t>(position + 1);
+        return blank;
+    }
+};
+using RecordingSlots = SparseList<RecordingRecord, kRecordingCapacity, BlankRecording>;
+using RecordingDataSlots = SparseList<RecordingBytes, kRecordingCapacity>;
+
 extern RadioInformation RadioInfo;
 extern OptionBlockData OptionBlock;
 extern ViewSettingData ViewSetting;
 // Recordings read from a radio, with their data (kept apart from the codeplug's own list).
-extern FixedList<RecordingRecord, kRecordingCapacity> RadioRecordingList;
-extern FixedList<RecordingBytes, kRecordingCapacity> RadioRecordingDataList;
+extern RecordingSlots RadioRecordingList;
+extern RecordingDataSlots RadioRecordingDataList;

@@ -1,5 +1,7 @@
 #include "tools/recording_list_model.h"
 
+#include <utility>
+
 #include "core/language.h"
 #include "core/program_records.h"
 #include "core/ui_host.h"
@@ -20,10 +22,12 @@ constexpr int32_t kRxTxTextBase = 11450;
 constexpr int32_t kLoadedTextBase = 91000;
 constexpr int32_t kCallTypeTextBase = 11460;
 
+// Read without writing: the rows past the stored recordings are not stored by being shown.
 const RecordingRecord* ShownEntry(int row) {
     if (row < 1 || row > kRecordRows) return nullptr;
-    const RecordingRecord& entry = RadioRecordingList[static_cast<std::size_t>(row - 1)];
-    return entry.Valid >= 1 ? &entry : nullptr;
+    const auto index = static_cast<std::size_t>(row - 1);
+    if (std::as_const(RadioRecordingList)[index].Valid < 1) return nullptr;
+    return &RadioRecordingList[index];  // present, so stored
 }
 
 // The text of a coded value; a value the radio sent outside the texts shows nothing.
@@ -37,7 +41,7 @@ std::array<std::string, 8> RecordRowTexts(int row) {
     std::array<std::string, 8> texts;
     const RecordingRecord* entry = ShownEntry(row);
     if (!entry) return texts;
-    const RecordingBytes& data = RadioRecordingDataList[static_cast<std::size_t>(row - 1)];
+    const RecordingBytes& data = std::as_const(RadioRecordingDataList)[static_cast<std::size_t>(row - 1)];
     texts[0] = std::to_string(entry->RecNumber);
     texts[1] = std::to_string(entry->DataLen);
     texts[2] = FormatDateTime(entry->RecYear, entry->RecMonth, entry->RecDay, entry->RecHour, entry->RecMinute, 0);

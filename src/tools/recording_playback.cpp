@@ -68,7 +68,7 @@ bool PlayRecording(int32_t number) {
         return true;
     }
     PlayIndex = number - 1;
-    PlayDuration = RadioRecordingList[static_cast<std::size_t>(PlayIndex)].Duration;
+    PlayDuration = std::as_const(RadioRecordingList)[static_cast<std::size_t>(PlayIndex)].Duration;
     SendPlayCmd(1);
     return true;
 }

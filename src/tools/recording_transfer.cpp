@@ -6,8 +6,8 @@
 #include "link/comm_session.h"
 #include "link/protocol.h"
 
-FixedList<RecordingRecord, kRecordingCapacity> RecReadList;
-FixedList<RecordingBytes, kRecordingCapacity> RecReadDataList;
+RecordingSlots RecReadList;
+RecordingDataSlots RecReadDataList;
 int32_t RecListCount = 0;
 int32_t RecCurIndex = -1;
 int32_t RecDataOffset = -16;
@@ -98,12 +98,9 @@ bool CheckRecListCountReply(std::span<const uint8_t> reply) {
     if (count > kMaxCount) return false;
     RecCurIndex = -1;
     RecListCount = count;
-    for (auto& entry : RecReadList) entry.Valid = 0;
+    for (std::size_t i = 0; i < RecReadList.StoredSize(); ++i) RecReadList[i].Valid = 0;
     // The data of whatever entry had an index before belong to another recording now.
-    for (auto& data : RecReadDataList) {
-        data.Loaded = 0;
-        data.Data = {};
-    }
+    RecReadDataList = {};
     return true;
 }
 
@@ -146,10 +143,8 @@ bool CheckRecordingReply(std::span<const uint8_t> reply) {
 }
 
 void CopyRecordingList() {
-    for (std::size_t i = 0; i < kRecordingCapacity; ++i) {
-        RadioRecordingList[i] = RecReadList[i];
-        RadioRecordingDataList[i] = RecReadDataList[i];
-    }
+    RadioRecordingList = RecReadList;
+    RadioRecordingDataList = RecReadDataList;
 }
 
 void LoadRecordingData() {
@@ -182,8 +177,8 @@ void RestartRecordingTransfer() {
 }
 
 void ResetRecordingTransfer() {
-    for (auto& entry : RecReadList) entry = RecordingRecord{};
-    for (auto& data : RecReadDataList) data = RecordingBytes{};
+    RecReadList = {};
+    RecReadDataList = {};
     RecListCount = 0;
     RecCurIndex = -1;
     RecDataOffset = -kPiece;

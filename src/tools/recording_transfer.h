@@ -22,8 +22,8 @@ struct RecordingEntry {
 // Data sizes above this count as no data: a buffer is never sized from a larger radio value.
 inline constexpr int32_t kMaxRecordingDataLen = int32_t{128} << 20;
 
-extern FixedList<RecordingRecord, kRecordingCapacity> RecReadList;
-extern FixedList<RecordingBytes, kRecordingCapacity> RecReadDataList;
+extern RecordingSlots RecReadList;
+extern RecordingDataSlots RecReadDataList;
 extern int32_t RecListCount;       // entries the radio announced
 extern int32_t RecCurIndex;        // 0-based entry being read; -1 before the first entry request
 extern int32_t RecDataOffset;      // offset of the data piece asked last; -16 before the first

@@ -1,5 +1,7 @@
 #include "tools/recording_viewer_model.h"
 
+#include <utility>
+
 #include "core/language.h"
 #include "core/program_records.h"
 #include "core/ui_host.h"
@@ -38,8 +40,8 @@ RecordingViewerModel::RecordingViewerModel() : hasEntry_(IsListNumber(SelectedRe
     EditRecording = RecordingEntry{};
     if (!hasEntry_) return;
     const auto index = static_cast<std::size_t>(SelectedRecNumber - 1);
-    EditRecording.record = RadioRecordingList[index];
-    EditRecording.bytes = RadioRecordingDataList[index];
+    EditRecording.record = std::as_const(RadioRecordingList)[index];
+    EditRecording.bytes = std::as_const(RadioRecordingDataList)[index];
 }
 
 std::string RecordingViewerModel::Caption() const {

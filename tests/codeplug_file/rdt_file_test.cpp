@@ -100,6 +100,45 @@ TEST_F(RdtFileTest, FullCodeplugSurvivesSaveAndLoad) {
     }
 }
 
+// Every recording slot in use, each with fields and data of its own: all come back in their slots.
+// A file cut inside the recordings is then refused and leaves the recordings as they were.
+TEST_F(RdtFileTest, EveryRecordingSurvivesSaveAndLoadAndABrokenLoadKeepsThem) {
+    for (std::size_t i = 0; i < kRecordingCapacity; ++i) {
+        auto& r = CurrentCodeplug.RecordingList[i];
+        r.Valid = 1;
+        r.RecNumber = static_cast<int32_t>(3 * i + 7);
+        r.DataLen = static_cast<int32_t>(i % 5);
+        r.Duration = static_cast<int32_t>(i % 600);
+        r.RecMonth = static_cast<int16_t>(1 + i % 12);
+        r.CallId = static_cast<int32_t>(i) - 1;
+        r.Reserved2 = static_cast<int16_t>(i % 30000);
+        CurrentCodeplug.RecordingDataList[i].Loaded = static_cast<int16_t>(i % 2);
+        CurrentCodeplug.RecordingDataList[i].Data.assign(i % 5, static_cast<uint8_t>(i));
+    }
+    const auto saved = std::make_unique<Codeplug>(CurrentCodeplug);
+    CurFileName = Path("recordings.rdt");
+    ASSERT_TRUE(SaveRdtFile());
+
+    ResetData();
+    EXPECT_EQ(CurrentCodeplug.RecordingList[49999].Valid, 0);
+    CurFileName = Path("recordings.rdt");
+    ASSERT_TRUE(LoadRdtFile());
+    EXPECT_TRUE(CurrentCodeplug.RecordingList == saved->RecordingList);
+    EXPECT_TRUE(CurrentCodeplug.RecordingDataList == saved->RecordingDataList);
+    EXPECT_EQ(CurrentCodeplug.RecordingList[49999].RecNumber, 3 * 49999 + 7);
+
+    // Cut halfway: inside the recordings, which take most of this file.
+    const std::string bytes = files.read("recordings.rdt");
+    files.write("cut.rdt", bytes.substr(0, bytes.size() / 2));
+    CurrentCodeplug.RecordingList[0].RecNumber = 1;  // an unsaved change the refusal must keep
+    const auto before = std::make_unique<Codeplug>(CurrentCodeplug);
+    CurFileName = Path("cut.rdt");
+    EXPECT_FALSE(LoadRdtFile());
+    EXPECT_TRUE(CurrentCodeplug.RecordingList == before->RecordingList);
+    EXPECT_TRUE(CurrentCodeplug.RecordingDataList == before->RecordingDataList);
+    EXPECT_TRUE(CurrentCodeplug == *before);
+}
+
 TEST_F(RdtFileTest, BrokenFilesAreRefusedAndChangeNothing) {
     auto cp = std::make_unique<Codeplug>();
     cp->ChannelList[0].Valid = 1;

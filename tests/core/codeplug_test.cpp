@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/codeplug.h"
 
@@ -50,6 +52,60 @@ TEST(Codeplug, IsAValueCopiedAndComparedWhole) {
     copy.RecordingDataList[7].Data[2] = 9;
     EXPECT_NE(copy, *staging);
     EXPECT_EQ(staging->RecordingDataList[7].Data[2], 3);
+}
+
+// The recording lists store only the slots up to the last one written. A slot never written reads
+// as an absent recording numbered by its position, and reading, comparing and copying see the
+// same list however much of it is stored.
+TEST(Codeplug, RecordingSlotsReadTheSameStoredOrNot) {
+    const auto fresh = std::make_unique<Codeplug>();
+    auto stored = std::make_unique<Codeplug>();
+    stored->RecordingList[49999].Valid = 0;  // stores every slot, changes none
+    stored->RecordingDataList[20].Loaded = 0;
+    EXPECT_EQ(stored->RecordingList.StoredSize(), 50000u);
+    EXPECT_EQ(fresh->RecordingList.StoredSize(), 0u);
+    EXPECT_EQ(*fresh, *stored);
+    EXPECT_EQ(*stored, *fresh);
+
+    const Codeplug& unstored = *fresh;
+    std::size_t position = 0;
+    for (const RecordingRecord& slot : unstored.RecordingList) {
+        ASSERT_EQ(slot, stored->RecordingList[position]) << position;
+        ASSERT_EQ(slot.ID, static_cast<int32_t>(position + 1)) << position;
+        ASSERT_EQ(slot.Valid, 0) << position;
+        ++position;
+    }
+    EXPECT_EQ(position, kRecordingCapacity);
+
+    // A stored slot that differs from its blank, past the other side's stored slots, tells them apart
+    // from either side: a cleared recording keeps its fields.
+    stored->RecordingList[30000].RecNumber = 5;
+    EXPECT_NE(*fresh, *stored);
+    EXPECT_NE(*stored, *fresh);
+    stored->RecordingList[30000].RecNumber = 0;
+    stored->RecordingDataList[7].Data = {1};
+    EXPECT_NE(*fresh, *stored);
+    EXPECT_NE(*stored, *fresh);
+}
+
+TEST(Codeplug, CopiesOfRecordingsAreIndependent) {
+    auto original = std::make_unique<Codeplug>();
+    original->RecordingList[3] = RecordingRecord{.ID = 4, .Valid = 1, .RecNumber = 40};
+    original->RecordingDataList[3].Data = {1, 2, 3};
+
+    Codeplug copy = *original;
+    copy.RecordingList[3].RecNumber = 41;
+    copy.RecordingList[49999].Valid = 1;
+    copy.RecordingDataList[3].Data.push_back(4);
+    EXPECT_EQ(original->RecordingList[3].RecNumber, 40);
+    EXPECT_EQ(std::as_const(*original).RecordingList[49999].Valid, 0);
+    EXPECT_EQ(original->RecordingDataList[3].Data, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(original->RecordingList.StoredSize(), 4u) << "the copy's slots are its own";
+
+    copy = *original;
+    EXPECT_EQ(copy, *original);
+    Codeplug moved = std::move(copy);
+    EXPECT_EQ(moved, *original);
 }
 
 TEST(FixedList, FindRefusesPositionsOutsideTheList) {

@@ -36,8 +36,8 @@ class RecordingFixture : public TransferFixture {
     static void ResetAll() {
         ResetRecordingTransfer();
         ResetPlayback();
-        for (auto& entry : RadioRecordingList) entry = RecordingRecord{};
-        for (auto& data : RadioRecordingDataList) data = RecordingBytes{};
+        RadioRecordingList = {};
+        RadioRecordingDataList = {};
         ResetRadioRecordings();
     }
 
