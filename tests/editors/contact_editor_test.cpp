@@ -10,6 +10,7 @@
 #include "core/program_records.h"
 #include "core/record_access.h"
 #include "editor_test_fixture.h"
+#include "support/sample_codeplug.h"
 
 namespace {
 
@@ -40,11 +41,7 @@ class ContactEditorTest : public EditorTest {
     }
 
     void Put(std::size_t index, int32_t code, int16_t type, const std::string& name) {
-        DigiContactData& contact = cp.ContactList[index];
-        contact.Valid = 1;
-        contact.Code = code;
-        contact.Call_Type = type;
-        contact.Name = name + '\0';
+        PutContact(cp, index, code, type, name);
     }
 
     ContactEditor& Open(int32_t row) {

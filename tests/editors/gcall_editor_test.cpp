@@ -9,6 +9,7 @@
 #include "core/data_reset.h"
 #include "core/record_access.h"
 #include "editor_test_fixture.h"
+#include "support/sample_codeplug.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ class GCallEditorTest : public EditorTest {
     }
 
     void Contact(std::size_t index, int32_t code, int16_t type, const std::string& name) {
-        DigiContactData& contact = cp.ContactList[index];
-        contact.Valid = 1;
-        contact.Code = code;
-        contact.Call_Type = type;
-        contact.Name = name + '\0';
+        PutContact(cp, index, code, type, name);
     }
 
     void List(std::size_t index, const std::string& name, std::vector<int32_t> members) {

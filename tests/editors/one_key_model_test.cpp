@@ -8,6 +8,7 @@
 
 #include "core/data_reset.h"
 #include "editor_test_fixture.h"
+#include "support/sample_codeplug.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ class OneKeyModelTest : public EditorTest {
     }
 
     void Contact(std::size_t index, int32_t code, int16_t type, const std::string& name) {
-        DigiContactData& contact = cp.ContactList[index];
-        contact.Valid = 1;
-        contact.Code = code;
-        contact.Call_Type = type;
-        contact.Name = name + '\0';
+        PutContact(cp, index, code, type, name);
     }
 
     OneKey& Stored(int key) { return cp.RadioSet.OneKey.OneKeyList[static_cast<std::size_t>(key - 1)]; }

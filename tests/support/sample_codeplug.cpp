@@ -128,3 +128,11 @@ void FillCodeplug(Codeplug& cp) {
     cp.RadioSet.Option.ProgramPassWord = "1234";
     cp.RadioSet.Alert.D_Kill_Str = std::string(250, 'k');
 }
+
+void PutContact(Codeplug& cp, std::size_t index, int32_t code, int16_t type, const std::string& name) {
+    DigiContactData& contact = cp.ContactList[index];
+    contact.Valid = 1;
+    contact.Code = code;
+    contact.Call_Type = type;
+    contact.Name = name + '\0';
+}

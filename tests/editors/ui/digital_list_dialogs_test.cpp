@@ -20,6 +20,7 @@
 #include "link/ui/modal_driver.h"
 #include "support/scripted_ui_host.h"
 #include "editors/ui/editor_dialog_fixture.h"
+#include "support/sample_codeplug.h"
 
 namespace {
 
@@ -31,11 +32,7 @@ class DigitalListDialogs : public EditorDialogTest {
     }
 
     static void Contact(std::size_t index, int32_t code, int16_t type, const std::string& name) {
-        DigiContactData& contact = CurrentCodeplug.ContactList[index];
-        contact.Valid = 1;
-        contact.Code = code;
-        contact.Call_Type = type;
-        contact.Name = name + '\0';
+        PutContact(CurrentCodeplug, index, code, type, name);
     }
 
     static QStringList Names(const QTreeWidget* view) {

@@ -12,6 +12,7 @@
 #include "editors/ui/editor_dialog_fixture.h"
 #include "support/qt_wait.h"
 #include "support/scripted_ui_host.h"
+#include "support/sample_codeplug.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ class FrmXContactTest : public EditorDialogTest {
     }
 
     static void Put(std::size_t index, int32_t code, int16_t type, const std::string& name) {
-        DigiContactData& contact = CurrentCodeplug.ContactList[index];
-        contact.Valid = 1;
-        contact.Code = code;
-        contact.Call_Type = type;
-        contact.Name = name + '\0';
+        PutContact(CurrentCodeplug, index, code, type, name);
     }
 
     // Chooses the combo box's item as the user does, with the keyboard.
