@@ -17,6 +17,7 @@
 
 #include "core/program_records.h"
 #include "main_window/window_cancel_fixture.h"
+#include "support/qt_wait.h"
 #include "tools/recording_list_model.h"
 
 namespace {
@@ -144,44 +145,53 @@ bool NewUserTone(QDialog* dialog) {
     return PressOK(dialog);
 }
 
+// The editor of the kind's first record.
+std::function<bool(QWidget*)> Editor(ListKind kind) {
+    return [kind](QWidget* owner) {
+        CurListKind = kind;
+        CurListRow[static_cast<std::size_t>(kind)] = 1;
+        return OpenGridEditor(kind, owner);
+    };
+}
+
+std::function<bool(QWidget*)> Page(int node) {
+    return [node](QWidget* owner) { return OpenTreePage(node, owner); };
+}
+
+std::function<bool(QWidget*)> Tool(ToolWindow window) {
+    return [window](QWidget* owner) { return OpenToolWindow(window, owner); };
+}
+
+std::function<Opener(QDialog*)> Button(const char* name) {
+    return [name](QDialog* parent) { return Press(parent, name); };
+}
+
+// The composer writes into the code box the user was in.
+Opener DtmfComposerButton(QDialog* page) {
+    if (auto* box = Find<QLineEdit>(page, "Text2_1")) QTest::mouseClick(box, Qt::LeftButton);
+    return Press(page, "CommandSpecial");
+}
+
 std::vector<Nested> NestedWindows() {
-    const auto editor = [](ListKind kind) {
-        return [kind](QWidget* owner) {
-            CurListKind = kind;
-            CurListRow[static_cast<std::size_t>(kind)] = 1;
-            return OpenGridEditor(kind, owner);
-        };
-    };
-    const auto page = [](int node) { return [node](QWidget* owner) { return OpenTreePage(node, owner); }; };
-    const auto tool = [](ToolWindow window) {
-        return [window](QWidget* owner) { return OpenToolWindow(window, owner); };
-    };
-    const auto button = [](const char* name) { return [name](QDialog* parent) { return Press(parent, name); }; };
-    const auto scanLists = button("Command_ScanEdit");
+    const auto scanLists = Button("Command_ScanEdit");
 
     return {
-        {"channel editor, contact picker", editor(ListKind::Channel), ChannelContactButton, ChooseAnotherContact},
-        {"channel editor, scan-list membership", editor(ListKind::Channel), scanLists, MoveOneScanList},
-        {"default channel editor, contact picker", tool(ToolWindow::DefaultChannelEditor), ChannelContactButton,
+        {"channel editor, contact picker", Editor(ListKind::Channel), ChannelContactButton, ChooseAnotherContact},
+        {"channel editor, scan-list membership", Editor(ListKind::Channel), scanLists, MoveOneScanList},
+        {"default channel editor, contact picker", Tool(ToolWindow::DefaultChannelEditor), ChannelContactButton,
          ChooseAnotherContact},
-        {"default channel editor, scan-list membership", tool(ToolWindow::DefaultChannelEditor), scanLists,
+        {"default channel editor, scan-list membership", Tool(ToolWindow::DefaultChannelEditor), scanLists,
          MoveOneScanList},
-        {"one-touch page, contact picker", page(kOneTouchNode), OneTouchContactButton, ChooseAnotherContact},
-        {"DTMF page, special-call composer", page(kDtmfNode),
-         [](QDialog* parent) -> Opener {
-             // The composer writes into the code box the user was in.
-             if (auto* box = Find<QLineEdit>(parent, "Text2_1")) QTest::mouseClick(box, Qt::LeftButton);
-             return Press(parent, "CommandSpecial");
-         },
-         PressOK},
+        {"one-touch page, contact picker", Page(kOneTouchNode), OneTouchContactButton, ChooseAnotherContact},
+        {"DTMF page, special-call composer", Page(kDtmfNode), DtmfComposerButton, PressOK},
         // The alarm-tone editor's OK stores the tones into the codeplug at once, whatever the alarm page does after.
-        {"alarm page, alarm-tone editor", page(kAlarmNode), button("Command_RB"), {}},
-        {"5-Tone page, special call to the code list", page(kFiveToneNode), button("Command1"), PressOK},
-        {"5-Tone page, special call as PTT-ID begin", page(kFiveToneNode), button("Command2"), PressOK},
-        {"5-Tone page, special call as PTT-ID end", page(kFiveToneNode), button("Command3"), PressOK},
-        {"5-Tone page, user-defined tones", page(kFiveToneNode), button("Command4"), NewUserTone},
+        {"alarm page, alarm-tone editor", Page(kAlarmNode), Button("Command_RB"), {}},
+        {"5-Tone page, special call to the code list", Page(kFiveToneNode), Button("Command1"), PressOK},
+        {"5-Tone page, special call as PTT-ID begin", Page(kFiveToneNode), Button("Command2"), PressOK},
+        {"5-Tone page, special call as PTT-ID end", Page(kFiveToneNode), Button("Command3"), PressOK},
+        {"5-Tone page, user-defined tones", Page(kFiveToneNode), Button("Command4"), NewUserTone},
         // The list window has no Cancel of its own: the viewer's OK stores the recording itself.
-        {"recording list, recording viewer", tool(ToolWindow::RecordingList), RecordingRow, {}},
+        {"recording list, recording viewer", Tool(ToolWindow::RecordingList), RecordingRow, {}},
     };
 }
 
@@ -262,6 +272,36 @@ TEST_F(NestedWindowCancel, OnFullLists) {
 TEST_F(NestedWindowCancel, OnArbitrarySettings) {
     ASSERT_NO_FATAL_FAILURE(FillArbitrarySettings());
     CheckNestedWindows();
+}
+
+// Parents whose OK saves on a timer tick a moment later: a window opened in that moment would run
+// the save inside its own loop, stay open over the closed parent, and its choice would be dropped.
+TEST_F(NestedWindowCancel, NoNestedWindowOpensWhileTheParentsOKIsPending) {
+    FillSmallCodeplug(CurrentCodeplug);
+    Open();
+    const Nested pendingOK[] = {
+        {"channel editor, contact picker", Editor(ListKind::Channel), ChannelContactButton, {}},
+        {"channel editor, scan-list membership", Editor(ListKind::Channel), Button("Command_ScanEdit"), {}},
+        {"DTMF page, special-call composer", Page(kDtmfNode), DtmfComposerButton, {}},
+    };
+    for (const Nested& nested : pendingOK) {
+        SCOPED_TRACE(nested.name);
+        const auto okThenOpen = [&](QDialog* parent) {
+            const Opener open = nested.reach(parent);
+            const Opener ok = Press(parent, "CommandOK");
+            ASSERT_TRUE(open && ok);
+            ok();
+            bool sawWindow = false;
+            {
+                ModalCloser closer(Way::CancelButton);
+                open();
+                sawWindow = closer.sawWindow();
+            }
+            EXPECT_FALSE(sawWindow) << "a window opened over a parent about to close";
+            WAIT_TRUE(!parent->isVisible());
+        };
+        EXPECT_TRUE(WithModal([&] { nested.openParent(window.get()); }, okThenOpen));
+    }
 }
 
 }  // namespace
