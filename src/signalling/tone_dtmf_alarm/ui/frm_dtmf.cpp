@@ -235,6 +235,9 @@ void FrmDTMF::ShowDTMFData() {
 }
 
 void FrmDTMF::CommandSpecial_Click() {
+    // The save waits on OKTimer: a composer opened now would run it inside its own loop, stay open
+    // over the closed page, and what it composes would never be saved.
+    if (OKTimer->isActive()) return;
     const auto box = static_cast<std::size_t>(CurDTMFEditID);
     if (!DtmfPageModel::CanCompose(box)) return;
     FrmDTMFSpecial composer(DtmfDigitChar(model_.separator), Text3->text().toStdString(), this);
