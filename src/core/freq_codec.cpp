@@ -124,7 +124,8 @@ bool IsFreqInBand(double mhz) {
 double CheckFreqInBand(double mhz, double defaultValue, bool warn) {
     if (IsFreqInBand(mhz)) return SnapFreq(mhz);
     if (warn) Ui().ShowMessage(GetLanguageText(2001, "OTHER"), MsgButtons::Ok, MsgIcon::Exclamation);
-    if (defaultValue != 0.0) return defaultValue;
+    // A stored value that is no number (a file may hold any bytes) is no frequency to go back to.
+    if (defaultValue != 0.0 && std::isfinite(defaultValue)) return defaultValue;
     const std::array<double, 4> edges = {RxLowLimit[0], RxHighLimit[0], RxLowLimit[1], RxHighLimit[1]};
     return NearestValue(edges, mhz);
 }

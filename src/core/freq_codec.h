@@ -40,8 +40,8 @@ double NearestValue(std::span<const double> values, double value);
 // Whether the frequency lies inside a receive range of the current band (either slot).
 bool IsFreqInBand(double mhz);
 // A frequency inside a receive range of the current band (either slot) comes back snapped. Outside:
-// with `warn` the user is told (text 2001); then the default when it is not 0 (as it is), else the
-// nearest band edge.
+// with `warn` the user is told (text 2001); then the default when it is a number other than 0 (as it
+// is), else the nearest band edge.
 double CheckFreqInBand(double mhz, double defaultValue, bool warn);
 // A typed frequency checked against the band (CheckFreqInBand) and shown as "#0.00000"; a text that
 // is not a number gives the default, without check or warning. "." is always the decimal separator.

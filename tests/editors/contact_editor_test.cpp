@@ -9,6 +9,7 @@
 #include "core/data_reset.h"
 #include "core/program_records.h"
 #include "core/record_access.h"
+#include "core/record_bytes.h"
 #include "editor_test_fixture.h"
 #include "support/sample_codeplug.h"
 
@@ -59,6 +60,12 @@ class ContactEditorTest : public EditorTest {
 
     ContactEditor editor{cp};
 };
+
+std::vector<uint8_t> BytesOf(const DigiContactData& contact) {
+    std::vector<uint8_t> bytes;
+    EncodeRecord(contact, bytes);
+    return bytes;
+}
 
 TEST_F(ContactEditorTest, LeavingTheIdBoxNormalisesAndClamps) {
     const struct {
@@ -369,6 +376,59 @@ TEST_F(ContactEditorTest, EveryCommitRepairsWhatNamesTheContact) {
     EXPECT_EQ(cp.ChannelList[0].Call_ID, 0);
     EXPECT_EQ(cp.ChannelList[1].Call_ID, 0);
     EXPECT_EQ(host.refreshedGrids, std::vector<ListKind>{ListKind::Channel});
+}
+
+// Contacts as a file may hold them, every byte arbitrary: the load shows only items the lists have, and
+// OK writes the edited fields within their ranges and leaves every other byte as it was.
+TEST_F(ContactEditorTest, AContactOfArbitraryBytesLoadsWithinTheListsAndOkKeepsTheOtherBytes) {
+    uint32_t seed = 2024;
+    std::vector<uint8_t> bytes(StoredSize<DigiContactData>());
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        Fill();
+        for (auto& byte : bytes) {
+            seed = seed * 1103515245u + 12345u;
+            byte = static_cast<uint8_t>(seed >> 16);
+        }
+        DigiContactData& contact = cp.ContactList[4];
+        ASSERT_TRUE(DecodeRecord(bytes, contact));
+        if (round % 3 == 0) contact.Call_Type = static_cast<int16_t>(round % 4);  // now and then a type in range
+        if (round % 5 == 0) cp.ContactList[2].Valid = 0;                          // the all-call ID free
+        OptionBlock.Bytes[OptionBlockData::kVibration] = static_cast<uint8_t>(round % 2);
+        const DigiContactData stored = contact;
+        Open(5);
+        EXPECT_TRUE(editor.callType >= kPrivate && editor.callType <= kAll) << editor.callType;
+        EXPECT_TRUE(editor.ring >= 0 && editor.ring < E::RingItems()) << editor.ring;
+        EXPECT_EQ(BytesOf(contact), BytesOf(stored));  // the load writes nothing
+
+        if (editor.Commit(PendingAction::Ok).end != CommitEnd::Close) {
+            EXPECT_EQ(BytesOf(contact), BytesOf(stored));
+            continue;
+        }
+        DigiContactData expected = stored;
+        expected.Valid = contact.Valid;
+        if (IsPresent(contact)) {
+            EXPECT_EQ(contact.Valid, 1);
+            EXPECT_TRUE(contact.Call_Type >= kPrivate && contact.Call_Type <= kAll) << contact.Call_Type;
+            if (contact.Call_Type == kAll) {
+                EXPECT_EQ(contact.Code, kAllCallId);
+            } else {
+                EXPECT_TRUE(contact.Code >= 0 && contact.Code <= DigiContactData::kMaxCallId) << contact.Code;
+            }
+            EXPECT_TRUE(contact.Ring == 0 || (contact.Call_Type == kPrivate && contact.Ring < E::RingItems()))
+                << contact.Ring;
+            expected.Call_Type = contact.Call_Type;
+            expected.Name = contact.Name;
+            expected.City = contact.City;
+            expected.Code = contact.Code;
+            expected.Ring = contact.Ring;
+            expected.CallSign = contact.CallSign;
+            expected.Prov = contact.Prov;
+            expected.Country = contact.Country;
+            expected.Remarks = contact.Remarks;
+        }
+        EXPECT_EQ(BytesOf(contact), BytesOf(expected));
+    }
 }
 
 }  // namespace

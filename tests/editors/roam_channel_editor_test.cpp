@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,6 +136,9 @@ TEST_F(RoamChannelEditorTest, TheCommitStoresBothFrequenciesHeldAgainstTheBand) 
         {"500", "435", 441, 0, 441, 435, 1},            // outside: the stored value
         {"500", "390", 0, 0, 480, 400, 2},              // outside, nothing stored: the nearest limit
         {"430", "1000", 0, 436, 430, 436, 1},           // the transmit frequency is held to the receive ranges
+        // A stored value that is no number (as a file may hold) is no frequency to fall back on.
+        {"500", "435", std::numeric_limits<double>::quiet_NaN(), 0, 480, 435, 1},
+        {"430", "390", 0, -std::numeric_limits<double>::infinity(), 430, 400, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rx) + "/" + c.tx);

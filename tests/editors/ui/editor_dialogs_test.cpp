@@ -8,12 +8,15 @@
 #include <QTimer>
 
 #include "core/band.h"
+#include "core/program_records.h"
 #include "core/record_access.h"
+#include "core/record_bytes.h"
 #include "core/ui/missing_keys.h"
 #include "editors/channel_plan/ui/frm_ch_scan_list.h"
 #include "editors/channel_plan/ui/frm_x_auto_rep_freq.h"
 #include "editors/channel_plan/ui/frm_x_ch.h"
 #include "editors/channel_plan/ui/frm_x_wander_ch.h"
+#include "editors/digital_lists/ui/frm_x_contact.h"
 #include "editors/digital_lists/ui/frm_x_emg_code.h"
 #include "editors/digital_lists/ui/frm_x_emg_code1.h"
 #include "editors/digital_lists/ui/frm_x_person.h"
@@ -22,6 +25,14 @@
 #include "editors/ui/editor_dialog_fixture.h"
 
 namespace {
+
+// The contact dialog with its five optional boxes and four ring items.
+void ShowEveryContactBox() {
+    for (std::size_t box = OptionBlockData::kCityColumn; box < OptionBlockData::kCityColumn + 5; ++box) {
+        OptionBlock.Bytes[box] = 1;
+    }
+    OptionBlock.Bytes[OptionBlockData::kVibration] = 1;
+}
 
 class EditorDialogs : public EditorDialogTest {
   protected:
@@ -300,6 +311,9 @@ TEST_F(EditorDialogs, EveryTextIsThereInEveryLanguage) {
         dialogs.push_back(std::make_unique<Frm_CH_ScanList>());
         OpenOn(ListKind::RoamingChannel, 1);
         dialogs.push_back(std::make_unique<Frm_X_WanderCH>());
+        ShowEveryContactBox();
+        OpenOn(ListKind::Contact, 1);
+        dialogs.push_back(std::make_unique<Frm_X_Contact>());
         StopRecordingMissingKeys();
         EXPECT_TRUE(MissingKeys().empty()) << language << ": " << MissingKeys().front();
         for (const auto& dialog : dialogs) {
@@ -314,10 +328,60 @@ TEST_F(EditorDialogs, EveryTextIsThereInEveryLanguage) {
             }
         }
         // The messages the editors show.
-        for (const int32_t key : {99000, 99001, 99013, 99023, 99024, 99113, 21700, 99130, 99131, 30350, 99122, 99123, 99124}) {
+        for (const int32_t key :
+             {99000, 99001, 99006, 99013, 99023, 99024, 99113, 21700, 99130, 99131, 30350, 99122, 99123, 99124}) {
             EXPECT_NE(GetLanguageText(key), "") << language << " " << key;
         }
     }
+}
+
+// Records as a file may hold them, every byte arbitrary: the contact and roaming-channel dialogs open on
+// them, and Cancel, Escape or the close box leave every byte as it was.
+TEST_F(EditorDialogs, ContactsAndRoamingChannelsOfArbitraryBytesAreLeftAsTheyWereWithoutOk) {
+    ShowEveryContactBox();
+    uint32_t seed = 77;
+    const auto scramble = [&seed](auto& record) {
+        std::vector<uint8_t> bytes(StoredSize<std::remove_cvref_t<decltype(record)>>());
+        for (auto& byte : bytes) {
+            seed = seed * 1103515245u + 12345u;
+            byte = static_cast<uint8_t>(seed >> 16);
+        }
+        EXPECT_TRUE(DecodeRecord(bytes, record));
+    };
+    // Doubles may hold NaN, which never equals itself: the lists are compared in their stored form.
+    const auto bytesOf = [](const auto& list) {
+        std::vector<uint8_t> bytes;
+        for (const auto& record : list) EncodeRecord(record, bytes);
+        return bytes;
+    };
+    const auto leave = [](QDialog& dialog, int way) {
+        if (way == 0) dialog.findChild<QPushButton*>("CommandCancel")->click();
+        if (way == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (way == 2) dialog.close();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    };
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        for (std::size_t i = 0; i < 3; ++i) {
+            scramble(CurrentCodeplug.ContactList[i]);
+            scramble(CurrentCodeplug.RoamingChannelList[i]);
+        }
+        const auto contacts = bytesOf(CurrentCodeplug.ContactList);
+        const auto roaming = bytesOf(CurrentCodeplug.RoamingChannelList);
+        for (const int32_t row : {1, 2, 3}) {
+            OpenOn(ListKind::Contact, row);
+            Frm_X_Contact contact;
+            Show(contact);
+            leave(contact, round % 3);
+            OpenOn(ListKind::RoamingChannel, row);
+            Frm_X_WanderCH channel;
+            Show(channel);
+            leave(channel, round % 3);
+        }
+        EXPECT_EQ(bytesOf(CurrentCodeplug.ContactList), contacts);
+        EXPECT_EQ(bytesOf(CurrentCodeplug.RoamingChannelList), roaming);
+    }
+    EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The digital contact dialog shown without the main window: what it shows and hides, the call-type rule
 // as the user meets it, and Cancel.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,20 @@ TEST_F(FrmXContactTest, TheOptionBlockDecidesTheBoxesAndRingItemsAndCancelWrites
     dialog.CommandCancel->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(CurrentCodeplug == before);
+}
+
+TEST_F(FrmXContactTest, TabGoesThroughTheFieldsThenOkCancelPreviousAndNext) {
+    OptionBlock.Bytes[OptionBlockData::kCallSignColumn] = 1;
+    OpenOn(ListKind::Contact, 2);
+    Frm_X_Contact dialog;
+    Show(dialog);
+    QStringList order;
+    for (int i = 0; i < 10; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.join(' ').toStdString(),
+              "Text1_1 Combo1_1 Text1_0 Combo1_0 Text1_3 CommandOK CommandCancel Command_Prev Command_Next Text1_1");
 }
 
 TEST_F(FrmXContactTest, ATakenAllCallIdIsRefusedOnLeavingTheBoxAndTheIdComesBack) {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "core/codeplug.h"
@@ -103,4 +104,8 @@ void Frm_X_Contact::ShowChoices() {
 QWidget* Frm_X_Contact::BoxWidget(int box) const {
     if (box == ContactEditor::kCallTypeBox) return Combo1[kCallTypeChoice];
     return box >= 0 && box < ContactEditor::kBoxes ? Text1[box] : nullptr;
+}
+
+std::vector<QWidget*> Frm_X_Contact::CommandButtons() const {
+    return {CommandOK, CommandCancel, Command_Prev, Command_Next};
 }

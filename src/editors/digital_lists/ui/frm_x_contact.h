@@ -4,6 +4,7 @@
 // the option block shows. The model decides every enabled state; the dialog draws it after each change.
 
 #include <array>
+#include <vector>
 
 #include "editors/digital_lists/contact_editor.h"
 #include "editors/ui/editor_frame_ui.h"
@@ -28,6 +29,8 @@ class Frm_X_Contact : public RecordEditorDialog {
   protected:
     void ShowRecord() override;
     QWidget* BoxWidget(int box) const override;
+    // OK and Cancel come before Previous and Next in this window's tab order.
+    std::vector<QWidget*> CommandButtons() const override;
 
   private:
     static constexpr int kRingChoice = 0;
