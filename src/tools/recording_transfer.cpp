@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "link/comm_session.h"
 #include "link/protocol.h"
 
-RecordingSlots RecReadList;
+RecordingReadSlots RecReadList;
 RecordingDataSlots RecReadDataList;
 int32_t RecListCount = 0;
 int32_t RecCurIndex = -1;
@@ -143,7 +144,11 @@ bool CheckRecordingReply(std::span<const uint8_t> reply) {
 }
 
 void CopyRecordingList() {
-    RadioRecordingList = RecReadList;
+    // Every slot either list stores takes the buffer's record; the slots past both were never
+    // written by a read nor shown, and stay absent.
+    const std::size_t stored = std::max(RecReadList.StoredSize(), RadioRecordingList.StoredSize());
+    RadioRecordingList = {};
+    for (std::size_t i = 0; i < stored; ++i) RadioRecordingList[i] = std::as_const(RecReadList)[i];
     RadioRecordingDataList = RecReadDataList;
 }
 

@@ -22,7 +22,10 @@ struct RecordingEntry {
 // Data sizes above this count as no data: a buffer is never sized from a larger radio value.
 inline constexpr int32_t kMaxRecordingDataLen = int32_t{128} << 20;
 
-extern RecordingSlots RecReadList;
+// The read buffers: a slot no transfer wrote holds a zero record, as a fresh record does. A list read
+// fills an entry's fields but not its number, so the entries it hands over carry the buffer's.
+using RecordingReadSlots = SparseList<RecordingRecord, kRecordingCapacity>;
+extern RecordingReadSlots RecReadList;
 extern RecordingDataSlots RecReadDataList;
 extern int32_t RecListCount;       // entries the radio announced
 extern int32_t RecCurIndex;        // 0-based entry being read; -1 before the first entry request

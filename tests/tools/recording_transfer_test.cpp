@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/recording_file.h"
 #include "tools/recording_fixture.h"
 #include "tools/recording_list_model.h"
 #include "tools/recording_viewer_model.h"
@@ -240,6 +241,25 @@ TEST_F(RecordingListReadTest, ManyEntriesFillTheShownRowsAndAreAllHeld) {
     EXPECT_EQ(RecordRowTexts(20001)[0], "") << "beyond the grid";
     EXPECT_EQ(RadioRecordingList[24999].RecNumber, 25099) << "held, not shown";
     EXPECT_EQ(RadioRecordingList[25000].Valid, 0);
+    ExpectIdle();
+}
+
+// The read fills an entry's fields but not its number: every entry the list held takes the number its
+// read buffer holds, 0 for a buffer no read has numbered, and the viewer's export writes that number.
+TEST_F(RecordingListReadTest, EntriesTakeTheNumberOfTheirReadBufferIntoTheListAndTheExport) {
+    radio_.SetRecordings({Sample(0), Sample(1, 20)});
+    RadioRecordingList[4].Valid = 1;  // from an earlier read, beyond the new count
+
+    ReadList();
+
+    for (const std::size_t i : {0u, 1u, 4u}) EXPECT_EQ(RadioRecordingList[i].ID, 0) << i;
+    EXPECT_EQ(RadioRecordingList[4].Valid, 0);
+    RecordListModel list;
+    ASSERT_EQ(list.DoubleClickRow(2), RecordListModel::DoubleClick::OpenViewer);
+    const RecordingViewerModel viewer;
+    const Bytes file = RecordingFileBytes(EditRecording);
+    ASSERT_GE(file.size(), 6u);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 6), (Bytes{0, 0, 0, 0, 1, 0})) << "number 0, present";
     ExpectIdle();
 }
 
