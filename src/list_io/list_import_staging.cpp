@@ -1,6 +1,7 @@
 #include "list_io/list_import_staging.h"
 
 #include <string_view>
+#include <vector>
 
 #include "core/data_reset.h"
 #include "core/default_channel.h"
@@ -14,8 +15,9 @@ constexpr int kMenuTypeCount = 13;
 constexpr std::string_view kNulText("\0", 1);
 
 void ResetChannels(StagedLists& staged, const Codeplug& live) {
+    const std::vector<ChannelData> defaults = GetDefaultChannelRecs(live);
     for (std::size_t i = 0; i < kChannelCapacity; ++i) {
-        ChannelData channel = GetDefaultChannelRec(live, static_cast<int32_t>(i + 1));
+        ChannelData channel = defaults[i];
         channel.Call_ID_Index = -1;
         channel.GroupID_Index = -1;
         staged.cp.ChannelList[i] = channel;
