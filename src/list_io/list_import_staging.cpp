@@ -13,6 +13,14 @@ constexpr int16_t kDefaultToneLong = 70;  // ms
 constexpr int kMenuTypeCount = 13;
 constexpr std::string_view kNulText("\0", 1);
 
+// Empties every name; most are empty already, and only reading those leaves their memory clean.
+template <class Names>
+void ClearNames(Names& names) {
+    for (auto& name : names) {
+        if (!name.empty()) name.clear();
+    }
+}
+
 void ResetChannels(StagedLists& staged, const Codeplug& live) {
     const std::vector<ChannelData> defaults = GetDefaultChannelRecs(live);
     for (std::size_t i = 0; i < kChannelCapacity; ++i) {
@@ -24,7 +32,7 @@ void ResetChannels(StagedLists& staged, const Codeplug& live) {
         staged.StagedChContactNo[i] = -1;
         staged.StagedChRadioIdName[i].clear();
         staged.StagedChGroupName[i].clear();
-        for (auto& name : staged.StagedChScanNames[i]) name.clear();
+        ClearNames(staged.StagedChScanNames[i]);
         staged.StagedChScanNamesGiven[i] = false;
     }
 }
@@ -72,7 +80,7 @@ void ResetContacts(StagedLists& staged) {
 void ResetGroupCalls(StagedLists& staged) {
     ::ResetGroupCallLists(staged.cp);
     for (GroupMemberRefs& members : staged.StagedGroupMembers) {
-        for (auto& name : members.names) name.clear();
+        ClearNames(members.names);
         members.numbers.fill(-1);
     }
 }
@@ -142,7 +150,7 @@ void ResetRoamZones(StagedLists& staged) {
         zone = RomaZone{};
         zone.ID = static_cast<int16_t>(i + 1);
         zone.Name = "";
-        for (auto& name : staged.StagedRoamZoneMembers[i]) name.clear();
+        ClearNames(staged.StagedRoamZoneMembers[i]);
     }
 }
 
