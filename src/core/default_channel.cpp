@@ -132,19 +132,40 @@ bool SaveDefaultIni() {
     }
 }
 
-ChannelData GetDefaultChannelRec(const Codeplug& cp, int32_t number) {
-    ChannelData channel = DefaultChannel;
-    channel.ID = static_cast<int16_t>(number);
-    channel.Valid = 0;
-    // Cut at the first NUL, then right-trimmed.
-    std::string name = channel.Name.raw();
+namespace {
+
+// The template's name cut at the first NUL, then right-trimmed.
+std::string TemplateName() {
+    std::string name = DefaultChannel.Name.raw();
     name = name.substr(0, name.find('\0'));
     const std::size_t last = name.find_last_not_of(' ');
     name.erase(last == std::string::npos ? 0 : last + 1);
-    name = MakeUniqueName(cp, static_cast<int>(UniqueNameKind::Channel), name, number - 1, 16);
+    return name;
+}
+
+ChannelData NumberedTemplate(int32_t number, std::string name) {
+    ChannelData channel = DefaultChannel;
+    channel.ID = static_cast<int16_t>(number);
+    channel.Valid = 0;
     name.push_back('\0');
     channel.Name = name;
     return channel;
+}
+
+}  // namespace
+
+ChannelData GetDefaultChannelRec(const Codeplug& cp, int32_t number) {
+    return NumberedTemplate(number, MakeUniqueName(cp, static_cast<int>(UniqueNameKind::Channel), TemplateName(),
+                                                   number - 1, kRecordNameBytes));
+}
+
+std::vector<ChannelData> GetDefaultChannelRecs(const Codeplug& cp) {
+    const std::vector<std::string> names =
+        MakeUniqueNames(cp, static_cast<int>(UniqueNameKind::Channel), TemplateName(), kRecordNameBytes);
+    std::vector<ChannelData> channels;
+    channels.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) channels.push_back(NumberedTemplate(static_cast<int32_t>(i + 1), names[i]));
+    return channels;
 }
 
 bool CreateDefaultChannel(Codeplug& cp, int32_t number, double rxMhz, int16_t dup, double offsetMhz) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/channel_plan_records.h"
 
@@ -37,6 +38,8 @@ bool SaveDefaultIni();
 // A copy of the template numbered `number` (1-based), not present, named after the template and made
 // unique among the other channels of the codeplug, followed by a NUL.
 ChannelData GetDefaultChannelRec(const Codeplug& cp, int32_t number);
+// GetDefaultChannelRec for every channel of the list, by position, in time linear in the list.
+std::vector<ChannelData> GetDefaultChannelRecs(const Codeplug& cp);
 // Channel `number` (1-based) := the template at the given frequencies, present, named "CH" and the
 // three-digit number. False, with nothing changed, for a number outside the channel list.
 bool CreateDefaultChannel(Codeplug& cp, int32_t number, double rxMhz, int16_t dup, double offsetMhz);

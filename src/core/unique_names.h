@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/codeplug.h"
 
@@ -24,3 +25,7 @@ bool IsNameFree(const Codeplug& cp, int kind, std::string_view name, int32_t own
 // code page 936 its first character is dropped. A name that is free already is returned as it
 // stands, even when it is longer than maxBytes.
 std::string MakeUniqueName(const Codeplug& cp, int kind, std::string_view name, int32_t ownIndex, int maxBytes);
+
+// MakeUniqueName(cp, kind, name, i, maxBytes) for every position i of the kind's list, in time linear
+// in the list; empty for a kind without a name test.
+std::vector<std::string> MakeUniqueNames(const Codeplug& cp, int kind, std::string_view name, int maxBytes);

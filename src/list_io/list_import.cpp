@@ -63,7 +63,7 @@ class FileImport {
                               "\" column, so it is not a \"" + GetListKindName(kind_) + "\" list file");
         }
         session_.staged().ListImported[KindIndex()] = true;
-        ResetStagedList(session_.staged(), kind_, session_.live());
+        session_.PrepareStagedList(kind_);
         lineOfRecord_.assign(static_cast<std::size_t>(capacity_) + 1, 0);
         StagedFileOrigin& origin = session_.staged().Origins[KindIndex()];
         origin.path = path_;
@@ -263,6 +263,15 @@ ListImportSession::ListImportSession(StagedLists& staged, const Codeplug& live, 
       headers_(ListHeaderTables::Build()),
       keyNames_(ReadKeyNames()),
       hooks_(std::move(hooks)) {}
+
+void ListImportSession::PrepareStagedList(PortListKind kind) {
+    const auto slot = static_cast<std::size_t>(kind);
+    if (slot < asReset_.size() && asReset_[slot]) {
+        asReset_[slot] = false;
+        return;
+    }
+    ResetStagedList(staged_, kind, live_);
+}
 
 int32_t ParseRecordNumber(PortListKind kind, std::string_view field, const std::array<std::string, 18>& keyNames) {
     const std::string text = TrimNullStr(field);

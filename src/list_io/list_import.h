@@ -43,6 +43,13 @@ class ListImportSession {
     const std::array<std::string, 18>& keyNames() const { return keyNames_; }
     const ListImportHooks& hooks() const { return hooks_; }
 
+    // Every kind's staging copy has just been reset against live(), and neither changes before the
+    // files are read: the first file of each kind starts on its copy as it stands.
+    void StagedListsAreReset() { asReset_.fill(true); }
+    // Before a file is read into the kind's staging copy: resets it, unless it is still as the reset
+    // that StagedListsAreReset announced left it.
+    void PrepareStagedList(PortListKind kind);
+
   private:
     ListTextScope texts_;
     StagedLists& staged_;
@@ -51,6 +58,7 @@ class ListImportSession {
     ListHeaderTables headers_;
     std::array<std::string, 18> keyNames_;
     ListImportHooks hooks_;
+    std::array<bool, kPortListKindCount> asReset_{};
 };
 
 enum class ListImportStatus {

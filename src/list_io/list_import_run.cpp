@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "codeplug_file/file_progress.h"
 #include "core/fixed_text.h"
@@ -36,11 +37,50 @@ std::string CompletionMessage(const MergeReport& report) {
     return message;
 }
 
+// The working copy and the staging copy an import needs. Built afresh they cost more than reading a
+// small list set (some 2.5 MB to allocate and fill), so the last import's pair is kept for the next:
+// the working copy is assigned the current codeplug and every staged kind is reset before use.
+struct ImportScratch {
+    std::unique_ptr<Codeplug> work;
+    std::unique_ptr<StagedLists> staged;
+};
+
+ImportScratch& SpareScratch() {
+    static ImportScratch spare;
+    return spare;
+}
+
+// The spare pair, or a new one while an import holds it; given back by the destructor, so a pair an
+// exception interrupted is dropped instead.
+class ScratchLease {
+  public:
+    explicit ScratchLease(const Codeplug& current) : scratch_(std::exchange(SpareScratch(), {})) {
+        if (scratch_.work) {
+            *scratch_.work = current;
+        } else {
+            scratch_.work = std::make_unique<Codeplug>(current);
+        }
+        if (!scratch_.staged) scratch_.staged = std::make_unique<StagedLists>();
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    ~ScratchLease() {
+        if (std::uncaught_exceptions() == 0 && !SpareScratch().work) SpareScratch() = std::move(scratch_);
+    }
+
+    Codeplug& work() { return *scratch_.work; }
+    StagedLists& staged() { return *scratch_.staged; }
+
+  private:
+    ImportScratch scratch_;
+};
+
 bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current,
             ImportConflictState& state) {
-    // The work happens on copies; the current codeplug changes only by the last assignment.
-    auto work = std::make_unique<Codeplug>(current);
-    auto staged = std::make_unique<StagedLists>();
+    // The work happens on copies; the current codeplug changes only by the last exchange.
+    ScratchLease scratch(current);
+    Codeplug* const work = &scratch.work();
+    StagedLists* const staged = &scratch.staged();
     ListImportHooks hooks;
     hooks.stepProgress = StepProgressItem;
     const int16_t allowSameName = AllowSameName;
@@ -50,6 +90,7 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     };
     ListImportSession session(*staged, *work, std::move(hooks));
     ResetAllStagedLists(*staged, *work);
+    session.StagedListsAreReset();
 
     ResetFileProgress();
     bool anyStage = false;
@@ -84,7 +125,7 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     }
 
     const MergeReport report = MergeStagedLists(*staged, *work, session.allowSameName());
-    current = std::move(*work);
+    std::swap(current, *work);
     Ui().ShowMessage(CompletionMessage(report), MsgButtons::Ok, MsgIcon::Information);
     OfferConflictLog(state, showLog);
     Ui().RefreshGrid(CurListKind);

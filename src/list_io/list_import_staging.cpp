@@ -1,6 +1,7 @@
 #include "list_io/list_import_staging.h"
 
 #include <string_view>
+#include <vector>
 
 #include "core/data_reset.h"
 #include "core/default_channel.h"
@@ -10,12 +11,20 @@ namespace {
 
 constexpr int16_t kDefaultToneLong = 70;  // ms
 constexpr int kMenuTypeCount = 13;
-// A contact's texts start as one NUL, as a fresh contact record holds them.
 constexpr std::string_view kNulText("\0", 1);
 
+// Empties every name; most are empty already, and only reading those leaves their memory clean.
+template <class Names>
+void ClearNames(Names& names) {
+    for (auto& name : names) {
+        if (!name.empty()) name.clear();
+    }
+}
+
 void ResetChannels(StagedLists& staged, const Codeplug& live) {
+    const std::vector<ChannelData> defaults = GetDefaultChannelRecs(live);
     for (std::size_t i = 0; i < kChannelCapacity; ++i) {
-        ChannelData channel = GetDefaultChannelRec(live, static_cast<int32_t>(i + 1));
+        ChannelData channel = defaults[i];
         channel.Call_ID_Index = -1;
         channel.GroupID_Index = -1;
         staged.cp.ChannelList[i] = channel;
@@ -23,7 +32,7 @@ void ResetChannels(StagedLists& staged, const Codeplug& live) {
         staged.StagedChContactNo[i] = -1;
         staged.StagedChRadioIdName[i].clear();
         staged.StagedChGroupName[i].clear();
-        for (auto& name : staged.StagedChScanNames[i]) name.clear();
+        ClearNames(staged.StagedChScanNames[i]);
         staged.StagedChScanNamesGiven[i] = false;
     }
 }
@@ -48,6 +57,10 @@ void ResetScanLists(StagedLists& staged) {
 }
 
 void ResetContacts(StagedLists& staged) {
+    // A contact's texts start as one NUL, as a fresh contact record holds them: converted once, then copied.
+    const FixedText<16> nul16(kNulText);
+    const FixedText<15> nul15(kNulText);
+    const FixedText<8> nul8(kNulText);
     for (std::size_t i = 0; i < kContactCapacity; ++i) {
         DigiContactData& contact = staged.cp.ContactList[i];
         contact.ID = static_cast<int32_t>(i + 1);
@@ -55,19 +68,19 @@ void ResetContacts(StagedLists& staged) {
         contact.Call_Type = 0;
         contact.Code = static_cast<int32_t>(i + 1);
         contact.Ring = 0;
-        contact.Name = kNulText;
-        contact.City = kNulText;
-        contact.CallSign = kNulText;
-        contact.Prov = kNulText;
-        contact.Country = kNulText;
-        contact.Remarks = kNulText;
+        contact.Name = nul16;
+        contact.City = nul15;
+        contact.CallSign = nul8;
+        contact.Prov = nul16;
+        contact.Country = nul16;
+        contact.Remarks = nul16;
     }
 }
 
 void ResetGroupCalls(StagedLists& staged) {
     ::ResetGroupCallLists(staged.cp);
     for (GroupMemberRefs& members : staged.StagedGroupMembers) {
-        for (auto& name : members.names) name.clear();
+        ClearNames(members.names);
         members.numbers.fill(-1);
     }
 }
@@ -137,7 +150,7 @@ void ResetRoamZones(StagedLists& staged) {
         zone = RomaZone{};
         zone.ID = static_cast<int16_t>(i + 1);
         zone.Name = "";
-        for (auto& name : staged.StagedRoamZoneMembers[i]) name.clear();
+        ClearNames(staged.StagedRoamZoneMembers[i]);
     }
 }
 

@@ -20,6 +20,8 @@ namespace {
 using K = PortListKind;
 
 constexpr int32_t kNoneKey = 30350;
+// What the channel file's group-list column holds for a channel without a group list.
+constexpr int32_t kNoGroupListKey = 20089;
 constexpr int16_t kQuickCallTarget = 1;
 constexpr int16_t kContactTarget = 2;
 constexpr uint8_t kNoScanList = 255;
@@ -229,7 +231,9 @@ int ResolveRadioId(const StagedLists& staged, std::size_t i, const Codeplug& cp,
 int ResolveGroupList(const StagedLists& staged, std::size_t i, MergeLookups& lookups, MergeReport& report) {
     const std::string name = CutNullStr(staged.StagedChGroupName[i]);
     const int group = lookups.GroupList(name, 0);
-    if (!name.empty() && group == 0) {
+    // The export writes the none text for a channel without a group list: no list of that name is
+    // what it says, so it is not noted (a list that is named so is still found above).
+    if (!name.empty() && group == 0 && name != CutNullStr(ListText(kNoGroupListKey))) {
         report.Fallback(staged, K::Channel, i, kChGroupColumn, NoneNamed("group list", name), "none is used");
     }
     return group;

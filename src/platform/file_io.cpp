@@ -58,10 +58,6 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
             return result;
         }
         if (::fstat(fd.get(), &result.info) != 0 || !S_ISREG(result.info.st_mode)) return result;
-        // Not blocking was for the open only; a read of a regular file may wait (a lock, a network
-        // file system) and must not fail with EAGAIN instead.
-        const int flags = ::fcntl(fd.get(), F_GETFL);
-        if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return result;
         if (wholeOrNothing && static_cast<uintmax_t>(result.info.st_size) > limit) {
             result.truncated = true;
             return result;
@@ -69,11 +65,22 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
         // One byte past the limit tells a file that is longer.
         const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
         char buffer[16384];
+        bool blocking = false;
         while (result.bytes.size() < wanted) {
             const auto count = ::read(fd.get(), buffer, std::min(sizeof buffer, wanted - result.bytes.size()));
             if (count == 0) break;
             if (count < 0) {
                 if (errno == EINTR) continue;
+                // Not blocking was for the open only; a read of a regular file may wait (a lock, a
+                // network file system) and must not fail instead. Regular files hardly ever ask to
+                // wait, so the flag is cleared only when one does, saving two calls per file.
+                if (errno == EAGAIN && !blocking) {
+                    const int flags = ::fcntl(fd.get(), F_GETFL);
+                    if (flags >= 0 && ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) == 0) {
+                        blocking = true;
+                        continue;
+                    }
+                }
                 result.bytes.clear();
                 return result;
             }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
@@ -110,6 +112,48 @@ TEST_F(UniqueNames, EndsEvenWhenTheLimitLeavesNoRoom) {
     EXPECT_EQ(MakeUniqueName(cp, kContact, "1", 9, 0), "3");
     for (int i = 2; i <= 12; ++i) Contact(i, std::to_string(i + 1).c_str());  // "3" to "13"
     EXPECT_EQ(MakeUniqueName(cp, kContact, "1", 50, 1), "14");
+}
+
+// The whole-list form must give each position what the one-position form gives it.
+TEST_F(UniqueNames, EveryPositionAtOnceMatchesOnePositionAtATime) {
+    Contact(0, "Contact");
+    Contact(3, "Contact");  // two holders: free at neither
+    Contact(5, "Contact1");
+    Contact(7, "Contact2");
+    cp.ContactList[8].Name = "Contact3";  // not present
+    Contact(9, "ABCDEFGHIJKLMNOP");
+    for (int i = 1; i <= 9; ++i) Zone(i, ("Zone " + std::to_string(i)).c_str());
+    Zone(12, "Zone10");
+    for (std::size_t i = 0; i < cp.ChannelList.size(); ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "CH%03d", static_cast<int>(i % 200 + 1));  // 201 on repeat earlier names
+        cp.ChannelList[i].Valid = 1;
+        cp.ChannelList[i].Name = name;
+    }
+    struct Case {
+        int kind;
+        std::string name;
+        int maxBytes;
+    };
+    const Case cases[] = {
+        {kContact, "Contact", 16}, {kContact, "ABCDEFGHIJKLMNOP", 16}, {kContact, "Free", 16},
+        {kZone, "Zone 1", 16},     {kZone, "Zone 5", 16},              {kChannel, "CH001", 16},
+        {kChannel, "CH150", 16},   {kContact, "Contact", 1},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> names = MakeUniqueNames(cp, c.kind, c.name, c.maxBytes);
+        std::size_t size = c.kind == kContact ? cp.ContactList.size()
+                           : c.kind == kZone  ? cp.ZoneList.size()
+                                              : cp.ChannelList.size();
+        ASSERT_EQ(names.size(), size) << c.name;
+        for (std::size_t i = 0; i < size; ++i) {
+            EXPECT_EQ(names[i], MakeUniqueName(cp, c.kind, c.name, static_cast<int32_t>(i), c.maxBytes))
+                << c.name << " at " << i;
+        }
+    }
+    EXPECT_EQ(MakeUniqueNames(cp, kChannel, "CH150", 16)[149], "CH150");  // its only holder keeps it
+    EXPECT_EQ(MakeUniqueNames(cp, kChannel, "CH150", 16)[0], "CH201");
+    EXPECT_TRUE(MakeUniqueNames(cp, 4, "Contact", 16).empty());  // a kind without a name test
 }
 
 }  // namespace

@@ -100,6 +100,26 @@ TEST_F(ImportRunTest, CompleteOnlyWhenSomethingWasImported) {
     EXPECT_EQ(ui.messages.size(), 2u);
 }
 
+// The channel file writes the none text for a channel without a group list; reading it back means
+// "no group list", not a list that went missing. A name that really matches no list is still noted.
+TEST_F(ImportRunTest, TheNoneGroupListTextComesBackAsNoGroupListWithoutANote) {
+    ASSERT_EQ(cp.ChannelList[0].GroupID, 1);  // "Team"
+    ASSERT_EQ(cp.ChannelList[2].GroupID, 0);
+    const std::vector<ListImportFile> list{{K::Channel, Export(K::Channel, "channels.csv")}};
+    for (const bool teamGone : {false, true}) {
+        SCOPED_TRACE(teamGone ? "without Team" : "with Team");
+        ui.messages.clear();
+        auto imported = std::make_unique<Codeplug>(cp);
+        if (teamGone) imported->GroupCallList[0].Valid = 0;
+        ASSERT_TRUE(RunListImport(list, viewer, *imported));
+        ASSERT_TRUE(ui.Showed("Import Complete!"));
+        EXPECT_FALSE(ui.Showed("no group list \"T20089\""));
+        EXPECT_EQ(imported->ChannelList[2].GroupID, 0);
+        EXPECT_EQ(ui.Showed("no group list \"Team\""), teamGone);
+        EXPECT_EQ(imported->ChannelList[0].GroupID, teamGone ? 0 : 1);
+    }
+}
+
 TEST_F(ImportRunTest, SetIndexProblems) {
     struct Case {
         const char* index;
