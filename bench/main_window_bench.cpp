@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "codeplug_file/rdt_file.h"
+#include "app/program_session.h"
+#include "core/config_files.h"
 #include "core/startup.h"
 #include "core/ui_host.h"
 #include "main_window/frm_main.h"
@@ -43,17 +44,13 @@ void ShowAndWait(QWidget& window) {
     QCoreApplication::processEvents();
 }
 
-// What the child process runs: the program's start-up to its main window shown.
+// What the child process runs: what the program runs at start-up (the same session, the same
+// libraries linked) to its main window shown, and what it runs at exit.
 int RunChild(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("VR70M");
-    QtUiHost host;
-    SetUiHost(&host);
-    RegisterDefaultCodeplugLoader();
-    RunStartup();
+    ProgramSession session;
     frmMain window;
     ShowAndWait(window);
-    SetUiHost(nullptr);
     return 0;
 }
 
@@ -71,10 +68,11 @@ double TimeProgram(std::vector<std::string> args) {
 }
 
 void BM_ProgramStartToMainWindowShown(benchmark::State& state) {
-    // The per-user files of the children go to a folder of their own (the first child makes its
-    // first run); the language files are the ones beside the program.
+    // The per-user files of the children go to a folder of their own, of a user who has answered the
+    // first run's questions already; the language files are the ones beside the program.
     TempDir userDir;
     setenv("XDG_CONFIG_HOME", userDir.path().c_str(), 1);
+    WriteMySetupValue(kIsFirstRunKey, "0");
     double programSeconds = 0;
     double bareSeconds = 0;
     double idleSeconds = 0;

@@ -127,7 +127,12 @@ void WriteViewSetting() {
     std::string bytes;
     bytes.reserve(kViewSettingSize);
     for (const auto flag : ViewSetting.Flags) AppendLittle16(bytes, flag);
-    WriteFileAtomically(ConfigFileForWrite(kSettingFile), bytes);
+    const auto file = ConfigFileForWrite(kSettingFile);
+    // Most sessions change no view: the file that already holds the record is left alone, which spares
+    // every exit a replacement and its flushes to disk.
+    const auto held = ReadFileBytes(file, kViewSettingSize + 1);
+    if (held.status == FileReadStatus::Ok && held.bytes == bytes) return;
+    WriteFileAtomically(file, bytes);
 }
 
 std::string ReadMySetupValue(std::string_view key) {

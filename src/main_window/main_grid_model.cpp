@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "core/codeplug.h"
 #include "core/record_numbers.h"
@@ -34,8 +35,9 @@ void MainGridModel::SetFrame(const GridFrame& frame) {
     for (std::size_t column = 0; column < titles.size() && column < titles_.size(); ++column) {
         titles_[column] = ToQString(titles[column]);
     }
-    const int dataRows = std::max(frame.rows - 1, 0);
-    cells_.assign(static_cast<std::size_t>(dataRows), std::vector<QString>(titles_.size()));
+    const auto dataRows = static_cast<std::size_t>(std::max(frame.rows - 1, 0));
+    rowNumbers_.assign(dataRows, QString());
+    cells_.assign(dataRows, {});
     endResetModel();
     WriteRowNumbers();
 }
@@ -43,7 +45,7 @@ void MainGridModel::SetFrame(const GridFrame& frame) {
 void MainGridModel::WriteRowNumbers() {
     if (cells_.empty() || titles_.empty()) return;
     for (std::size_t r = 0; r < cells_.size(); ++r) {
-        cells_[r][0] = ToQString(GetGridRowNumText(kind_, static_cast<int>(r) + 1));
+        rowNumbers_[r] = ToQString(GetGridRowNumText(kind_, static_cast<int>(r) + 1));
     }
     emit dataChanged(index(0, 0), index(static_cast<int>(cells_.size()) - 1, 0), {Qt::DisplayRole});
 }
@@ -53,10 +55,19 @@ bool MainGridModel::FillRow(int row) {
     auto texts = GetGridRowTexts(CurrentCodeplug, kind_, row, frame_.cols);
     if (!texts) return false;
     auto& cells = cells_[static_cast<std::size_t>(row) - 1];
-    // Column 0 keeps its row number: the renderer never writes it.
-    for (std::size_t column = 1; column < cells.size() && column < texts->size(); ++column) {
-        cells[column] = ToQString((*texts)[column]);
+    if (titles_.empty()) return true;
+    // Column 0 keeps its row number: the renderer never writes it. A row left all blank (a record
+    // not present) holds no cells.
+    const std::size_t written = std::min(titles_.size(), texts->size());
+    const bool blank = std::all_of(texts->begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(written, 1)),
+                                   texts->begin() + static_cast<std::ptrdiff_t>(written),
+                                   [](const std::string& text) { return text.empty(); });
+    if (blank && (cells.empty() || written == titles_.size())) {
+        cells = {};
+        return true;
     }
+    cells.resize(titles_.size() - 1);
+    for (std::size_t column = 1; column < written; ++column) cells[column - 1] = ToQString((*texts)[column]);
     return true;
 }
 
@@ -75,7 +86,10 @@ QString MainGridModel::CellText(int row, int column) const {
     if (column < 0 || column >= static_cast<int>(titles_.size())) return {};
     if (row == 0) return titles_[static_cast<std::size_t>(column)];
     if (row < 1 || row > static_cast<int>(cells_.size())) return {};
-    return cells_[static_cast<std::size_t>(row) - 1][static_cast<std::size_t>(column)];
+    if (column == 0) return rowNumbers_[static_cast<std::size_t>(row) - 1];
+    const auto& cells = cells_[static_cast<std::size_t>(row) - 1];
+    const auto cell = static_cast<std::size_t>(column) - 1;
+    return cell < cells.size() ? cells[cell] : QString();
 }
 
 int MainGridModel::rowCount(const QModelIndex& parent) const {

@@ -45,5 +45,8 @@ class MainGridModel : public QAbstractTableModel {
     ListKind kind_;
     GridFrame frame_;
     std::vector<QString> titles_;
-    std::vector<std::vector<QString>> cells_;  // [row - 1][column]
+    std::vector<QString> rowNumbers_;          // column 0, [row - 1]
+    // [row - 1][column - 1]; a row never drawn holds no cells (most rows of most grids are never
+    // drawn in a session, and the program starts sooner without building them).
+    std::vector<std::vector<QString>> cells_;
 };

@@ -15,7 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/streaming_file_writer.h"
 
-std::array<std::string, kEpmSummaryCapacity> EpmSummaryLines;
+SparseList<std::string, kEpmSummaryCapacity> EpmSummaryLines;
 int16_t EpmChannelCount = 0;
 
 namespace {
@@ -176,7 +176,7 @@ bool WriteEpm(ByteSink& sink) {
     const int count = std::max<int>(0, std::min<int>(EpmChannelCount, kEpmSummaryCapacity / kEpmLinesPerChannel));
     if (!out.Text(Number(count) + "," + Number(kEpmLinesPerChannel) + std::string(kLineEnd))) return false;
     for (std::size_t i = 0; i < static_cast<std::size_t>(count) * kEpmLinesPerChannel; ++i) {
-        if (!out.Text("\"" + Utf8ToCp936(EpmSummaryLines[i]) + "\"" + std::string(kLineEnd))) return false;
+        if (!out.Text("\"" + Utf8ToCp936(std::as_const(EpmSummaryLines)[i]) + "\"" + std::string(kLineEnd))) return false;
     }
     return out.Bytes(EpmBlockMap().Entries()) && out.Bytes(CommData()) && out.Flush();
 }
@@ -225,6 +225,6 @@ std::array<bool, kEpmCategoryCount> EpmCategoriesTicked() {
 }
 
 void ResetEpmExport() {
-    for (auto& line : EpmSummaryLines) line.clear();
+    EpmSummaryLines = {};
     EpmChannelCount = 0;
 }

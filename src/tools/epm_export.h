@@ -15,6 +15,7 @@
 
 #include "core/channel_plan_records.h"
 #include "core/epm_categories.h"
+#include "core/sparse_list.h"
 #include "core/ui_host.h"
 #include "list_io/byte_sink.h"
 
@@ -23,8 +24,9 @@ inline constexpr std::size_t kEpmSummaryCapacity = 32768;
 // The fixed message of a file that cannot be written.
 inline constexpr std::string_view kEpmFileErrorText = "错误！文件无法操作！";
 
-// Line c of summarised channel n at n * 10 + c: "name|value".
-extern std::array<std::string, kEpmSummaryCapacity> EpmSummaryLines;
+// Line c of summarised channel n at n * 10 + c: "name|value"; only the lines up to the last one
+// written are stored (the table is large and only the production export fills it).
+extern SparseList<std::string, kEpmSummaryCapacity> EpmSummaryLines;
 // The channels summarised since the image was last cleared in production mode.
 extern int16_t EpmChannelCount;
 

@@ -1,6 +1,7 @@
 #include "core/config_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -232,6 +233,23 @@ TEST_F(ConfigFilesTest, SettingIniIsWrittenAsOneRecordAndReadBack) {
     ViewSetting = {};
     ReadViewSetting();
     EXPECT_EQ(ViewSetting.Flags, (std::array<int16_t, 4>{1, 0, 0x0102, -2}));
+
+    // The same record again leaves the file as it is (not replaced); a changed one replaces it, and so
+    // does a file longer than the record.
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(dirs_.userDir().file(kSettingFile).c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    const auto before = inode();
+    WriteViewSetting();
+    EXPECT_EQ(inode(), before);
+    ViewSetting.Flags[3] = 7;
+    WriteViewSetting();
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(dirs_.userDir().read(kSettingFile), "\x01\x00\x00\x00\x02\x01\x07\x00"s);
+    dirs_.userDir().write(kSettingFile, "\x01\x00\x00\x00\x02\x01\x07\x00 tail"s);
+    WriteViewSetting();
+    EXPECT_EQ(dirs_.userDir().read(kSettingFile), "\x01\x00\x00\x00\x02\x01\x07\x00"s);
 }
 
 TEST_F(ConfigFilesTest, MySetupWriteKeepsTheShippedKeys) {

@@ -48,6 +48,28 @@ TEST_F(FrmMainGrid, AListNodeShowsAndRefillsItsGridGroupNodesDoNothing) {
     EXPECT_EQ(Cell(ListKind::Contact, 2, 3), "Carol");
 }
 
+// A record gone from the list leaves its row blank on the next fill, row number kept; filled again, the
+// row shows it again.
+TEST_F(FrmMainGrid, ARecordRemovedLeavesItsRowBlankAndItsNumber) {
+    FillSmallCodeplug(CurrentCodeplug);
+    Open();
+    const DigiContactData alice = CurrentCodeplug.ContactList[1];
+    ASSERT_EQ(Cell(ListKind::Contact, 2, 3), "Alice");
+    const QString number = Cell(ListKind::Contact, 2, 0);
+    ASSERT_FALSE(number.isEmpty());
+
+    CurrentCodeplug.ContactList[1] = DigiContactData{};
+    Click("N5");
+    for (int column = 1; column < Grid(ListKind::Contact)->model()->columnCount(); ++column) {
+        EXPECT_EQ(Cell(ListKind::Contact, 2, column), "") << column;
+    }
+    EXPECT_EQ(Cell(ListKind::Contact, 2, 0), number);
+
+    CurrentCodeplug.ContactList[1] = alice;
+    Click("N5");
+    EXPECT_EQ(Cell(ListKind::Contact, 2, 3), "Alice");
+}
+
 // The keyboard moves through the tree as the mouse does: a list node reached by a key shows its grid;
 // a page node waits for Enter, so that the arrows can pass it.
 TEST_F(FrmMainGrid, TheTreeAnswersTheKeyboardAsTheMouse) {
