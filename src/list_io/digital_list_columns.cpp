@@ -15,8 +15,8 @@ using RadioIdRow = ListRow<SelfCodeData>;
 
 constexpr ListColumn<SelfCodeData> kRadioIdColumns[] = {
     {Heading::Text(10100), kNoValueCode, RecordNumber<SelfCodeData>},
-    {Heading::Text(10101), kNoValueCode, [](const RadioIdRow& r) { return std::to_string(r.record.Code); }},
-    {Heading::Text(10103), kNoValueCode, [](const RadioIdRow& r) { return r.record.Name.text(); }},
+    {Heading::Text(10101), kNoValueCode, [](const RadioIdRow& r) { return r.record.Code; }},
+    {Heading::Text(10103), kNoValueCode, [](const RadioIdRow& r) { return r.record.Name.textUnits(); }},
 };
 
 // The contact headings from "Radio ID" on are the same English texts in every language.
@@ -27,17 +27,17 @@ std::string ContactEnum(int16_t code, int16_t value) { return GetListValueText(P
 
 constexpr ListColumn<DigiContactData> kContactColumns[] = {
     {Heading::Text(10500), kNoValueCode, RecordNumber<DigiContactData>},
-    {Heading::Fixed("Radio ID"), kNoValueCode, [](const ContactRow& r) { return std::to_string(r.record.Code); }},
-    {Heading::Fixed("Callsign"), kNoValueCode, [](const ContactRow& r) { return r.record.CallSign.text(); },
+    {Heading::Fixed("Radio ID"), kNoValueCode, [](const ContactRow& r) { return r.record.Code; }},
+    {Heading::Fixed("Callsign"), kNoValueCode, [](const ContactRow& r) { return r.record.CallSign.textUnits(); },
      ColumnShown::WithOptionByte, Option::kCallSignColumn},
-    {Heading::Fixed("Name"), kNoValueCode, [](const ContactRow& r) { return r.record.Name.text(); }},
-    {Heading::Fixed("City"), kNoValueCode, [](const ContactRow& r) { return r.record.City.text(); },
+    {Heading::Fixed("Name"), kNoValueCode, [](const ContactRow& r) { return r.record.Name.textUnits(); }},
+    {Heading::Fixed("City"), kNoValueCode, [](const ContactRow& r) { return r.record.City.textUnits(); },
      ColumnShown::WithOptionByte, Option::kCityColumn},
-    {Heading::Fixed("State"), kNoValueCode, [](const ContactRow& r) { return r.record.Prov.text(); },
+    {Heading::Fixed("State"), kNoValueCode, [](const ContactRow& r) { return r.record.Prov.textUnits(); },
      ColumnShown::WithOptionByte, Option::kStateColumn},
-    {Heading::Fixed("Country"), kNoValueCode, [](const ContactRow& r) { return r.record.Country.text(); },
+    {Heading::Fixed("Country"), kNoValueCode, [](const ContactRow& r) { return r.record.Country.textUnits(); },
      ColumnShown::WithOptionByte, Option::kCountryColumn},
-    {Heading::Fixed("Remarks"), kNoValueCode, [](const ContactRow& r) { return r.record.Remarks.text(); },
+    {Heading::Fixed("Remarks"), kNoValueCode, [](const ContactRow& r) { return r.record.Remarks.textUnits(); },
      ColumnShown::WithOptionByte, Option::kRemarksColumn},
     {Heading::Text(10505), 8, [](const ContactRow& r) { return ContactEnum(r.code, r.record.Call_Type); }},
     {Heading::Text(10502), 9, [](const ContactRow& r) { return ContactEnum(r.code, r.record.Ring); }},
@@ -63,7 +63,7 @@ std::string GroupMembers(const Codeplug& cp, const GCall& group, TextOf text) {
 
 constexpr ListColumn<GCall> kGroupCallColumns[] = {
     {Heading::Text(11500), kNoValueCode, RecordNumber<GCall>},
-    {Heading::Text(11501), kNoValueCode, [](const GroupRow& r) { return r.record.G_Name.text(); }},
+    {Heading::Text(11501), kNoValueCode, [](const GroupRow& r) { return r.record.G_Name.textUnits(); }},
     {Heading::Text(11503), kNoValueCode,
      [](const GroupRow& r) {
          return GroupMembers(r.cp, r.record,
@@ -79,17 +79,17 @@ constexpr ListColumn<GCall> kGroupCallColumns[] = {
 
 }  // namespace
 
-std::string GetRadioIdHeaderLine() { return BuildHeaderLine<SelfCodeData>(kRadioIdColumns, TrailingComma::No); }
-std::string GetRadioIdRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<SelfCodeData>(kRadioIdColumns, cp, cp.RadioIdList, number, notes, TrailingComma::No);
+void WriteRadioIdHeader(ListFieldWriter& out) { WriteHeaderLine<SelfCodeData>(kRadioIdColumns, out, TrailingComma::No); }
+bool WriteRadioIdRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<SelfCodeData>(kRadioIdColumns, cp, cp.RadioIdList, number, notes, out, TrailingComma::No);
 }
 
-std::string GetContactHeaderLine() { return BuildHeaderLine<DigiContactData>(kContactColumns, TrailingComma::No); }
-std::string GetContactRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<DigiContactData>(kContactColumns, cp, cp.ContactList, number, notes, TrailingComma::No);
+void WriteContactHeader(ListFieldWriter& out) { WriteHeaderLine<DigiContactData>(kContactColumns, out, TrailingComma::No); }
+bool WriteContactRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<DigiContactData>(kContactColumns, cp, cp.ContactList, number, notes, out, TrailingComma::No);
 }
 
-std::string GetGroupCallHeaderLine() { return BuildHeaderLine<GCall>(kGroupCallColumns, TrailingComma::No); }
-std::string GetGroupCallRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<GCall>(kGroupCallColumns, cp, cp.GroupCallList, number, notes, TrailingComma::No);
+void WriteGroupCallHeader(ListFieldWriter& out) { WriteHeaderLine<GCall>(kGroupCallColumns, out, TrailingComma::No); }
+bool WriteGroupCallRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<GCall>(kGroupCallColumns, cp, cp.GroupCallList, number, notes, out, TrailingComma::No);
 }

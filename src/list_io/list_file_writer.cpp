@@ -1,42 +1,61 @@
 #include "list_io/list_file_writer.h"
 
-#include <algorithm>
-
+#include "core/unicode.h"
 #include "platform/codepage.h"
 
-void ListLineBuilder::Add(std::string_view value) {
-    if (!first_) line_ += ',';
+void ListFieldWriter::Open() {
+    if (!first_) out_ += ',';
     first_ = false;
-    line_ += '"';
-    // Plain runs are copied whole; only quotes and line breaks are rewritten.
+    out_ += '"';
+}
+
+void ListFieldWriter::AppendPlain(std::string_view utf8) {
+    if (form_ == ListLineForm::Text) {
+        out_.append(utf8);
+    } else if (!AppendCp936(utf8, out_)) {
+        substituted_ = true;
+    }
+}
+
+void ListFieldWriter::Add(std::string_view utf8) {
+    Open();
+    // Plain runs go whole; only quotes and line breaks are rewritten. They are ASCII, which never
+    // stands inside a multi-byte character, so a run never splits one.
     std::size_t run = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         if (c != '"' && c != '\r' && c != '\n') continue;
-        line_.append(value.data() + run, i - run);
-        line_.append(c == '"' ? "\"\"" : " ");
+        AppendPlain(utf8.substr(run, i - run));
+        out_.append(c == '"' ? "\"\"" : " ");
         run = i + 1;
     }
-    line_.append(value.data() + run, value.size() - run);
-    line_ += '"';
+    AppendPlain(utf8.substr(run));
+    out_ += '"';
+}
+
+void ListFieldWriter::Add(std::u16string_view units) {
+    units_.clear();
+    AppendUtf8(units, units_);
+    Add(std::string_view(units_));
+}
+
+void ListFieldWriter::EndLine(TrailingComma trailing) {
+    if (trailing == TrailingComma::Yes) out_ += ',';
+    if (form_ == ListLineForm::File) out_ += "\r\n";
+    first_ = true;
 }
 
 std::string ListLineBuilder::Finish(TrailingComma trailing) {
-    if (trailing == TrailingComma::Yes) line_ += ',';
+    fields_.EndLine(trailing);
     std::string line = std::move(line_);
     line_.clear();
-    first_ = true;
     return line;
 }
 
 bool ListFileWriter::WriteLine(std::string_view utf8Line) {
     if (!ok_) return false;
-    buffer_ = Utf8ToCp936(utf8Line);
-    // The converter writes "?" for what the code page lacks; 0x3F is never the second byte of a
-    // double-byte character, so a "?" more than the text had marks a replaced character.
-    if (std::count(buffer_.begin(), buffer_.end(), '?') != std::count(utf8Line.begin(), utf8Line.end(), '?')) {
-        substituted_ = true;
-    }
+    buffer_.clear();
+    if (!AppendCp936(utf8Line, buffer_)) substituted_ = true;
     buffer_ += "\r\n";
     ok_ = sink_.Write(buffer_);
     return ok_;

@@ -66,7 +66,7 @@ int ZoneMemberCount(const ZoneData& zone) { return MemberCount(zone.Members.CH_C
 
 constexpr ListColumn<ZoneData> kZoneColumns[] = {
     {Heading::Text(10200), kNoValueCode, RecordNumber<ZoneData>},
-    {Heading::Text(20211), kNoValueCode, [](const ZoneRow& r) { return r.record.ZoneName.text(); }},
+    {Heading::Text(20211), kNoValueCode, [](const ZoneRow& r) { return r.record.ZoneName.textUnits(); }},
     {Heading::Text(20202), kNoValueCode,
      [](const ZoneRow& r) { return ChannelNames(r.cp, r.record.Members.Chs, ZoneMemberCount(r.record), r.notes); }},
     {Heading::TextPair(20202, " ", kRxSuffixKey), kNoValueCode,
@@ -97,7 +97,7 @@ std::string Tenths(uint8_t value) { return FormatOneDecimal(value / 10.0); }
 
 constexpr ListColumn<Scan> kScanColumns[] = {
     {Heading::Text(10300), kNoValueCode, RecordNumber<Scan>},
-    {Heading::Text(20301), kNoValueCode, [](const ScanRow& r) { return r.record.name.text(); }},
+    {Heading::Text(20301), kNoValueCode, [](const ScanRow& r) { return r.record.name.textUnits(); }},
     {Heading::Text(20303), kNoValueCode,
      [](const ScanRow& r) {
          return ChannelNames(r.cp, r.record.Members.CH_Index, ScanMemberCount(r.record), r.notes);
@@ -139,14 +139,14 @@ constexpr ListColumn<Wander_Channel> kRoamingChannelColumns[] = {
     {Heading::Text(21902), kNoValueCode, [](const RoamChannelRow& r) { return FormatFreq(r.record.TX_Freq); }},
     {Heading::Text(21903), kNoValueCode, [](const RoamChannelRow& r) { return GetCCText(r.record.CC); }},
     {Heading::Text(21904), kNoValueCode, [](const RoamChannelRow& r) { return GetSlotText(r.record.Slot); }},
-    {Heading::Text(21905), kNoValueCode, [](const RoamChannelRow& r) { return r.record.WCName.text(); }},
+    {Heading::Text(21905), kNoValueCode, [](const RoamChannelRow& r) { return r.record.WCName.textUnits(); }},
 };
 
 using RoamZoneRow = ListRow<RomaZone>;
 
 constexpr ListColumn<RomaZone> kRoamingZoneColumns[] = {
     {Heading::Text(10600), kNoValueCode, RecordNumber<RomaZone>},
-    {Heading::Text(10601), kNoValueCode, [](const RoamZoneRow& r) { return r.record.Name.text(); }},
+    {Heading::Text(10601), kNoValueCode, [](const RoamZoneRow& r) { return r.record.Name.textUnits(); }},
     {Heading::Text(10602), kNoValueCode,
      [](const RoamZoneRow& r) {
          const auto& zone = r.record;
@@ -164,25 +164,25 @@ std::string GetRoamChannelName(const Codeplug& cp, int index) {
 }
 
 // The zone file's lines end with a comma, an empty trailing field.
-std::string GetZoneHeaderLine() { return BuildHeaderLine<ZoneData>(kZoneColumns, TrailingComma::Yes); }
-std::string GetZoneRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<ZoneData>(kZoneColumns, cp, cp.ZoneList, number, notes, TrailingComma::Yes);
+void WriteZoneHeader(ListFieldWriter& out) { WriteHeaderLine<ZoneData>(kZoneColumns, out, TrailingComma::Yes); }
+bool WriteZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<ZoneData>(kZoneColumns, cp, cp.ZoneList, number, notes, out, TrailingComma::Yes);
 }
 
-std::string GetScanListHeaderLine() { return BuildHeaderLine<Scan>(kScanColumns, TrailingComma::No); }
-std::string GetScanListRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<Scan>(kScanColumns, cp, cp.ScanLists, number, notes, TrailingComma::No);
+void WriteScanListHeader(ListFieldWriter& out) { WriteHeaderLine<Scan>(kScanColumns, out, TrailingComma::No); }
+bool WriteScanListRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<Scan>(kScanColumns, cp, cp.ScanLists, number, notes, out, TrailingComma::No);
 }
 
-std::string GetRoamingChannelHeaderLine() {
-    return BuildHeaderLine<Wander_Channel>(kRoamingChannelColumns, TrailingComma::No);
+void WriteRoamingChannelHeader(ListFieldWriter& out) {
+    WriteHeaderLine<Wander_Channel>(kRoamingChannelColumns, out, TrailingComma::No);
 }
-std::string GetRoamingChannelRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<Wander_Channel>(kRoamingChannelColumns, cp, cp.RoamingChannelList, number, notes,
+bool WriteRoamingChannelRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<Wander_Channel>(kRoamingChannelColumns, cp, cp.RoamingChannelList, number, notes, out,
                                                TrailingComma::No);
 }
 
-std::string GetRoamingZoneHeaderLine() { return BuildHeaderLine<RomaZone>(kRoamingZoneColumns, TrailingComma::No); }
-std::string GetRoamingZoneRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<RomaZone>(kRoamingZoneColumns, cp, cp.RoamingZoneList, number, notes, TrailingComma::No);
+void WriteRoamingZoneHeader(ListFieldWriter& out) { WriteHeaderLine<RomaZone>(kRoamingZoneColumns, out, TrailingComma::No); }
+bool WriteRoamingZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<RomaZone>(kRoamingZoneColumns, cp, cp.RoamingZoneList, number, notes, out, TrailingComma::No);
 }
