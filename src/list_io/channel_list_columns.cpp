@@ -1,7 +1,5 @@
 #include "list_io/channel_list_columns.h"
 
-#include <vector>
-
 #include "core/freq_codec.h"
 #include "core/record_access.h"
 #include "list_io/list_number_forms.h"
@@ -21,13 +19,11 @@ std::string Enum(int16_t code, int16_t value, int16_t second = 0) {
 }
 
 // The names of the channel's present scan lists, in slot order.
-std::string ScanListNames(const Row& row) {
-    std::vector<std::string> names;
-    for (const uint8_t slot : row.record.ScanListSlot) {
-        if (slot == kNoScanList || FindPresentRecord(row.cp.ScanLists, slot) == nullptr) continue;
-        names.push_back(MemberName(GetScanListName(row.cp, slot), row.notes));
-    }
-    return JoinMembers(names);
+void WriteScanListNames(const Row& row, ListFieldWriter& out) {
+    WriteMemberList<uint8_t>(
+        out, row.record.ScanListSlot,
+        [&](uint8_t slot) { return slot != kNoScanList && FindPresentRecord(row.cp.ScanLists, slot) != nullptr; },
+        [&](uint8_t slot) { AppendMemberName(FindPresentRecord(row.cp.ScanLists, slot)->name.textUnits(), row.notes, out); });
 }
 
 constexpr ListColumn<ChannelData> kColumns[] = {
@@ -63,7 +59,7 @@ constexpr ListColumn<ChannelData> kColumns[] = {
     {Heading::Text(20033), 17, [](const Row& r) { return Enum(r.code, r.record.Ptt_ID); }},
     {Heading::Text(20034), kNoValueCode, [](const Row& r) { return r.record.CC; }},
     {Heading::Text(20035), 19, [](const Row& r) { return Enum(r.code, r.record.Slot); }},
-    {Heading::Text(20036), kNoValueCode, [](const Row& r) { return ScanListNames(r); }},
+    {Heading::Text(20036), kNoValueCode, [](const Row& r, ListFieldWriter& out) { WriteScanListNames(r, out); }},
     {Heading::Text(20037), kNoValueCode, [](const Row& r) { return GetGCallName(r.cp, r.record.GroupID); }},
     {Heading::Text(20040), 22, [](const Row& r) { return Enum(r.code, r.record.OVIE); }},
     {Heading::Text(20041), 23, [](const Row& r) { return Enum(r.code, r.record.Invert); }},

@@ -48,31 +48,31 @@ using GroupRow = ListRow<GCall>;
 // One text per member of the group, over the members the count stands for. A member without a present
 // contact or without a name is left out of every member column: the reader drops empty names, so
 // keeping its number would set the names and numbers apart.
-template <class TextOf>
-std::string GroupMembers(const Codeplug& cp, const GCall& group, TextOf text) {
-    const int count = MemberCount(group.G_Count, group.G_List.size());
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const int32_t member = group.G_List[static_cast<std::size_t>(i)];
-        if (IsWrittenMemberNameEmpty(GetContactName(cp, member))) continue;
-        texts.push_back(text(member));
-    }
-    return JoinMembers(texts);
+template <class Append>
+void WriteGroupMembers(const GroupRow& r, ListFieldWriter& out, Append append) {
+    const GCall& group = r.record;
+    const auto count = static_cast<std::size_t>(MemberCount(group.G_Count, group.G_List.size()));
+    WriteMemberList<int32_t>(
+        out, std::span<const int32_t>(group.G_List).first(count),
+        [&](int32_t member) {
+            const auto* contact = FindPresentRecord(r.cp.ContactList, member);
+            return contact != nullptr && !IsWrittenMemberNameEmpty(contact->Name.textUnits());
+        },
+        append);
 }
 
 constexpr ListColumn<GCall> kGroupCallColumns[] = {
     {Heading::Text(11500), kNoValueCode, RecordNumber<GCall>},
     {Heading::Text(11501), kNoValueCode, [](const GroupRow& r) { return r.record.G_Name.textUnits(); }},
     {Heading::Text(11503), kNoValueCode,
-     [](const GroupRow& r) {
-         return GroupMembers(r.cp, r.record,
-                             [&](int32_t index) { return MemberName(GetContactName(r.cp, index), r.notes); });
+     [](const GroupRow& r, ListFieldWriter& out) {
+         WriteGroupMembers(r, out, [&](int32_t member) {
+             AppendMemberName(FindPresentRecord(r.cp.ContactList, member)->Name.textUnits(), r.notes, out);
+         });
      }},
     {Heading::TextPair(11503, " ", 20510), kNoValueCode,
-     [](const GroupRow& r) {
-         return GroupMembers(r.cp, r.record,
-                             [&](int32_t index) { return std::to_string(GetContactCallId(r.cp, index)); });
+     [](const GroupRow& r, ListFieldWriter& out) {
+         WriteGroupMembers(r, out, [&](int32_t member) { out.AppendPart(GetContactCallId(r.cp, member)); });
      },
      ColumnShown::WithSameName},
 };

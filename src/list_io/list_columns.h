@@ -96,8 +96,9 @@ struct ListRow {
 // how a record's value is written; and when the column is present.
 //
 // The value is a lambda of the row that gives what the cell holds: a whole number, a UTF-8 text, or a
-// fixed text field's units (FixedText::textUnits). The column keeps a function that writes it straight
-// into the line.
+// fixed text field's units (FixedText::textUnits). A cell of many parts (a member list) is a lambda of
+// the row and the ListFieldWriter that writes the whole field itself. The column keeps a function that
+// writes the cell straight into the line.
 template <class Record>
 struct ListColumn {
     using Writer = void (*)(const ListRow<Record>&, ListFieldWriter&);
@@ -107,7 +108,13 @@ struct ListColumn {
                          ColumnShown shownWhen = ColumnShown::Always, std::size_t optionByteIndex = 0)
         : heading(columnHeading),
           code(valueCode),
-          write([](const ListRow<Record>& row, ListFieldWriter& out) { out.Add(Value{}(row)); }),
+          write([](const ListRow<Record>& row, ListFieldWriter& out) {
+              if constexpr (std::is_invocable_v<Value, const ListRow<Record>&, ListFieldWriter&>) {
+                  Value{}(row, out);
+              } else {
+                  out.Add(Value{}(row));
+              }
+          }),
           shown(shownWhen),
           optionByte(optionByteIndex) {
         static_assert(std::is_empty_v<Value>, "a column's value is a lambda without captures");
@@ -157,17 +164,30 @@ bool WritePresentRowLine(std::span<const ListColumn<Record>> columns, const Code
 template <class Record>
 constexpr auto RecordNumber = [](const ListRow<Record>& row) { return row.number; };
 
+// Writes one member list field: the members `keep` accepts, joined by "|", each written by
+// `append(member)` as a part of the field.
+template <class Member, class Keep, class Append>
+void WriteMemberList(ListFieldWriter& out, std::span<const Member> members, Keep keep, Append append) {
+    out.BeginField();
+    bool first = true;
+    for (const Member& member : members) {
+        if (!keep(member)) continue;
+        if (!first) out.AppendPart(std::string_view("|"));
+        first = false;
+        append(member);
+    }
+    out.EndField();
+}
+
 // A member's name as a member list can carry it: a "|" would split the member in two, so it becomes
 // a blank and the row notes it.
-std::string MemberName(std::string name, ListRowNotes& notes);
+void AppendMemberName(std::u16string_view name, ListRowNotes& notes, ListFieldWriter& out);
 // Whether the name, written as a member name, would read back as none. The reader drops empty
 // names, so such a member is left out of every column that pairs with the names.
-bool IsWrittenMemberNameEmpty(std::string name);
+bool IsWrittenMemberNameEmpty(std::u16string_view name);
 
 // The texts with the separator between each two of them; none gives "".
 std::string JoinTexts(const std::vector<std::string>& texts, std::string_view separator);
-// The member list form: the texts joined with "|".
-std::string JoinMembers(const std::vector<std::string>& texts);
 
 // The number of members a record's count stands for: the count, but never below 0 or beyond the
 // member array.

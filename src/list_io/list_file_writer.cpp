@@ -1,9 +1,21 @@
 #include "list_io/list_file_writer.h"
 
+#include <algorithm>
+
 #include "core/unicode.h"
 #include "platform/codepage.h"
 
-void ListFieldWriter::Open() {
+namespace {
+
+bool IsRewritten(char16_t c) { return c == u'"' || c == u'\r' || c == u'\n'; }
+
+// ASCII that needs no rewriting: the same in UTF-16, UTF-8 and code page 936, and the most of every file.
+bool IsPlain(char16_t c) { return c < 0x80 && !IsRewritten(c); }
+bool IsPlainByte(char c) { return IsPlain(static_cast<unsigned char>(c)); }
+
+}  // namespace
+
+void ListFieldWriter::BeginField() {
     if (!first_) out_ += ',';
     first_ = false;
     out_ += '"';
@@ -17,26 +29,53 @@ void ListFieldWriter::AppendPlain(std::string_view utf8) {
     }
 }
 
-void ListFieldWriter::Add(std::string_view utf8) {
-    Open();
+void ListFieldWriter::AppendQuoted(char c) { out_.append(c == '"' ? "\"\"" : " "); }
+
+void ListFieldWriter::AppendPart(std::string_view utf8) {
+    if (std::all_of(utf8.begin(), utf8.end(), IsPlainByte)) {
+        out_.append(utf8);
+        return;
+    }
     // Plain runs go whole; only quotes and line breaks are rewritten. They are ASCII, which never
     // stands inside a multi-byte character, so a run never splits one.
     std::size_t run = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        if (c != '"' && c != '\r' && c != '\n') continue;
+        if (!IsRewritten(utf8[i])) continue;
         AppendPlain(utf8.substr(run, i - run));
-        out_.append(c == '"' ? "\"\"" : " ");
+        AppendQuoted(utf8[i]);
         run = i + 1;
     }
     AppendPlain(utf8.substr(run));
-    out_ += '"';
 }
 
-void ListFieldWriter::Add(std::u16string_view units) {
-    units_.clear();
-    AppendUtf8(units, units_);
-    Add(std::string_view(units_));
+void ListFieldWriter::AppendPart(std::u16string_view units) {
+    if (std::all_of(units.begin(), units.end(), IsPlain)) {
+        const std::size_t at = out_.size();
+        out_.resize(at + units.size());
+        std::transform(units.begin(), units.end(), out_.begin() + static_cast<std::ptrdiff_t>(at),
+                       [](char16_t c) { return static_cast<char>(c); });
+        return;
+    }
+    // ASCII is the same in UTF-16, UTF-8 and code page 936 and goes straight in; a run of other units
+    // (a surrogate pair stays within one) goes through UTF-8.
+    const auto isAscii = [](char16_t c) { return c < 0x80; };
+    while (!units.empty()) {
+        const auto other = std::find_if_not(units.begin(), units.end(), isAscii);
+        for (auto c = units.begin(); c != other; ++c) {
+            if (IsRewritten(*c)) {
+                AppendQuoted(static_cast<char>(*c));
+            } else {
+                out_ += static_cast<char>(*c);
+            }
+        }
+        const auto next = std::find_if(other, units.end(), isAscii);
+        if (other != next) {
+            utf8_.clear();
+            AppendUtf8(std::u16string_view(other, next), utf8_);
+            AppendPlain(utf8_);
+        }
+        units.remove_prefix(static_cast<std::size_t>(next - units.begin()));
+    }
 }
 
 void ListFieldWriter::EndLine(TrailingComma trailing) {

@@ -24,16 +24,26 @@ class ListFieldWriter {
   public:
     ListFieldWriter(std::string& out, ListLineForm form) : out_(out), form_(form) {}
 
-    void Add(std::string_view utf8);
-    void Add(std::u16string_view units);
+    // A field of one value.
+    template <class Value>
+    void Add(const Value& value) {
+        BeginField();
+        AppendPart(value);
+        EndField();
+    }
+
+    // A field of several parts (the members of a member list), each quoted as a whole value is.
+    void BeginField();
+    void AppendPart(std::string_view utf8);
+    void AppendPart(std::u16string_view units);
     template <std::integral Number>
-    void Add(Number number) {
+    void AppendPart(Number number) {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-        Open();
-        out_.append(digits, end);  // digits and a sign mean the same in both forms
-        out_ += '"';
+        out_.append(digits, end);  // digits and a sign are the same in both forms
     }
+    void EndField() { out_ += '"'; }
+
     // Ends the line; the next field starts a new one.
     void EndLine(TrailingComma trailing);
 
@@ -41,13 +51,13 @@ class ListFieldWriter {
     bool substituted() const { return substituted_; }
 
   private:
-    void Open();
     // Appends a part of a value that holds no quote or line break.
     void AppendPlain(std::string_view utf8);
+    void AppendQuoted(char c);
 
     std::string& out_;
     ListLineForm form_;
-    std::string units_;  // a UTF-16 value in UTF-8, reused from field to field
+    std::string utf8_;  // a run of non-ASCII units in UTF-8, reused from field to field
     bool first_ = true;
     bool substituted_ = false;
 };

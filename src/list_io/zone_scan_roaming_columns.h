@@ -9,9 +9,6 @@
 #include "core/codeplug.h"
 #include "list_io/list_columns.h"
 
-// The name of a present roaming channel (0-based index), "" otherwise.
-std::string GetRoamChannelName(const Codeplug& cp, int index);
-
 void WriteZoneHeader(ListFieldWriter& out);
 bool WriteZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
 void WriteScanListHeader(ListFieldWriter& out);
