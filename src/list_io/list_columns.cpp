@@ -53,7 +53,6 @@ std::string JoinTexts(const std::vector<std::string>& texts, std::string_view se
     return joined;
 }
 
-
 int MemberCount(int storedCount, std::size_t capacity) {
     return std::clamp(storedCount, 0, static_cast<int>(capacity));
 }

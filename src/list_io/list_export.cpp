@@ -19,7 +19,10 @@ constexpr std::size_t kFileBytesGuess = 64 * 1024;
 // complete.
 void WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFileResult& result) {
     const ListTextScope texts(ListTextCheck::Once);
-    std::string bytes;
+    // Kept from file to file: a set export writes sixteen, and fresh memory for each costs more than
+    // filling it.
+    thread_local std::string bytes;
+    bytes.clear();
     bytes.reserve(kFileBytesGuess);
     ListFieldWriter out(bytes, ListLineForm::File);
     WriteListHeaderLine(kind, out);

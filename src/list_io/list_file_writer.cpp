@@ -15,12 +15,6 @@ bool IsPlainByte(char c) { return IsPlain(static_cast<unsigned char>(c)); }
 
 }  // namespace
 
-void ListFieldWriter::BeginField() {
-    if (!first_) out_ += ',';
-    first_ = false;
-    out_ += '"';
-}
-
 void ListFieldWriter::AppendPlain(std::string_view utf8) {
     if (form_ == ListLineForm::Text) {
         out_.append(utf8);

@@ -33,7 +33,11 @@ class ListFieldWriter {
     }
 
     // A field of several parts (the members of a member list), each quoted as a whole value is.
-    void BeginField();
+    void BeginField() {
+        if (!first_) out_ += ',';
+        first_ = false;
+        out_ += '"';
+    }
     void AppendPart(std::string_view utf8);
     void AppendPart(std::u16string_view units);
     template <std::integral Number>
