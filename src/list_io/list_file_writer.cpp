@@ -43,13 +43,16 @@ void ListFieldWriter::AppendPart(std::string_view utf8) {
 }
 
 void ListFieldWriter::AppendPart(std::u16string_view units) {
-    if (std::all_of(units.begin(), units.end(), IsPlain)) {
-        const std::size_t at = out_.size();
-        out_.resize(at + units.size());
-        std::transform(units.begin(), units.end(), out_.begin() + static_cast<std::ptrdiff_t>(at),
-                       [](char16_t c) { return static_cast<char>(c); });
-        return;
+    // Plain ASCII, the common case, is narrowed in one pass; anything else starts over below.
+    const std::size_t at = out_.size();
+    out_.resize(at + units.size());
+    char* next = out_.data() + at;
+    for (const char16_t c : units) {
+        if (!IsPlain(c)) break;
+        *next++ = static_cast<char>(c);
     }
+    if (next == out_.data() + out_.size()) return;
+    out_.resize(at);
     // ASCII is the same in UTF-16, UTF-8 and code page 936 and goes straight in; a run of other units
     // (a surrogate pair stays within one) goes through UTF-8.
     const auto isAscii = [](char16_t c) { return c < 0x80; };
