@@ -46,12 +46,12 @@ void ListFieldWriter::AppendPart(std::u16string_view units) {
     // Plain ASCII, the common case, is narrowed in one pass; anything else starts over below.
     const std::size_t at = out_.size();
     out_.resize(at + units.size());
-    char* next = out_.data() + at;
+    char* narrowed = out_.data() + at;
     for (const char16_t c : units) {
         if (!IsPlain(c)) break;
-        *next++ = static_cast<char>(c);
+        *narrowed++ = static_cast<char>(c);
     }
-    if (next == out_.data() + out_.size()) return;
+    if (narrowed == out_.data() + out_.size()) return;
     out_.resize(at);
     // ASCII is the same in UTF-16, UTF-8 and code page 936 and goes straight in; a run of other units
     // (a surrogate pair stays within one) goes through UTF-8.
@@ -65,13 +65,13 @@ void ListFieldWriter::AppendPart(std::u16string_view units) {
                 out_ += static_cast<char>(*c);
             }
         }
-        const auto next = std::find_if(other, units.end(), isAscii);
-        if (other != next) {
+        const auto ascii = std::find_if(other, units.end(), isAscii);
+        if (other != ascii) {
             utf8_.clear();
-            AppendUtf8(std::u16string_view(other, next), utf8_);
+            AppendUtf8(std::u16string_view(other, ascii), utf8_);
             AppendPlain(utf8_);
         }
-        units.remove_prefix(static_cast<std::size_t>(next - units.begin()));
+        units.remove_prefix(static_cast<std::size_t>(ascii - units.begin()));
     }
 }
 
