@@ -38,6 +38,12 @@ public:
     // The text as readers see it: CutNullStr of the whole field. Blanks and NULs are single units in
     // both forms, so the field is cut first and only the kept part converted.
     std::string text() const { return Utf16ToUtf8(textUnits()); }
+    // The units text() converts, for writers that encode them straight into their output.
+    std::u16string_view textUnits() const {
+        std::u16string_view units(chars_.data(), N);
+        units = units.substr(0, units.find_last_not_of(u' ') + 1);  // npos + 1: all blanks
+        return units.substr(0, units.find(u'\0'));
+    }
     // Whether text() == utf8; look-ups compare many names without building each one.
     bool textEquals(std::string_view utf8) const { return Utf16MatchesUtf8(textUnits(), utf8); }
 
@@ -50,11 +56,5 @@ public:
     bool operator==(const FixedText&) const = default;
 
 private:
-    std::u16string_view textUnits() const {
-        std::u16string_view units(chars_.data(), N);
-        units = units.substr(0, units.find_last_not_of(u' ') + 1);  // npos + 1: all blanks
-        return units.substr(0, units.find(u'\0'));
-    }
-
     std::array<char16_t, N> chars_{};
 };

@@ -102,12 +102,18 @@ std::size_t EncodeUtf8(char32_t cp, char* out) {
 }  // namespace
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
+    std::string out;
+    AppendUtf8(utf16, out);
+    return out;
+}
+
+void AppendUtf8(std::u16string_view utf16, std::string& out) {
     // No unit takes more than three bytes (a surrogate pair takes four for two units).
-    std::string out(utf16.size() * 3, '\0');
-    std::size_t length = 0;
+    const std::size_t start = out.size();
+    out.resize(start + utf16.size() * 3);
+    std::size_t length = start;
     for (std::size_t i = 0; i < utf16.size();) length += EncodeUtf8(NextCodePoint(utf16, i), out.data() + length);
     out.resize(length);
-    return out;
 }
 
 bool Utf16MatchesUtf8(std::u16string_view utf16, std::string_view utf8) {

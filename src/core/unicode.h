@@ -8,6 +8,8 @@
 // records they mirror. Invalid input becomes U+FFFD; nothing throws.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
+// Utf16ToUtf8 appended to `out`.
+void AppendUtf8(std::u16string_view utf16, std::string& out);
 // Whether Utf16ToUtf8(utf16) == utf8, without building the UTF-8 text.
 bool Utf16MatchesUtf8(std::u16string_view utf16, std::string_view utf8);
 

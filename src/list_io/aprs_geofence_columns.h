@@ -9,8 +9,8 @@
 #include "core/codeplug.h"
 #include "list_io/list_columns.h"
 
-std::string GetAprsHeaderLine();
+void WriteAprsHeader(ListFieldWriter& out);
 // Only number 1 has a line.
-std::string GetAprsRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
-std::string GetGpsZoneHeaderLine();
-std::string GetGpsZoneRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
+bool WriteAprsRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteGpsZoneHeader(ListFieldWriter& out);
+bool WriteGpsZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);

@@ -1,7 +1,5 @@
 #include "list_io/channel_list_columns.h"
 
-#include <vector>
-
 #include "core/freq_codec.h"
 #include "core/record_access.h"
 #include "list_io/list_number_forms.h"
@@ -21,18 +19,16 @@ std::string Enum(int16_t code, int16_t value, int16_t second = 0) {
 }
 
 // The names of the channel's present scan lists, in slot order.
-std::string ScanListNames(const Row& row) {
-    std::vector<std::string> names;
-    for (const uint8_t slot : row.record.ScanListSlot) {
-        if (slot == kNoScanList || FindPresentRecord(row.cp.ScanLists, slot) == nullptr) continue;
-        names.push_back(MemberName(GetScanListName(row.cp, slot), row.notes));
-    }
-    return JoinMembers(names);
+void WriteScanListNames(const Row& row, ListFieldWriter& out) {
+    WriteMemberList<uint8_t>(
+        out, row.record.ScanListSlot,
+        [&](uint8_t slot) { return slot != kNoScanList && FindPresentRecord(row.cp.ScanLists, slot) != nullptr; },
+        [&](uint8_t slot) { AppendMemberName(FindPresentRecord(row.cp.ScanLists, slot)->name.textUnits(), row.notes, out); });
 }
 
 constexpr ListColumn<ChannelData> kColumns[] = {
     {Heading::Text(10000), kNoValueCode, RecordNumber<ChannelData>},
-    {Heading::Text(20001), kNoValueCode, [](const Row& r) { return r.record.Name.text(); }},
+    {Heading::Text(20001), kNoValueCode, [](const Row& r) { return r.record.Name.textUnits(); }},
     {Heading::Text(20010), kNoValueCode, [](const Row& r) { return FormatFreq(r.record.RX_Fre); }},
     {Heading::Text(10002), kNoValueCode,
      [](const Row& r) { return GetTxFreqText(r.record.RX_Fre, r.record.Dup, r.record.Offset_Fre); }},
@@ -51,19 +47,19 @@ constexpr ListColumn<ChannelData> kColumns[] = {
      }},
     {Heading::Text(20025), kNoValueCode, [](const Row& r) { return GetContactName(r.cp, r.record.Call_ID); }},
     {Heading::TextPair(20025, " ", 20510), kNoValueCode,
-     [](const Row& r) { return std::to_string(GetContactCallId(r.cp, r.record.Call_ID)); }, ColumnShown::WithSameName},
+     [](const Row& r) { return GetContactCallId(r.cp, r.record.Call_ID); }, ColumnShown::WithSameName},
     {Heading::Text(20026), kNoValueCode, [](const Row& r) { return GetPersonName(r.cp, r.record.Own_ID); }},
     {Heading::TextPair(20027, "/", 20081), 11,
      [](const Row& r) { return Enum(r.code, r.record.RepLock, r.record.Type); }},
     {Heading::Text(20028), 12, [](const Row& r) { return Enum(r.code, r.record.SQLCON); }},
     {Heading::Text(20029), 13, [](const Row& r) { return Enum(r.code, r.record.RPGA); }},
-    {Heading::Text(20030), kNoValueCode, [](const Row& r) { return std::to_string(r.record.DTMFCode + 1); }},
-    {Heading::Text(20031), kNoValueCode, [](const Row& r) { return std::to_string(r.record.RPGRCODE_2T + 1); }},
-    {Heading::Text(20032), kNoValueCode, [](const Row& r) { return std::to_string(r.record.RPGRCODE_5T + 1); }},
+    {Heading::Text(20030), kNoValueCode, [](const Row& r) { return r.record.DTMFCode + 1; }},
+    {Heading::Text(20031), kNoValueCode, [](const Row& r) { return r.record.RPGRCODE_2T + 1; }},
+    {Heading::Text(20032), kNoValueCode, [](const Row& r) { return r.record.RPGRCODE_5T + 1; }},
     {Heading::Text(20033), 17, [](const Row& r) { return Enum(r.code, r.record.Ptt_ID); }},
-    {Heading::Text(20034), kNoValueCode, [](const Row& r) { return std::to_string(r.record.CC); }},
+    {Heading::Text(20034), kNoValueCode, [](const Row& r) { return r.record.CC; }},
     {Heading::Text(20035), 19, [](const Row& r) { return Enum(r.code, r.record.Slot); }},
-    {Heading::Text(20036), kNoValueCode, ScanListNames},
+    {Heading::Text(20036), kNoValueCode, [](const Row& r, ListFieldWriter& out) { WriteScanListNames(r, out); }},
     {Heading::Text(20037), kNoValueCode, [](const Row& r) { return GetGCallName(r.cp, r.record.GroupID); }},
     {Heading::Text(20040), 22, [](const Row& r) { return Enum(r.code, r.record.OVIE); }},
     {Heading::Text(20041), 23, [](const Row& r) { return Enum(r.code, r.record.Invert); }},
@@ -80,8 +76,8 @@ constexpr ListColumn<ChannelData> kColumns[] = {
 
 }  // namespace
 
-std::string GetChannelHeaderLine() { return BuildHeaderLine<ChannelData>(kColumns, TrailingComma::No); }
+void WriteChannelHeader(ListFieldWriter& out) { WriteHeaderLine<ChannelData>(kColumns, out, TrailingComma::No); }
 
-std::string GetChannelRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<ChannelData>(kColumns, cp, cp.ChannelList, number, notes, TrailingComma::No);
+bool WriteChannelRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<ChannelData>(kColumns, cp, cp.ChannelList, number, notes, out, TrailingComma::No);
 }

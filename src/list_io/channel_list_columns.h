@@ -8,6 +8,6 @@
 #include "core/codeplug.h"
 #include "list_io/list_columns.h"
 
-std::string GetChannelHeaderLine();
+void WriteChannelHeader(ListFieldWriter& out);
 // "" when the channel is absent or the number lies outside 1-256.
-std::string GetChannelRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
+bool WriteChannelRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);

@@ -15,8 +15,8 @@ using RadioIdRow = ListRow<SelfCodeData>;
 
 constexpr ListColumn<SelfCodeData> kRadioIdColumns[] = {
     {Heading::Text(10100), kNoValueCode, RecordNumber<SelfCodeData>},
-    {Heading::Text(10101), kNoValueCode, [](const RadioIdRow& r) { return std::to_string(r.record.Code); }},
-    {Heading::Text(10103), kNoValueCode, [](const RadioIdRow& r) { return r.record.Name.text(); }},
+    {Heading::Text(10101), kNoValueCode, [](const RadioIdRow& r) { return r.record.Code; }},
+    {Heading::Text(10103), kNoValueCode, [](const RadioIdRow& r) { return r.record.Name.textUnits(); }},
 };
 
 // The contact headings from "Radio ID" on are the same English texts in every language.
@@ -27,17 +27,17 @@ std::string ContactEnum(int16_t code, int16_t value) { return GetListValueText(P
 
 constexpr ListColumn<DigiContactData> kContactColumns[] = {
     {Heading::Text(10500), kNoValueCode, RecordNumber<DigiContactData>},
-    {Heading::Fixed("Radio ID"), kNoValueCode, [](const ContactRow& r) { return std::to_string(r.record.Code); }},
-    {Heading::Fixed("Callsign"), kNoValueCode, [](const ContactRow& r) { return r.record.CallSign.text(); },
+    {Heading::Fixed("Radio ID"), kNoValueCode, [](const ContactRow& r) { return r.record.Code; }},
+    {Heading::Fixed("Callsign"), kNoValueCode, [](const ContactRow& r) { return r.record.CallSign.textUnits(); },
      ColumnShown::WithOptionByte, Option::kCallSignColumn},
-    {Heading::Fixed("Name"), kNoValueCode, [](const ContactRow& r) { return r.record.Name.text(); }},
-    {Heading::Fixed("City"), kNoValueCode, [](const ContactRow& r) { return r.record.City.text(); },
+    {Heading::Fixed("Name"), kNoValueCode, [](const ContactRow& r) { return r.record.Name.textUnits(); }},
+    {Heading::Fixed("City"), kNoValueCode, [](const ContactRow& r) { return r.record.City.textUnits(); },
      ColumnShown::WithOptionByte, Option::kCityColumn},
-    {Heading::Fixed("State"), kNoValueCode, [](const ContactRow& r) { return r.record.Prov.text(); },
+    {Heading::Fixed("State"), kNoValueCode, [](const ContactRow& r) { return r.record.Prov.textUnits(); },
      ColumnShown::WithOptionByte, Option::kStateColumn},
-    {Heading::Fixed("Country"), kNoValueCode, [](const ContactRow& r) { return r.record.Country.text(); },
+    {Heading::Fixed("Country"), kNoValueCode, [](const ContactRow& r) { return r.record.Country.textUnits(); },
      ColumnShown::WithOptionByte, Option::kCountryColumn},
-    {Heading::Fixed("Remarks"), kNoValueCode, [](const ContactRow& r) { return r.record.Remarks.text(); },
+    {Heading::Fixed("Remarks"), kNoValueCode, [](const ContactRow& r) { return r.record.Remarks.textUnits(); },
      ColumnShown::WithOptionByte, Option::kRemarksColumn},
     {Heading::Text(10505), 8, [](const ContactRow& r) { return ContactEnum(r.code, r.record.Call_Type); }},
     {Heading::Text(10502), 9, [](const ContactRow& r) { return ContactEnum(r.code, r.record.Ring); }},
@@ -48,48 +48,48 @@ using GroupRow = ListRow<GCall>;
 // One text per member of the group, over the members the count stands for. A member without a present
 // contact or without a name is left out of every member column: the reader drops empty names, so
 // keeping its number would set the names and numbers apart.
-template <class TextOf>
-std::string GroupMembers(const Codeplug& cp, const GCall& group, TextOf text) {
-    const int count = MemberCount(group.G_Count, group.G_List.size());
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const int32_t member = group.G_List[static_cast<std::size_t>(i)];
-        if (IsWrittenMemberNameEmpty(GetContactName(cp, member))) continue;
-        texts.push_back(text(member));
-    }
-    return JoinMembers(texts);
+template <class Append>
+void WriteGroupMembers(const GroupRow& r, ListFieldWriter& out, Append append) {
+    const GCall& group = r.record;
+    const auto count = static_cast<std::size_t>(MemberCount(group.G_Count, group.G_List.size()));
+    WriteMemberList<int32_t>(
+        out, std::span<const int32_t>(group.G_List).first(count),
+        [&](int32_t member) {
+            const auto* contact = FindPresentRecord(r.cp.ContactList, member);
+            return contact != nullptr && !IsWrittenMemberNameEmpty(contact->Name.textUnits());
+        },
+        append);
 }
 
 constexpr ListColumn<GCall> kGroupCallColumns[] = {
     {Heading::Text(11500), kNoValueCode, RecordNumber<GCall>},
-    {Heading::Text(11501), kNoValueCode, [](const GroupRow& r) { return r.record.G_Name.text(); }},
+    {Heading::Text(11501), kNoValueCode, [](const GroupRow& r) { return r.record.G_Name.textUnits(); }},
     {Heading::Text(11503), kNoValueCode,
-     [](const GroupRow& r) {
-         return GroupMembers(r.cp, r.record,
-                             [&](int32_t index) { return MemberName(GetContactName(r.cp, index), r.notes); });
+     [](const GroupRow& r, ListFieldWriter& out) {
+         WriteGroupMembers(r, out, [&](int32_t member) {
+             AppendMemberName(FindPresentRecord(r.cp.ContactList, member)->Name.textUnits(), r.notes, out);
+         });
      }},
     {Heading::TextPair(11503, " ", 20510), kNoValueCode,
-     [](const GroupRow& r) {
-         return GroupMembers(r.cp, r.record,
-                             [&](int32_t index) { return std::to_string(GetContactCallId(r.cp, index)); });
+     [](const GroupRow& r, ListFieldWriter& out) {
+         WriteGroupMembers(r, out, [&](int32_t member) { out.AppendPart(GetContactCallId(r.cp, member)); });
      },
      ColumnShown::WithSameName},
 };
 
 }  // namespace
 
-std::string GetRadioIdHeaderLine() { return BuildHeaderLine<SelfCodeData>(kRadioIdColumns, TrailingComma::No); }
-std::string GetRadioIdRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<SelfCodeData>(kRadioIdColumns, cp, cp.RadioIdList, number, notes, TrailingComma::No);
+void WriteRadioIdHeader(ListFieldWriter& out) { WriteHeaderLine<SelfCodeData>(kRadioIdColumns, out, TrailingComma::No); }
+bool WriteRadioIdRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<SelfCodeData>(kRadioIdColumns, cp, cp.RadioIdList, number, notes, out, TrailingComma::No);
 }
 
-std::string GetContactHeaderLine() { return BuildHeaderLine<DigiContactData>(kContactColumns, TrailingComma::No); }
-std::string GetContactRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<DigiContactData>(kContactColumns, cp, cp.ContactList, number, notes, TrailingComma::No);
+void WriteContactHeader(ListFieldWriter& out) { WriteHeaderLine<DigiContactData>(kContactColumns, out, TrailingComma::No); }
+bool WriteContactRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<DigiContactData>(kContactColumns, cp, cp.ContactList, number, notes, out, TrailingComma::No);
 }
 
-std::string GetGroupCallHeaderLine() { return BuildHeaderLine<GCall>(kGroupCallColumns, TrailingComma::No); }
-std::string GetGroupCallRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<GCall>(kGroupCallColumns, cp, cp.GroupCallList, number, notes, TrailingComma::No);
+void WriteGroupCallHeader(ListFieldWriter& out) { WriteHeaderLine<GCall>(kGroupCallColumns, out, TrailingComma::No); }
+bool WriteGroupCallRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<GCall>(kGroupCallColumns, cp, cp.GroupCallList, number, notes, out, TrailingComma::No);
 }

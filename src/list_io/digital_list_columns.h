@@ -10,9 +10,9 @@
 #include "core/codeplug.h"
 #include "list_io/list_columns.h"
 
-std::string GetRadioIdHeaderLine();
-std::string GetRadioIdRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
-std::string GetContactHeaderLine();
-std::string GetContactRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
-std::string GetGroupCallHeaderLine();
-std::string GetGroupCallRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
+void WriteRadioIdHeader(ListFieldWriter& out);
+bool WriteRadioIdRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteContactHeader(ListFieldWriter& out);
+bool WriteContactRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteGroupCallHeader(ListFieldWriter& out);
+bool WriteGroupCallRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/fixed_text.h"
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "list_io/list_texts.h"
@@ -29,17 +28,20 @@ bool IsColumnShown(ColumnShown shown, std::size_t optionByte) {
     return false;
 }
 
-std::string MemberName(std::string name, ListRowNotes& notes) {
-    if (name.find('|') != std::string::npos) {
-        std::replace(name.begin(), name.end(), '|', ' ');
-        notes.memberNameHadBar = true;
+void AppendMemberName(std::u16string_view name, ListRowNotes& notes, ListFieldWriter& out) {
+    if (name.find(u'|') == std::u16string_view::npos) {
+        out.AppendPart(name);
+        return;
     }
-    return name;
+    std::u16string written(name);
+    std::replace(written.begin(), written.end(), u'|', u' ');
+    notes.memberNameHadBar = true;
+    out.AppendPart(std::u16string_view(written));
 }
 
-bool IsWrittenMemberNameEmpty(std::string name) {
-    std::replace(name.begin(), name.end(), '|', ' ');
-    return TrimNullStr(name).empty();
+bool IsWrittenMemberNameEmpty(std::u16string_view name) {
+    // A "|" is written as a blank, and a name of blanks reads back as none.
+    return name.find_first_not_of(u" |") == std::u16string_view::npos;
 }
 
 std::string JoinTexts(const std::vector<std::string>& texts, std::string_view separator) {
@@ -50,8 +52,6 @@ std::string JoinTexts(const std::vector<std::string>& texts, std::string_view se
     }
     return joined;
 }
-
-std::string JoinMembers(const std::vector<std::string>& texts) { return JoinTexts(texts, "|"); }
 
 int MemberCount(int storedCount, std::size_t capacity) {
     return std::clamp(storedCount, 0, static_cast<int>(capacity));

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/codeplug.h"
@@ -93,66 +94,100 @@ struct ListRow {
 
 // One column: its heading; the code GetListValueText takes for its values, when they are enumerated;
 // how a record's value is written; and when the column is present.
+//
+// The value is a lambda of the row that gives what the cell holds: a whole number, a UTF-8 text, or a
+// fixed text field's units (FixedText::textUnits). A cell of many parts (a member list) is a lambda of
+// the row and the ListFieldWriter that writes the whole field itself. The column keeps a function that
+// writes the cell straight into the line.
 template <class Record>
 struct ListColumn {
+    using Writer = void (*)(const ListRow<Record>&, ListFieldWriter&);
+
+    template <class Value>
+    constexpr ListColumn(ListHeading columnHeading, int16_t valueCode, Value,
+                         ColumnShown shownWhen = ColumnShown::Always, std::size_t optionByteIndex = 0)
+        : heading(columnHeading),
+          code(valueCode),
+          write([](const ListRow<Record>& row, ListFieldWriter& out) {
+              if constexpr (std::is_invocable_v<Value, const ListRow<Record>&, ListFieldWriter&>) {
+                  Value{}(row, out);
+              } else {
+                  out.Add(Value{}(row));
+              }
+          }),
+          shown(shownWhen),
+          optionByte(optionByteIndex) {
+        static_assert(std::is_empty_v<Value>, "a column's value is a lambda without captures");
+    }
+
     ListHeading heading;
     int16_t code;
-    std::string (*value)(const ListRow<Record>&);
-    ColumnShown shown = ColumnShown::Always;
-    std::size_t optionByte = 0;
+    Writer write;
+    ColumnShown shown;
+    std::size_t optionByte;
 };
 
 template <class Record>
-std::string BuildHeaderLine(std::span<const ListColumn<Record>> columns, TrailingComma trailing) {
-    ListLineBuilder line;
+void WriteHeaderLine(std::span<const ListColumn<Record>> columns, ListFieldWriter& out, TrailingComma trailing) {
     for (const auto& column : columns) {
-        if (IsColumnShown(column.shown, column.optionByte)) line.Add(HeadingText(column.heading));
+        if (IsColumnShown(column.shown, column.optionByte)) out.Add(HeadingText(column.heading));
     }
-    return line.Finish(trailing);
+    out.EndLine(trailing);
 }
 
 template <class Record>
-std::string BuildRowLine(std::span<const ListColumn<Record>> columns, const ListRow<Record>& row,
-                         TrailingComma trailing) {
-    ListLineBuilder line;
+void WriteRowLine(std::span<const ListColumn<Record>> columns, const ListRow<Record>& row, ListFieldWriter& out,
+                  TrailingComma trailing) {
+    ListRow<Record> cell = row;
     for (const auto& column : columns) {
         if (!IsColumnShown(column.shown, column.optionByte)) continue;
-        ListRow<Record> cell = row;
         cell.code = column.code;
-        line.Add(column.value(cell));
+        column.write(cell, out);
     }
-    return line.Finish(trailing);
+    out.EndLine(trailing);
 }
 
-// The line of record `number` (1-based) of a list whose records carry a valid flag; "" when the record
-// is absent or the number lies outside the list.
+// Writes the line of record `number` (1-based) of a list whose records carry a valid flag; false, and
+// nothing written, when the record is absent or the number lies outside the list.
 template <class Record, class List>
-std::string BuildPresentRowLine(std::span<const ListColumn<Record>> columns, const Codeplug& cp, const List& list,
-                                int32_t number, ListRowNotes& notes, TrailingComma trailing) {
+bool WritePresentRowLine(std::span<const ListColumn<Record>> columns, const Codeplug& cp, const List& list,
+                         int32_t number, ListRowNotes& notes, ListFieldWriter& out, TrailingComma trailing) {
     const Record* record = FindPresentRecord(list, number - 1LL);
-    if (record == nullptr) return {};
-    return BuildRowLine<Record>(columns, {cp, *record, number, notes}, trailing);
+    if (record == nullptr) return false;
+    WriteRowLine<Record>(columns, {cp, *record, number, notes}, out, trailing);
+    return true;
 }
 
 // Values shared by the tables.
 
 // The record number column.
 template <class Record>
-std::string RecordNumber(const ListRow<Record>& row) {
-    return std::to_string(row.number);
+constexpr auto RecordNumber = [](const ListRow<Record>& row) { return row.number; };
+
+// Writes one member list field: the members `keep` accepts, joined by "|", each written by
+// `append(member)` as a part of the field.
+template <class Member, class Keep, class Append>
+void WriteMemberList(ListFieldWriter& out, std::span<const Member> members, Keep keep, Append append) {
+    out.BeginField();
+    bool first = true;
+    for (const Member& member : members) {
+        if (!keep(member)) continue;
+        if (!first) out.AppendPart(std::string_view("|"));
+        first = false;
+        append(member);
+    }
+    out.EndField();
 }
 
 // A member's name as a member list can carry it: a "|" would split the member in two, so it becomes
 // a blank and the row notes it.
-std::string MemberName(std::string name, ListRowNotes& notes);
+void AppendMemberName(std::u16string_view name, ListRowNotes& notes, ListFieldWriter& out);
 // Whether the name, written as a member name, would read back as none. The reader drops empty
 // names, so such a member is left out of every column that pairs with the names.
-bool IsWrittenMemberNameEmpty(std::string name);
+bool IsWrittenMemberNameEmpty(std::u16string_view name);
 
 // The texts with the separator between each two of them; none gives "".
 std::string JoinTexts(const std::vector<std::string>& texts, std::string_view separator);
-// The member list form: the texts joined with "|".
-std::string JoinMembers(const std::vector<std::string>& texts);
 
 // The number of members a record's count stands for: the count, but never below 0 or beyond the
 // member array.

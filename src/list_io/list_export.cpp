@@ -6,28 +6,35 @@
 #include "core/fixed_text.h"
 #include "core/ui_host.h"
 #include "list_io/list_columns.h"
-#include "list_io/list_file_writer.h"
 #include "list_io/list_kind_table.h"
 #include "list_io/list_lines.h"
 #include "list_io/list_texts.h"
 
 namespace {
 
-// Writes the lines into the sink; the result's status stays Failed unless the file is complete.
+// A full list file takes a few tens of kilobytes; one reservation covers most.
+constexpr std::size_t kFileBytesGuess = 64 * 1024;
+
+// Writes the file into the sink with one write; the result's status stays Failed unless the file is
+// complete.
 void WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFileResult& result) {
     const ListTextScope texts(ListTextCheck::Once);
-    ListFileWriter writer(sink);
-    writer.WriteLine(GetListHeaderLine(kind));
+    // Kept from file to file: a set export writes sixteen, and fresh memory for each costs more than
+    // filling it.
+    thread_local std::string bytes;
+    bytes.clear();
+    bytes.reserve(kFileBytesGuess);
+    ListFieldWriter out(bytes, ListLineForm::File);
+    WriteListHeaderLine(kind, out);
     const int32_t capacity = GetListCapacity(kind);
-    for (int32_t number = 1; number <= capacity && writer.ok(); ++number) {
+    for (int32_t number = 1; number <= capacity; ++number) {
         ListRowNotes notes;
-        const std::string line = GetListRowLine(cp, kind, number, notes);
-        if (line.empty()) continue;
-        writer.WriteLine(line);
-        if (notes.memberNameHadBar) result.recordsWithBar.push_back(number);
+        if (WriteListRowLine(cp, kind, number, notes, out) && notes.memberNameHadBar) {
+            result.recordsWithBar.push_back(number);
+        }
     }
-    result.substituted = writer.substituted();
-    if (writer.ok() && sink.Finish()) result.status = ListFileStatus::Written;
+    result.substituted = out.substituted();
+    if (sink.Write(bytes) && sink.Finish()) result.status = ListFileStatus::Written;
 }
 
 }  // namespace

@@ -2,41 +2,96 @@
 
 #include <algorithm>
 
+#include "core/unicode.h"
 #include "platform/codepage.h"
 
-void ListLineBuilder::Add(std::string_view value) {
-    if (!first_) line_ += ',';
-    first_ = false;
-    line_ += '"';
-    // Plain runs are copied whole; only quotes and line breaks are rewritten.
+namespace {
+
+bool IsRewritten(char16_t c) { return c == u'"' || c == u'\r' || c == u'\n'; }
+
+// ASCII that needs no rewriting: the same in UTF-16, UTF-8 and code page 936, and the most of every file.
+bool IsPlain(char16_t c) { return c < 0x80 && !IsRewritten(c); }
+bool IsPlainByte(char c) { return IsPlain(static_cast<unsigned char>(c)); }
+
+}  // namespace
+
+void ListFieldWriter::AppendPlain(std::string_view utf8) {
+    if (form_ == ListLineForm::Text) {
+        out_.append(utf8);
+    } else if (!AppendCp936(utf8, out_)) {
+        substituted_ = true;
+    }
+}
+
+void ListFieldWriter::AppendQuoted(char c) { out_.append(c == '"' ? "\"\"" : " "); }
+
+void ListFieldWriter::AppendPart(std::string_view utf8) {
+    if (std::all_of(utf8.begin(), utf8.end(), IsPlainByte)) {
+        out_.append(utf8);
+        return;
+    }
+    // Plain runs go whole; only quotes and line breaks are rewritten. They are ASCII, which never
+    // stands inside a multi-byte character, so a run never splits one.
     std::size_t run = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
-        if (c != '"' && c != '\r' && c != '\n') continue;
-        line_.append(value.data() + run, i - run);
-        line_.append(c == '"' ? "\"\"" : " ");
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (!IsRewritten(utf8[i])) continue;
+        AppendPlain(utf8.substr(run, i - run));
+        AppendQuoted(utf8[i]);
         run = i + 1;
     }
-    line_.append(value.data() + run, value.size() - run);
-    line_ += '"';
+    AppendPlain(utf8.substr(run));
+}
+
+void ListFieldWriter::AppendPart(std::u16string_view units) {
+    // Plain ASCII, the common case, is narrowed in one pass; anything else starts over below.
+    const std::size_t at = out_.size();
+    out_.resize(at + units.size());
+    char* narrowed = out_.data() + at;
+    for (const char16_t c : units) {
+        if (!IsPlain(c)) break;
+        *narrowed++ = static_cast<char>(c);
+    }
+    if (narrowed == out_.data() + out_.size()) return;
+    out_.resize(at);
+    // ASCII is the same in UTF-16, UTF-8 and code page 936 and goes straight in; a run of other units
+    // (a surrogate pair stays within one) goes through UTF-8.
+    const auto isAscii = [](char16_t c) { return c < 0x80; };
+    while (!units.empty()) {
+        const auto other = std::find_if_not(units.begin(), units.end(), isAscii);
+        for (auto c = units.begin(); c != other; ++c) {
+            if (IsRewritten(*c)) {
+                AppendQuoted(static_cast<char>(*c));
+            } else {
+                out_ += static_cast<char>(*c);
+            }
+        }
+        const auto ascii = std::find_if(other, units.end(), isAscii);
+        if (other != ascii) {
+            utf8_.clear();
+            AppendUtf8(std::u16string_view(other, ascii), utf8_);
+            AppendPlain(utf8_);
+        }
+        units.remove_prefix(static_cast<std::size_t>(ascii - units.begin()));
+    }
+}
+
+void ListFieldWriter::EndLine(TrailingComma trailing) {
+    if (trailing == TrailingComma::Yes) out_ += ',';
+    if (form_ == ListLineForm::File) out_ += "\r\n";
+    first_ = true;
 }
 
 std::string ListLineBuilder::Finish(TrailingComma trailing) {
-    if (trailing == TrailingComma::Yes) line_ += ',';
+    fields_.EndLine(trailing);
     std::string line = std::move(line_);
     line_.clear();
-    first_ = true;
     return line;
 }
 
 bool ListFileWriter::WriteLine(std::string_view utf8Line) {
     if (!ok_) return false;
-    buffer_ = Utf8ToCp936(utf8Line);
-    // The converter writes "?" for what the code page lacks; 0x3F is never the second byte of a
-    // double-byte character, so a "?" more than the text had marks a replaced character.
-    if (std::count(buffer_.begin(), buffer_.end(), '?') != std::count(utf8Line.begin(), utf8Line.end(), '?')) {
-        substituted_ = true;
-    }
+    buffer_.clear();
+    if (!AppendCp936(utf8Line, buffer_)) substituted_ = true;
     buffer_ += "\r\n";
     ok_ = sink_.Write(buffer_);
     return ok_;

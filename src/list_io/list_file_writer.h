@@ -4,6 +4,8 @@
 // commas, each line ended by CR LF, text in code page 936. A double quote inside a value is doubled
 // and a CR or LF inside a value becomes a blank, so every value reads back as one field of one line.
 
+#include <charconv>
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -12,15 +14,71 @@
 // Whether a line ends with a comma after its last field (an empty trailing field).
 enum class TrailingComma { No, Yes };
 
+// What a ListFieldWriter appends: the file's bytes (code page 936, each line ended by CR LF), or the
+// program's UTF-8 text of lines without their ends.
+enum class ListLineForm { File, Text };
+
+// Appends fields, line after line, straight to one buffer: no string is built for a field or a line.
+// A character outside code page 936 is written as "?" and noted; it never stops the file.
+class ListFieldWriter {
+  public:
+    ListFieldWriter(std::string& out, ListLineForm form) : out_(out), form_(form) {}
+
+    // A field of one value.
+    template <class Value>
+    void Add(const Value& value) {
+        BeginField();
+        AppendPart(value);
+        EndField();
+    }
+
+    // A field of several parts (the members of a member list), each quoted as a whole value is.
+    void BeginField() {
+        if (!first_) out_ += ',';
+        first_ = false;
+        out_ += '"';
+    }
+    void AppendPart(std::string_view utf8);
+    void AppendPart(std::u16string_view units);
+    template <std::integral Number>
+    void AppendPart(Number number) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        out_.append(digits, end);  // digits and a sign are the same in both forms
+    }
+    void EndField() { out_ += '"'; }
+
+    // Ends the line; the next field starts a new one.
+    void EndLine(TrailingComma trailing);
+
+    // A character had to be written as "?".
+    bool substituted() const { return substituted_; }
+
+  private:
+    // Appends a part of a value that holds no quote or line break.
+    void AppendPlain(std::string_view utf8);
+    void AppendQuoted(char c);
+
+    std::string& out_;
+    ListLineForm form_;
+    std::string utf8_;  // a run of non-ASCII units in UTF-8, reused from field to field
+    bool first_ = true;
+    bool substituted_ = false;
+};
+
 // Builds one line (without its line end) field by field, in UTF-8.
 class ListLineBuilder {
   public:
-    void Add(std::string_view value);
+    ListLineBuilder() = default;
+    ListLineBuilder(const ListLineBuilder&) = delete;  // the fields write into this builder's line
+    ListLineBuilder& operator=(const ListLineBuilder&) = delete;
+
+    void Add(std::string_view value) { fields_.Add(value); }
     std::string Finish(TrailingComma trailing = TrailingComma::No);
 
   private:
     std::string line_;
-    bool first_ = true;
+    ListFieldWriter fields_{line_, ListLineForm::Text};
 };
 
 // Writes lines to a sink in code page 936. A character outside the code page is written as "?" and

@@ -10,27 +10,27 @@
 namespace {
 
 struct KindLines {
-    std::string (*header)();
-    std::string (*row)(const Codeplug&, int32_t, ListRowNotes&);
+    void (*header)(ListFieldWriter&);
+    bool (*row)(const Codeplug&, int32_t, ListRowNotes&, ListFieldWriter&);
 };
 
 const KindLines* FindKindLines(PortListKind kind) {
-    static constexpr KindLines kChannel{GetChannelHeaderLine, GetChannelRowLine};
-    static constexpr KindLines kRadioId{GetRadioIdHeaderLine, GetRadioIdRowLine};
-    static constexpr KindLines kZone{GetZoneHeaderLine, GetZoneRowLine};
-    static constexpr KindLines kScanList{GetScanListHeaderLine, GetScanListRowLine};
-    static constexpr KindLines kContact{GetContactHeaderLine, GetContactRowLine};
-    static constexpr KindLines kGroupCall{GetGroupCallHeaderLine, GetGroupCallRowLine};
-    static constexpr KindLines kTone5{GetTone5CodeHeaderLine, GetTone5CodeRowLine};
-    static constexpr KindLines kTone2{GetTone2CodeHeaderLine, GetTone2CodeRowLine};
-    static constexpr KindLines kDtmf{GetDtmfCodeHeaderLine, GetDtmfCodeRowLine};
-    static constexpr KindLines kQuickCall{GetQuickCallHeaderLine, GetQuickCallRowLine};
-    static constexpr KindLines kStatus{GetStatusMessageHeaderLine, GetStatusMessageRowLine};
-    static constexpr KindLines kOneTouch{GetOneTouchHeaderLine, GetOneTouchRowLine};
-    static constexpr KindLines kRoamChannel{GetRoamingChannelHeaderLine, GetRoamingChannelRowLine};
-    static constexpr KindLines kRoamZone{GetRoamingZoneHeaderLine, GetRoamingZoneRowLine};
-    static constexpr KindLines kAprs{GetAprsHeaderLine, GetAprsRowLine};
-    static constexpr KindLines kGpsZone{GetGpsZoneHeaderLine, GetGpsZoneRowLine};
+    static constexpr KindLines kChannel{WriteChannelHeader, WriteChannelRow};
+    static constexpr KindLines kRadioId{WriteRadioIdHeader, WriteRadioIdRow};
+    static constexpr KindLines kZone{WriteZoneHeader, WriteZoneRow};
+    static constexpr KindLines kScanList{WriteScanListHeader, WriteScanListRow};
+    static constexpr KindLines kContact{WriteContactHeader, WriteContactRow};
+    static constexpr KindLines kGroupCall{WriteGroupCallHeader, WriteGroupCallRow};
+    static constexpr KindLines kTone5{WriteTone5CodeHeader, WriteTone5CodeRow};
+    static constexpr KindLines kTone2{WriteTone2CodeHeader, WriteTone2CodeRow};
+    static constexpr KindLines kDtmf{WriteDtmfCodeHeader, WriteDtmfCodeRow};
+    static constexpr KindLines kQuickCall{WriteQuickCallHeader, WriteQuickCallRow};
+    static constexpr KindLines kStatus{WriteStatusMessageHeader, WriteStatusMessageRow};
+    static constexpr KindLines kOneTouch{WriteOneTouchHeader, WriteOneTouchRow};
+    static constexpr KindLines kRoamChannel{WriteRoamingChannelHeader, WriteRoamingChannelRow};
+    static constexpr KindLines kRoamZone{WriteRoamingZoneHeader, WriteRoamingZoneRow};
+    static constexpr KindLines kAprs{WriteAprsHeader, WriteAprsRow};
+    static constexpr KindLines kGpsZone{WriteGpsZoneHeader, WriteGpsZoneRow};
 
     switch (kind) {
         case PortListKind::Channel:
@@ -72,14 +72,29 @@ const KindLines* FindKindLines(PortListKind kind) {
 
 }  // namespace
 
-std::string GetListHeaderLine(PortListKind kind) {
+void WriteListHeaderLine(PortListKind kind, ListFieldWriter& out) {
     const KindLines* lines = FindKindLines(kind);
-    return lines != nullptr ? lines->header() : std::string();
+    if (lines != nullptr) lines->header(out);
+}
+
+bool WriteListRowLine(const Codeplug& cp, PortListKind kind, int32_t number, ListRowNotes& notes,
+                      ListFieldWriter& out) {
+    const KindLines* lines = FindKindLines(kind);
+    return lines != nullptr && lines->row(cp, number, notes, out);
+}
+
+std::string GetListHeaderLine(PortListKind kind) {
+    std::string line;
+    ListFieldWriter out(line, ListLineForm::Text);
+    WriteListHeaderLine(kind, out);
+    return line;
 }
 
 std::string GetListRowLine(const Codeplug& cp, PortListKind kind, int32_t number, ListRowNotes& notes) {
-    const KindLines* lines = FindKindLines(kind);
-    return lines != nullptr ? lines->row(cp, number, notes) : std::string();
+    std::string line;
+    ListFieldWriter out(line, ListLineForm::Text);
+    WriteListRowLine(cp, kind, number, notes, out);
+    return line;
 }
 
 std::string GetListRowLine(const Codeplug& cp, PortListKind kind, int32_t number) {

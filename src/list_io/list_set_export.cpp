@@ -29,15 +29,14 @@ bool IsSafeChar(std::string_view ch) {
     return Cp936ToUtf8(Utf8ToCp936(ch)) == ch;
 }
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 bool IsTaken(const std::vector<std::string>& taken, std::string_view name) {
-    const std::string lower = Lower(name);
-    return std::any_of(taken.begin(), taken.end(), [&](const std::string& other) { return Lower(other) == lower; });
+    return std::any_of(taken.begin(), taken.end(), [&](const std::string& other) { return EqualsIgnoringCase(other, name); });
 }
 
 // The name, or the name with the kind number (and then a counter) added before its extension,
@@ -54,7 +53,7 @@ std::string MakeUnique(const std::string& name, PortListKind kind, const std::ve
 }
 
 std::string_view WithoutExtension(std::string_view name) {
-    if (name.size() >= kExtension.size() && Lower(name.substr(name.size() - kExtension.size())) == Lower(kExtension)) {
+    if (name.size() >= kExtension.size() && EqualsIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension)) {
         name.remove_suffix(kExtension.size());
     }
     return name;

@@ -27,7 +27,7 @@ using StatusRow = ListRow<StatusInformation>;
 
 constexpr ListColumn<StatusInformation> kStatusColumns[] = {
     {Heading::Text(30320), kNoValueCode, RecordNumber<StatusInformation>},
-    {Heading::Text(30321), kNoValueCode, [](const StatusRow& r) { return r.record.Content.text(); }},
+    {Heading::Text(30321), kNoValueCode, [](const StatusRow& r) { return r.record.Content.textUnits(); }},
 };
 
 using OneTouchRow = ListRow<OneKey>;
@@ -48,16 +48,17 @@ constexpr ListColumn<OneKey> kOneTouchColumns[] = {
      },
      ColumnShown::WithSameName},
     {Heading::Text(30335), 5, [](const OneTouchRow& r) { return OneTouchEnum(r.code, r.record.CallKind); }},
-    {Heading::Text(30336), kNoValueCode, [](const OneTouchRow& r) { return std::to_string(r.record.Content_ID); }},
+    {Heading::Text(30336), kNoValueCode, [](const OneTouchRow& r) { return r.record.Content_ID; }},
 };
 
 // Every entry of an array writes a line, present or not.
 template <class Record, class Array>
-std::string EntryLine(std::span<const ListColumn<Record>> columns, const Codeplug& cp, const Array& entries,
-                      int32_t number, ListRowNotes& notes) {
-    if (number < 1 || number > static_cast<int32_t>(entries.size())) return {};
+bool WriteEntryLine(std::span<const ListColumn<Record>> columns, const Codeplug& cp, const Array& entries,
+                    int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    if (number < 1 || number > static_cast<int32_t>(entries.size())) return false;
     const Record& entry = entries[static_cast<std::size_t>(number - 1)];
-    return BuildRowLine<Record>(columns, {cp, entry, number, notes}, TrailingComma::No);
+    WriteRowLine<Record>(columns, {cp, entry, number, notes}, out, TrailingComma::No);
+    return true;
 }
 
 }  // namespace
@@ -73,24 +74,24 @@ std::string GetOneTouchTargetText(const Codeplug& cp, const OneKey& entry) {
     return ListText(kNoneKey);
 }
 
-std::string GetQuickCallHeaderLine() { return BuildHeaderLine<QiuckCall>(kQuickCallColumns, TrailingComma::No); }
-std::string GetQuickCallRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return EntryLine<QiuckCall>(kQuickCallColumns, cp, cp.RadioSet.OneKey.QuickCalls, number, notes);
+void WriteQuickCallHeader(ListFieldWriter& out) { WriteHeaderLine<QiuckCall>(kQuickCallColumns, out, TrailingComma::No); }
+bool WriteQuickCallRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WriteEntryLine<QiuckCall>(kQuickCallColumns, cp, cp.RadioSet.OneKey.QuickCalls, number, notes, out);
 }
 
-std::string GetStatusMessageHeaderLine() {
-    return BuildHeaderLine<StatusInformation>(kStatusColumns, TrailingComma::No);
+void WriteStatusMessageHeader(ListFieldWriter& out) {
+    WriteHeaderLine<StatusInformation>(kStatusColumns, out, TrailingComma::No);
 }
-std::string GetStatusMessageRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+bool WriteStatusMessageRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
     const auto& list = cp.RadioSet.OneKey.StatusList;
     if (number < 1 || number > static_cast<int32_t>(list.size()) ||
         list[static_cast<std::size_t>(number - 1)].Valid <= 0) {
-        return {};
+        return false;
     }
-    return EntryLine<StatusInformation>(kStatusColumns, cp, list, number, notes);
+    return WriteEntryLine<StatusInformation>(kStatusColumns, cp, list, number, notes, out);
 }
 
-std::string GetOneTouchHeaderLine() { return BuildHeaderLine<OneKey>(kOneTouchColumns, TrailingComma::No); }
-std::string GetOneTouchRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return EntryLine<OneKey>(kOneTouchColumns, cp, cp.RadioSet.OneKey.OneKeyList, number, notes);
+void WriteOneTouchHeader(ListFieldWriter& out) { WriteHeaderLine<OneKey>(kOneTouchColumns, out, TrailingComma::No); }
+bool WriteOneTouchRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WriteEntryLine<OneKey>(kOneTouchColumns, cp, cp.RadioSet.OneKey.OneKeyList, number, notes, out);
 }

@@ -8,12 +8,12 @@
 #include "core/codeplug.h"
 #include "list_io/list_columns.h"
 
-std::string GetQuickCallHeaderLine();
-std::string GetQuickCallRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
-std::string GetStatusMessageHeaderLine();
-std::string GetStatusMessageRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
-std::string GetOneTouchHeaderLine();
-std::string GetOneTouchRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
+void WriteQuickCallHeader(ListFieldWriter& out);
+bool WriteQuickCallRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteStatusMessageHeader(ListFieldWriter& out);
+bool WriteStatusMessageRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteOneTouchHeader(ListFieldWriter& out);
+bool WriteOneTouchRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
 
 // The call target of a one-touch operation: "QuickCall n" for a quick-call slot in use, the contact's
 // name for a contact, else language text 30350.

@@ -15,11 +15,11 @@ using Tone5Row = ListRow<Tone5Infomation>;
 
 constexpr ListColumn<Tone5Infomation> kTone5Columns[] = {
     {Heading::OptionText(60053), kNoValueCode, RecordNumber<Tone5Infomation>},
-    {Heading::OptionText(60079), kNoValueCode, [](const Tone5Row& r) { return r.record.Tones.text(); }},
+    {Heading::OptionText(60079), kNoValueCode, [](const Tone5Row& r) { return r.record.Tones.textUnits(); }},
     {Heading::OptionText(60061), 2,
      [](const Tone5Row& r) { return GetListValueText(PortListKind::FiveToneCode, r.code, r.record.ToneSet); }},
-    {Heading::OptionText(60080), kNoValueCode, [](const Tone5Row& r) { return std::to_string(r.record.ToneLong); }},
-    {Heading::OptionText(60305), kNoValueCode, [](const Tone5Row& r) { return r.record.ToneShow.text(); }},
+    {Heading::OptionText(60080), kNoValueCode, [](const Tone5Row& r) { return r.record.ToneLong; }},
+    {Heading::OptionText(60305), kNoValueCode, [](const Tone5Row& r) { return r.record.ToneShow.textUnits(); }},
 };
 
 using Tone2Row = ListRow<Tone2Infomation>;
@@ -28,7 +28,7 @@ constexpr ListColumn<Tone2Infomation> kTone2Columns[] = {
     {Heading::OptionText(60053), kNoValueCode, RecordNumber<Tone2Infomation>},
     {Heading::OptionText(60054), kNoValueCode, [](const Tone2Row& r) { return FormatOneDecimal(r.record.FirstTone); }},
     {Heading::OptionText(60055), kNoValueCode, [](const Tone2Row& r) { return FormatOneDecimal(r.record.SecondTone); }},
-    {Heading::OptionText(60304), kNoValueCode, [](const Tone2Row& r) { return r.record.ToneShow.text(); }},
+    {Heading::OptionText(60304), kNoValueCode, [](const Tone2Row& r) { return r.record.ToneShow.textUnits(); }},
 };
 
 using DtmfRow = ListRow<DTMFInfomation>;
@@ -47,25 +47,28 @@ constexpr ListColumn<DTMFInfomation> kDtmfColumns[] = {
 
 }  // namespace
 
-std::string GetTone5CodeHeaderLine() { return BuildHeaderLine<Tone5Infomation>(kTone5Columns, TrailingComma::No); }
-std::string GetTone5CodeRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+void WriteTone5CodeHeader(ListFieldWriter& out) { WriteHeaderLine<Tone5Infomation>(kTone5Columns, out, TrailingComma::No); }
+bool WriteTone5CodeRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
     const auto& codes = cp.RadioSet.Tone5.Codes;
-    if (!codes.Contains(number) || codes[number].Valid <= 0) return {};
-    return BuildRowLine<Tone5Infomation>(kTone5Columns, {cp, codes[number], number, notes}, TrailingComma::No);
+    if (!codes.Contains(number) || codes[number].Valid <= 0) return false;
+    WriteRowLine<Tone5Infomation>(kTone5Columns, {cp, codes[number], number, notes}, out, TrailingComma::No);
+    return true;
 }
 
-std::string GetTone2CodeHeaderLine() { return BuildHeaderLine<Tone2Infomation>(kTone2Columns, TrailingComma::No); }
-std::string GetTone2CodeRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+void WriteTone2CodeHeader(ListFieldWriter& out) { WriteHeaderLine<Tone2Infomation>(kTone2Columns, out, TrailingComma::No); }
+bool WriteTone2CodeRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
     const auto& entries = cp.RadioSet.Tone2.EncodeList;
-    if (!entries.Contains(number) || entries[number].Valid <= 0) return {};
-    return BuildRowLine<Tone2Infomation>(kTone2Columns, {cp, entries[number], number, notes}, TrailingComma::No);
+    if (!entries.Contains(number) || entries[number].Valid <= 0) return false;
+    WriteRowLine<Tone2Infomation>(kTone2Columns, {cp, entries[number], number, notes}, out, TrailingComma::No);
+    return true;
 }
 
-std::string GetDtmfCodeHeaderLine() { return BuildHeaderLine<DTMFInfomation>(kDtmfColumns, TrailingComma::No); }
-std::string GetDtmfCodeRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
+void WriteDtmfCodeHeader(ListFieldWriter& out) { WriteHeaderLine<DTMFInfomation>(kDtmfColumns, out, TrailingComma::No); }
+bool WriteDtmfCodeRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
     const auto& codes = cp.RadioSet.DTMF.DTMFCodes;
-    if (number < 1 || number > static_cast<int32_t>(codes.size())) return {};
+    if (number < 1 || number > static_cast<int32_t>(codes.size())) return false;
     const auto& code = codes[static_cast<std::size_t>(number - 1)];
-    if (code.Length <= 0) return {};
-    return BuildRowLine<DTMFInfomation>(kDtmfColumns, {cp, code, number, notes}, TrailingComma::No);
+    if (code.Length <= 0) return false;
+    WriteRowLine<DTMFInfomation>(kDtmfColumns, {cp, code, number, notes}, out, TrailingComma::No);
+    return true;
 }

@@ -9,9 +9,9 @@
 #include "core/codeplug.h"
 #include "list_io/list_columns.h"
 
-std::string GetTone5CodeHeaderLine();
-std::string GetTone5CodeRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
-std::string GetTone2CodeHeaderLine();
-std::string GetTone2CodeRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
-std::string GetDtmfCodeHeaderLine();
-std::string GetDtmfCodeRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
+void WriteTone5CodeHeader(ListFieldWriter& out);
+bool WriteTone5CodeRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteTone2CodeHeader(ListFieldWriter& out);
+bool WriteTone2CodeRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteDtmfCodeHeader(ListFieldWriter& out);
+bool WriteDtmfCodeRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);

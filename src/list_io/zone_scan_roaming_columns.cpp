@@ -21,59 +21,54 @@ constexpr int32_t kRxSuffixKey = 99014;
 constexpr int32_t kTxSuffixKey = 99015;
 constexpr int kChannelSelectionBase = 2;  // a priority channel n >= 2 is the channel at index n - 2
 
-// The member list of the first `count` entries of `members` (count already bounded), one text each.
-template <class Index, class TextOf>
-std::string Members(std::span<const Index> members, int count, TextOf text) {
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) texts.push_back(text(members[static_cast<std::size_t>(i)]));
-    return JoinMembers(texts);
-}
-
 // The member channels a file can name: a member without a present channel or without a name is left
 // out of the name and both frequency columns alike. The reader drops empty names, so keeping its
 // frequencies would pair every later name with the frequencies of the member before it.
-std::vector<int16_t> NamedChannels(const Codeplug& cp, std::span<const int16_t> members, int count) {
-    std::vector<int16_t> named;
-    for (int i = 0; i < count; ++i) {
-        const int16_t index = members[static_cast<std::size_t>(i)];
-        if (!IsWrittenMemberNameEmpty(GetChannelName(cp, index, ""))) named.push_back(index);
-    }
-    return named;
+bool IsNamedChannel(const Codeplug& cp, int16_t index) {
+    const auto* channel = FindPresentRecord(cp.ChannelList, index);
+    return channel != nullptr && !IsWrittenMemberNameEmpty(channel->Name.textUnits());
 }
 
-std::string ChannelNames(const Codeplug& cp, std::span<const int16_t> members, int count, ListRowNotes& notes) {
-    const auto named = NamedChannels(cp, members, count);
-    return Members<int16_t>(named, static_cast<int>(named.size()),
-                            [&](int16_t index) { return MemberName(GetChannelName(cp, index, ""), notes); });
+// The first `count` members (count already bounded) of a zone or scan list.
+std::span<const int16_t> FirstMembers(std::span<const int16_t> members, int count) {
+    return members.first(static_cast<std::size_t>(count));
 }
-std::string ChannelRxFreqs(const Codeplug& cp, std::span<const int16_t> members, int count) {
-    const auto named = NamedChannels(cp, members, count);
-    return Members<int16_t>(named, static_cast<int>(named.size()),
-                            [&](int16_t index) { return FormatGeneral(GetChannelRxFreq(cp, index)); });
+
+void WriteChannelNames(const Codeplug& cp, std::span<const int16_t> members, ListRowNotes& notes,
+                       ListFieldWriter& out) {
+    WriteMemberList(
+        out, members, [&](int16_t index) { return IsNamedChannel(cp, index); },
+        [&](int16_t index) { AppendMemberName(FindPresentRecord(cp.ChannelList, index)->Name.textUnits(), notes, out); });
 }
-std::string ChannelTxFreqs(const Codeplug& cp, std::span<const int16_t> members, int count) {
-    const auto named = NamedChannels(cp, members, count);
-    return Members<int16_t>(named, static_cast<int>(named.size()),
-                            [&](int16_t index) { return FormatGeneral(GetChannelTxFreq(cp, index)); });
+void WriteChannelRxFreqs(const Codeplug& cp, std::span<const int16_t> members, ListFieldWriter& out) {
+    WriteMemberList(
+        out, members, [&](int16_t index) { return IsNamedChannel(cp, index); },
+        [&](int16_t index) { out.AppendPart(FormatGeneral(GetChannelRxFreq(cp, index))); });
+}
+void WriteChannelTxFreqs(const Codeplug& cp, std::span<const int16_t> members, ListFieldWriter& out) {
+    WriteMemberList(
+        out, members, [&](int16_t index) { return IsNamedChannel(cp, index); },
+        [&](int16_t index) { out.AppendPart(FormatGeneral(GetChannelTxFreq(cp, index))); });
 }
 
 // Zones.
 
 using ZoneRow = ListRow<ZoneData>;
 
-int ZoneMemberCount(const ZoneData& zone) { return MemberCount(zone.Members.CH_Count, zone.Members.Chs.size()); }
+std::span<const int16_t> ZoneMembers(const ZoneData& zone) {
+    return FirstMembers(zone.Members.Chs, MemberCount(zone.Members.CH_Count, zone.Members.Chs.size()));
+}
 
 constexpr ListColumn<ZoneData> kZoneColumns[] = {
     {Heading::Text(10200), kNoValueCode, RecordNumber<ZoneData>},
-    {Heading::Text(20211), kNoValueCode, [](const ZoneRow& r) { return r.record.ZoneName.text(); }},
+    {Heading::Text(20211), kNoValueCode, [](const ZoneRow& r) { return r.record.ZoneName.textUnits(); }},
     {Heading::Text(20202), kNoValueCode,
-     [](const ZoneRow& r) { return ChannelNames(r.cp, r.record.Members.Chs, ZoneMemberCount(r.record), r.notes); }},
+     [](const ZoneRow& r, ListFieldWriter& out) { WriteChannelNames(r.cp, ZoneMembers(r.record), r.notes, out); }},
     {Heading::TextPair(20202, " ", kRxSuffixKey), kNoValueCode,
-     [](const ZoneRow& r) { return ChannelRxFreqs(r.cp, r.record.Members.Chs, ZoneMemberCount(r.record)); },
+     [](const ZoneRow& r, ListFieldWriter& out) { WriteChannelRxFreqs(r.cp, ZoneMembers(r.record), out); },
      ColumnShown::WithSameName},
     {Heading::TextPair(20202, " ", kTxSuffixKey), kNoValueCode,
-     [](const ZoneRow& r) { return ChannelTxFreqs(r.cp, r.record.Members.Chs, ZoneMemberCount(r.record)); },
+     [](const ZoneRow& r, ListFieldWriter& out) { WriteChannelTxFreqs(r.cp, ZoneMembers(r.record), out); },
      ColumnShown::WithSameName},
 };
 
@@ -81,7 +76,9 @@ constexpr ListColumn<ZoneData> kZoneColumns[] = {
 
 using ScanRow = ListRow<Scan>;
 
-int ScanMemberCount(const Scan& scan) { return MemberCount(scan.Members.cH_Count, scan.Members.CH_Index.size()); }
+std::span<const int16_t> ScanMembers(const Scan& scan) {
+    return FirstMembers(scan.Members.CH_Index, MemberCount(scan.Members.cH_Count, scan.Members.CH_Index.size()));
+}
 
 std::string ScanEnum(int16_t code, int16_t value) { return GetListValueText(PortListKind::ScanList, code, value); }
 
@@ -97,16 +94,14 @@ std::string Tenths(uint8_t value) { return FormatOneDecimal(value / 10.0); }
 
 constexpr ListColumn<Scan> kScanColumns[] = {
     {Heading::Text(10300), kNoValueCode, RecordNumber<Scan>},
-    {Heading::Text(20301), kNoValueCode, [](const ScanRow& r) { return r.record.name.text(); }},
+    {Heading::Text(20301), kNoValueCode, [](const ScanRow& r) { return r.record.name.textUnits(); }},
     {Heading::Text(20303), kNoValueCode,
-     [](const ScanRow& r) {
-         return ChannelNames(r.cp, r.record.Members.CH_Index, ScanMemberCount(r.record), r.notes);
-     }},
+     [](const ScanRow& r, ListFieldWriter& out) { WriteChannelNames(r.cp, ScanMembers(r.record), r.notes, out); }},
     {Heading::TextPair(20303, " ", kRxSuffixKey), kNoValueCode,
-     [](const ScanRow& r) { return ChannelRxFreqs(r.cp, r.record.Members.CH_Index, ScanMemberCount(r.record)); },
+     [](const ScanRow& r, ListFieldWriter& out) { WriteChannelRxFreqs(r.cp, ScanMembers(r.record), out); },
      ColumnShown::WithSameName},
     {Heading::TextPair(20303, " ", kTxSuffixKey), kNoValueCode,
-     [](const ScanRow& r) { return ChannelTxFreqs(r.cp, r.record.Members.CH_Index, ScanMemberCount(r.record)); },
+     [](const ScanRow& r, ListFieldWriter& out) { WriteChannelTxFreqs(r.cp, ScanMembers(r.record), out); },
      ColumnShown::WithSameName},
     {Heading::Text(2402), 3, [](const ScanRow& r) { return ScanEnum(r.code, r.record.Timing.Scn_Mode); }},
     {Heading::Text(2403), 4, [](const ScanRow& r) { return ScanEnum(r.code, r.record.Timing.Scn_PriorityCh); }},
@@ -139,50 +134,49 @@ constexpr ListColumn<Wander_Channel> kRoamingChannelColumns[] = {
     {Heading::Text(21902), kNoValueCode, [](const RoamChannelRow& r) { return FormatFreq(r.record.TX_Freq); }},
     {Heading::Text(21903), kNoValueCode, [](const RoamChannelRow& r) { return GetCCText(r.record.CC); }},
     {Heading::Text(21904), kNoValueCode, [](const RoamChannelRow& r) { return GetSlotText(r.record.Slot); }},
-    {Heading::Text(21905), kNoValueCode, [](const RoamChannelRow& r) { return r.record.WCName.text(); }},
+    {Heading::Text(21905), kNoValueCode, [](const RoamChannelRow& r) { return r.record.WCName.textUnits(); }},
 };
 
 using RoamZoneRow = ListRow<RomaZone>;
 
 constexpr ListColumn<RomaZone> kRoamingZoneColumns[] = {
     {Heading::Text(10600), kNoValueCode, RecordNumber<RomaZone>},
-    {Heading::Text(10601), kNoValueCode, [](const RoamZoneRow& r) { return r.record.Name.text(); }},
+    {Heading::Text(10601), kNoValueCode, [](const RoamZoneRow& r) { return r.record.Name.textUnits(); }},
     {Heading::Text(10602), kNoValueCode,
-     [](const RoamZoneRow& r) {
+     [](const RoamZoneRow& r, ListFieldWriter& out) {
          const auto& zone = r.record;
          const int count = MemberCount(zone.RomaCH_Count, zone.RomaCH_Index.size());
-         return Members(std::span<const int16_t>(zone.RomaCH_Index), count,
-                        [&](int16_t index) { return MemberName(GetRoamChannelName(r.cp, index), r.notes); });
+         WriteMemberList(
+             out, FirstMembers(zone.RomaCH_Index, count), [](int16_t) { return true; },
+             [&](int16_t index) {
+                 const auto* channel = FindPresentRecord(r.cp.RoamingChannelList, index);
+                 if (channel != nullptr) AppendMemberName(channel->WCName.textUnits(), r.notes, out);
+             });
      }},
 };
 
 }  // namespace
 
-std::string GetRoamChannelName(const Codeplug& cp, int index) {
-    const auto* channel = FindPresentRecord(cp.RoamingChannelList, index);
-    return channel != nullptr ? channel->WCName.text() : std::string();
-}
-
 // The zone file's lines end with a comma, an empty trailing field.
-std::string GetZoneHeaderLine() { return BuildHeaderLine<ZoneData>(kZoneColumns, TrailingComma::Yes); }
-std::string GetZoneRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<ZoneData>(kZoneColumns, cp, cp.ZoneList, number, notes, TrailingComma::Yes);
+void WriteZoneHeader(ListFieldWriter& out) { WriteHeaderLine<ZoneData>(kZoneColumns, out, TrailingComma::Yes); }
+bool WriteZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<ZoneData>(kZoneColumns, cp, cp.ZoneList, number, notes, out, TrailingComma::Yes);
 }
 
-std::string GetScanListHeaderLine() { return BuildHeaderLine<Scan>(kScanColumns, TrailingComma::No); }
-std::string GetScanListRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<Scan>(kScanColumns, cp, cp.ScanLists, number, notes, TrailingComma::No);
+void WriteScanListHeader(ListFieldWriter& out) { WriteHeaderLine<Scan>(kScanColumns, out, TrailingComma::No); }
+bool WriteScanListRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<Scan>(kScanColumns, cp, cp.ScanLists, number, notes, out, TrailingComma::No);
 }
 
-std::string GetRoamingChannelHeaderLine() {
-    return BuildHeaderLine<Wander_Channel>(kRoamingChannelColumns, TrailingComma::No);
+void WriteRoamingChannelHeader(ListFieldWriter& out) {
+    WriteHeaderLine<Wander_Channel>(kRoamingChannelColumns, out, TrailingComma::No);
 }
-std::string GetRoamingChannelRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<Wander_Channel>(kRoamingChannelColumns, cp, cp.RoamingChannelList, number, notes,
+bool WriteRoamingChannelRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<Wander_Channel>(kRoamingChannelColumns, cp, cp.RoamingChannelList, number, notes, out,
                                                TrailingComma::No);
 }
 
-std::string GetRoamingZoneHeaderLine() { return BuildHeaderLine<RomaZone>(kRoamingZoneColumns, TrailingComma::No); }
-std::string GetRoamingZoneRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes) {
-    return BuildPresentRowLine<RomaZone>(kRoamingZoneColumns, cp, cp.RoamingZoneList, number, notes, TrailingComma::No);
+void WriteRoamingZoneHeader(ListFieldWriter& out) { WriteHeaderLine<RomaZone>(kRoamingZoneColumns, out, TrailingComma::No); }
+bool WriteRoamingZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
+    return WritePresentRowLine<RomaZone>(kRoamingZoneColumns, cp, cp.RoamingZoneList, number, notes, out, TrailingComma::No);
 }

@@ -9,14 +9,11 @@
 #include "core/codeplug.h"
 #include "list_io/list_columns.h"
 
-// The name of a present roaming channel (0-based index), "" otherwise.
-std::string GetRoamChannelName(const Codeplug& cp, int index);
-
-std::string GetZoneHeaderLine();
-std::string GetZoneRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
-std::string GetScanListHeaderLine();
-std::string GetScanListRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
-std::string GetRoamingChannelHeaderLine();
-std::string GetRoamingChannelRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
-std::string GetRoamingZoneHeaderLine();
-std::string GetRoamingZoneRowLine(const Codeplug& cp, int32_t number, ListRowNotes& notes);
+void WriteZoneHeader(ListFieldWriter& out);
+bool WriteZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteScanListHeader(ListFieldWriter& out);
+bool WriteScanListRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteRoamingChannelHeader(ListFieldWriter& out);
+bool WriteRoamingChannelRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteRoamingZoneHeader(ListFieldWriter& out);
+bool WriteRoamingZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);

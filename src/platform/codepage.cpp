@@ -98,28 +98,31 @@ std::string EncodeCharacter(std::string_view character) {
     return {buffer, static_cast<std::size_t>(next - buffer)};
 }
 
-// Appends the code page 936 form of one unit of UTF-8 (a character or a malformed part). Each
-// character goes through the converter once per thread: names repeat the same few characters.
-void AppendEncoded(std::string_view unit, bool valid, std::string& out) {
+// Appends the code page 936 form of one unit of UTF-8 (a character or a malformed part); false when
+// it became '?'. Each character goes through the converter once per thread: names repeat the same few
+// characters.
+bool AppendEncoded(std::string_view unit, bool valid, std::string& out) {
     if (valid && unit.size() == 1) {
         out += unit[0];
-        return;
+        return true;
     }
     if (!valid) {
         out += '?';
-        return;
+        return false;
     }
     constexpr std::size_t kMaxRemembered = 1 << 16;
     thread_local std::unordered_map<std::uint32_t, std::string> encoded;
     std::uint32_t bytes = 0;
     for (const char c : unit) bytes = bytes << 8 | static_cast<unsigned char>(c);
-    const auto found = encoded.find(bytes);
-    if (found != encoded.end()) {
-        out += found->second;
-        return;
+    auto found = encoded.find(bytes);
+    if (found == encoded.end()) {
+        if (encoded.size() >= kMaxRemembered) encoded.clear();
+        found = encoded.emplace(bytes, EncodeCharacter(unit)).first;
     }
-    if (encoded.size() >= kMaxRemembered) encoded.clear();
-    out += encoded.emplace(bytes, EncodeCharacter(unit)).first->second;
+    out += found->second;
+    // No character of two or more UTF-8 bytes is '?' itself, and 0x3F is never the second byte of a
+    // double-byte character: a lone '?' is the substitute.
+    return found->second != "?";
 }
 
 bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
@@ -130,6 +133,12 @@ bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && by
 std::string Utf8ToCp936(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
+    AppendCp936(utf8, out);
+    return out;
+}
+
+bool AppendCp936(std::string_view utf8, std::string& out) {
+    bool complete = true;
     while (!utf8.empty()) {
         // Plain ASCII is the same in both and is copied a run at a time.
         const auto ascii = std::find_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) != 0; });
@@ -138,10 +147,10 @@ std::string Utf8ToCp936(std::string_view utf8) {
         utf8.remove_prefix(run);
         if (utf8.empty()) break;
         const auto unit = NextUtf8Unit(utf8);
-        AppendEncoded(utf8.substr(0, unit.length), unit.valid, out);
+        complete = AppendEncoded(utf8.substr(0, unit.length), unit.valid, out) && complete;
         utf8.remove_prefix(unit.length);
     }
-    return out;
+    return complete;
 }
 
 std::string Cp936ToUtf8(std::string_view bytes) {

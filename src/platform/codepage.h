@@ -8,6 +8,8 @@
 
 // Characters code page 936 lacks, and bytes that are not valid UTF-8, become '?'.
 std::string Utf8ToCp936(std::string_view utf8);
+// Utf8ToCp936 appended to `out`; false when a character had to be written as '?'.
+bool AppendCp936(std::string_view utf8, std::string& out);
 
 // A byte sequence that is not valid code page 936, or is cut off at the end, becomes U+FFFD and
 // decoding goes on after it.

@@ -127,6 +127,55 @@ TEST_F(ListExport, ACharacterOutsideTheCodePageIsWrittenAsAQuestionMarkAndReport
     EXPECT_FALSE(ExportListFile(cp, PortListKind::RadioId, out.file("ids.csv")).substituted);
 }
 
+// A record's text field as the file carries it: quoted, quotes doubled, line breaks as blanks, code page
+// 936, "?" for what the code page lacks (and only then reported).
+TEST_F(ListExport, TextFieldsAreWrittenByteForByte) {
+    const struct {
+        const char* what;
+        std::u16string units;
+        const char* cell;
+        bool substituted;
+    } cases[] = {
+        {"plain", u"Plain", "Plain", false},
+        {"Chinese", u"频道", "\xC6\xB5\xB5\xC0", false},
+        {"quote and comma", u"a\"b,c\"", "a\"\"b,c\"\"", false},
+        {"line breaks", u"a\r\nb\rc\nd", "a  b c d", false},
+        {"a question mark of the text", u"Why?", "Why?", false},
+        {"blanks before a NUL stay, the rest goes", std::u16string(u"ab \0cd", 6), "ab ", false},
+        {"Thai", u"A\u0E01B?", "A?B?", true},
+        {"beyond the basic plane", u"\U0001F600x", "?x", true},
+        {"an unpaired surrogate", std::u16string{char16_t(0xD800), u'x'}, "?x", true},
+        {"a full field", u"频道频道频道频道频道频道频道频道", "\xC6\xB5\xB5\xC0\xC6\xB5\xB5\xC0\xC6\xB5\xB5\xC0\xC6\xB5\xB5\xC0"
+                                                "\xC6\xB5\xB5\xC0\xC6\xB5\xB5\xC0\xC6\xB5\xB5\xC0\xC6\xB5\xB5\xC0",
+         false},
+    };
+    TempDir out;
+    for (const auto& c : cases) {
+        cp.RadioIdList[1] = RadioId(2, 22, "");
+        cp.RadioIdList[1].Name.assignUnits(c.units);
+        const auto result = ExportListFile(cp, PortListKind::RadioId, out.file("ids.csv"));
+        EXPECT_EQ(result.status, ListFileStatus::Written) << c.what;
+        EXPECT_EQ(result.substituted, c.substituted) << c.what;
+        const std::string bytes = out.read("ids.csv");
+        EXPECT_EQ(bytes.substr(bytes.find("\r\n") + 2), "\"2\",\"22\",\"" + std::string(c.cell) + "\"\r\n") << c.what;
+    }
+}
+
+TEST_F(ListExport, LanguageTextsInHeadingsAndValuesAreWrittenInCodePage936) {
+    dirs.programDir().write("language/english.ini",
+                            "[OTHER]\n10500=序号\n10502=铃声\xE0\xB8\x81\n10505=呼叫类型\n20550=私\"呼\n20553=关\n");
+    cp.ContactList[0].Valid = 1;
+    cp.ContactList[0].Code = 7;
+    cp.ContactList[0].Name = "名";
+    TempDir out;
+    const auto result = ExportListFile(cp, PortListKind::Contact, out.file("k.csv"));
+    EXPECT_EQ(result.status, ListFileStatus::Written);
+    EXPECT_TRUE(result.substituted);  // the Thai character of a heading
+    EXPECT_EQ(out.read("k.csv"),
+              "\"\xD0\xF2\xBA\xC5\",\"Radio ID\",\"Name\",\"\xBA\xF4\xBD\xD0\xC0\xE0\xD0\xCD\",\"\xC1\xE5\xC9\xF9?\"\r\n"
+              "\"1\",\"7\",\"\xC3\xFB\",\"\xCB\xBD\"\"\xBA\xF4\",\"\xB9\xD8\"\r\n");
+}
+
 TEST_F(ListExport, RecordsWithABarInAMemberNameAreListed) {
     FillListFixture(cp);
     TempDir out;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/unicode.h"
+#include "platform/codepage.h"
 #include "test_sinks.h"
 
 namespace {
@@ -39,6 +41,48 @@ TEST(ListLineBuilder, StartsAfreshAfterFinish) {
     EXPECT_EQ(builder.Finish(), "\"a\"");
     builder.Add("b");
     EXPECT_EQ(builder.Finish(), "\"b\"");
+}
+
+// A value reaches the file the same whether it comes as UTF-8 or as a record's UTF-16 units, and the
+// file form is the text form in code page 936 with CR LF line ends.
+TEST(ListFieldWriter, TextAndUnitsGiveTheSameFieldsInBothForms) {
+    const std::u16string values[] = {
+        u"",
+        u"Plain 123",
+        u"say \"hi\", ok",
+        u"a\r\nb\nc\rd",
+        u"频道|三",
+        u"\"频\"道\"",
+        u"mixed 频道 and ASCII \"quoted\" 道",
+        u"Thai \u0E01 and \U0001F600",
+        std::u16string{u'x', char16_t(0xDC00), u'"', char16_t(0xD800)},  // unpaired surrogates
+    };
+    for (const auto& value : values) {
+        const std::string utf8 = Utf16ToUtf8(value);
+        std::string text;
+        std::string fromUtf8;
+        std::string fromUnits;
+        ListFieldWriter textOut(text, ListLineForm::Text);
+        ListFieldWriter utf8Out(fromUtf8, ListLineForm::File);
+        ListFieldWriter unitsOut(fromUnits, ListLineForm::File);
+        for (ListFieldWriter* out : {&textOut, &utf8Out}) {
+            out->Add(utf8);
+            out->Add(-42);
+            out->EndLine(TrailingComma::Yes);
+        }
+        unitsOut.Add(std::u16string_view(value));
+        unitsOut.Add(-42);
+        unitsOut.EndLine(TrailingComma::Yes);
+
+        ListLineBuilder builder;
+        builder.Add(utf8);
+        builder.Add("-42");
+        EXPECT_EQ(text, builder.Finish(TrailingComma::Yes)) << utf8;
+        EXPECT_EQ(fromUtf8, Utf8ToCp936(text) + "\r\n") << utf8;
+        EXPECT_EQ(fromUnits, fromUtf8) << utf8;
+        EXPECT_EQ(unitsOut.substituted(), utf8Out.substituted()) << utf8;
+        EXPECT_EQ(utf8Out.substituted(), Cp936ToUtf8(Utf8ToCp936(utf8)) != utf8) << utf8;
+    }
 }
 
 TEST(ListFileWriter, WritesCodePage936LinesEndedByCrLf) {
