@@ -81,13 +81,6 @@ void ListFieldWriter::EndLine(TrailingComma trailing) {
     first_ = true;
 }
 
-std::string ListLineBuilder::Finish(TrailingComma trailing) {
-    fields_.EndLine(trailing);
-    std::string line = std::move(line_);
-    line_.clear();
-    return line;
-}
-
 bool ListFileWriter::WriteLine(std::string_view utf8Line) {
     if (!ok_) return false;
     buffer_.clear();

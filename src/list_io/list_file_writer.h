@@ -66,21 +66,6 @@ class ListFieldWriter {
     bool substituted_ = false;
 };
 
-// Builds one line (without its line end) field by field, in UTF-8.
-class ListLineBuilder {
-  public:
-    ListLineBuilder() = default;
-    ListLineBuilder(const ListLineBuilder&) = delete;  // the fields write into this builder's line
-    ListLineBuilder& operator=(const ListLineBuilder&) = delete;
-
-    void Add(std::string_view value) { fields_.Add(value); }
-    std::string Finish(TrailingComma trailing = TrailingComma::No);
-
-  private:
-    std::string line_;
-    ListFieldWriter fields_{line_, ListLineForm::Text};
-};
-
 // Writes lines to a sink in code page 936. A character outside the code page is written as "?" and
 // noted; it never stops the file.
 class ListFileWriter {

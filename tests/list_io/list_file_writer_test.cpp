@@ -3,12 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/unicode.h"
 #include "platform/codepage.h"
 #include "test_sinks.h"
 
 namespace {
+
+// One line (without its line end) built field by field in UTF-8, as the line form writes it.
+class ListLineBuilder {
+  public:
+    ListLineBuilder() = default;
+    ListLineBuilder(const ListLineBuilder&) = delete;  // the fields write into this builder's line
+    ListLineBuilder& operator=(const ListLineBuilder&) = delete;
+
+    void Add(std::string_view value) { fields_.Add(value); }
+    std::string Finish(TrailingComma trailing = TrailingComma::No) {
+        fields_.EndLine(trailing);
+        std::string line = std::move(line_);
+        line_.clear();
+        return line;
+    }
+
+  private:
+    std::string line_;
+    ListFieldWriter fields_{line_, ListLineForm::Text};
+};
 
 TEST(ListLineBuilder, QuotesEveryFieldAndJoinsWithCommas) {
     const struct {
