@@ -37,7 +37,15 @@ void ResetChannels(StagedLists& staged, const Codeplug& live) {
     }
 }
 
-void ResetRadioIds(StagedLists& staged) { ::ResetRadioIds(staged.cp); }
+// Whole records: the staging copy outlives an import, and an ID or name an earlier file gave must not
+// stay in a slot a later file leaves out.
+void ResetRadioIds(StagedLists& staged) {
+    for (std::size_t i = 0; i < kRadioIdCapacity; ++i) {
+        SelfCodeData& id = staged.cp.RadioIdList[i];
+        id = SelfCodeData{};
+        id.ID = static_cast<int16_t>(i + 1);
+    }
+}
 
 void ResetZones(StagedLists& staged) {
     ::ResetZones(staged.cp);
@@ -52,6 +60,7 @@ void ResetScanLists(StagedLists& staged) {
         scan.Members.cH_Count = 0;
         scan.Members.CH_Index.fill(-1);
         scan.name = "";
+        scan.Timing = ScanTiming{};  // a column the file lacks, or a blank time, keeps no earlier file's value
         staged.StagedScanRefs[i].Clear();
     }
 }
