@@ -174,9 +174,9 @@ TEST_F(ListSetExport, RemovesWhatAnExportKilledPartWayLeftAndKeepsAFileItMayNotR
     EXPECT_EQ(out.read(contacts), "kept");
     const auto entries = FolderEntries(out.path());
     EXPECT_EQ(entries.size(), 18u);  // 16 list files, the index, and the temporary of the file not saved
-    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
-                            [](const std::string& name) { return name.ends_with(".tmp"); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(entries.begin(), entries.end(), [](const std::string& name) { return name.ends_with(".tmp"); }),
+        1);
     EXPECT_TRUE(fs::exists(out.file("." + contacts + ".999999999-3.tmp")));
     fs::permissions(out.file(contacts), fs::perms::owner_read | fs::perms::owner_write);
 }

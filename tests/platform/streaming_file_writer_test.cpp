@@ -114,9 +114,9 @@ TEST(SaveBatchTest, SweepsEveryFolderOnceWhenTheBatchEnds) {
         EXPECT_EQ(one.read("b.txt"), "b") << "each file is in place at its commit";
         EXPECT_TRUE(fs::exists(one.file(stale[1])));
     }
-    EXPECT_EQ(FolderEntries(one.path()), (std::vector<std::string>{".locked.txt.999999999-0.tmp",
-                                                                   ".other.txt.999999999-0.tmp", "a.txt", "b.txt",
-                                                                   "locked.txt"}));
+    EXPECT_EQ(FolderEntries(one.path()),
+              (std::vector<std::string>{".locked.txt.999999999-0.tmp", ".other.txt.999999999-0.tmp", "a.txt", "b.txt",
+                                        "locked.txt"}));
     EXPECT_EQ(one.read("locked.txt"), "old");
     EXPECT_EQ(FolderEntries(two.path()), std::vector<std::string>{"c.txt"});
 
