@@ -1,7 +1,7 @@
 // Export of a full codeplug as a list set (16 list files and the ".LST" index), beside writing the same
-// bytes into the same number of files through the same atomic file write. The "ratio" counter is the
-// export's time over the plain write's time. Both sides write to a memory file system where there is
-// one, so the disk's flush is in neither.
+// bytes into the same number of files with nothing but open, write, close and rename. The "ratio"
+// counter is the export's time over the plain write's time. Both sides write to a memory file system
+// where there is one, and the export's flush to disk is turned off, so the disk is in neither.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,8 +15,9 @@
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "list_io/list_set_export.h"
-#include "platform/file_io.h"
+#include "platform/streaming_file_writer.h"
 #include "full_codeplug.h"
+#include "raw_write.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void BM_ExportFullCodeplugAsListSet(benchmark::State& state) {
     const fs::path folder = BenchFolder("vr70m_list_bench");
     const fs::path rawFolder = BenchFolder("vr70m_list_bench_raw");
     const fs::path index = folder / "set.LST";
+    SetFlushToDisk(false);
 
     // The bytes of one export, file by file, for the plain write.
     BuildListSetTable();
@@ -56,7 +58,7 @@ void BM_ExportFullCodeplugAsListSet(benchmark::State& state) {
         const auto exportEnd = Clock::now();
 
         for (std::size_t i = 0; i < files.size(); ++i) {
-            benchmark::DoNotOptimize(WriteFileAtomically(rawFolder / ("f" + std::to_string(i)), files[i]));
+            benchmark::DoNotOptimize(WriteFileRaw(rawFolder / ("f" + std::to_string(i)), files[i]));
         }
         const auto rawEnd = Clock::now();
 
@@ -69,6 +71,7 @@ void BM_ExportFullCodeplugAsListSet(benchmark::State& state) {
     fs::remove_all(folder);
     fs::remove_all(rawFolder);
     AllowSameName = 0;
+    SetFlushToDisk(true);
     OptionBlock = {};
     state.counters["files"] = static_cast<double>(files.size());
     state.counters["raw_io_ms"] = benchmark::Counter(rawSeconds * 1000, benchmark::Counter::kAvgIterations);

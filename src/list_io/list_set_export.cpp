@@ -11,6 +11,7 @@
 #include "list_io/list_kind_table.h"
 #include "list_io/list_texts.h"
 #include "platform/codepage.h"
+#include "platform/streaming_file_writer.h"
 
 std::vector<ListSetEntry> ListSetTable;
 
@@ -105,6 +106,7 @@ void BuildListSetTable() {
 
 ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& indexFile, const SinkOpener& open) {
     const ListTextScope texts(ListTextCheck::Once);  // one state of the language file for every file
+    const SaveBatch batch;                           // one sweep of the folder for all the files
     ListExportReport report;
     const std::filesystem::path folder = indexFile.parent_path();
 

@@ -153,6 +153,34 @@ TEST_F(ListSetExport, AFileThatFailsIsLeftOutAndTheOthersAreStillWritten) {
               std::string::npos);
 }
 
+TEST_F(ListSetExport, RemovesWhatAnExportKilledPartWayLeftAndKeepsAFileItMayNotReplace) {
+    BuildListSetTable();
+    TempDir out;
+    const std::string channels = ListSetTable[0].fileName;
+    const std::string contacts = ListSetTable[5].fileName;
+    // Temporaries of an earlier export whose process is gone (no process has that id).
+    for (const std::string& name : {channels, contacts, std::string("set.LST")}) {
+        out.write("." + name + ".999999999-3.tmp", "cut off");
+    }
+    out.write(contacts, "kept");
+    fs::permissions(out.file(contacts), fs::perms::owner_read);
+
+    const ListExportReport report = ExportListSet(cp, out.file("set.LST"));
+    EXPECT_FALSE(report.ok());
+    for (const auto& outcome : report.files) {
+        const bool refused = outcome.file.filename() == contacts;
+        EXPECT_EQ(outcome.result.status, refused ? ListFileStatus::Failed : ListFileStatus::Written) << outcome.file;
+    }
+    EXPECT_EQ(out.read(contacts), "kept");
+    const auto entries = FolderEntries(out.path());
+    EXPECT_EQ(entries.size(), 18u);  // 16 list files, the index, and the temporary of the file not saved
+    EXPECT_EQ(
+        std::count_if(entries.begin(), entries.end(), [](const std::string& name) { return name.ends_with(".tmp"); }),
+        1);
+    EXPECT_TRUE(fs::exists(out.file("." + contacts + ".999999999-3.tmp")));
+    fs::permissions(out.file(contacts), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(ListSetExport, AnIndexThatCannotBeWrittenIsReported) {
     BuildListSetTable();
     TempDir out;
