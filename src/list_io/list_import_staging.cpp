@@ -88,10 +88,7 @@ void ResetContacts(StagedLists& staged) {
 
 void ResetGroupCalls(StagedLists& staged) {
     ::ResetGroupCallLists(staged.cp);
-    for (GroupMemberRefs& members : staged.StagedGroupMembers) {
-        ClearNames(members.names);
-        members.numbers.fill(-1);
-    }
+    staged.StagedGroupMembers.Clear();
 }
 
 void ResetTone5Codes(StagedLists& staged) {
@@ -159,8 +156,8 @@ void ResetRoamZones(StagedLists& staged) {
         zone = RomaZone{};
         zone.ID = static_cast<int16_t>(i + 1);
         zone.Name = "";
-        ClearNames(staged.StagedRoamZoneMembers[i]);
     }
+    staged.StagedRoamZoneMembers.Clear();
 }
 
 }  // namespace
