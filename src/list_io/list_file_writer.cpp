@@ -13,6 +13,10 @@ bool IsRewritten(char16_t c) { return c == u'"' || c == u'\r' || c == u'\n'; }
 bool IsPlain(char16_t c) { return c < 0x80 && !IsRewritten(c); }
 bool IsPlainByte(char c) { return IsPlain(static_cast<unsigned char>(c)); }
 
+constexpr std::size_t kKeptSlots = 256;
+
+std::size_t KeptSlot(uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 56); }
+
 }  // namespace
 
 void ListFieldWriter::AppendPlain(std::string_view utf8) {
@@ -73,6 +77,21 @@ void ListFieldWriter::AppendPart(std::u16string_view units) {
         }
         units.remove_prefix(static_cast<std::size_t>(ascii - units.begin()));
     }
+}
+
+bool ListFieldWriter::AppendKept(uint64_t key) {
+    if (kept_.empty()) return false;
+    const KeptField& field = kept_[KeptSlot(key)];
+    if (!field.used || field.key != key) return false;
+    out_.append(keptBytes_, field.at, field.size);
+    return true;
+}
+
+void ListFieldWriter::Keep(uint64_t key, std::size_t at) {
+    if (kept_.empty()) kept_.resize(kKeptSlots);
+    KeptField& field = kept_[KeptSlot(key)];
+    field = {key, keptBytes_.size(), out_.size() - at, true};
+    keptBytes_.append(out_, at, std::string::npos);
 }
 
 void ListFieldWriter::EndLine(TrailingComma trailing) {

@@ -6,8 +6,10 @@
 
 #include <charconv>
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "list_io/byte_sink.h"
 
@@ -48,6 +50,20 @@ class ListFieldWriter {
     }
     void EndField() { out_ += '"'; }
 
+    // A field whose text depends on nothing but `key` while this writer lives (the text of an
+    // enumerated value within one file): `text()` gives it the first time, and after that the bytes
+    // written then are written again.
+    template <class MakeText>
+    void AddKept(uint64_t key, MakeText text) {
+        BeginField();
+        if (!AppendKept(key)) {
+            const std::size_t at = out_.size();
+            AppendPart(std::string_view(text()));
+            Keep(key, at);
+        }
+        EndField();
+    }
+
     // Ends the line; the next field starts a new one.
     void EndLine(TrailingComma trailing);
 
@@ -58,9 +74,25 @@ class ListFieldWriter {
     // Appends a part of a value that holds no quote or line break.
     void AppendPlain(std::string_view utf8);
     void AppendQuoted(char c);
+    // Appends the bytes kept for the key; false when none are. A substitution in them was noted when
+    // they were made.
+    bool AppendKept(uint64_t key);
+    // Keeps what was appended from `at` on for the key.
+    void Keep(uint64_t key, std::size_t at);
+
+    struct KeptField {
+        uint64_t key = 0;
+        std::size_t at = 0;  // in keptBytes_
+        std::size_t size = 0;
+        bool used = false;
+    };
 
     std::string& out_;
     ListLineForm form_;
+    // A few hundred slots, each holding the last key that fell on it: a cache, not a map, so a slot
+    // taken by another key only makes that text again.
+    std::vector<KeptField> kept_;
+    std::string keptBytes_;
     std::string utf8_;  // a run of non-ASCII units in UTF-8, reused from field to field
     bool first_ = true;
     bool substituted_ = false;
