@@ -4,6 +4,7 @@
 // commas, each line ended by CR LF, text in code page 936. A double quote inside a value is doubled
 // and a CR or LF inside a value becomes a blank, so every value reads back as one field of one line.
 
+#include <array>
 #include <charconv>
 #include <concepts>
 #include <cstdint>
@@ -74,6 +75,10 @@ class ListFieldWriter {
     // Appends a part of a value that holds no quote or line break.
     void AppendPlain(std::string_view utf8);
     void AppendQuoted(char c);
+    // Appends a run of units other than ASCII in code page 936.
+    void AppendCp936Run(std::u16string_view run);
+    // What each character of the code page's range was found to be, by unit.
+    using Cp936Units = std::array<uint16_t, 0x10000>;
     // Appends the bytes kept for the key; false when none are. A substitution in them was noted when
     // they were made.
     bool AppendKept(uint64_t key);

@@ -149,6 +149,24 @@ TEST(ListFieldWriter, AKeptFieldWritesItsTextAsMadeTheFirstTime) {
     }
 }
 
+// Each character of the basic plane (surrogates aside) alone and amid others, met for the first time and
+// again, is written in the file form as the code page conversion writes it.
+TEST(ListFieldWriter, EveryCharacterReachesTheFileAsTheCodePageWritesIt) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF) continue;
+            const std::u16string units = {u'\u4E2D', static_cast<char16_t>(c), u'a', static_cast<char16_t>(c)};
+            std::string bytes;
+            ListFieldWriter out(bytes, ListLineForm::File);
+            out.AppendPart(std::u16string_view(units));
+            std::string expected;
+            const bool complete = AppendCp936(Utf16ToUtf8(units), expected);
+            ASSERT_EQ(bytes, expected) << std::hex << static_cast<uint32_t>(c);
+            ASSERT_EQ(out.substituted(), !complete) << std::hex << static_cast<uint32_t>(c);
+        }
+    }
+}
+
 TEST(ListFileWriter, WritesCodePage936LinesEndedByCrLf) {
     StringSink sink;
     ListFileWriter writer(sink);
