@@ -20,9 +20,10 @@ std::string HeadingText(const ListHeading& heading) {
 void WriteEnumCell(const ListEnumCell& cell, ListFieldWriter& out) {
     // The text depends on these alone while the file is written: the language file stays as the
     // file's text scope first read it, and the options do not change during a write.
-    const auto key = static_cast<uint64_t>(cell.kind) << 48 | static_cast<uint64_t>(static_cast<uint16_t>(cell.code)) << 32 |
-                     static_cast<uint64_t>(static_cast<uint16_t>(cell.value)) << 16 |
-                     static_cast<uint64_t>(static_cast<uint16_t>(cell.second));
+    const auto key = KeptPartKey(KeptPart::EnumValue, static_cast<uint64_t>(static_cast<uint8_t>(cell.kind)) << 48 |
+                                                          static_cast<uint64_t>(static_cast<uint16_t>(cell.code)) << 32 |
+                                                          static_cast<uint64_t>(static_cast<uint16_t>(cell.value)) << 16 |
+                                                          static_cast<uint64_t>(static_cast<uint16_t>(cell.second)));
     out.AddKept(key, [&] { return GetListValueText(cell.kind, cell.code, cell.value, cell.second); });
 }
 

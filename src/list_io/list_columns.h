@@ -83,6 +83,16 @@ bool IsColumnShown(ColumnShown shown, std::size_t optionByte);
 // The code of a column whose value is not an enumerated field.
 inline constexpr int16_t kNoValueCode = -1;
 
+// What a part a list file keeps (ListFieldWriter::AppendKept) stands for; the key names it in its top
+// byte and its arguments in the 56 bits below, so two kinds of part never share a key.
+enum class KeptPart : uint8_t {
+    EnumValue = 1,  // kind, column code, value, further field
+};
+
+constexpr uint64_t KeptPartKey(KeptPart part, uint64_t arguments) {
+    return static_cast<uint64_t>(part) << 56 | (arguments & ((uint64_t{1} << 56) - 1));
+}
+
 // The cell of an enumerated field: the text GetListValueText gives for the value (and the further
 // field some codes consult) under the column's code. A file makes each value's text once and writes
 // its bytes again for every later record.

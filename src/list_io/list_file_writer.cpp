@@ -34,9 +34,6 @@ uint16_t EncodeUnit(char16_t c) {
     return kOtherFormCode;
 }
 
-constexpr std::size_t kKeptSlots = 256;
-
-std::size_t KeptSlot(uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 56); }
 
 }  // namespace
 
@@ -128,19 +125,14 @@ void ListFieldWriter::AppendCp936Run(std::u16string_view run) {
     }
 }
 
-bool ListFieldWriter::AppendKept(uint64_t key) {
-    if (kept_.empty()) return false;
-    const KeptField& field = kept_[KeptSlot(key)];
-    if (!field.used || field.key != key) return false;
-    out_.append(keptBytes_, field.at, field.size);
-    return true;
-}
-
 void ListFieldWriter::Keep(uint64_t key, std::size_t at) {
-    if (kept_.empty()) kept_.resize(kKeptSlots);
-    KeptField& field = kept_[KeptSlot(key)];
-    field = {key, keptBytes_.size(), out_.size() - at, true};
-    keptBytes_.append(out_, at, std::string::npos);
+    if (kept_.empty()) kept_.resize(std::size_t{1} << kKeptSlotBits);
+    // Nothing is kept for an empty part (making it again costs no more than finding it), nor beyond
+    // what the offsets can name.
+    const std::size_t size = out_.size() - at;
+    if (size == 0 || keptBytes_.size() + size > UINT32_MAX) return;
+    kept_[KeptSlot(key)] = {key, static_cast<uint32_t>(keptBytes_.size()), static_cast<uint32_t>(size)};
+    keptBytes_.append(out_, at, size);
 }
 
 void ListFieldWriter::EndLine(TrailingComma trailing) {
