@@ -10,10 +10,12 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/program_records.h"
 #include "core/program_state.h"
+#include "list_io/byte_sink.h"
 #include "list_io/list_set_export.h"
 #include "platform/streaming_file_writer.h"
 #include "full_codeplug.h"
@@ -78,6 +80,30 @@ void BM_ExportFullCodeplugAsListSet(benchmark::State& state) {
     state.counters["ratio"] = rawSeconds > 0 ? exportSeconds / rawSeconds : 0;
 }
 BENCHMARK(BM_ExportFullCodeplugAsListSet)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Takes the bytes and drops them: what building the files' text costs with no file system at all.
+class NullSink : public ByteSink {
+  public:
+    bool Write(std::string_view bytes) override {
+        benchmark::DoNotOptimize(bytes.data());
+        return true;
+    }
+    bool Finish() override { return true; }
+};
+
+void BM_BuildListSetText(benchmark::State& state) {
+    const auto cp = MakeFullCodeplug();
+    AllowSameName = 1;
+    OptionBlock.Bytes.fill(1);
+    const SinkOpener open = [](const fs::path&) { return std::make_unique<NullSink>(); };
+    for (auto _ : state) {
+        BuildListSetTable();
+        benchmark::DoNotOptimize(ExportListSet(*cp, "set.LST", open).ok());
+    }
+    AllowSameName = 0;
+    OptionBlock = {};
+}
+BENCHMARK(BM_BuildListSetText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
