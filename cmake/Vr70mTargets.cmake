@@ -3,9 +3,12 @@
 add_library(vr70m_options INTERFACE)
 target_compile_options(vr70m_options INTERFACE -Wall -Wextra -Wshadow)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  # GCC 12 at -O3 (Release) warns -Wrestrict inside libstdc++'s own string code (a compiler fault
-  # fixed in GCC 13), which would make the Release benchmark build noisy for nothing of ours.
-  target_compile_options(vr70m_options INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+  # GCC 12 at -O3 (Release) warns -Wrestrict, -Warray-bounds and -Wstringop-overflow/-overread inside
+  # libstdc++'s own string and vector code (compiler faults fixed in GCC 13), which would make the
+  # Release benchmark build noisy for nothing of ours.
+  target_compile_options(vr70m_options INTERFACE
+                         $<$<CONFIG:Release>:-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow
+                         -Wno-stringop-overread>)
 endif()
 if(VR70M_WERROR)
   target_compile_options(vr70m_options INTERFACE -Werror)
