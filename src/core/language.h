@@ -4,6 +4,7 @@
 // language file ("language/english.ini", "chinese.ini" or "Tchinese.ini" in the program folder).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,27 @@ std::string GetLanguageText(ProfileFileCache& cache, std::string_view key, std::
 // lookup does (once per LanguageTextScope); LangPath changing or the file changing on disk gives a
 // new number.
 uint64_t LanguageFileVersion();
+
+// A value built from the language texts, kept while LanguageFileVersion() stays the same. Callers
+// hold one in a static that is never destroyed, as texts may be wanted during exit.
+template <class T>
+class KeptForLanguageFile {
+  public:
+    // The kept value, built anew by build() when the language file is no longer what it came from.
+    template <class Build>
+    T& Current(Build&& build) {
+        const uint64_t version = LanguageFileVersion();
+        if (version_ != version) {
+            value_ = build();
+            version_ = version;
+        }
+        return value_;
+    }
+
+  private:
+    std::optional<uint64_t> version_;
+    T value_{};
+};
 
 // Sets LangIndex and LangPath together: 2 "chinese.ini", 3 "Tchinese.ini", anything else
 // "english.ini" (and LangIndex 1).

@@ -264,17 +264,8 @@ struct ListImportSession::Headings {
     // Building them reads some two hundred texts, as long as reading a small list set: they are kept
     // for as long as the language file is what they were read from.
     static std::shared_ptr<const Headings> Current() {
-        struct Kept {
-            uint64_t version = 0;
-            std::shared_ptr<const Headings> headings;
-        };
-        static auto* kept = new Kept;  // never destroyed, as a session may end during exit
-        const uint64_t version = LanguageFileVersion();
-        if (!kept->headings || kept->version != version) {
-            kept->headings = std::make_shared<const Headings>();
-            kept->version = version;
-        }
-        return kept->headings;
+        static auto* kept = new KeptForLanguageFile<std::shared_ptr<const Headings>>;  // a session may end during exit
+        return kept->Current([] { return std::make_shared<const Headings>(); });
     }
 };
 

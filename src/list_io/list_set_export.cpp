@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <optional>
 #include <string_view>
 
 #include "core/language.h"
@@ -95,13 +94,8 @@ std::string MakeListFileName(std::string_view caption, PortListKind kind) {
 void BuildListSetTable() {
     const LanguageTextScope texts;  // one look at the language file for every caption
     // The names come from the captions alone, so they are kept while the language file stays as it was.
-    struct Kept {
-        std::optional<uint64_t> version;
-        std::vector<ListSetEntry> table;
-    };
-    static auto* kept = new Kept;  // never destroyed, as the table may be built during exit
-    const uint64_t version = LanguageFileVersion();
-    if (kept->version != version) {
+    static auto* kept = new KeptForLanguageFile<std::vector<ListSetEntry>>;  // the table may be built during exit
+    ListSetTable = kept->Current([] {
         std::vector<ListSetEntry> table;
         std::vector<std::string> taken;
         for (int value = 0; value < kPortListKindCount; ++value) {
@@ -110,10 +104,8 @@ void BuildListSetTable() {
             taken.push_back(name);
             table.push_back({kind, std::move(name)});
         }
-        kept->table = std::move(table);
-        kept->version = version;
-    }
-    ListSetTable = kept->table;
+        return table;
+    });
 }
 
 ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& indexFile, const SinkOpener& open) {

@@ -1,7 +1,6 @@
 #include "list_io/list_texts.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/language.h"
 #include "platform/profile.h"
@@ -18,14 +17,9 @@ ProfileFileCache& ListLanguageFile() {
     return *cache;
 }
 
-// The texts scopes checking once have read, and the state of the language file they came from.
-struct KeptTexts {
-    std::optional<uint64_t> version;
-    ListTextScope::Sections sections;
-};
-
-KeptTexts& Kept() {
-    static auto* kept = new KeptTexts;  // never destroyed, as a scope may end during exit
+// The texts scopes checking once have read, for the state of the language file they came from.
+KeptForLanguageFile<ListTextScope::Sections>& Kept() {
+    static auto* kept = new KeptForLanguageFile<ListTextScope::Sections>;  // a scope may end during exit
     return *kept;
 }
 
@@ -50,13 +44,7 @@ ListTextScope::Sections& ListTextScope::Texts() {
     if (check_ != ListTextCheck::Once) return sections_;
     // Inside this scope's LanguageTextScope the file is checked at the first look only, so this costs
     // no file check; a change of LangPath still gives a new state.
-    const uint64_t version = LanguageFileVersion();
-    KeptTexts& kept = Kept();
-    if (kept.version != version) {
-        kept.sections.clear();
-        kept.version = version;
-    }
-    return kept.sections;
+    return Kept().Current([] { return Sections(); });
 }
 
 const std::string& ListTextScope::Text(int32_t key, std::string_view section) {
