@@ -1,5 +1,7 @@
 #include "full_codeplug.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 
@@ -114,7 +116,8 @@ std::filesystem::path BenchFolder(std::string_view name) {
     std::error_code error;
     const fs::path memory = "/dev/shm";
     const fs::path base = fs::is_directory(memory, error) ? memory : fs::temp_directory_path();
-    const fs::path folder = base / name;
+    // The process number keeps benchmarks run at once (from two checkouts) out of each other's files.
+    const fs::path folder = base / (std::string(name) + "_" + std::to_string(getpid()));
     fs::remove_all(folder, error);
     fs::create_directories(folder);
     return folder;
