@@ -24,22 +24,27 @@ std::optional<uint64_t> ScaledWhole(double magnitude, int decimals) {
     return static_cast<uint64_t>(whole);
 }
 
-// whole x 10^-decimals as "#0.000" with exactly `decimals` decimals.
+// whole x 10^-decimals as "#0.000" with exactly `decimals` decimals (at most 22). The text is put
+// together here and appended once: list files append thousands of numbers.
 void AppendScaled(std::string& out, uint64_t whole, int decimals) {
     char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+    char* const end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
     const auto count = static_cast<std::size_t>(end - digits);
     const auto fraction = static_cast<std::size_t>(decimals);
-    const std::size_t integerDigits = count > fraction ? count - fraction : 0;
-    if (integerDigits == 0) {
-        out += '0';
+    char text[48];  // 20 digits, a point and 22 decimals at most
+    char* at = text;
+    if (count > fraction) {
+        at = std::copy(digits, end - fraction, at);
     } else {
-        out.append(digits, integerDigits);
+        *at++ = '0';
     }
-    if (fraction == 0) return;
-    out += '.';
-    out.append(fraction - (count - integerDigits), '0');
-    out.append(digits + integerDigits, end);
+    if (fraction > 0) {
+        *at++ = '.';
+        const std::size_t zeros = fraction > count ? fraction - count : 0;
+        at = std::fill_n(at, zeros, '0');
+        at = std::copy(end - (fraction - zeros), end, at);
+    }
+    out.append(text, at);
 }
 
 // The general form of a value whose decimal digits a double holds exactly enough: the fewest
