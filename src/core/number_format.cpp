@@ -12,6 +12,13 @@ namespace {
 // Whole numbers below this are exact in a double and have at most 15 digits.
 constexpr double kWholeLimit = 1e15;
 
+// std::round for 0 <= x < 1e15, without a call into the maths library: every number formatted goes
+// through it. Below 2^53 the whole part, the fraction and the next whole number are all exact.
+double RoundNonNegative(double x) {
+    const auto whole = static_cast<double>(static_cast<uint64_t>(x));
+    return x - whole >= 0.5 ? whole + 1 : whole;
+}
+
 // The exact value of magnitude x 10^decimals rounded to a whole number, when one product of doubles
 // can tell it. Below 1e15 every half is a double, and rounding the product keeps it on the exact
 // value's side of every double, so a product that is not itself a half rounds as the exact value does.
@@ -19,7 +26,7 @@ constexpr double kWholeLimit = 1e15;
 std::optional<uint64_t> ScaledWhole(double magnitude, int decimals) {
     const double scaled = magnitude * kExactPowersOfTen[static_cast<std::size_t>(decimals)];
     if (!(scaled < kWholeLimit)) return std::nullopt;
-    const double whole = std::round(scaled);
+    const double whole = RoundNonNegative(scaled);
     if (std::fabs(scaled - whole) == 0.5) return std::nullopt;
     return static_cast<uint64_t>(whole);
 }
@@ -58,7 +65,7 @@ bool AppendShortDecimal(std::string& out, double value) {
     for (std::size_t decimals = 0; decimals < kExactPowersOfTen.size(); ++decimals) {
         const double scaled = magnitude * kExactPowersOfTen[decimals];
         if (!(scaled < kWholeLimit)) return false;
-        const double whole = std::round(scaled);
+        const double whole = RoundNonNegative(scaled);
         if (!(whole < kWholeLimit)) return false;
         if (whole / kExactPowersOfTen[decimals] != magnitude) continue;
         if (value < 0) out += '-';
