@@ -37,10 +37,15 @@ bool FindTarget(const fs::path& file, fs::path& target, struct stat& info) {
 // A save's temporary sibling is ".<name>.<pid>-<n>.tmp".
 std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
 
-// Neither changes while the program runs, and each call is a trip into the kernel: asked once, at
-// load, so saves from any thread read them as they are.
-const pid_t kProcessId = ::getpid();
-const uid_t kRealUserId = ::getuid();  // the user access() answers for
+// Neither changes while the program runs, and each call is a trip into the kernel: asked once.
+pid_t ProcessId() {
+    static const pid_t pid = ::getpid();
+    return pid;
+}
+uid_t RealUserId() {
+    static const uid_t uid = ::getuid();  // the user access() answers for
+    return uid;
+}
 
 // The rename needs only the folder's permission, so the file's own is asked here. No write bit at
 // all means marked read-only, which holds for a superuser too (access() would let one through). The
@@ -49,7 +54,7 @@ const uid_t kRealUserId = ::getuid();  // the user access() answers for
 bool MayReplace(const fs::path& target, const struct stat& info) {
     if (!S_ISREG(info.st_mode)) return false;
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-    if (info.st_uid == kRealUserId && (info.st_mode & S_IWUSR) != 0) return true;
+    if (info.st_uid == RealUserId() && (info.st_mode & S_IWUSR) != 0) return true;
     return ::access(target.c_str(), W_OK) == 0;
 }
 
@@ -73,7 +78,7 @@ std::optional<pid_t> TemporaryOwner(std::string_view name, const std::vector<std
     return static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))));
 }
 
-bool IsRunning(pid_t pid) { return pid == kProcessId || ::kill(pid, 0) == 0 || errno != ESRCH; }
+bool IsRunning(pid_t pid) { return pid == ProcessId() || ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 // A save holds this lock on its temporary file until the file is renamed or removed.
 bool IsLockedBySave(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; }
@@ -147,7 +152,7 @@ StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t buffe
         folder_ = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
         const std::string prefix = TemporaryPrefix(target_);
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            temporary_ = folder_ / (prefix + std::to_string(kProcessId) + "-" + std::to_string(counter++) + ".tmp");
+            temporary_ = folder_ / (prefix + std::to_string(ProcessId()) + "-" + std::to_string(counter++) + ".tmp");
             fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
