@@ -12,6 +12,13 @@ namespace {
 // Whole numbers below this are exact in a double and have at most 15 digits.
 constexpr double kWholeLimit = 1e15;
 
+// std::round for 0 <= x < 1e15, without a call into the maths library: every number formatted goes
+// through it. Below 2^53 the whole part, the fraction and the next whole number are all exact.
+double RoundNonNegative(double x) {
+    const auto whole = static_cast<double>(static_cast<uint64_t>(x));
+    return x - whole >= 0.5 ? whole + 1 : whole;
+}
+
 // The exact value of magnitude x 10^decimals rounded to a whole number, when one product of doubles
 // can tell it. Below 1e15 every half is a double, and rounding the product keeps it on the exact
 // value's side of every double, so a product that is not itself a half rounds as the exact value does.
@@ -19,27 +26,32 @@ constexpr double kWholeLimit = 1e15;
 std::optional<uint64_t> ScaledWhole(double magnitude, int decimals) {
     const double scaled = magnitude * kExactPowersOfTen[static_cast<std::size_t>(decimals)];
     if (!(scaled < kWholeLimit)) return std::nullopt;
-    const double whole = std::round(scaled);
+    const double whole = RoundNonNegative(scaled);
     if (std::fabs(scaled - whole) == 0.5) return std::nullopt;
     return static_cast<uint64_t>(whole);
 }
 
-// whole x 10^-decimals as "#0.000" with exactly `decimals` decimals.
+// whole x 10^-decimals as "#0.000" with exactly `decimals` decimals (at most 22). The text is put
+// together here and appended once: list files append thousands of numbers.
 void AppendScaled(std::string& out, uint64_t whole, int decimals) {
     char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+    char* const end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
     const auto count = static_cast<std::size_t>(end - digits);
     const auto fraction = static_cast<std::size_t>(decimals);
-    const std::size_t integerDigits = count > fraction ? count - fraction : 0;
-    if (integerDigits == 0) {
-        out += '0';
+    char text[48];  // 20 digits, a point and 22 decimals at most
+    char* at = text;
+    if (count > fraction) {
+        at = std::copy(digits, end - fraction, at);
     } else {
-        out.append(digits, integerDigits);
+        *at++ = '0';
     }
-    if (fraction == 0) return;
-    out += '.';
-    out.append(fraction - (count - integerDigits), '0');
-    out.append(digits + integerDigits, end);
+    if (fraction > 0) {
+        *at++ = '.';
+        const std::size_t zeros = fraction > count ? fraction - count : 0;
+        at = std::fill_n(at, zeros, '0');
+        at = std::copy(end - (fraction - zeros), end, at);
+    }
+    out.append(text, at);
 }
 
 // The general form of a value whose decimal digits a double holds exactly enough: the fewest
@@ -53,7 +65,7 @@ bool AppendShortDecimal(std::string& out, double value) {
     for (std::size_t decimals = 0; decimals < kExactPowersOfTen.size(); ++decimals) {
         const double scaled = magnitude * kExactPowersOfTen[decimals];
         if (!(scaled < kWholeLimit)) return false;
-        const double whole = std::round(scaled);
+        const double whole = RoundNonNegative(scaled);
         if (!(whole < kWholeLimit)) return false;
         if (whole / kExactPowersOfTen[decimals] != magnitude) continue;
         if (value < 0) out += '-';

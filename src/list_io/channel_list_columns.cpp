@@ -17,6 +17,14 @@ ListEnumCell Enum(int16_t code, int16_t value, int16_t second = 0) {
     return {PortListKind::Channel, code, value, second};
 }
 
+// The name of a present record as its units, which the file's writer encodes straight in: the text
+// GetContactName and GetPersonName give, without building it for every channel. None for an absent one.
+template <class List>
+std::u16string_view NameUnits(const List& list, long long index) {
+    const auto* record = FindPresentRecord(list, index);
+    return record != nullptr ? record->Name.textUnits() : std::u16string_view();
+}
+
 // The names of the channel's present scan lists, in slot order.
 void WriteScanListNames(const Row& row, ListFieldWriter& out) {
     WriteMemberList<uint8_t>(
@@ -44,10 +52,10 @@ constexpr ListColumn<ChannelData> kColumns[] = {
          const auto& c = r.record;
          return GetToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS);
      }},
-    {Heading::Text(20025), kNoValueCode, [](const Row& r) { return GetContactName(r.cp, r.record.Call_ID); }},
+    {Heading::Text(20025), kNoValueCode, [](const Row& r) { return NameUnits(r.cp.ContactList, r.record.Call_ID); }},
     {Heading::TextPair(20025, " ", 20510), kNoValueCode,
      [](const Row& r) { return GetContactCallId(r.cp, r.record.Call_ID); }, ColumnShown::WithSameName},
-    {Heading::Text(20026), kNoValueCode, [](const Row& r) { return GetPersonName(r.cp, r.record.Own_ID); }},
+    {Heading::Text(20026), kNoValueCode, [](const Row& r) { return NameUnits(r.cp.RadioIdList, r.record.Own_ID); }},
     {Heading::TextPair(20027, "/", 20081), 11,
      [](const Row& r) { return Enum(r.code, r.record.RepLock, r.record.Type); }},
     {Heading::Text(20028), 12, [](const Row& r) { return Enum(r.code, r.record.SQLCON); }},

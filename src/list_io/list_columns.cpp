@@ -27,7 +27,7 @@ void WriteEnumCell(const ListEnumCell& cell, ListFieldWriter& out) {
     out.AddKept(key, [&] { return GetListValueText(cell.kind, cell.code, cell.value, cell.second); });
 }
 
-bool IsColumnShown(ColumnShown shown, std::size_t optionByte) {
+bool IsOptionalColumnShown(ColumnShown shown, std::size_t optionByte) {
     switch (shown) {
         case ColumnShown::Always:
             return true;

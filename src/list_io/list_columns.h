@@ -78,7 +78,11 @@ enum class ColumnShown {
     WithOptionByte,  // only while the column's byte of OptionBlock is not 0
 };
 
-bool IsColumnShown(ColumnShown shown, std::size_t optionByte);
+bool IsOptionalColumnShown(ColumnShown shown, std::size_t optionByte);
+// Asked for every cell of every line: the common case is answered here, without a call.
+inline bool IsColumnShown(ColumnShown shown, std::size_t optionByte) {
+    return shown == ColumnShown::Always || IsOptionalColumnShown(shown, optionByte);
+}
 
 // The code of a column whose value is not an enumerated field.
 inline constexpr int16_t kNoValueCode = -1;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -36,11 +37,24 @@ bool FindTarget(const fs::path& file, fs::path& target, struct stat& info) {
 // A save's temporary sibling is ".<name>.<pid>-<n>.tmp".
 std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
 
+// Neither changes while the program runs, and each call is a trip into the kernel: asked once.
+pid_t ProcessId() {
+    static const pid_t pid = ::getpid();
+    return pid;
+}
+uid_t RealUserId() {
+    static const uid_t uid = ::getuid();  // the user access() answers for
+    return uid;
+}
+
 // The rename needs only the folder's permission, so the file's own is asked here. No write bit at
-// all means marked read-only, which holds for a superuser too (access() would let one through).
+// all means marked read-only, which holds for a superuser too (access() would let one through). The
+// owner's write bit is the owner's answer (an access list's owner entry is that bit), so access() is
+// asked only for other users' files.
 bool MayReplace(const fs::path& target, const struct stat& info) {
     if (!S_ISREG(info.st_mode)) return false;
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    if (info.st_uid == RealUserId() && (info.st_mode & S_IWUSR) != 0) return true;
     return ::access(target.c_str(), W_OK) == 0;
 }
 
@@ -64,7 +78,7 @@ std::optional<pid_t> TemporaryOwner(std::string_view name, const std::vector<std
     return static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))));
 }
 
-bool IsRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
+bool IsRunning(pid_t pid) { return pid == ProcessId() || ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 // A save holds this lock on its temporary file until the file is renamed or removed.
 bool IsLockedBySave(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; }
@@ -138,13 +152,13 @@ StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t buffe
         folder_ = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
         const std::string prefix = TemporaryPrefix(target_);
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            temporary_ = folder_ / (prefix + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
+            temporary_ = folder_ / (prefix + std::to_string(ProcessId()) + "-" + std::to_string(counter++) + ".tmp");
             fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
         // Tells a save elsewhere that this file is in use; best effort.
         if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
-        buffer_.resize(bufferSize);
+        bufferSize_ = bufferSize;
     } catch (...) {
         Discard();
     }
@@ -173,6 +187,16 @@ bool StreamingFileWriter::WriteOut(const char* data, std::size_t size) {
     return true;
 }
 
+bool StreamingFileWriter::MakeBuffer() {
+    try {
+        buffer_.resize(bufferSize_);
+        return true;
+    } catch (const std::bad_alloc&) {
+        failed_ = true;
+        return false;
+    }
+}
+
 bool StreamingFileWriter::Flush() {
     if (!WriteOut(buffer_.data(), used_)) return false;
     used_ = 0;
@@ -183,7 +207,9 @@ bool StreamingFileWriter::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         if (!ok()) return false;
         // Whole buffers' worth go straight to the file.
-        if (used_ == 0 && bytes.size() >= buffer_.size()) return WriteOut(bytes.data(), bytes.size());
+        if (used_ == 0 && bytes.size() >= bufferSize_) return WriteOut(bytes.data(), bytes.size());
+        // Made on the first smaller piece: a file written in one piece never needs it.
+        if (buffer_.empty() && !MakeBuffer()) return false;
         if (used_ == buffer_.size() && !Flush()) return false;
         const std::size_t room = std::min(buffer_.size() - used_, bytes.size());
         bytes.copy(buffer_.data() + used_, room);

@@ -59,6 +59,7 @@ class StreamingFileWriter {
     bool Commit();
 
   private:
+    bool MakeBuffer();
     bool Flush();
     bool WriteOut(const char* data, std::size_t size);
     void Discard();
@@ -69,6 +70,7 @@ class StreamingFileWriter {
     std::optional<mode_t> mode_;
     int fd_ = -1;
     bool failed_ = false;
-    std::string buffer_;
+    std::size_t bufferSize_ = 0;
+    std::string buffer_;  // empty until a piece smaller than bufferSize_ comes
     std::size_t used_ = 0;
 };

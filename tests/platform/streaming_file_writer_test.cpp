@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -83,6 +84,28 @@ TEST(StreamingFileWriterTest, KeepsTheSameRulesAsTheWholeFileSave) {
     ASSERT_TRUE(writer.Write("new"));
     ASSERT_TRUE(writer.Commit());
     EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"locked.txt", "out.txt"}));
+}
+
+TEST(StreamingFileWriterTest, ReplacesAFileWhenItsModeLetsTheUserWriteAndKeepsTheMode) {
+    TempDir dir;
+    // The owner's bits, others' bits without the owner's, and none at all.
+    for (const mode_t mode : {0644, 0600, 0200, 0464, 0446, 0444, 0000}) {
+        const fs::path file = dir.file("out.txt");
+        dir.write("out.txt", "old");
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        const bool mayWrite = (mode & 0222) != 0 && ::access(file.c_str(), W_OK) == 0;
+        StreamingFileWriter writer(file);
+        EXPECT_EQ(writer.ok(), mayWrite) << std::oct << mode;
+        if (mayWrite) {
+            EXPECT_TRUE(writer.Write("new") && writer.Commit()) << std::oct << mode;
+        }
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+        ::chmod(file.c_str(), 0600);
+        EXPECT_EQ(dir.read("out.txt"), mayWrite ? "new" : "old") << std::oct << mode;
+        fs::remove(file);
+    }
 }
 
 bool Save(const fs::path& file, std::string_view bytes) {
