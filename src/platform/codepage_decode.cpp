@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -59,54 +60,63 @@ char32_t CodeAt(const unsigned char* utf32le) {
     return static_cast<char32_t>(utf32le[0] | utf32le[1] << 8 | utf32le[2] << 16 | utf32le[3] << 24);
 }
 
-// Converts from `pos` on, as far as the converter goes in one call: the characters it gave, each from
-// `step` input bytes, go to `table` from slot `pos / step`. Returns the errno where it stopped, 0 at
-// the end; -1 when the characters did not each take `step` bytes.
-int ConvertRun(iconv_t cd, const std::vector<char>& input, std::size_t& pos, std::size_t step, Utf8Char* table) {
+bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
+
+// Converts `input` from character `first` on (each character `step` bytes), as far as the converter
+// goes in one call; the characters it gave go to slots[first], slots[first + 1], ... Returns the errno
+// where it stopped (0 at the end) and moves `first` past what it converted; -1 when a character did
+// not take `step` bytes.
+int ConvertRun(iconv_t cd, std::string_view input, std::size_t step, std::size_t& first, Utf8Char* const* slots) {
     ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    std::vector<unsigned char> output(input.size() * 4);
-    char* in = const_cast<char*>(input.data() + pos);  // iconv takes char** but does not write the input
-    std::size_t inLeft = input.size() - pos;
+    std::array<unsigned char, 4 * 256> output;
+    char* in = const_cast<char*>(input.data() + first * step);  // iconv takes char** but does not write it
+    std::size_t inLeft = input.size() - first * step;
     char* out = reinterpret_cast<char*>(output.data());
-    std::size_t outLeft = output.size();
+    std::size_t outLeft = std::min(output.size(), inLeft / step * 4);
     const bool done = ::iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
     const int error = done ? 0 : errno;
-    const std::size_t consumed = input.size() - pos - inLeft;
-    const std::size_t produced = (output.size() - outLeft) / 4;
-    if (consumed != produced * step) return -1;
+    const std::size_t produced = static_cast<std::size_t>(out - reinterpret_cast<char*>(output.data())) / 4;
+    if (in - input.data() != static_cast<std::ptrdiff_t>((first + produced) * step)) return -1;
     for (std::size_t k = 0; k < produced; ++k) {
-        if (!ToUtf8(CodeAt(output.data() + 4 * k), table[pos / step + k])) return -1;
+        if (!ToUtf8(CodeAt(output.data() + 4 * k), *slots[first + k])) return -1;
     }
-    pos += consumed;
+    first += produced;
     return error;
 }
 
-// Asks the converter about every byte alone, then about every pair a lead byte starts (a row of
-// pairs per call, restarted after each pair it refuses).
+// Asks the converter about every byte alone, then about the pairs each lead byte starts, a row of
+// pairs per call (resumed after each pair it refuses). A lead byte followed by a byte that cannot
+// be a trail byte is no character.
 DecodeTable BuildTable() {
     DecodeTable table;
     const iconv_t cd = ::iconv_open("UTF-32LE", "CP936");
     if (cd == reinterpret_cast<iconv_t>(-1)) return table;
     bool usable = true;
     for (unsigned b = 0; b < 256 && usable; ++b) {
-        const std::vector<char> input{static_cast<char>(b)};
-        std::size_t pos = 0;
-        const int error = ConvertRun(cd, input, pos, 1, &table.single[b]);
+        const char input = static_cast<char>(b);
+        Utf8Char* const slot = &table.single[b];
+        std::size_t first = 0;
+        const int error = ConvertRun(cd, {&input, 1}, 1, first, &slot);
         table.start[b] = error == 0 ? Start::Single : error == EINVAL ? Start::Lead : Start::Invalid;
         // ASCII is copied unconverted: it must be itself.
-        if (error < 0 || (b < 0x80 && !(error == 0 && table.single[b].bytes[0] == static_cast<char>(b))))
-            usable = false;
+        if (error < 0 || (b < 0x80 && !(error == 0 && table.single[b].bytes[0] == input))) usable = false;
     }
     for (unsigned lead = 0; lead < 256 && usable; ++lead) {
         if (table.start[lead] != Start::Lead) continue;
-        std::vector<char> row;
-        for (unsigned trail = 0; trail < 256; ++trail) row.insert(row.end(), {static_cast<char>(lead), static_cast<char>(trail)});
-        Utf8Char* const pairs = &table.pairs[lead * 256u];
-        std::size_t pos = 0;
-        while (pos < row.size() && usable) {
-            const int error = ConvertRun(cd, row, pos, 2, pairs);
+        std::string row;
+        std::vector<Utf8Char*> slots;
+        for (unsigned trail = 0; trail < 256; ++trail) {
+            if (!IsTrailByte(static_cast<unsigned char>(trail))) continue;
+            row += static_cast<char>(lead);
+            row += static_cast<char>(trail);
+            slots.push_back(&table.pairs[lead * 256u + trail]);
+        }
+        std::size_t first = 0;
+        while (first < slots.size() && usable) {
+            const int error = ConvertRun(cd, row, 2, first, slots.data());
             if (error == EILSEQ) {
-                pos += 2;  // the pair is not a character: its slot stays empty
+                ++first;  // the pair is not a character: its slot stays empty
             } else if (error != 0) {
                 usable = false;
             }
@@ -121,9 +131,6 @@ const DecodeTable& Table() {
     static const DecodeTable table = BuildTable();
     return table;
 }
-
-bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
 
 }  // namespace
 
