@@ -1,5 +1,6 @@
 #include "list_io/list_import.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/default_channel.h"
@@ -187,8 +188,9 @@ ListImportResult Finish(const FileImport& file, Outcome outcome) {
 // The next line of the text and where the one after it starts; a line ends at CR, CR LF or LF.
 std::string_view NextLine(std::string_view text, std::size_t& position) {
     const std::size_t start = position;
-    std::size_t end = start;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    // Most lines end in CR LF: the first LF bounds the search for a CR.
+    std::size_t end = std::min(text.find('\n', start), text.size());
+    end = std::min(text.substr(0, end).find('\r', start), end);
     position = end;
     if (position < text.size() && text[position] == '\r') {
         ++position;

@@ -84,6 +84,9 @@ void Rebuild(const StagedLists& staged, PortListKind kind, const List& list, Nam
     index = {};
     index.staged = &staged;
     index.resets = staged.Resets[static_cast<std::size_t>(kind)];
+    // Room for every record at once: the maps grow with each record the file stages.
+    index.names.reserve(list.size());
+    if constexpr (HasId::value) index.ids.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) Learn(list, i, nameOf, hasId, index);
 }
 

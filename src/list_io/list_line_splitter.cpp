@@ -37,7 +37,7 @@ void SplitListLine(std::string_view line, ListLineFields& out) {
         } else {
             while (end < line.size() && line[end] != '"' && line[end] != ',') ++end;
         }
-        field->append(line.substr(i, end - i));
+        if (end > i) field->append(line.substr(i, end - i));
         if (end == line.size()) break;
         if (line[end] == '"') {
             if (quotes > 0 && quotes % 2 == 0) *field += '"';
