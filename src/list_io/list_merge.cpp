@@ -406,7 +406,7 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
     const std::size_t slots = g < staged.StagedGroupMembers.stored() ? refs.names.size() : 0;
     for (std::size_t j = 0; j < slots; ++j) {
         if (refs.names[j].empty()) continue;
-        const std::string name = CutNullStr(refs.names[j]);
+        const std::string_view name = CutNullView(refs.names[j]);
         if (name.empty()) continue;
         const std::optional<int32_t> number =
             sameName && refs.numbers[j] >= 0 ? std::optional<int32_t>(refs.numbers[j]) : std::nullopt;

@@ -42,10 +42,10 @@ class MergeLookups {
     using Index = std::vector<Entry>;
     using Named = std::span<const Entry>;  // the records with one name, in ascending order
 
-    Named Contacts(const std::string& name);
-    Named Channels(const std::string& name);
+    Named Contacts(std::string_view name);
+    Named Channels(std::string_view name);
     // The first present channel whose text is `name` exactly (and with the frequencies, when given).
-    int FirstChannel(const std::string& name, const std::optional<ChannelFreqs>& freqs);
+    int FirstChannel(std::string_view name, const std::optional<ChannelFreqs>& freqs);
 
     const Codeplug& cp_;
     std::optional<Index> contacts_;
