@@ -12,6 +12,9 @@
 std::string CutNullStr(std::string_view text);
 // As CutNullStr, but leading blanks are removed as well.
 std::string TrimNullStr(std::string_view text);
+// The same as views into the text, for a text that is only compared or parsed.
+std::string_view CutNullView(std::string_view text);
+std::string_view TrimNullView(std::string_view text);
 
 // A fixed-length text field of N characters (UTF-16 units, as the records hold them).
 // A shorter text is padded with blanks, a longer one cut; a fresh field holds N NULs.

@@ -29,7 +29,7 @@ struct ToneFields {
 int16_t TenthsOf(double hz) { return Whole16(hz * 10.0); }
 
 // A CTCSS frequency, a "D" code, or off.
-void SetTone(ChannelData& channel, const ToneFields& tone, const std::string& text) {
+void SetTone(ChannelData& channel, const ToneFields& tone, std::string_view text) {
     if (const auto hz = FieldNumber(text)) {
         const auto& combo = GetCTCSSComboTexts();
         const int count = static_cast<int>(combo.size());
@@ -55,20 +55,20 @@ void SetTone(ChannelData& channel, const ToneFields& tone, const std::string& te
     }
     tone.type = kToneDcs;
     // Up to three octal digits after the "D"; a last "I" marks the inverted code.
-    const auto code = ParseNumber("&O" + text.substr(1, 3));
+    const auto code = ParseNumber("&O" + std::string(text.substr(1, 3)));
     if (!code) return;
     tone.dcs = Whole16(*code);
     if (text.back() == 'I') tone.dcs = Whole16(static_cast<double>(tone.dcs) + kDcsInverted);
 }
 
 // A 1-based code number stored 0-based; 0 when the text is not a number.
-int16_t CodeNumber(const std::string& text) {
+int16_t CodeNumber(std::string_view text) {
     const auto number = FieldNumber(text);
     if (!number) return 0;
     return Whole16(static_cast<double>(Whole16(*number)) - 1.0);
 }
 
-int16_t OnOff(const std::string& text) { return IsText(text, kOnKey) ? 1 : 0; }
+int16_t OnOff(std::string_view text) { return IsText(text, kOnKey) ? 1 : 0; }
 
 // A channel of another band would be written to a radio that cannot use it: the file is refused.
 double RequireInBand(double mhz, const char* direction) {
@@ -81,7 +81,7 @@ double RequireInBand(double mhz, const char* direction) {
 
 }  // namespace
 
-void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t code, const std::string& text) {
+void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t code, std::string_view text) {
     RequireRecordNumber(number, static_cast<int32_t>(kChannelCapacity));
     const auto index = static_cast<std::size_t>(number - 1);
     StagedLists& staged = target.staged;

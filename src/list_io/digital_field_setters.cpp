@@ -26,7 +26,7 @@ void RequireMemberCount(std::size_t count, std::size_t capacity) {
 
 // Member names, piece by piece; the number of pieces.
 template <std::size_t N>
-int16_t StoreNames(std::array<std::string, N>& names, const std::string& text) {
+int16_t StoreNames(std::array<std::string, N>& names, std::string_view text) {
     const auto pieces = SplitMembers(text);
     RequireMemberCount(pieces.size(), N);
     for (std::size_t k = 0; k < pieces.size(); ++k) names[k] = pieces[k];
@@ -35,7 +35,7 @@ int16_t StoreNames(std::array<std::string, N>& names, const std::string& text) {
 
 // Frequencies counted by the pieces that are numbers; the others are skipped.
 template <std::size_t N>
-void StoreFrequencies(std::array<double, N>& mhz, const std::string& text) {
+void StoreFrequencies(std::array<double, N>& mhz, std::string_view text) {
     std::size_t k = 0;
     for (const auto& piece : SplitMembers(text)) {
         const auto value = FieldNumber(piece);
@@ -45,16 +45,16 @@ void StoreFrequencies(std::array<double, N>& mhz, const std::string& text) {
     }
 }
 
-void StoreFrequency(double& mhz, const std::string& text) {
+void StoreFrequency(double& mhz, std::string_view text) {
     if (const auto value = FieldNumber(text)) mhz = *value;
 }
 
 // A time in seconds stored in tenths; a text that is not a number leaves the value.
-void StoreTenths(uint8_t& tenths, const std::string& text) {
+void StoreTenths(uint8_t& tenths, std::string_view text) {
     if (const auto seconds = FieldNumber(text)) tenths = WholeByte(static_cast<double>(Whole16(*seconds * 10.0)));
 }
 
-void SetRadioId(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+void SetRadioId(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     SelfCodeData& id = staged.cp.RadioIdList[IndexIn(staged.cp.RadioIdList, number)];
     if (code == 1) {
         const auto value = FieldNumber(text);
@@ -65,7 +65,7 @@ void SetRadioId(StagedLists& staged, int32_t number, int16_t code, const std::st
     }
 }
 
-void SetZone(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+void SetZone(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     const std::size_t index = IndexIn(staged.cp.ZoneList, number);
     ZoneData& zone = staged.cp.ZoneList[index];
     ZoneChannelRefs& refs = staged.StagedZoneRefs[index];
@@ -106,14 +106,14 @@ void SetZone(StagedLists& staged, int32_t number, int16_t code, const std::strin
 
 std::string Priority(std::string_view which) { return ListText(kPriorityKey) + std::string(which); }
 
-uint8_t PriorityChannels(const std::string& text) {
+uint8_t PriorityChannels(std::string_view text) {
     if (text == Priority("1")) return 1;
     if (text == Priority("2")) return 2;
     if (text == Priority("1") + " + " + Priority("2")) return 3;
     return 0;
 }
 
-uint8_t RevertChannel(const std::string& text) {
+uint8_t RevertChannel(std::string_view text) {
     const std::string talkback = " + " + ListText(kTalkbackKey);
     if (text == ListText(kSelectedKey) + talkback) return 1;
     if (text == Priority("1")) return 2;
@@ -125,7 +125,7 @@ uint8_t RevertChannel(const std::string& text) {
     return 0;
 }
 
-void SetScanList(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+void SetScanList(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     const std::size_t index = IndexIn(staged.cp.ScanLists, number);
     Scan& scan = staged.cp.ScanLists[index];
     ScanTiming& timing = scan.Timing;
@@ -188,11 +188,11 @@ void SetScanList(StagedLists& staged, int32_t number, int16_t code, const std::s
 
 // A contact text ends with a NUL unless it fills the field.
 template <std::size_t N>
-void SetContactText(FixedText<N>& field, const std::string& text) {
-    field = text + '\0';
+void SetContactText(FixedText<N>& field, std::string_view text) {
+    field = std::string(text) + '\0';
 }
 
-void SetContact(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+void SetContact(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     DigiContactData& p = staged.cp.ContactList[IndexIn(staged.cp.ContactList, number)];
     switch (code) {
         case 1: {
@@ -231,7 +231,7 @@ void SetContact(StagedLists& staged, int32_t number, int16_t code, const std::st
 }
 
 void SetGroupListNarrow(const ImportFieldTarget& target, GCall& group, GroupMemberRefs& members, int16_t code,
-                        const std::string& text) {
+                        std::string_view text) {
     const bool sameName = target.allowSameName > 0;
     if (code == 2) {
         int16_t count = 0;
@@ -251,7 +251,7 @@ void SetGroupListNarrow(const ImportFieldTarget& target, GCall& group, GroupMemb
 }
 
 void SetGroupListWide(const ImportFieldTarget& target, GCall& group, GroupMemberRefs& members, int16_t code,
-                      const std::string& text) {
+                      std::string_view text) {
     const bool sameName = target.allowSameName > 0;
     if (code >= 2 && code <= 15) {
         if (text.empty()) return;
@@ -266,7 +266,7 @@ void SetGroupListWide(const ImportFieldTarget& target, GCall& group, GroupMember
     }
 }
 
-void SetGroupList(const ImportFieldTarget& target, int32_t number, int16_t code, const std::string& text) {
+void SetGroupList(const ImportFieldTarget& target, int32_t number, int16_t code, std::string_view text) {
     StagedLists& staged = target.staged;
     const std::size_t index = IndexIn(staged.cp.GroupCallList, number);
     GCall& group = staged.cp.GroupCallList[index];
@@ -279,7 +279,7 @@ void SetGroupList(const ImportFieldTarget& target, int32_t number, int16_t code,
     }
 }
 
-void SetRoamZone(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+void SetRoamZone(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     const std::size_t index = IndexIn(staged.cp.RoamingZoneList, number);
     RomaZone& zone = staged.cp.RoamingZoneList[index];
     if (code == 1) {
@@ -297,7 +297,7 @@ void SetRoamZone(StagedLists& staged, int32_t number, int16_t code, const std::s
 }  // namespace
 
 void SetDigitalListField(const ImportFieldTarget& target, PortListKind kind, int32_t number, int16_t code,
-                         const std::string& text) {
+                         std::string_view text) {
     switch (kind) {
         case PortListKind::RadioId:
             SetRadioId(target.staged, number, code, text);

@@ -4,7 +4,7 @@
 
 std::optional<std::string> SetImportField(const ImportFieldTarget& target, PortListKind kind, int32_t number,
                                           int16_t code, std::string_view field) {
-    const std::string text = FieldText(field);
+    const std::string_view text = FieldView(field);
     try {
         switch (kind) {
             case PortListKind::Channel:

@@ -25,11 +25,11 @@ std::optional<std::string> SetImportField(const ImportFieldTarget& target, PortL
 
 // The setters of each family; they throw ImportFieldFailure. `text` is the field text (trimmed, cut
 // at its first NUL).
-void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t code, const std::string& text);
+void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t code, std::string_view text);
 void SetDigitalListField(const ImportFieldTarget& target, PortListKind kind, int32_t number, int16_t code,
-                         const std::string& text);
+                         std::string_view text);
 void SetSignallingField(const ImportFieldTarget& target, PortListKind kind, int32_t number, int16_t code,
-                        const std::string& text);
+                        std::string_view text);
 
 // The 5-Tone standard named (trailing blanks and anything from a NUL on ignored, compared exactly), the
 // inverse of GetTone5StandardName; 0 when no standard has the name.

@@ -1,6 +1,6 @@
 #include "list_io/list_file_encoding.h"
 
-#include "platform/codepage.h"
+#include "platform/codepage_decode.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ ListFileText DecodeListFileBytes(std::string_view bytes) {
         result.text = bytes;
     } else {
         result.encoding = mark ? ListFileEncoding::Cp936WithMark : ListFileEncoding::Cp936;
-        result.text = Cp936ToUtf8(bytes);
+        AppendCp936AsUtf8(bytes, result.text);
     }
     return result;
 }

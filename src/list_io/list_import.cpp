@@ -1,5 +1,6 @@
 #include "list_io/list_import.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/default_channel.h"
@@ -77,7 +78,7 @@ class FileImport {
     }
 
     // `counter` is the record's line among the record lines (1 for the first).
-    Outcome Record(std::vector<std::string> fields, std::size_t place, int32_t counter) {
+    Outcome Record(std::vector<std::string>& fields, std::size_t place, int32_t counter) {
         if (session_.hooks().stepProgress) session_.hooks().stepProgress();
         if (AllFieldsEmpty(fields)) return Outcome::Ok;
         if (fields.size() != headerCells_.size()) {
@@ -92,13 +93,14 @@ class FileImport {
         if (HasRecordNumberColumn(kind_)) {
             for (std::size_t i = 0; i < mapped; ++i) {
                 if (columns_[i] != kRecordNumberColumn) continue;
-                const std::string text = TrimNullStr(fields[i]);
+                const std::string_view text = TrimNullView(fields[i]);
                 if (!text.empty()) {
                     number = ParseRecordNumber(kind_, text, session_.keyNames());
                     numberColumn = i + 1;
                     if (number < 1) {
                         return Refuse(FormError(kind_, path_), place, numberColumn,
-                                      "\"" + text + "\" is not a record number from 1 to " + std::to_string(capacity_));
+                                      "\"" + std::string(text) + "\" is not a record number from 1 to " +
+                                          std::to_string(capacity_));
                     }
                 }
                 break;
@@ -186,8 +188,9 @@ ListImportResult Finish(const FileImport& file, Outcome outcome) {
 // The next line of the text and where the one after it starts; a line ends at CR, CR LF or LF.
 std::string_view NextLine(std::string_view text, std::size_t& position) {
     const std::size_t start = position;
-    std::size_t end = start;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    // Most lines end in CR LF: the first LF bounds the search for a CR.
+    std::size_t end = std::min(text.find('\n', start), text.size());
+    end = std::min(text.substr(0, end).find('\r', start), end);
     position = end;
     if (position < text.size() && text[position] == '\r') {
         ++position;
@@ -203,12 +206,13 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
     FileImport file(session, kind, path, "line");
     std::size_t position = 0;
     std::size_t lineNumber = 0;
-    int32_t counter = 0;  // 0 while the header line is expected
+    int32_t counter = 0;   // 0 while the header line is expected
+    ListLineFields split;  // reused from line to line
     while (position < text.size()) {
         const std::string_view line = NextLine(text, position);
         ++lineNumber;
         if (line.empty()) continue;
-        ListLineFields split = SplitListLine(line);
+        SplitListLine(line, split);
         if (!split.ok()) {
             file.Refuse(FormError(kind, path), lineNumber, split.problemField, split.problem);
             return Finish(file, Outcome::Refused);
@@ -218,7 +222,7 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
             const bool wide = kind == PortListKind::GroupCall && IsKnownDataVersion(line);
             outcome = file.Header(split.fields, lineNumber, wide);
         } else {
-            outcome = file.Record(std::move(split.fields), lineNumber, counter);
+            outcome = file.Record(split.fields, lineNumber, counter);
         }
         if (outcome != Outcome::Ok) return Finish(file, outcome);
         ++counter;
@@ -244,7 +248,7 @@ ListImportResult ImportDownloaded(ListImportSession& session, PortListKind kind,
     }
     Outcome outcome = file.Header(read.records[0], 1, false);
     for (std::size_t r = 1; r < read.records.size() && outcome == Outcome::Ok; ++r) {
-        outcome = file.Record(std::move(read.records[r]), r + 1, static_cast<int32_t>(r));
+        outcome = file.Record(read.records[r], r + 1, static_cast<int32_t>(r));
     }
     return Finish(file, outcome);
 }
@@ -290,7 +294,7 @@ void ListImportSession::PrepareStagedList(PortListKind kind) {
 }
 
 int32_t ParseRecordNumber(PortListKind kind, std::string_view field, const std::array<std::string, 18>& keyNames) {
-    const std::string text = TrimNullStr(field);
+    const std::string_view text = TrimNullView(field);
     if (kind == PortListKind::OneTouch) {
         for (std::size_t k = 0; k < keyNames.size(); ++k) {
             if (keyNames[k] == text) return static_cast<int32_t>(k + 1);

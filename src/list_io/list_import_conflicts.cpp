@@ -84,6 +84,9 @@ void Rebuild(const StagedLists& staged, PortListKind kind, const List& list, Nam
     index = {};
     index.staged = &staged;
     index.resets = staged.Resets[static_cast<std::size_t>(kind)];
+    // Room for every record at once: the maps grow with each record the file stages.
+    index.names.reserve(list.size());
+    if constexpr (HasId::value) index.ids.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) Learn(list, i, nameOf, hasId, index);
 }
 
@@ -133,36 +136,28 @@ int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number,
     return found;
 }
 
-// The clashing staged index and the sort of clash for the field, {-1, None} when there is none.
-std::pair<int32_t, ImportConflict> FindClash(const StagedLists& staged, int16_t allowSameName, PortListKind kind,
-                                             int32_t number, int16_t code, const std::string& value,
-                                             ImportConflictState& state) {
-    const auto name = [&] {
-        return std::pair{FirstClash(staged, kind, number, false, value, state), ImportConflict::SameName};
-    };
-    const auto id = [&] {
-        return std::pair{FirstClash(staged, kind, number, true, value, state), ImportConflict::SameId};
-    };
+// The sort of clash a column of the kind can have; None for a column no clash is looked for in.
+ImportConflict ClashSort(PortListKind kind, int16_t code, int16_t allowSameName) {
     switch (kind) {
         case PortListKind::Channel:
-            if (code == 1 && allowSameName <= 0) return name();
+            if (code == 1 && allowSameName <= 0) return ImportConflict::SameName;
             break;
         case PortListKind::RadioId:
-            if (code == 1) return id();
-            if (code == 2) return name();
+            if (code == 1) return ImportConflict::SameId;
+            if (code == 2) return ImportConflict::SameName;
             break;
         case PortListKind::Zone:
         case PortListKind::ScanList:
-            if (code == 1) return name();
+            if (code == 1) return ImportConflict::SameName;
             break;
         case PortListKind::Contact:
-            if (code == 1) return id();
-            if (code == 3 && allowSameName <= 0) return name();
+            if (code == 1) return ImportConflict::SameId;
+            if (code == 3 && allowSameName <= 0) return ImportConflict::SameName;
             break;
         default:
             break;
     }
-    return {-1, ImportConflict::None};
+    return ImportConflict::None;
 }
 
 // The text split into whole UTF-8 characters.
@@ -186,8 +181,11 @@ bool AllDigits(const std::vector<std::string>& chars, std::size_t from) {
 
 ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                                    int16_t code, std::string_view field, ImportConflictState& state) {
+    // Most columns are never compared: their cells are not even trimmed.
+    const ImportConflict conflict = ClashSort(kind, code, allowSameName);
+    if (conflict == ImportConflict::None) return ImportConflict::None;
     const std::string value = TrimNullStr(field);
-    const auto [index, conflict] = FindClash(staged, allowSameName, kind, number, code, value, state);
+    const int32_t index = FirstClash(staged, kind, number, conflict == ImportConflict::SameId, value, state);
     if (index < 0) return ImportConflict::None;
     AddConflictLog(state, FormatConflictLogLine(conflict, kind, number, index, value));
     return conflict;

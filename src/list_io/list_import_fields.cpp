@@ -24,6 +24,8 @@ int64_t WholeInRange(double value, int64_t low, int64_t high) {
 
 std::string FieldText(std::string_view cell) { return TrimNullStr(cell); }
 
+std::string_view FieldView(std::string_view cell) { return TrimNullView(cell); }
+
 std::optional<double> FieldNumber(std::string_view text) { return ParseNumber(text); }
 
 double RequireNumber(std::string_view text) {
@@ -42,8 +44,8 @@ std::vector<std::string> SplitMembers(std::string_view text) {
     while (start <= text.size()) {
         const std::size_t bar = text.find('|', start);
         const std::size_t end = bar == std::string_view::npos ? text.size() : bar;
-        std::string piece = FieldText(text.substr(start, end - start));
-        if (!piece.empty()) pieces.push_back(std::move(piece));
+        const std::string_view piece = FieldView(text.substr(start, end - start));
+        if (!piece.empty()) pieces.emplace_back(piece);
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }

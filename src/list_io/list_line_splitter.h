@@ -26,6 +26,8 @@ struct ListLineFields {
 // field. A line of more than kMaxListFields fields, or one that ends inside a quoted stretch, is a
 // problem: its fields are not to be used.
 ListLineFields SplitListLine(std::string_view line);
+// The same into `out`, whose strings are reused: a file's lines are split without a string built per cell.
+void SplitListLine(std::string_view line, ListLineFields& out);
 
 // True when every field is empty.
 bool AllFieldsEmpty(const std::vector<std::string>& fields);

@@ -406,7 +406,7 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
     const std::size_t slots = g < staged.StagedGroupMembers.stored() ? refs.names.size() : 0;
     for (std::size_t j = 0; j < slots; ++j) {
         if (refs.names[j].empty()) continue;
-        const std::string name = CutNullStr(refs.names[j]);
+        const std::string_view name = CutNullView(refs.names[j]);
         if (name.empty()) continue;
         const std::optional<int32_t> number =
             sameName && refs.numbers[j] >= 0 ? std::optional<int32_t>(refs.numbers[j]) : std::nullopt;
@@ -575,12 +575,22 @@ void CopyStagedList(const StagedLists& staged, Codeplug& cp, PortListKind kind) 
     }
 }
 
-void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowSameName, MergeReport* report) {
-    MergeLookups contacts(cp);  // only the contacts are searched here, and they stay as they are
+namespace {
+
+// Only the contacts are searched here, and they stay as they are.
+void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, MergeLookups& contacts, int16_t allowSameName,
+                         MergeReport* report) {
     for (std::size_t g = 0; g < cp.GroupCallList.size(); ++g) {
         const int16_t count = RebuildMembers(staged, g, cp, contacts, allowSameName > 0, report);
         cp.GroupCallList[g].Valid = count >= 1 ? 1 : 0;
     }
+}
+
+}  // namespace
+
+void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowSameName, MergeReport* report) {
+    MergeLookups contacts(cp);
+    RebuildGroupMembers(staged, cp, contacts, allowSameName, report);
 }
 
 MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSameName) {
@@ -599,11 +609,12 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
     for (int kind = 0; kind < kPortListKindCount; ++kind) {
         if (imported(kind)) CopyStagedList(staged, cp, static_cast<K>(kind));
     }
-    if (imported(static_cast<int>(K::GroupCall))) RebuildGroupMembers(staged, cp, allowSameName, &report);
-
-    // From here on no step renames a record or changes which channels, contacts and group lists are
-    // present, so their names are gathered once for all look-ups.
+    // From here on no step renames a record or changes which channels and contacts are present, and
+    // after the group lists are rebuilt neither do they change: each list's names are gathered once, at
+    // its first look-up, for all later ones.
     MergeLookups lookups(cp);
+    if (imported(static_cast<int>(K::GroupCall))) RebuildGroupMembers(staged, cp, lookups, allowSameName, &report);
+
     ResolveChannels(staged, cp, lookups, sameName, saved, report);
     ResolveZones(staged, cp, lookups, sameName, saved, report);
     ResolveScanLists(staged, cp, lookups, sameName, report);

@@ -1,5 +1,7 @@
 #include "list_io/list_merge_index.h"
 
+#include <algorithm>
+
 #include "core/fixed_text.h"
 #include "core/freq_codec.h"
 #include "core/record_access.h"
@@ -10,21 +12,28 @@ namespace {
 constexpr int16_t kGroupCallType = 1;
 
 template <class List, class NameOf>
-std::unordered_map<std::string, std::vector<int>> IndexNames(const List& list, NameOf nameOf) {
-    std::unordered_map<std::string, std::vector<int>> index;
+std::vector<std::pair<std::string, int>> IndexNames(const List& list, NameOf nameOf) {
+    std::vector<std::pair<std::string, int>> index;
+    index.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (IsPresent(list[i])) index[nameOf(list[i]).text()].push_back(static_cast<int>(i));
+        if (IsPresent(list[i])) index.emplace_back(nameOf(list[i]).text(), static_cast<int>(i));
     }
+    std::sort(index.begin(), index.end());
     return index;
 }
 
 template <class List, class NameOf>
-const std::vector<int>& Named(std::optional<std::unordered_map<std::string, std::vector<int>>>& index,
-                              const List& list, NameOf nameOf, const std::string& name) {
-    static const std::vector<int> kNone;
+std::span<const std::pair<std::string, int>> RecordsNamed(
+    std::optional<std::vector<std::pair<std::string, int>>>& index, const List& list, NameOf nameOf,
+    std::string_view name) {
     if (!index) index = IndexNames(list, nameOf);
-    const auto found = index->find(name);
-    return found != index->end() ? found->second : kNone;
+    const auto byName = [](const std::pair<std::string, int>& entry, std::string_view wanted) {
+        return std::string_view(entry.first) < wanted;
+    };
+    const auto first = std::lower_bound(index->begin(), index->end(), name, byName);
+    auto last = first;
+    while (last != index->end() && std::string_view(last->first) == name) ++last;
+    return {first, last};
 }
 
 template <class List>
@@ -37,16 +46,18 @@ int FirstPresent(const List& list) {
 
 }  // namespace
 
-const std::vector<int>& MergeLookups::Contacts(const std::string& name) {
-    return Named(contacts_, cp_.ContactList, [](const DigiContactData& r) -> const auto& { return r.Name; }, name);
+MergeLookups::Named MergeLookups::Contacts(std::string_view name) {
+    return RecordsNamed(
+        contacts_, cp_.ContactList, [](const DigiContactData& r) -> const auto& { return r.Name; }, name);
 }
 
-const std::vector<int>& MergeLookups::Channels(const std::string& name) {
-    return Named(channels_, cp_.ChannelList, [](const ChannelData& r) -> const auto& { return r.Name; }, name);
+MergeLookups::Named MergeLookups::Channels(std::string_view name) {
+    return RecordsNamed(
+        channels_, cp_.ChannelList, [](const ChannelData& r) -> const auto& { return r.Name; }, name);
 }
 
 int32_t MergeLookups::GroupContact(std::string_view name, std::optional<int32_t> callId) {
-    for (const int i : Contacts(CutNullStr(name))) {
+    for (const auto& [_, i] : Contacts(CutNullView(name))) {
         const DigiContactData& contact = cp_.ContactList[static_cast<std::size_t>(i)];
         if (contact.Call_Type == kGroupCallType && (!callId || contact.Code == *callId)) return i;
     }
@@ -54,17 +65,17 @@ int32_t MergeLookups::GroupContact(std::string_view name, std::optional<int32_t>
 }
 
 int32_t MergeLookups::Contact(std::string_view name, int32_t defaultIndex, bool fallbackToFirst, int32_t callId) {
-    for (const int i : Contacts(CutNullStr(name))) {
+    for (const auto& [_, i] : Contacts(CutNullView(name))) {
         if (callId <= 0 || cp_.ContactList[static_cast<std::size_t>(i)].Code == callId) return i;
     }
     const int first = fallbackToFirst ? FirstPresent(cp_.ContactList) : -1;
     return first >= 0 ? first : defaultIndex;
 }
 
-int MergeLookups::FirstChannel(const std::string& name, const std::optional<ChannelFreqs>& freqs) {
+int MergeLookups::FirstChannel(std::string_view name, const std::optional<ChannelFreqs>& freqs) {
     const std::string rxText = freqs ? FormatFreq(freqs->rx) : std::string();
     const std::string txText = freqs ? FormatFreq(freqs->tx) : std::string();
-    for (const int i : Channels(name)) {
+    for (const auto& [_, i] : Channels(name)) {
         const ChannelData& r = cp_.ChannelList[static_cast<std::size_t>(i)];
         if (!freqs || (FormatFreq(r.RX_Fre) == rxText && GetTxFreqText(r.RX_Fre, r.Dup, r.Offset_Fre) == txText)) {
             return i;
@@ -73,15 +84,14 @@ int MergeLookups::FirstChannel(const std::string& name, const std::optional<Chan
     return -1;
 }
 
-int MergeLookups::Channel(std::string_view name) { return FirstChannel(CutNullStr(name), std::nullopt); }
+int MergeLookups::Channel(std::string_view name) { return FirstChannel(CutNullView(name), std::nullopt); }
 
 int MergeLookups::ChannelWithFreqs(std::string_view name, double rxMhz, double txMhz) {
-    return FirstChannel(CutNullStr(name), ChannelFreqs{rxMhz, txMhz});
+    return FirstChannel(CutNullView(name), ChannelFreqs{rxMhz, txMhz});
 }
 
-std::optional<std::pair<int, int>> MergeLookups::ScanMember(std::string_view name,
-                                                            std::optional<ChannelFreqs> freqs) {
-    const int channel = FirstChannel(TrimNullStr(name), freqs);
+std::optional<std::pair<int, int>> MergeLookups::ScanMember(std::string_view name, std::optional<ChannelFreqs> freqs) {
+    const int channel = FirstChannel(TrimNullView(name), freqs);
     if (channel < 0) return std::nullopt;
     const int zone = FindChannelZone(cp_, channel);
     if (zone < 0) return std::nullopt;
@@ -89,7 +99,7 @@ std::optional<std::pair<int, int>> MergeLookups::ScanMember(std::string_view nam
 }
 
 int MergeLookups::GroupList(std::string_view name, int defaultNumber) {
-    const auto& found =
-        Named(groupLists_, cp_.GroupCallList, [](const GCall& r) -> const auto& { return r.G_Name; }, CutNullStr(name));
-    return found.empty() ? defaultNumber : found.front() + 1;
+    const auto found = RecordsNamed(
+        groupLists_, cp_.GroupCallList, [](const GCall& r) -> const auto& { return r.G_Name; }, CutNullView(name));
+    return found.empty() ? defaultNumber : found.front().second + 1;
 }

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,13 +36,16 @@ class MergeLookups {
     int GroupList(std::string_view name, int defaultNumber);
 
   private:
-    // The present records by name (as FixedText::text gives it), each in ascending order.
-    using Index = std::unordered_map<std::string, std::vector<int>>;
+    // The present records by name (as FixedText::text gives it), sorted by name and then by record:
+    // one vector, where a map of names would allocate for each record.
+    using Entry = std::pair<std::string, int>;
+    using Index = std::vector<Entry>;
+    using Named = std::span<const Entry>;  // the records with one name, in ascending order
 
-    const std::vector<int>& Contacts(const std::string& name);
-    const std::vector<int>& Channels(const std::string& name);
+    Named Contacts(std::string_view name);
+    Named Channels(std::string_view name);
     // The first present channel whose text is `name` exactly (and with the frequencies, when given).
-    int FirstChannel(const std::string& name, const std::optional<ChannelFreqs>& freqs);
+    int FirstChannel(std::string_view name, const std::optional<ChannelFreqs>& freqs);
 
     const Codeplug& cp_;
     std::optional<Index> contacts_;

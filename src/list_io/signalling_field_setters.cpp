@@ -23,18 +23,18 @@ constexpr double kTxDelayUnit = 20;  // ms per stored step
 constexpr double kPrewaveUnit = 10;
 
 // The number of characters (UTF-16 units, as the fixed fields count them).
-std::size_t CharCount(const std::string& text) { return Utf8ToUtf16(text).size(); }
+std::size_t CharCount(std::string_view text) { return Utf8ToUtf16(text).size(); }
 
 // The radio stores every tone of a 5-Tone or DTMF code as one hexadecimal digit (a DTMF code's "*"
 // and "#" as E and F), so a code of any other character cannot be sent; a spreadsheet that turned
 // "1E234" into "1.00E+234" must not pass.
-void RequireCodeDigits(const std::string& text, const char* what) {
+void RequireCodeDigits(std::string_view text, const char* what) {
     for (const auto character : SplitUtf8Characters(text)) {
         const char c = character.size() == 1 ? character[0] : '\0';
         const bool digit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
         if (!digit) {
-            throw ImportFieldFailure("\"" + text + "\" holds \"" + std::string(character) + "\", which " + what +
-                                     " cannot send (it takes 0 to 9 and A to F)");
+            throw ImportFieldFailure("\"" + std::string(text) + "\" holds \"" + std::string(character) + "\", which " +
+                                     what + " cannot send (it takes 0 to 9 and A to F)");
         }
     }
 }
@@ -51,7 +51,7 @@ auto& NumberedEntry(Indexed& entries, int32_t number) {
     return entries[number];
 }
 
-void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     Tone5Infomation& e = NumberedEntry(staged.cp.RadioSet.Tone5.Codes, number);
     switch (code) {
         case 1:
@@ -78,7 +78,7 @@ void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, const std::
     }
 }
 
-void SetTone2Code(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+void SetTone2Code(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     Tone2Infomation& e = NumberedEntry(staged.cp.RadioSet.Tone2.EncodeList, number);
     const auto hz = FieldNumber(text);
     switch (code) {
@@ -101,7 +101,7 @@ void SetTone2Code(StagedLists& staged, int32_t number, int16_t code, const std::
     }
 }
 
-void SetOneKey(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+void SetOneKey(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     OneKey& e = EntryOf(staged.cp.RadioSet.OneKey.OneKeyList, number);
     const auto index = static_cast<std::size_t>(number - 1);
     switch (code) {
@@ -150,10 +150,10 @@ void SetOneKey(StagedLists& staged, int32_t number, int16_t code, const std::str
 }
 
 // Every APRS cell must be a number where a number is expected.
-int16_t W16(const std::string& text) { return Whole16(RequireNumber(text)); }
-uint8_t WByte(const std::string& text) { return WholeByte(RequireNumber(text)); }
+int16_t W16(std::string_view text) { return Whole16(RequireNumber(text)); }
+uint8_t WByte(std::string_view text) { return WholeByte(RequireNumber(text)); }
 
-void SetAprs(APRS_Information& a, int16_t code, const std::string& text) {
+void SetAprs(APRS_Information& a, int16_t code, std::string_view text) {
     if (code >= 12 && code <= 27) {
         const auto slot = static_cast<std::size_t>((code - 12) / 2);
         if ((code - 12) % 2 == 0) {
@@ -256,7 +256,7 @@ void SetAprs(APRS_Information& a, int16_t code, const std::string& text) {
     }
 }
 
-void SetGpsZone(StagedLists& staged, int32_t number, int16_t code, const std::string& text) {
+void SetGpsZone(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     GpsZoneRec& e = EntryOf(staged.cp.GpsZoneList, number);
     using Part = GpsZoneRec::CoordPart;
     const auto value = FieldNumber(text);
@@ -310,7 +310,7 @@ int16_t GetTone5StandardIndex(std::string_view name) {
 }
 
 void SetSignallingField(const ImportFieldTarget& target, PortListKind kind, int32_t number, int16_t code,
-                        const std::string& text) {
+                        std::string_view text) {
     StagedLists& staged = target.staged;
     auto& oneKey = staged.cp.RadioSet.OneKey;
     switch (kind) {

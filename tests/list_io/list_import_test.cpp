@@ -104,6 +104,30 @@ TEST_F(ListImport, BadFilesAreRefusedNamingTheirLine) {
     }
 }
 
+// A line ends at CR LF, CR or LF; the lines are counted so, whichever ends the lines before.
+TEST_F(ListImport, LinesEndAtCrLfCrOrLf) {
+    const std::string header = kChannelHeader.substr(0, kChannelHeader.size() - 2);
+    const std::string good = "\"1\",\"A\",\"433\",\"1\"";
+    const std::string bad = "\"2\",\"B\",\"433\",\"40000\"";
+    const struct {
+        std::string text;
+        const char* where;
+    } cases[] = {
+        {header + "\r\n" + good + "\r\n" + bad, "Line 3, column 4"},
+        {header + "\r" + good + "\r" + bad + "\r", "Line 3, column 4"},
+        {header + "\n" + good + "\n" + bad + "\n", "Line 3, column 4"},
+        {header + "\n\r" + good + "\r\r\n" + bad, "Line 5, column 4"},  // LF CR and CR CR LF are two ends each
+        {header + "\r\n\n" + good + "\n\r\n" + bad, "Line 5, column 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        staged = std::make_unique<StagedLists>();
+        const ListImportResult result = Import(K::Channel, c.text);
+        EXPECT_EQ(result.status, ListImportStatus::Refused);
+        EXPECT_NE(result.message.find(c.where), std::string::npos) << result.message;
+    }
+}
+
 // A channel of another band would reach the radio through the next write: its line refuses the file,
 // whichever of the two frequencies lies outside and whichever family the codeplug is of.
 TEST_F(ListImport, ChannelsOutsideTheBandRefuseTheFile) {

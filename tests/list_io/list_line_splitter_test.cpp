@@ -69,3 +69,28 @@ TEST(SplitListLine, AllFieldsEmpty) {
 }
 
 }  // namespace
+
+// A file's lines are split into one reused result: nothing of an earlier line may stay behind.
+TEST(SplitListLine, AReusedResultHoldsOnlyTheLatestLine) {
+    std::string hundredAndOne;
+    for (int i = 0; i <= 100; ++i) hundredAndOne += (i > 0 ? "," : "") + std::to_string(i);
+    const std::string lines[] = {
+        R"("1","A rather long name of a channel","433.00000")",
+        R"("2","B")",
+        R"("3","open)",
+        R"("4","say ""hi""",  )",
+        hundredAndOne,
+        "",
+        std::string("\"5\",\"x\0y\"", 9),
+        R"(,,,)",
+    };
+    ListLineFields reused;
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line);
+        SplitListLine(line, reused);
+        const ListLineFields fresh = SplitListLine(std::string_view(line));
+        EXPECT_EQ(reused.fields, fresh.fields);
+        EXPECT_EQ(reused.problem, fresh.problem);
+        EXPECT_EQ(reused.problemField, fresh.problemField);
+    }
+}
