@@ -48,6 +48,18 @@ void MoveToTargets(Slots& slots, const std::vector<std::size_t>& target, Leave l
     }
 }
 
+// Whether each of the first `used` records names its own slot (or none), as every record of a file
+// this program wrote does. They are all stored: the reader has just read them.
+template <class List>
+bool KeepTheirSlots(const List& list, std::size_t used) {
+    if (list.StoredSize() < used) return false;
+    bool keep = true;
+    list.ForEachStored([&keep, used](std::size_t k, const auto& record) {
+        if (k < used && NumberOf(record) > 0 && static_cast<std::size_t>(NumberOf(record)) != k + 1) keep = false;
+    });
+    return keep;
+}
+
 // Puts the first n records of a list into the slots their numbers name (a number of 0 or below
 // keeps its slot), marks the slots they left and every slot from n on unused, and renumbers every
 // slot. The recordings' data entries move with their records. False, with the list as it was, when
@@ -56,6 +68,14 @@ void MoveToTargets(Slots& slots, const std::vector<std::size_t>& target, Leave l
 template <class List>
 bool PlaceRecords(List& list, int32_t n, RecordingDataListType* data) {
     const std::size_t used = static_cast<std::size_t>(std::clamp<long long>(n, 0, List::size()));
+    if (KeepTheirSlots(list, used)) {
+        // Nothing moves and no two records can claim one slot: one pass marks and renumbers.
+        list.ForEachStored([used](std::size_t k, auto& record) {
+            if (k >= used) ValidOf(record) = 0;
+            NumberOf(record) = static_cast<std::remove_cvref_t<decltype(NumberOf(record))>>(k + 1);
+        });
+        return true;
+    }
     std::vector<std::size_t> target(used);
     std::vector<bool> claimed(List::size(), false);
     for (std::size_t i = 0; i < used; ++i) {
