@@ -1,7 +1,8 @@
 // Save plus load of a full codeplug through the file codec, beside a plain write (open, write, close,
 // rename) plus read of the same bytes. The "ratio" counter is the codec's time over the plain I/O
 // time. Both sides write to a memory file system where there is one, and the save's flush to disk is
-// turned off, so the disk is in neither.
+// turned off, so the disk is in neither. The load is the program's own: the file read over the
+// snapshot into a new codeplug, which replaces one that is freed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "codeplug_file/rdt_format.h"
 #include "codeplug_file/rdt_reader.h"
 #include "codeplug_file/rdt_writer.h"
 #include "platform/file_io.h"
@@ -23,7 +25,6 @@ using Clock = std::chrono::steady_clock;
 
 void BM_SaveAndLoadFullCodeplug(benchmark::State& state) {
     const auto cp = MakeFullCodeplug();
-    auto staging = std::make_unique<Codeplug>();
     const auto folder = BenchFolder("vr70m_rdt_bench");
     const auto path = folder / "bench.rdt";
     SetFlushToDisk(false);
@@ -35,11 +36,12 @@ void BM_SaveAndLoadFullCodeplug(benchmark::State& state) {
         const auto bytes = BuildRdtFile(*cp, "GBK", false);
         const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
         WriteFileAtomically(path, text);
-        const auto read = ReadFileBytes(path);
-        *staging = *cp;
-        const auto result = ReadRdtCodeplug(
-            std::span(reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size()), *staging, true, false);
-        benchmark::DoNotOptimize(result);
+        const auto read = ReadWholeFileBytes(path, MaxRdtFileSize());
+        {
+            const auto load = ReadRdtOverSnapshot(
+                std::span(reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size()), *cp, true, false);
+            benchmark::DoNotOptimize(load.result.status);
+        }  // a load frees the codeplug it replaces
         const auto codecEnd = Clock::now();
 
         WriteFileRaw(path, text);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/record_access.h"
+#include "core/record_bytes.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -82,22 +83,21 @@ public:
     }
 
     // The 7-bit text keeps its ending NUL, as the stream holds it.
-    std::optional<std::string> SevenBitText() {
-        std::string text;
+    std::optional<std::u16string> SevenBitText() {
+        std::u16string text;
         for (;;) {
             const auto code = TakeSevenBits();
             if (!code) return std::nullopt;
-            text += static_cast<char>(*code);
+            text += static_cast<char16_t>(*code);
             if (*code == 0) return text;
         }
     }
 
-    std::optional<std::string> Cp936Text() {
+    std::optional<std::u16string> Cp936Text() {
         const std::size_t start = pos_;
         while (pos_ < stream_.size() && stream_[pos_] != 0) ++pos_;
         if (pos_ >= stream_.size()) return std::nullopt;
-        const auto* bytes = reinterpret_cast<const char*>(stream_.data() + start);
-        std::string text = Cp936ToUtf8(std::string_view(bytes, pos_ - start));
+        std::u16string text = Cp936TextUnits(stream_.subspan(start, pos_ - start));
         ++pos_;
         return text;
     }
@@ -145,17 +145,17 @@ UnpackStatus UnpackContacts(std::span<const uint8_t> stream, int32_t count, Cont
         c.Valid = 1;
 
         EntryReader reader(buffer, pos + kHeaderBytes);
-        std::optional<std::string> texts[6];
+        std::optional<std::u16string> texts[6];
         for (auto& text : texts) {
             text = packing == ContactPacking::SevenBit ? reader.SevenBitText() : reader.Cp936Text();
             if (!text) return UnpackStatus::Overrun;
         }
-        c.Name = *texts[0];
-        c.City = *texts[1];
-        c.CallSign = *texts[2];
-        c.Prov = *texts[3];
-        c.Country = *texts[4];
-        c.Remarks = *texts[5];
+        c.Name.assignUnits(*texts[0]);
+        c.City.assignUnits(*texts[1]);
+        c.CallSign.assignUnits(*texts[2]);
+        c.Prov.assignUnits(*texts[3]);
+        c.Country.assignUnits(*texts[4]);
+        c.Remarks.assignUnits(*texts[5]);
         contacts[static_cast<std::size_t>(i)] = c;
         pos = reader.position();
 

@@ -31,16 +31,51 @@ void ForEachCountedList(Cp& cp, V&& v) {
     v(kCountGroupCalls, cp.GroupCallList);
 }
 
+// Moves the entry of each of the first target.size() slots whose target is another slot there, and
+// has `leave` mark the slot it left. Only the moving entries are set aside, and all of them before any
+// is placed: targets may come in any order (2 then 1). A file written by this program moves none.
+template <class Slots, class Leave>
+void MoveToTargets(Slots& slots, const std::vector<std::size_t>& target, Leave leave) {
+    std::vector<std::remove_cvref_t<decltype(slots[0])>> moving;
+    for (std::size_t i = 0; i < target.size(); ++i) {
+        if (target[i] == i) continue;
+        moving.push_back(slots[i]);
+        leave(slots[i]);
+    }
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < target.size(); ++i) {
+        if (target[i] != i) slots[target[i]] = std::move(moving[next++]);
+    }
+}
+
+// Whether each of the first `used` records names its own slot (or none), as every record of a file
+// this program wrote does. They are all stored: the reader has just read them.
+template <class List>
+bool KeepTheirSlots(const List& list, std::size_t used) {
+    if (list.StoredSize() < used) return false;
+    bool keep = true;
+    list.ForEachStored([&keep, used](std::size_t k, const auto& record) {
+        if (k < used && NumberOf(record) > 0 && static_cast<std::size_t>(NumberOf(record)) != k + 1) keep = false;
+    });
+    return keep;
+}
+
 // Puts the first n records of a list into the slots their numbers name (a number of 0 or below
 // keeps its slot), marks the slots they left and every slot from n on unused, and renumbers every
-// slot. The records are placed from a copy: a file may hold its numbers in any order (2 then 1),
-// and placing in place would overwrite a record before it moved. The recordings' data entries move
-// with their records. False, with the list as it was, when a number names no slot of the list or
-// two records claim one slot. Slots a sparse list does not store already read as unused and
-// numbered by their position, so only the stored ones are visited.
+// slot. The recordings' data entries move with their records. False, with the list as it was, when
+// a number names no slot of the list or two records claim one slot. Slots a sparse list does not
+// store already read as unused and numbered by their position, so only the stored ones are visited.
 template <class List>
 bool PlaceRecords(List& list, int32_t n, RecordingDataListType* data) {
     const std::size_t used = static_cast<std::size_t>(std::clamp<long long>(n, 0, List::size()));
+    if (KeepTheirSlots(list, used)) {
+        // Nothing moves and no two records can claim one slot: one pass marks and renumbers.
+        list.ForEachStored([used](std::size_t k, auto& record) {
+            if (k >= used) ValidOf(record) = 0;
+            NumberOf(record) = static_cast<std::remove_cvref_t<decltype(NumberOf(record))>>(k + 1);
+        });
+        return true;
+    }
     std::vector<std::size_t> target(used);
     std::vector<bool> claimed(List::size(), false);
     for (std::size_t i = 0; i < used; ++i) {
@@ -51,31 +86,14 @@ bool PlaceRecords(List& list, int32_t n, RecordingDataListType* data) {
         target[i] = static_cast<std::size_t>(slot);
     }
 
-    List placed = list;
-    for (std::size_t k = used; k < placed.StoredSize(); ++k) ValidOf(placed[k]) = 0;
-    for (std::size_t i = 0; i < used; ++i) {
-        if (target[i] != i) ValidOf(placed[i]) = 0;
-    }
-    for (std::size_t i = 0; i < used; ++i) {
-        if (target[i] != i) placed[target[i]] = list[i];
-    }
-    for (std::size_t k = 0; k < placed.StoredSize(); ++k) {
-        NumberOf(placed[k]) = static_cast<std::remove_cvref_t<decltype(NumberOf(placed[k]))>>(k + 1);
-    }
-    list = std::move(placed);
-
-    if (data != nullptr) {
-        std::vector<RecordingBytes> moving;
-        for (std::size_t i = 0; i < used; ++i) {
-            if (target[i] == i) continue;
-            moving.push_back(std::move((*data)[i]));
-            (*data)[i] = RecordingBytes{};
-        }
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < used; ++i) {
-            if (target[i] != i) (*data)[target[i]] = std::move(moving[next++]);
-        }
-    }
+    list.ForEachStored([used](std::size_t k, auto& record) {
+        if (k >= used) ValidOf(record) = 0;
+    });
+    MoveToTargets(list, target, [](auto& left) { ValidOf(left) = 0; });
+    list.ForEachStored([](std::size_t k, auto& record) {
+        NumberOf(record) = static_cast<std::remove_cvref_t<decltype(NumberOf(record))>>(k + 1);
+    });
+    if (data != nullptr) MoveToTargets(*data, target, [](RecordingBytes& left) { left = RecordingBytes{}; });
     return true;
 }
 
@@ -84,8 +102,9 @@ bool PlaceRecords(List& list, int32_t n, RecordingDataListType* data) {
 EntryCountArray CountUsedEntries(const Codeplug& cp) {
     EntryCountArray counts{};
     ForEachCountedList(cp, [&counts](int index, const auto& list) {
+        // The blanks past the stored slots are never in use.
         int32_t used = 0;
-        for (const auto& record : list) used += IsPresent(record) ? 1 : 0;
+        list.ForEachStored([&used](std::size_t, const auto& record) { used += IsPresent(record) ? 1 : 0; });
         counts[static_cast<std::size_t>(index)] = used;
     });
     return counts;

@@ -41,18 +41,18 @@ bool IsRefusal(RdtReadStatus status) {
     return status == RdtReadStatus::VersionError || status == RdtReadStatus::LanguageRefused;
 }
 
-// Reads the file into a staging copy that starts as the snapshot, and adopts it when all is good.
+// Reads the file over the snapshot, and adopts what it gives when all is good.
 RdtReadResult ReadAndAdopt(const std::filesystem::path& path, bool checkModel, bool withProgress) {
     // A file larger than any codeplug's is refused by its size, before it takes time and memory.
     const FileReadResult file = ReadWholeFileBytes(path, MaxRdtFileSize());
     if (file.status != FileReadStatus::Ok) return {};
-    auto staging = std::make_unique<Codeplug>(CodeplugBuf);
-    RdtReadResult result = ReadRdtCodeplug(AsBytes(file.bytes), *staging, checkModel, withProgress);
+    RdtLoad load = ReadRdtOverSnapshot(AsBytes(file.bytes), CodeplugBuf, checkModel, withProgress);
+    RdtReadResult result = std::move(load.result);
     if (result.status != RdtReadStatus::Ok) return result;
 
     LoadedLangTag = result.languageTag;
     Codeplug previous = std::move(CodeplugBuf);
-    CodeplugBuf = std::move(*staging);
+    CodeplugBuf = std::move(*load.codeplug);
     if (!LoadDataFromFileBuf()) {
         CodeplugBuf = std::move(previous);
         result.status = RdtReadStatus::BandError;

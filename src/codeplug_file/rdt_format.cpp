@@ -16,15 +16,19 @@ std::size_t Full() {
     return List::size() * StoredSize<Record>();
 }
 
-std::size_t ComputeMaxRdtFileSize() {
+// The recordings' part: each record with its data entry, and their data.
+std::size_t RecordingsPart(std::size_t recordings, std::size_t recordingDataBytes) {
+    return recordings * (StoredSize<RecordingRecord>() + kRdtRecordingEntryHeaderSize) + recordingDataBytes;
+}
+
+// Everything but the recordings' part, every partly stored list full.
+std::size_t ComputeLimitWithoutRecordings() {
     using C = Codeplug;
     std::size_t total = kRdtListsOffset;  // mark, tag, settings record and counts
     total += Full<decltype(C::ChannelList)>() + Full<decltype(C::RadioIdList)>() + Full<decltype(C::ZoneList)>() +
              Full<decltype(C::ScanLists)>() + Full<decltype(C::AddressBook)>();
     total += 4 + kContactStreamCapacity;  // the stream's length, then the stream
     total += 3 * Full<decltype(C::CallLogList1)>() + 4 * Full<decltype(C::SmsList1)>();
-    total += Full<decltype(C::RecordingList)>() + kRecordingCapacity * kRdtRecordingEntryHeaderSize +
-             kRdtRecordingDataLimit;
     total += Full<decltype(C::GroupCallList)>();
     // The lists stored whole.
     total += Full<decltype(C::EncryptCodeList)>() + Full<decltype(C::RepeaterOffsetList)>() +
@@ -36,7 +40,9 @@ std::size_t ComputeMaxRdtFileSize() {
 
 }  // namespace
 
-std::size_t MaxRdtFileSize() {
-    static const std::size_t size = ComputeMaxRdtFileSize();
-    return size;
+std::size_t MaxRdtFileSize() { return RdtFileSizeLimit(kRecordingCapacity, kRdtRecordingDataLimit); }
+
+std::size_t RdtFileSizeLimit(std::size_t recordings, std::size_t recordingDataBytes) {
+    static const std::size_t withoutRecordings = ComputeLimitWithoutRecordings();
+    return withoutRecordings + RecordingsPart(recordings, recordingDataBytes);
 }

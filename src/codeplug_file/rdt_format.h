@@ -31,3 +31,7 @@ inline constexpr std::size_t kRdtRecordingDataLimit = std::size_t{64} << 20;
 // every recording with its data entry and the recordings' data at their limit. A larger file is no
 // codeplug file and is refused before it is read.
 std::size_t MaxRdtFileSize();
+
+// The largest file a codeplug with `recordings` recordings holding `recordingDataBytes` bytes of data
+// can give, every other list full: room a writer can make at once.
+std::size_t RdtFileSizeLimit(std::size_t recordings, std::size_t recordingDataBytes);

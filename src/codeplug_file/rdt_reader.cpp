@@ -110,6 +110,40 @@ bool ReadRecordingBytes(ByteCursor& cursor, RecordingBytes& data, std::size_t& b
     return true;
 }
 
+// Swaps a codeplug's recordings out for empty lists while it lives, and back when it ends.
+class RecordingsSetAside {
+public:
+    explicit RecordingsSetAside(Codeplug& cp) : cp_(cp) { Swap(); }
+    RecordingsSetAside(const RecordingsSetAside&) = delete;
+    RecordingsSetAside& operator=(const RecordingsSetAside&) = delete;
+    ~RecordingsSetAside() { Swap(); }
+
+private:
+    void Swap() noexcept {
+        cp_.RecordingList.swap(list_);
+        cp_.RecordingDataList.swap(data_);
+    }
+
+    Codeplug& cp_;
+    RecordingSlots list_;
+    RecordingDataSlots data_;
+};
+
+// The recording slots from `first` on as `from` holds them; the file's own fill the slots before.
+void TakeRecordingsFrom(const Codeplug& from, std::size_t first, Codeplug& staging) {
+    from.RecordingList.ForEachStored([&](std::size_t k, const RecordingRecord& record) {
+        if (k >= first) staging.RecordingList[k] = record;
+    });
+    from.RecordingDataList.ForEachStored([&](std::size_t k, const RecordingBytes& data) {
+        if (k >= first) staging.RecordingDataList[k] = data;
+    });
+}
+
+// `recordingsFrom`: where the recordings the staging copy started without are, or nullptr when it
+// holds its own.
+RdtReadResult ReadCodeplug(std::span<const uint8_t> bytes, Codeplug& staging, const Codeplug* recordingsFrom,
+                           bool checkModel, bool withProgress);
+
 }  // namespace
 
 int CheckFileModel(std::string_view model, std::string_view dataVersion) {
@@ -124,6 +158,25 @@ RdtReadResult ReadRdtSettings(std::span<const uint8_t> bytes, RadioSetData& sett
 }
 
 RdtReadResult ReadRdtCodeplug(std::span<const uint8_t> bytes, Codeplug& staging, bool checkModel, bool withProgress) {
+    return ReadCodeplug(bytes, staging, nullptr, checkModel, withProgress);
+}
+
+RdtLoad ReadRdtOverSnapshot(std::span<const uint8_t> bytes, Codeplug& snapshot, bool checkModel, bool withProgress) {
+    std::unique_ptr<Codeplug> staging;
+    {
+        const RecordingsSetAside aside(snapshot);
+        staging = std::make_unique<Codeplug>(snapshot);
+    }
+    RdtLoad load;
+    load.result = ReadCodeplug(bytes, *staging, &snapshot, checkModel, withProgress);
+    if (load.result.status == RdtReadStatus::Ok) load.codeplug = std::move(staging);
+    return load;
+}
+
+namespace {
+
+RdtReadResult ReadCodeplug(std::span<const uint8_t> bytes, Codeplug& staging, const Codeplug* recordingsFrom,
+                           bool checkModel, bool withProgress) {
     ByteCursor cursor(bytes);
     RdtReadResult result = ReadHeader(cursor, staging.RadioSet);
     if (result.status != RdtReadStatus::Ok) return result;
@@ -195,6 +248,9 @@ RdtReadResult ReadRdtCodeplug(std::span<const uint8_t> bytes, Codeplug& staging,
             return result;
         }
     }
+    if (recordingsFrom != nullptr) {
+        TakeRecordingsFrom(*recordingsFrom, static_cast<std::size_t>(counts[kCountRecordings]), staging);
+    }
     if (!ReadFirstSlots(cursor, staging.GroupCallList, counts[kCountGroupCalls], withProgress)) return result;
 
     if (!ReadWholeList(cursor, staging.EncryptCodeList) || !ReadWholeList(cursor, staging.RepeaterOffsetList) ||
@@ -214,3 +270,5 @@ RdtReadResult ReadRdtCodeplug(std::span<const uint8_t> bytes, Codeplug& staging,
     result.status = RdtReadStatus::Ok;
     return result;
 }
+
+}  // namespace

@@ -4,6 +4,7 @@
 // checked against its list and the bytes at hand before use.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -34,3 +35,14 @@ RdtReadResult ReadRdtSettings(std::span<const uint8_t> bytes, RadioSetData& sett
 // Records go to the slots their numbers name; member lists are cleaned. On any status but Ok the
 // staging copy is partly filled and must be thrown away.
 RdtReadResult ReadRdtCodeplug(std::span<const uint8_t> bytes, Codeplug& staging, bool checkModel, bool withProgress);
+
+struct RdtLoad {
+    RdtReadResult result;
+    std::unique_ptr<Codeplug> codeplug;  // set only when the status is Ok
+};
+
+// The codeplug a load gives: ReadRdtCodeplug into a copy of `snapshot`, without first copying the
+// snapshot's recordings, which are the bulk of a codeplug and which the file replaces (only those
+// past the file's own are taken over). They are set aside while the rest is copied, so `snapshot`
+// is not const, and are back in place when this returns, whatever the outcome.
+RdtLoad ReadRdtOverSnapshot(std::span<const uint8_t> bytes, Codeplug& snapshot, bool checkModel, bool withProgress);

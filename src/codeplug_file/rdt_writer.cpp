@@ -12,22 +12,29 @@
 
 namespace {
 
-void PutInt32(std::vector<uint8_t>& out, int32_t value) {
-    const auto v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+void PutInt32(std::vector<uint8_t>& out, int32_t value) { EncodeRecord(value, out); }
 
 // The used records in slot order, each carrying its slot number, which is where a reader puts
-// it back.
+// it back. Only stored slots are visited: the blanks past them are never in use.
 template <class List>
 void PutUsedRecords(std::vector<uint8_t>& out, const List& list, bool withProgress) {
-    for (std::size_t i = 0; i < List::size(); ++i) {
-        if (!IsPresent(list[i])) continue;
-        auto record = list[i];
-        NumberOf(record) = static_cast<std::remove_cvref_t<decltype(NumberOf(record))>>(i + 1);
+    list.ForEachStored([&](std::size_t position, const auto& stored) {
+        if (!IsPresent(stored)) return;
+        auto record = stored;
+        NumberOf(record) = static_cast<std::remove_cvref_t<decltype(NumberOf(record))>>(position + 1);
         EncodeRecord(record, out);
         if (withProgress) StepProgressItem();
-    }
+    });
+}
+
+// An empty output with room for the whole file, made once: the recordings and their data are the
+// most of a full file.
+std::vector<uint8_t> OutputFor(const Codeplug& cp, const EntryCountArray& counts) {
+    std::size_t dataBytes = 0;
+    cp.RecordingDataList.ForEachStored([&](std::size_t, const RecordingBytes& d) { dataBytes += d.Data.size(); });
+    std::vector<uint8_t> out;
+    out.reserve(RdtFileSizeLimit(static_cast<std::size_t>(counts[kCountRecordings]), dataBytes));
+    return out;
 }
 
 template <class List>
@@ -36,10 +43,9 @@ void PutWholeList(std::vector<uint8_t>& out, const List& list) {
 }
 
 // Settings, counts and lists. False when the contacts cannot be packed.
-bool PutBody(std::vector<uint8_t>& out, const Codeplug& cp, ContactPacking packing, bool withProgress,
-             bool comparing) {
+bool PutBody(std::vector<uint8_t>& out, const Codeplug& cp, const EntryCountArray& counts, ContactPacking packing,
+             bool withProgress, bool comparing) {
     EncodeRecord(cp.RadioSet, out);
-    const EntryCountArray counts = CountUsedEntries(cp);
     if (withProgress) ResetFileProgress();
     for (const int32_t count : counts) {
         PutInt32(out, count);
@@ -75,9 +81,9 @@ bool PutBody(std::vector<uint8_t>& out, const Codeplug& cp, ContactPacking packi
     PutUsedRecords(out, cp.PrefabSmsList, withProgress);
     // A recording and its data entry count one item together.
     PutUsedRecords(out, cp.RecordingList, withProgress);
-    for (std::size_t i = 0; i < kRecordingCapacity; ++i) {
-        if (IsPresent(cp.RecordingList[i])) PutRecordingBytes(out, cp.RecordingDataList[i]);
-    }
+    cp.RecordingList.ForEachStored([&](std::size_t position, const RecordingRecord& recording) {
+        if (IsPresent(recording)) PutRecordingBytes(out, cp.RecordingDataList[position]);
+    });
     PutUsedRecords(out, cp.GroupCallList, withProgress);
 
     PutWholeList(out, cp.EncryptCodeList);
@@ -98,19 +104,19 @@ ContactPacking PackingForTag(std::string_view tag) {
 }
 
 std::optional<std::vector<uint8_t>> BuildRdtFile(const Codeplug& snapshot, std::string_view tag, bool withProgress) {
-    std::vector<uint8_t> out;
-    out.reserve(256 * 1024);
+    const EntryCountArray counts = CountUsedEntries(snapshot);
+    std::vector<uint8_t> out = OutputFor(snapshot, counts);
     out.insert(out.end(), kRdtVersionMark.begin(), kRdtVersionMark.end());
     EncodeRecord(FixedText<kRdtTagSize>(tag), out);
-    const bool ok = PutBody(out, snapshot, PackingForTag(tag), withProgress, false);
+    const bool ok = PutBody(out, snapshot, counts, PackingForTag(tag), withProgress, false);
     if (withProgress) CloseFileProgress();
     if (!ok) return std::nullopt;
     return out;
 }
 
 std::vector<uint8_t> BuildComparableRdtBody(const Codeplug& cp) {
-    std::vector<uint8_t> out;
-    out.reserve(256 * 1024);
-    PutBody(out, cp, ContactPacking::Cp936, false, true);
+    const EntryCountArray counts = CountUsedEntries(cp);
+    std::vector<uint8_t> out = OutputFor(cp, counts);
+    PutBody(out, cp, counts, ContactPacking::Cp936, false, true);
     return out;
 }

@@ -19,6 +19,14 @@ public:
     static constexpr bool Contains(long long position) { return position >= 0 && position < static_cast<long long>(N); }
     // Every slot is stored (see SparseList for a list that stores only what was written).
     static constexpr std::size_t StoredSize() { return N; }
+    template <class F>
+    void ForEachStored(F&& f) const {
+        for (std::size_t position = 0; position < N; ++position) f(position, items_[position]);
+    }
+    template <class F>
+    void ForEachStored(F&& f) {
+        for (std::size_t position = 0; position < N; ++position) f(position, items_[position]);
+    }
 
     T& operator[](std::size_t position) {
         assert(position < N);

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "core/unicode.h"
 #include "platform/codepage.h"
 
 namespace record_bytes_detail {
 
-void PutText(std::span<const char16_t> units, std::vector<uint8_t>& out) {
+void PutText(std::span<const char16_t> units, uint8_t*& at) {
     const std::size_t length = units.size();
     // Trailing blanks come back as padding anyway, so only the used part is converted.
     std::size_t used = length;
@@ -16,13 +17,13 @@ void PutText(std::span<const char16_t> units, std::vector<uint8_t>& out) {
     const auto text = units.first(used);
     // Most stored texts are plain ASCII; they need no conversion.
     if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; })) {
-        for (const char16_t unit : text) out.push_back(static_cast<uint8_t>(unit));
+        at = std::transform(text.begin(), text.end(), at, [](char16_t unit) { return static_cast<uint8_t>(unit); });
     } else {
         const std::string encoded = Utf8ToCp936Within(Utf16ToUtf8(std::u16string_view(text.data(), used)), length);
-        out.insert(out.end(), encoded.begin(), encoded.end());
+        at = std::copy(encoded.begin(), encoded.end(), at);
         used = encoded.size();
     }
-    out.insert(out.end(), length - used, static_cast<uint8_t>(' '));
+    at = std::fill_n(at, length - used, static_cast<uint8_t>(' '));
 }
 
 std::u16string GetText(std::span<const uint8_t> bytes) {
@@ -30,6 +31,7 @@ std::u16string GetText(std::span<const uint8_t> bytes) {
         return std::u16string(bytes.begin(), bytes.end());
     }
     const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (auto units = Cp936ToUtf16ByTable(raw)) return std::move(*units);
     return Utf8ToUtf16(Cp936ToUtf8(raw));
 }
 

@@ -21,14 +21,14 @@
 namespace record_bytes_detail {
 
 // The field's characters in code page 936, cut at a character boundary to at most the field's
-// length and padded with blanks to exactly that length.
-void PutText(std::span<const char16_t> units, std::vector<uint8_t>& out);
+// length and padded with blanks to exactly that length, written at `at`, which moves past them.
+void PutText(std::span<const char16_t> units, uint8_t*& at);
 // The characters that the bytes hold in code page 936 (a bad sequence reads as U+FFFD).
 std::u16string GetText(std::span<const uint8_t> bytes);
 
 template <class U>
-void PutLittleEndian(U value, std::size_t bytes, std::vector<uint8_t>& out) {
-    for (std::size_t i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+void PutLittleEndian(U value, std::size_t bytes, uint8_t*& at) {
+    for (std::size_t i = 0; i < bytes; ++i) *at++ = static_cast<uint8_t>(value >> (8 * i));
 }
 
 template <class U>
@@ -38,23 +38,25 @@ U GetLittleEndian(const uint8_t* bytes, std::size_t count) {
     return value;
 }
 
+// Writes the stored form at `at` (the caller has made room for StoredSize<T>() bytes) and moves
+// `at` past it.
 template <class T>
-void Encode(const T& value, std::vector<uint8_t>& out) {
+void Encode(const T& value, uint8_t*& at) {
     if constexpr (std::is_same_v<T, uint8_t>) {
-        out.push_back(value);
+        *at++ = value;
     } else if constexpr (std::is_same_v<T, int16_t>) {
-        PutLittleEndian(static_cast<uint16_t>(value), 2, out);
+        PutLittleEndian(static_cast<uint16_t>(value), 2, at);
     } else if constexpr (std::is_same_v<T, int32_t>) {
-        PutLittleEndian(static_cast<uint32_t>(value), 4, out);
+        PutLittleEndian(static_cast<uint32_t>(value), 4, at);
     } else if constexpr (std::is_same_v<T, double>) {
-        PutLittleEndian(std::bit_cast<uint64_t>(value), 8, out);
+        PutLittleEndian(std::bit_cast<uint64_t>(value), 8, at);
     } else if constexpr (IsFixedText<T>::value) {
-        PutText(value.units(), out);
+        PutText(value.units(), at);
     } else if constexpr (IsStdArray<T>::value) {
-        for (const auto& element : value) Encode(element, out);
+        for (const auto& element : value) Encode(element, at);
     } else {
         static_assert(Record<T>, "not a stored field type");
-        T::ForEachField(value, [&out]<class F>(const char*, F& field) { Encode(field, out); });
+        T::ForEachField(value, [&at]<class F>(const char*, F& field) { Encode(field, at); });
     }
 }
 
@@ -97,14 +99,21 @@ bool Decode(std::span<const uint8_t> bytes, std::size_t& offset, T& value) {
 
 }  // namespace record_bytes_detail
 
+// The characters code page 936 bytes hold, as a text field reads them.
+inline std::u16string Cp936TextUnits(std::span<const uint8_t> bytes) { return record_bytes_detail::GetText(bytes); }
+
 // Appends the stored form of the value (StoredSize<T>() bytes) to `out`.
 template <class T>
 void EncodeRecord(const T& value, std::vector<uint8_t>& out) {
     // Growing by at least the capacity keeps appending many records linear; an exact reserve would
     // copy everything written so far for every record.
-    const std::size_t size = StoredSize<T>();
-    if (out.capacity() - out.size() < size) out.reserve(std::max(out.size() + size, 2 * out.capacity()));
-    record_bytes_detail::Encode(value, out);
+    static const std::size_t size = StoredSize<T>();
+    const std::size_t start = out.size();
+    if (out.capacity() - start < size) out.reserve(std::max(start + size, 2 * out.capacity()));
+    // The room is made once and filled field by field, rather than growing a byte at a time.
+    out.resize(start + size);
+    uint8_t* at = out.data() + start;
+    record_bytes_detail::Encode(value, at);
 }
 
 // Reads the value from the start of `bytes`. False, with the value left as it was, when `bytes`

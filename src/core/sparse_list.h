@@ -38,6 +38,19 @@ public:
 
     // How many slots from the first are stored; every slot from here on reads as its blank.
     std::size_t StoredSize() const { return items_.size(); }
+    // Calls f(position, record) for each stored slot in order, without the copy a const read of a
+    // position-dependent blank makes.
+    template <class F>
+    void ForEachStored(F&& f) const {
+        std::size_t position = 0;
+        for (const T& item : items_) f(position++, item);
+    }
+    // The same with the slots writable; no slot is stored that was not.
+    template <class F>
+    void ForEachStored(F&& f) {
+        std::size_t position = 0;
+        for (T& item : items_) f(position++, item);
+    }
 
     T& operator[](std::size_t position) {
         assert(position < N);
@@ -52,6 +65,8 @@ public:
 
     // nullptr when the position lies outside the list.
     T* Find(long long position) { return Contains(position) ? &(*this)[static_cast<std::size_t>(position)] : nullptr; }
+
+    void swap(SparseList& other) noexcept { items_.swap(other.items_); }
 
     class const_iterator {
     public:

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -12,6 +13,7 @@
 #include "codeplug_file/rdt_writer.h"
 #include "codeplug_fixture.h"
 #include "core/language.h"
+#include "core/record_layout.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -137,6 +139,77 @@ TEST_F(RdtFileTest, EveryRecordingSurvivesSaveAndLoadAndABrokenLoadKeepsThem) {
     EXPECT_TRUE(CurrentCodeplug.RecordingList == before->RecordingList);
     EXPECT_TRUE(CurrentCodeplug.RecordingDataList == before->RecordingDataList);
     EXPECT_TRUE(CurrentCodeplug == *before);
+}
+
+// A load reads over the snapshot without copying its recordings first: it must give exactly what
+// reading into a whole copy of the snapshot gives, keep the snapshot's recordings past the file's,
+// and leave the snapshot as it was, loaded or refused.
+TEST_F(RdtFileTest, ALoadOverTheSnapshotGivesWhatAWholeCopyWould) {
+    constexpr int32_t kMarker = 0x5A3C1E00;  // RecNumber of the file's recordings, to find them
+    const auto recordings = [](Codeplug& cp, std::size_t count, std::size_t absentFrom, int32_t recNumber) {
+        for (std::size_t i = 0; i < count; ++i) {
+            auto& r = cp.RecordingList[i];
+            r.Valid = i < absentFrom ? 1 : 0;
+            r.RecNumber = recNumber + static_cast<int32_t>(i);
+            r.Duration = static_cast<int32_t>(100 + i);
+            cp.RecordingDataList[i].Loaded = 1;
+            cp.RecordingDataList[i].Data.assign(i + 1, static_cast<uint8_t>(recNumber + static_cast<int32_t>(i)));
+        }
+    };
+    auto source = std::make_unique<Codeplug>();
+    recordings(*source, 5, 5, kMarker);
+    source->ChannelList[0].Valid = 1;
+    source->ChannelList[0].Name = "通道 one";
+    const auto inOrder = FileOf(*source);
+    // The first recording's number field: the marker's place less the ID and valid fields.
+    std::vector<uint8_t> markerBytes(4);
+    PutInt32At(markerBytes, 0, kMarker);
+    const auto found = std::search(inOrder.begin(), inOrder.end(), markerBytes.begin(), markerBytes.end());
+    ASSERT_NE(found, inOrder.end());
+    const std::size_t firstRecording = static_cast<std::size_t>(found - inOrder.begin()) - 6;
+
+    struct FileCase {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        RdtReadStatus status;
+    };
+    const auto numbered = [&](int32_t number) {
+        auto bytes = inOrder;
+        PutInt32At(bytes, firstRecording, number);
+        return bytes;
+    };
+    const std::size_t dataAt = firstRecording + 5 * StoredSize<RecordingRecord>();
+    const std::vector<FileCase> fileCases{
+        {"in order", inOrder, RdtReadStatus::Ok},
+        {"first to slot 10", numbered(10), RdtReadStatus::Ok},
+        {"first to slot 50000", numbered(50000), RdtReadStatus::Ok},
+        {"two claim slot 2", numbered(2), RdtReadStatus::Broken},
+        {"cut in the recordings' data", std::vector<uint8_t>(inOrder.begin(), inOrder.begin() + static_cast<long>(dataAt) + 20),
+         RdtReadStatus::Broken},
+    };
+
+    for (const std::size_t snapshotRecordings : {std::size_t{0}, std::size_t{3}, std::size_t{12}}) {
+        auto snapshot = std::make_unique<Codeplug>();
+        FillCodeplug(*snapshot);
+        recordings(*snapshot, snapshotRecordings, 8, 7000);
+        const auto untouched = std::make_unique<Codeplug>(*snapshot);
+        for (const auto& file : fileCases) {
+            SCOPED_TRACE(std::string(file.name) + ", snapshot recordings " + std::to_string(snapshotRecordings));
+            auto expected = std::make_unique<Codeplug>(*snapshot);
+            const RdtReadResult whole = ReadRdtCodeplug(file.bytes, *expected, true, false);
+            const RdtLoad load = ReadRdtOverSnapshot(file.bytes, *snapshot, true, false);
+            EXPECT_EQ(whole.status, file.status);
+            EXPECT_EQ(load.result.status, whole.status);
+            EXPECT_EQ(load.result.languageTag, whole.languageTag);
+            EXPECT_EQ(load.codeplug != nullptr, whole.status == RdtReadStatus::Ok);
+            if (load.codeplug != nullptr) {
+                EXPECT_TRUE(load.codeplug->RecordingList == expected->RecordingList);
+                EXPECT_TRUE(load.codeplug->RecordingDataList == expected->RecordingDataList);
+                EXPECT_TRUE(*load.codeplug == *expected);
+            }
+            EXPECT_TRUE(*snapshot == *untouched);
+        }
+    }
 }
 
 TEST_F(RdtFileTest, BrokenFilesAreRefusedAndChangeNothing) {

@@ -10,6 +10,8 @@
 
 #include "core/codeplug.h"
 #include "core/record_layout.h"
+#include "core/unicode.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -178,6 +180,37 @@ TEST(RecordBytes, TextFieldsDecodeFromCodePage936) {
     const std::vector<uint8_t> cutBytes = {'a', 'b', 0xD6};
     ASSERT_TRUE(DecodeRecord(cutBytes, cut));
     EXPECT_EQ(cut.text(), "ab\uFFFD");
+}
+
+// Texts decode through a table of the characters met so far; every byte sequence must read as the
+// converter reads it: each byte alone, each pair, and each high byte with every byte after it
+// followed by a third that may start, end or break a character.
+TEST(RecordBytes, TableDecodingReadsEveryByteSequenceAsTheConverter) {
+    const auto longWay = [](const std::vector<uint8_t>& bytes) {
+        return Utf8ToUtf16(Cp936ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    };
+    std::vector<std::vector<uint8_t>> inputs;
+    for (unsigned first = 0; first < 256; ++first) {
+        inputs.push_back({static_cast<uint8_t>(first)});
+        for (unsigned second = 0; second < 256; ++second) {
+            inputs.push_back({static_cast<uint8_t>(first), static_cast<uint8_t>(second)});
+            if (first < 0x80) continue;
+            for (const uint8_t third : {0x00, 0x30, 0x41, 0x7F, 0x80, 0x81, 0xA1, 0xD6, 0xFE, 0xFF}) {
+                inputs.push_back({static_cast<uint8_t>(first), static_cast<uint8_t>(second), third});
+            }
+        }
+    }
+    // Texts as files hold them: names with Chinese characters, blanks, NULs and a cut character.
+    for (const std::string& text : {std::string("\xD6\xD0\xCE\xC4 ch 12\xC6\xB5\xB5\xC0  "),
+                                    std::string("\xB1\xB1\0\0\xD6", 5), std::string("A\x80\xFF\xA1\x7F\xB0\xA1")}) {
+        inputs.emplace_back(text.begin(), text.end());
+    }
+    int differing = 0;
+    for (const auto& bytes : inputs) {
+        if (Cp936TextUnits(bytes) == longWay(bytes)) continue;
+        if (++differing <= 5) ADD_FAILURE() << "bytes " << ::testing::PrintToString(bytes);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 // A short input never yields a half-read record, and the value keeps what it held.
