@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <string_view>
-#include <utility>
 
 #include "core/unicode.h"
 #include "platform/codepage.h"
+#include "platform/codepage_decode.h"
 
 namespace record_bytes_detail {
 
@@ -30,9 +30,10 @@ std::u16string GetText(std::span<const uint8_t> bytes) {
     if (std::all_of(bytes.begin(), bytes.end(), [](uint8_t byte) { return byte < 0x80; })) {
         return std::u16string(bytes.begin(), bytes.end());
     }
-    const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (auto units = Cp936ToUtf16ByTable(raw)) return std::move(*units);
-    return Utf8ToUtf16(Cp936ToUtf8(raw));
+    // Through the code page's table: the converter per text was a large part of a load.
+    std::string utf8;
+    AppendCp936AsUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), utf8);
+    return Utf8ToUtf16(utf8);
 }
 
 }  // namespace record_bytes_detail

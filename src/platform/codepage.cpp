@@ -3,10 +3,8 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 
 namespace {
@@ -227,65 +225,4 @@ std::string Utf8ToCp936Within(std::string_view utf8, std::size_t maxBytes) {
     encoded.reserve(std::min(utf8.size(), maxBytes));
     EncodeWithin(utf8, maxBytes, encoded);
     return encoded;
-}
-
-namespace {
-
-// What a high byte, with the byte after it, decodes to: one unit, taking one or both bytes.
-struct Cp936Character {
-    char16_t unit = 0;
-    uint8_t taken = 0;  // 0: not asked yet
-};
-
-constexpr uint8_t kUnclear = 0xFF;  // an error or anything else the long way has to decide
-
-Converter& Utf16Decoder() {
-    thread_local Converter converter("UTF-16LE", "CP936");
-    return converter;
-}
-
-// Asks the converter for the first character of one or two bytes, with room for a single unit.
-Cp936Character AskConverter(const char* bytes, std::size_t size) {
-    auto& decoder = Utf16Decoder();
-    if (!decoder.valid()) return {0, kUnclear};
-    decoder.Reset();
-    char out[2];
-    const char* in = bytes;
-    std::size_t inLeft = size;
-    char* next = out;
-    std::size_t outLeft = sizeof out;
-    const bool done = decoder.Convert(in, inLeft, next, outLeft);
-    const int error = errno;
-    const auto taken = size - inLeft;
-    if (outLeft != 0 || taken == 0 || (!done && error != E2BIG)) return {0, kUnclear};
-    const auto unit = static_cast<char16_t>(static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8);
-    if (unit >= 0xD800 && unit <= 0xDFFF) return {0, kUnclear};
-    return {unit, static_cast<uint8_t>(taken)};
-}
-
-}  // namespace
-
-std::optional<std::u16string> Cp936ToUtf16ByTable(std::string_view bytes) {
-    // Indexed by the high byte less 0x80 and the byte after it; the last row for a high byte at the end.
-    using Table = std::array<Cp936Character, 128 * 257>;
-    thread_local std::unique_ptr<Table> known;
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 0x80) {
-            out += static_cast<char16_t>(byte);
-            ++i;
-            continue;
-        }
-        if (known == nullptr) known = std::make_unique<Table>();
-        const bool last = i + 1 == bytes.size();
-        const std::size_t second = last ? 256 : static_cast<unsigned char>(bytes[i + 1]);
-        Cp936Character& character = (*known)[(byte - 0x80) * 257 + second];
-        if (character.taken == 0) character = AskConverter(bytes.data() + i, last ? 1 : 2);
-        if (character.taken == kUnclear) return std::nullopt;
-        out += character.unit;
-        i += character.taken;
-    }
-    return out;
 }

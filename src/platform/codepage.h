@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +24,3 @@ std::string CutToCp936Bytes(std::string_view utf8, std::size_t maxBytes);
 
 // Utf8ToCp936(CutToCp936Bytes(utf8, maxBytes)) in a single pass over the text.
 std::string Utf8ToCp936Within(std::string_view utf8, std::size_t maxBytes);
-
-// The UTF-16 form of code page 936 bytes that hold only whole, valid characters, as
-// Utf8ToUtf16(Cp936ToUtf8(bytes)) gives it but through a table each thread fills as it meets
-// characters, so the converter runs once per character rather than once per text. nullopt for any
-// other bytes (a bad or cut sequence): the caller takes the long way, which decides those.
-std::optional<std::u16string> Cp936ToUtf16ByTable(std::string_view bytes);
