@@ -7,6 +7,8 @@
 #include <optional>
 #include <system_error>
 
+#include "core/number_text.h"
+
 namespace {
 
 // Whole numbers below this are exact in a double and have at most 15 digits.
@@ -75,6 +77,14 @@ bool AppendShortDecimal(std::string& out, double value) {
     return false;
 }
 
+// Whether the number whole x 10^-decimals reads back as a double the general form writes with its own
+// decimals: at least 1e-4 (smaller ones take an exponent) and below 1e15 / 10^decimals (as ScaledWhole
+// gives), where doubles lie closer than 10^-decimals, so no two such numbers read back alike.
+bool ReadsBackAsItsDecimals(uint64_t whole, int decimals) {
+    constexpr uint64_t kTenThousand = 10000;  // 1e-4 x 10^decimals <= whole, without a division
+    return whole * kTenThousand >= static_cast<uint64_t>(kExactPowersOfTen[static_cast<std::size_t>(decimals)]);
+}
+
 }  // namespace
 
 double RoundHalfEven(double value) {
@@ -131,6 +141,33 @@ std::string FormatGeneral(double value) {
     std::string text;
     AppendGeneral(text, value);
     return text;
+}
+
+bool AppendFixedAsGeneral(std::string& out, double value, int decimals) {
+    if (!std::isfinite(value)) return false;
+    decimals = std::clamp(decimals, 0, 17);
+    // The quick way: the general form of such a number is its fixed text without trailing zeros, so
+    // nothing is written out and read back (zone and scan list files show every member's frequencies).
+    if (const auto whole = ScaledWhole(std::fabs(value), decimals)) {
+        if (*whole == 0) {
+            out += '0';  // "0.00000" and "-0.00000" alike read back as 0
+            return true;
+        }
+        if (ReadsBackAsItsDecimals(*whole, decimals)) {
+            uint64_t digits = *whole;
+            int kept = decimals;
+            for (; kept > 0 && digits % 10 == 0; --kept) digits /= 10;
+            if (value < 0) out += '-';
+            AppendScaled(out, digits, kept);
+            return true;
+        }
+    }
+    std::string text;
+    AppendFixed(text, value, decimals);
+    const auto readBack = ParseNumber(text);
+    if (!readBack) return false;
+    AppendGeneral(out, *readBack);
+    return true;
 }
 
 std::string FormatZeroPadded(int64_t value, int width) {

@@ -36,9 +36,11 @@ void WriteScanListNames(const Row& row, ListFieldWriter& out) {
 constexpr ListColumn<ChannelData> kColumns[] = {
     {Heading::Text(10000), kNoValueCode, RecordNumber<ChannelData>},
     {Heading::Text(20001), kNoValueCode, [](const Row& r) { return r.record.Name.textUnits(); }},
-    {Heading::Text(20010), kNoValueCode, [](const Row& r) { return FormatFreq(r.record.RX_Fre); }},
+    {Heading::Text(20010), kNoValueCode, [](const Row& r) { return ListFixedCell{r.record.RX_Fre, kFreqDecimals}; }},
     {Heading::Text(10002), kNoValueCode,
-     [](const Row& r) { return GetTxFreqText(r.record.RX_Fre, r.record.Dup, r.record.Offset_Fre); }},
+     [](const Row& r) {
+         return ListFixedCell{GetTxFreq(r.record.RX_Fre, r.record.Dup, r.record.Offset_Fre), kFreqDecimals};
+     }},
     {Heading::Text(20020), 4, [](const Row& r) { return Enum(r.code, r.record.Type); }},
     {Heading::Text(20021), 5, [](const Row& r) { return Enum(r.code, r.record.Power); }},
     {Heading::Text(20022), 6, [](const Row& r) { return Enum(r.code, r.record.WN); }},
@@ -77,7 +79,7 @@ constexpr ListColumn<ChannelData> kColumns[] = {
     {Heading::Text(20046), 28, [](const Row& r) { return Enum(r.code, r.record.OacsuSet); }},
     {Heading::Text(20047), 29, [](const Row& r) { return Enum(r.code, r.record.TalkAround); }},
     {Heading::Text(20048), 30, [](const Row& r) { return Enum(r.code, r.record.Alone); }},
-    {Heading::Text(20002), kNoValueCode, [](const Row& r) { return FormatOneDecimal(r.record.Define_CTCSS / 10.0); }},
+    {Heading::Text(20002), kNoValueCode, [](const Row& r) { return ListFixedCell{r.record.Define_CTCSS / 10.0, kOneDecimal}; }},
     {Heading::Text(20049), 32, [](const Row& r) { return Enum(r.code, r.record.GPS_Report); }},
 };
 
