@@ -92,6 +92,7 @@ inline constexpr int16_t kNoValueCode = -1;
 // byte and its arguments in the 56 bits below, so two kinds of part never share a key.
 enum class KeptPart : uint8_t {
     EnumValue = 1,  // kind, column code, value, further field
+    SlotText = 2,   // time slot
 };
 
 constexpr uint64_t KeptPartKey(KeptPart part, uint64_t arguments) {
@@ -212,7 +213,7 @@ void WriteMemberList(ListFieldWriter& out, std::span<const Member> members, Keep
     bool first = true;
     for (const Member& member : members) {
         if (!keep(member)) continue;
-        if (!first) out.AppendPart(std::string_view("|"));
+        if (!first) out.AppendMemberSeparator();
         first = false;
         append(member);
     }

@@ -1,7 +1,6 @@
 #include "list_io/list_file_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 #include "core/unicode.h"
@@ -9,17 +8,10 @@
 
 namespace {
 
-constexpr bool IsRewritten(char16_t c) { return c == u'"' || c == u'\r' || c == u'\n'; }
-
-// Each ASCII unit's answer to IsPlain, so that a name's units take one look each.
-constexpr auto kPlainAscii = [] {
-    std::array<bool, 0x80> plain{};
-    for (char16_t c = 0; c < plain.size(); ++c) plain[c] = !IsRewritten(c);
-    return plain;
-}();
+bool IsRewritten(char16_t c) { return c == u'"' || c == u'\r' || c == u'\n'; }
 
 // ASCII that needs no rewriting: the same in UTF-16, UTF-8 and code page 936, and the most of every file.
-bool IsPlain(char16_t c) { return c < kPlainAscii.size() && kPlainAscii[c]; }
+bool IsPlain(char16_t c) { return c < 0x80 && !IsRewritten(c); }
 bool IsPlainByte(char c) { return IsPlain(static_cast<unsigned char>(c)); }
 
 bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }

@@ -50,6 +50,9 @@ class ListFieldWriter {
     }
     void EndField() { out_ += '"'; }
 
+    // The "|" between two members of a member list.
+    void AppendMemberSeparator() { out_ += '|'; }
+
     // A part of number characters only (digits, a sign, a point, an exponent): the same bytes in both
     // forms, never quoted, so `append(text)` puts them straight at the line's end and no string is made
     // for each number.

@@ -157,7 +157,12 @@ constexpr ListColumn<Wander_Channel> kRoamingChannelColumns[] = {
     {Heading::Text(21902), kNoValueCode,
      [](const RoamChannelRow& r) { return ListFixedCell{r.record.TX_Freq, kFreqDecimals}; }},
     {Heading::Text(21903), kNoValueCode, [](const RoamChannelRow& r) { return GetCCText(r.record.CC); }},
-    {Heading::Text(21904), kNoValueCode, [](const RoamChannelRow& r) { return GetSlotText(r.record.Slot); }},
+    {Heading::Text(21904), kNoValueCode,
+     [](const RoamChannelRow& r, ListFieldWriter& out) {
+         // A language text of one of a few slots: made once per file.
+         const uint8_t slot = r.record.Slot;
+         out.AddKept(KeptPartKey(KeptPart::SlotText, slot), [slot] { return GetSlotText(slot); });
+     }},
     {Heading::Text(21905), kNoValueCode, [](const RoamChannelRow& r) { return r.record.WCName.textUnits(); }},
 };
 

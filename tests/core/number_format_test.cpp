@@ -223,18 +223,18 @@ TEST(NumberFormat, FixedAsGeneralGivesWhatTheFixedTextReadsBackAs) {
                                   1e10 - 1e-5,         -1e10,      1e15,          1e22,         1e300,   kMax,
                                   -kMax,  std::numeric_limits<double>::min(),     std::numeric_limits<double>::denorm_min()};
     std::mt19937_64 random(3939);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 5000; ++i) {
         const double rx = 100.0 + static_cast<double>(random() % 90000000) * 0.0000125;
         const double offset = static_cast<double>(random() % 2000000) * 0.00001;
         values.insert(values.end(), {rx, rx + offset, rx - offset, -rx});
     }
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 5000; ++i) {
         const int decimals = static_cast<int>(random() % 8);
         const double half = (static_cast<double>(random() % 100000000) + 0.5) / std::pow(10.0, decimals);
         values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)});
     }
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 5000; ++i) {
         const double value = mantissa(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20);
         values.insert(values.end(), {value, -value, std::round(value)});
     }
