@@ -34,26 +34,23 @@ std::optional<uint64_t> ScaledWhole(double magnitude, int decimals) {
 }
 
 // whole x 10^-decimals as "#0.000" with exactly `decimals` decimals (at most 22). The text is put
-// together here and appended once: list files append thousands of numbers.
+// together from its last digit back, the point on the way, and appended once: list files append
+// thousands of numbers.
 void AppendScaled(std::string& out, uint64_t whole, int decimals) {
-    char digits[24];
-    char* const end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-    const auto count = static_cast<std::size_t>(end - digits);
-    const auto fraction = static_cast<std::size_t>(decimals);
     char text[48];  // 20 digits, a point and 22 decimals at most
-    char* at = text;
-    if (count > fraction) {
-        at = std::copy(digits, end - fraction, at);
-    } else {
-        *at++ = '0';
-    }
-    if (fraction > 0) {
-        *at++ = '.';
-        const std::size_t zeros = fraction > count ? fraction - count : 0;
-        at = std::fill_n(at, zeros, '0');
-        at = std::copy(end - (fraction - zeros), end, at);
-    }
-    out.append(text, at);
+    char* const end = text + sizeof text;
+    char* at = end;
+    const auto nextDigit = [&whole] {
+        const auto digit = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+        return digit;
+    };
+    for (int left = decimals; left > 0; --left) *--at = nextDigit();
+    if (decimals > 0) *--at = '.';
+    do {
+        *--at = nextDigit();
+    } while (whole != 0);
+    out.append(at, end);
 }
 
 // The general form of a value whose decimal digits a double holds exactly enough: the fewest
