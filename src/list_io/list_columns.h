@@ -93,6 +93,8 @@ inline constexpr int16_t kNoValueCode = -1;
 enum class KeptPart : uint8_t {
     EnumValue = 1,  // kind, column code, value, further field
     SlotText = 2,   // time slot
+    ToneText = 3,   // tone type (8 bits), CTCSS index, DCS word, user tone
+    GroupName = 4,  // 1-based group list number
 };
 
 constexpr uint64_t KeptPartKey(KeptPart part, uint64_t arguments) {
