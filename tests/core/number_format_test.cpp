@@ -217,11 +217,14 @@ std::optional<std::string> GeneralOfFixedReadBack(double value, int decimals) {
 
 TEST(NumberFormat, FixedAsGeneralGivesWhatTheFixedTextReadsBackAs) {
     constexpr double kMax = std::numeric_limits<double>::max();
-    std::vector<double> values = {0.0,    -0.0,        1e-7,       -4e-6,         5e-6,         1e-5,    9.4e-5,
-                                  9.5e-5, 9.99994e-5,  9.99995e-5, 1e-4,          1.00005e-4,   0.5,     -1,
-                                  410.0,  410.0125,    438.50001,  439.999995,    9999999999.99999,     1e10,
-                                  1e10 - 1e-5,         -1e10,      1e15,          1e22,         1e300,   kMax,
-                                  -kMax,  std::numeric_limits<double>::min(),     std::numeric_limits<double>::denorm_min()};
+    constexpr double kMin = std::numeric_limits<double>::min();
+    constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+    // Zero, both sides of 1e-4 (below it the general form takes an exponent), stored frequencies, both
+    // sides of 1e10 (five decimals past it leave the quick way), and the widest doubles.
+    std::vector<double> values = {0.0, -0.0, 1e-7, -4e-6, 5e-6, 1e-5, 9.4e-5, 9.5e-5, 9.99994e-5, 9.99995e-5,
+                                  1e-4, 1.00005e-4, 0.5, -1, 410.0, 410.0125, 438.50001, 439.999995,
+                                  9999999999.99999, 1e10, 1e10 - 1e-5, -1e10, 1e15, 1e22, 1e300, kMax, -kMax, kMin,
+                                  kTiny};
     std::mt19937_64 random(3939);
     for (int i = 0; i < 5000; ++i) {
         const double rx = 100.0 + static_cast<double>(random() % 90000000) * 0.0000125;
