@@ -53,7 +53,7 @@ TEST_F(ListExport, PartsMadeOncePerFileGiveTheLinesOfRecordsWrittenAlone) {
     }
     const int16_t toneTypes[] = {0, 1, 2, 3, -1, 300};
     const double freqs[] = {0, 1e-7, 0.00004, 0.0001, 409.99999999, 410.000005, 438.1234567, 9999999.99999, 1e12, -5};
-    const int channels = 300;  // beyond every member the zones and scan lists name
+    const int channels = GetListCapacity(PortListKind::Channel);
     for (int i = 0; i < channels; ++i) {
         ChannelData& c = cp.ChannelList[static_cast<std::size_t>(i)];
         const auto value = [i](int span, int from = 0) { return static_cast<int16_t>(i % span + from); };
