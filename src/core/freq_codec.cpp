@@ -35,17 +35,21 @@ std::string FreqToDigits(double mhz) {
     return FormatZeroPadded(*units, 8);
 }
 
-std::string FormatFreq(double mhz) { return FormatFixed(mhz, 5); }
+std::string FormatFreq(double mhz) { return FormatFixed(mhz, kFreqDecimals); }
 
-std::string GetTxFreqText(double rxMhz, int16_t dup, double offsetMhz) {
+double GetTxFreq(double rxMhz, int16_t dup, double offsetMhz) {
     switch (dup) {
         case 1:
-            return FormatFreq(rxMhz + offsetMhz);
+            return rxMhz + offsetMhz;
         case 2:
-            return FormatFreq(rxMhz - offsetMhz);
+            return rxMhz - offsetMhz;
         default:
-            return FormatFreq(rxMhz);
+            return rxMhz;
     }
+}
+
+std::string GetTxFreqText(double rxMhz, int16_t dup, double offsetMhz) {
+    return FormatFreq(GetTxFreq(rxMhz, dup, offsetMhz));
 }
 
 bool PutBcd8(std::span<uint8_t, 4> field, uint32_t value) {

@@ -15,8 +15,11 @@ std::string FreqToDigits(double mhz);
 
 // "#0.00000" (10 Hz); "" for a value that is not a finite number.
 std::string FormatFreq(double mhz);
+inline constexpr int kFreqDecimals = 5;  // FormatFreq's decimals
 // The transmit frequency of a receive frequency, duplex direction (1 plus, 2 minus, else simplex) and
 // offset.
+double GetTxFreq(double rxMhz, int16_t dup, double offsetMhz);
+// FormatFreq of GetTxFreq.
 std::string GetTxFreqText(double rxMhz, int16_t dup, double offsetMhz);
 
 // Eight decimal digits in four packed-BCD bytes, the first two digits in the first byte, high nibble

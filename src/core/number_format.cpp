@@ -7,6 +7,8 @@
 #include <optional>
 #include <system_error>
 
+#include "core/number_text.h"
+
 namespace {
 
 // Whole numbers below this are exact in a double and have at most 15 digits.
@@ -32,26 +34,23 @@ std::optional<uint64_t> ScaledWhole(double magnitude, int decimals) {
 }
 
 // whole x 10^-decimals as "#0.000" with exactly `decimals` decimals (at most 22). The text is put
-// together here and appended once: list files append thousands of numbers.
+// together from its last digit back, the point on the way, and appended once: list files append
+// thousands of numbers.
 void AppendScaled(std::string& out, uint64_t whole, int decimals) {
-    char digits[24];
-    char* const end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-    const auto count = static_cast<std::size_t>(end - digits);
-    const auto fraction = static_cast<std::size_t>(decimals);
     char text[48];  // 20 digits, a point and 22 decimals at most
-    char* at = text;
-    if (count > fraction) {
-        at = std::copy(digits, end - fraction, at);
-    } else {
-        *at++ = '0';
-    }
-    if (fraction > 0) {
-        *at++ = '.';
-        const std::size_t zeros = fraction > count ? fraction - count : 0;
-        at = std::fill_n(at, zeros, '0');
-        at = std::copy(end - (fraction - zeros), end, at);
-    }
-    out.append(text, at);
+    char* const end = text + sizeof text;
+    char* at = end;
+    const auto nextDigit = [&whole] {
+        const auto digit = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+        return digit;
+    };
+    for (int left = decimals; left > 0; --left) *--at = nextDigit();
+    if (decimals > 0) *--at = '.';
+    do {
+        *--at = nextDigit();
+    } while (whole != 0);
+    out.append(at, end);
 }
 
 // The general form of a value whose decimal digits a double holds exactly enough: the fewest
@@ -73,6 +72,14 @@ bool AppendShortDecimal(std::string& out, double value) {
         return true;
     }
     return false;
+}
+
+// Whether the number whole x 10^-decimals reads back as a double the general form writes with its own
+// decimals: at least 1e-4 (smaller ones take an exponent) and below 1e15 / 10^decimals (as ScaledWhole
+// gives), where doubles lie closer than 10^-decimals, so no two such numbers read back alike.
+bool ReadsBackAsItsDecimals(uint64_t whole, int decimals) {
+    constexpr uint64_t kTenThousand = 10000;  // 1e-4 x 10^decimals <= whole, without a division
+    return whole * kTenThousand >= static_cast<uint64_t>(kExactPowersOfTen[static_cast<std::size_t>(decimals)]);
 }
 
 }  // namespace
@@ -131,6 +138,33 @@ std::string FormatGeneral(double value) {
     std::string text;
     AppendGeneral(text, value);
     return text;
+}
+
+bool AppendFixedAsGeneral(std::string& out, double value, int decimals) {
+    if (!std::isfinite(value)) return false;
+    decimals = std::clamp(decimals, 0, 17);
+    // The quick way: the general form of such a number is its fixed text without trailing zeros, so
+    // nothing is written out and read back (zone and scan list files show every member's frequencies).
+    if (const auto whole = ScaledWhole(std::fabs(value), decimals)) {
+        if (*whole == 0) {
+            out += '0';  // "0.00000" and "-0.00000" alike read back as 0
+            return true;
+        }
+        if (ReadsBackAsItsDecimals(*whole, decimals)) {
+            uint64_t digits = *whole;
+            int kept = decimals;
+            for (; kept > 0 && digits % 10 == 0; --kept) digits /= 10;
+            if (value < 0) out += '-';
+            AppendScaled(out, digits, kept);
+            return true;
+        }
+    }
+    std::string text;
+    AppendFixed(text, value, decimals);
+    const auto readBack = ParseNumber(text);
+    if (!readBack) return false;
+    AppendGeneral(out, *readBack);
+    return true;
 }
 
 std::string FormatZeroPadded(int64_t value, int width) {

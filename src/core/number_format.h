@@ -32,6 +32,11 @@ std::string FormatGeneral(double value);
 // FormatGeneral's text appended to `out`.
 void AppendGeneral(std::string& out, double value);
 
+// The general form of the number FormatFixed(value, decimals) reads back as (ParseNumber), appended
+// to `out`: a value kept at a stored precision and shown the short way. False, nothing appended, for a
+// value that is not finite (its fixed text is empty and reads back as no number).
+bool AppendFixedAsGeneral(std::string& out, double value, int decimals);
+
 // The value's decimal digits left-filled with "0" to at least `width` digits ("00" for 2, "0000" for 4),
 // a minus sign before them.
 std::string FormatZeroPadded(int64_t value, int width);

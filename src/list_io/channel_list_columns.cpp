@@ -1,5 +1,7 @@
 #include "list_io/channel_list_columns.h"
 
+#include <cstdint>
+
 #include "core/freq_codec.h"
 #include "core/record_access.h"
 #include "list_io/list_number_forms.h"
@@ -33,24 +35,47 @@ void WriteScanListNames(const Row& row, ListFieldWriter& out) {
         [&](uint8_t slot) { AppendMemberName(FindPresentRecord(row.cp.ScanLists, slot)->name.textUnits(), row.notes, out); });
 }
 
+// A tone text depends on its four fields alone, and a channel file names few tones: each is made once
+// per file. A type beyond the key's 8 bits is written the plain way.
+void WriteToneText(int16_t type, int16_t ctcssIndex, int16_t dcsWord, int16_t userTone, ListFieldWriter& out) {
+    const auto text = [&] { return GetToneText(type, ctcssIndex, dcsWord, userTone); };
+    if (type < 0 || type > UINT8_MAX) {
+        out.Add(text());
+        return;
+    }
+    const auto field = [](int16_t value) { return static_cast<uint64_t>(static_cast<uint16_t>(value)); };
+    out.AddKept(KeptPartKey(KeptPart::ToneText,
+                            field(type) << 48 | field(ctcssIndex) << 32 | field(dcsWord) << 16 | field(userTone)),
+                text);
+}
+
+// The group list's name (or "None"), made once per file for each group.
+void WriteGroupName(const Row& row, ListFieldWriter& out) {
+    const int16_t group = row.record.GroupID;
+    out.AddKept(KeptPartKey(KeptPart::GroupName, static_cast<uint16_t>(group)),
+                [&] { return GetGCallName(row.cp, group); });
+}
+
 constexpr ListColumn<ChannelData> kColumns[] = {
     {Heading::Text(10000), kNoValueCode, RecordNumber<ChannelData>},
     {Heading::Text(20001), kNoValueCode, [](const Row& r) { return r.record.Name.textUnits(); }},
-    {Heading::Text(20010), kNoValueCode, [](const Row& r) { return FormatFreq(r.record.RX_Fre); }},
+    {Heading::Text(20010), kNoValueCode, [](const Row& r) { return ListFixedCell{r.record.RX_Fre, kFreqDecimals}; }},
     {Heading::Text(10002), kNoValueCode,
-     [](const Row& r) { return GetTxFreqText(r.record.RX_Fre, r.record.Dup, r.record.Offset_Fre); }},
+     [](const Row& r) {
+         return ListFixedCell{GetTxFreq(r.record.RX_Fre, r.record.Dup, r.record.Offset_Fre), kFreqDecimals};
+     }},
     {Heading::Text(20020), 4, [](const Row& r) { return Enum(r.code, r.record.Type); }},
     {Heading::Text(20021), 5, [](const Row& r) { return Enum(r.code, r.record.Power); }},
     {Heading::Text(20022), 6, [](const Row& r) { return Enum(r.code, r.record.WN); }},
     {Heading::Text(20023), kNoValueCode,
-     [](const Row& r) {
+     [](const Row& r, ListFieldWriter& out) {
          const auto& c = r.record;
-         return GetToneText(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS);
+         WriteToneText(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS, out);
      }},
     {Heading::Text(20024), kNoValueCode,
-     [](const Row& r) {
+     [](const Row& r, ListFieldWriter& out) {
          const auto& c = r.record;
-         return GetToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS);
+         WriteToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS, out);
      }},
     {Heading::Text(20025), kNoValueCode, [](const Row& r) { return NameUnits(r.cp.ContactList, r.record.Call_ID); }},
     {Heading::TextPair(20025, " ", 20510), kNoValueCode,
@@ -67,7 +92,7 @@ constexpr ListColumn<ChannelData> kColumns[] = {
     {Heading::Text(20034), kNoValueCode, [](const Row& r) { return r.record.CC; }},
     {Heading::Text(20035), 19, [](const Row& r) { return Enum(r.code, r.record.Slot); }},
     {Heading::Text(20036), kNoValueCode, [](const Row& r, ListFieldWriter& out) { WriteScanListNames(r, out); }},
-    {Heading::Text(20037), kNoValueCode, [](const Row& r) { return GetGCallName(r.cp, r.record.GroupID); }},
+    {Heading::Text(20037), kNoValueCode, [](const Row& r, ListFieldWriter& out) { WriteGroupName(r, out); }},
     {Heading::Text(20040), 22, [](const Row& r) { return Enum(r.code, r.record.OVIE); }},
     {Heading::Text(20041), 23, [](const Row& r) { return Enum(r.code, r.record.Invert); }},
     {Heading::Text(20042), 24, [](const Row& r) { return Enum(r.code, r.record.TDMA); }},
@@ -77,7 +102,7 @@ constexpr ListColumn<ChannelData> kColumns[] = {
     {Heading::Text(20046), 28, [](const Row& r) { return Enum(r.code, r.record.OacsuSet); }},
     {Heading::Text(20047), 29, [](const Row& r) { return Enum(r.code, r.record.TalkAround); }},
     {Heading::Text(20048), 30, [](const Row& r) { return Enum(r.code, r.record.Alone); }},
-    {Heading::Text(20002), kNoValueCode, [](const Row& r) { return FormatOneDecimal(r.record.Define_CTCSS / 10.0); }},
+    {Heading::Text(20002), kNoValueCode, [](const Row& r) { return ListFixedCell{r.record.Define_CTCSS / 10.0, kOneDecimal}; }},
     {Heading::Text(20049), 32, [](const Row& r) { return Enum(r.code, r.record.GPS_Report); }},
 };
 

@@ -14,6 +14,7 @@
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
+#include "core/number_format.h"
 #include "core/record_access.h"
 #include "list_io/list_file_writer.h"
 
@@ -91,6 +92,9 @@ inline constexpr int16_t kNoValueCode = -1;
 // byte and its arguments in the 56 bits below, so two kinds of part never share a key.
 enum class KeptPart : uint8_t {
     EnumValue = 1,  // kind, column code, value, further field
+    SlotText = 2,   // time slot
+    ToneText = 3,   // tone type (8 bits), CTCSS index, DCS word, user tone
+    GroupName = 4,  // 1-based group list number
 };
 
 constexpr uint64_t KeptPartKey(KeptPart part, uint64_t arguments) {
@@ -109,6 +113,12 @@ struct ListEnumCell {
 
 void WriteEnumCell(const ListEnumCell& cell, ListFieldWriter& out);
 
+// The cell of a number in a fixed pattern: FormatFixed(value, decimals), written straight into the line.
+struct ListFixedCell {
+    double value;
+    int decimals;
+};
+
 // What a value function sees: the codeplug, the record, its 1-based number and the column's code.
 template <class Record>
 struct ListRow {
@@ -123,7 +133,8 @@ struct ListRow {
 // how a record's value is written; and when the column is present.
 //
 // The value is a lambda of the row that gives what the cell holds: a whole number, a UTF-8 text, a
-// fixed text field's units (FixedText::textUnits), or an enumerated value (ListEnumCell). A cell of many parts (a member list) is a lambda of
+// fixed text field's units (FixedText::textUnits), an enumerated value (ListEnumCell), or a number in a
+// fixed pattern (ListFixedCell). A cell of many parts (a member list) is a lambda of
 // the row and the ListFieldWriter that writes the whole field itself. The column keeps a function that
 // writes the cell straight into the line.
 template <class Record>
@@ -140,6 +151,9 @@ struct ListColumn {
                   Value{}(row, out);
               } else if constexpr (std::is_same_v<std::invoke_result_t<Value, const ListRow<Record>&>, ListEnumCell>) {
                   WriteEnumCell(Value{}(row), out);
+              } else if constexpr (std::is_same_v<std::invoke_result_t<Value, const ListRow<Record>&>, ListFixedCell>) {
+                  const ListFixedCell cell = Value{}(row);
+                  out.AddNumber([&](std::string& text) { AppendFixed(text, cell.value, cell.decimals); });
               } else {
                   out.Add(Value{}(row));
               }
@@ -201,7 +215,7 @@ void WriteMemberList(ListFieldWriter& out, std::span<const Member> members, Keep
     bool first = true;
     for (const Member& member : members) {
         if (!keep(member)) continue;
-        if (!first) out.AppendPart(std::string_view("|"));
+        if (!first) out.AppendMemberSeparator();
         first = false;
         append(member);
     }

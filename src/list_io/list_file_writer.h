@@ -37,8 +37,7 @@ class ListFieldWriter {
 
     // A field of several parts (the members of a member list), each quoted as a whole value is.
     void BeginField() {
-        if (!first_) out_ += ',';
-        first_ = false;
+        BeginSeparator();
         out_ += '"';
     }
     void AppendPart(std::string_view utf8);
@@ -51,6 +50,23 @@ class ListFieldWriter {
     }
     void EndField() { out_ += '"'; }
 
+    // The "|" between two members of a member list.
+    void AppendMemberSeparator() { out_ += '|'; }
+
+    // A part of number characters only (digits, a sign, a point, an exponent): the same bytes in both
+    // forms, never quoted, so `append(text)` puts them straight at the line's end and no string is made
+    // for each number.
+    template <class AppendNumber>
+    void AppendNumberPart(AppendNumber append) {
+        append(out_);
+    }
+    template <class AppendNumber>
+    void AddNumber(AppendNumber append) {
+        BeginField();
+        append(out_);
+        EndField();
+    }
+
     // A part whose bytes depend on nothing but `key` while this writer lives (the text of an enumerated
     // value, a member's name by its index, within one file): `write()` appends it through this writer
     // the first time, and after that the bytes it wrote are appended again. Keys are the caller's; one
@@ -62,12 +78,16 @@ class ListFieldWriter {
         write();
         Keep(key, at);
     }
-    // A field of one such text: `text()` gives it the first time.
+    // A field of one such text: `text()` gives it the first time. The quotes are kept with the text,
+    // so a field met again is one append.
     template <class MakeText>
     void AddKept(uint64_t key, MakeText text) {
-        BeginField();
-        AppendKept(key, [&] { AppendPart(std::string_view(text())); });
-        EndField();
+        BeginSeparator();
+        AppendKept(key, [&] {
+            out_ += '"';
+            AppendPart(std::string_view(text()));
+            out_ += '"';
+        });
     }
 
     // Ends the line; the next field starts a new one.
@@ -77,6 +97,11 @@ class ListFieldWriter {
     bool substituted() const { return substituted_; }
 
   private:
+    // The comma before every field but a line's first.
+    void BeginSeparator() {
+        if (!first_) out_ += ',';
+        first_ = false;
+    }
     // Appends a part of a value that holds no quote or line break.
     void AppendPlain(std::string_view utf8);
     void AppendQuoted(char c);

@@ -2,6 +2,6 @@
 
 #include "core/number_format.h"
 
-std::string FormatOneDecimal(double value) { return FormatFixed(value, 1); }
+std::string FormatOneDecimal(double value) { return FormatFixed(value, kOneDecimal); }
 
 std::string FormatMinuteWord(int32_t value) { return FormatZeroPadded(value, 2) + ".00"; }

@@ -25,8 +25,8 @@ using Tone2Row = ListRow<Tone2Infomation>;
 
 constexpr ListColumn<Tone2Infomation> kTone2Columns[] = {
     {Heading::OptionText(60053), kNoValueCode, RecordNumber<Tone2Infomation>},
-    {Heading::OptionText(60054), kNoValueCode, [](const Tone2Row& r) { return FormatOneDecimal(r.record.FirstTone); }},
-    {Heading::OptionText(60055), kNoValueCode, [](const Tone2Row& r) { return FormatOneDecimal(r.record.SecondTone); }},
+    {Heading::OptionText(60054), kNoValueCode, [](const Tone2Row& r) { return ListFixedCell{r.record.FirstTone, kOneDecimal}; }},
+    {Heading::OptionText(60055), kNoValueCode, [](const Tone2Row& r) { return ListFixedCell{r.record.SecondTone, kOneDecimal}; }},
     {Heading::OptionText(60304), kNoValueCode, [](const Tone2Row& r) { return r.record.ToneShow.textUnits(); }},
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/fixed_text.h"
@@ -39,15 +40,33 @@ void WriteChannelNames(const Codeplug& cp, std::span<const int16_t> members, Lis
         out, members, [&](int16_t index) { return IsNamedChannel(cp, index); },
         [&](int16_t index) { AppendMemberName(FindPresentRecord(cp.ChannelList, index)->Name.textUnits(), notes, out); });
 }
-void WriteChannelRxFreqs(const Codeplug& cp, std::span<const int16_t> members, ListFieldWriter& out) {
+// A channel's frequencies in the general form, as GetChannelRxFreq and GetChannelTxFreq give them
+// (-1 for an absent channel), appended without a string for each: a zone or scan list names up to
+// sixteen members, each with both frequencies.
+void AppendChannelRxFreq(const Codeplug& cp, int index, std::string& text) {
+    const auto* channel = FindPresentRecord(cp.ChannelList, index);
+    AppendGeneral(text, channel != nullptr ? channel->RX_Fre : -1);
+}
+void AppendChannelTxFreq(const Codeplug& cp, int index, std::string& text) {
+    // GetChannelTxFreq reads the transmit frequency's "#0.00000" text back.
+    const auto* channel = FindPresentRecord(cp.ChannelList, index);
+    if (channel == nullptr ||
+        !AppendFixedAsGeneral(text, GetTxFreq(channel->RX_Fre, channel->Dup, channel->Offset_Fre), kFreqDecimals)) {
+        AppendGeneral(text, -1);
+    }
+}
+
+template <class AppendFreq>
+void WriteChannelFreqs(const Codeplug& cp, std::span<const int16_t> members, ListFieldWriter& out, AppendFreq append) {
     WriteMemberList(
         out, members, [&](int16_t index) { return IsNamedChannel(cp, index); },
-        [&](int16_t index) { out.AppendPart(FormatGeneral(GetChannelRxFreq(cp, index))); });
+        [&](int16_t index) { out.AppendNumberPart([&](std::string& text) { append(cp, index, text); }); });
+}
+void WriteChannelRxFreqs(const Codeplug& cp, std::span<const int16_t> members, ListFieldWriter& out) {
+    WriteChannelFreqs(cp, members, out, AppendChannelRxFreq);
 }
 void WriteChannelTxFreqs(const Codeplug& cp, std::span<const int16_t> members, ListFieldWriter& out) {
-    WriteMemberList(
-        out, members, [&](int16_t index) { return IsNamedChannel(cp, index); },
-        [&](int16_t index) { out.AppendPart(FormatGeneral(GetChannelTxFreq(cp, index))); });
+    WriteChannelFreqs(cp, members, out, AppendChannelTxFreq);
 }
 
 // Zones.
@@ -82,14 +101,14 @@ std::span<const int16_t> ScanMembers(const Scan& scan) {
 ListEnumCell ScanEnum(int16_t code, int16_t value) { return {PortListKind::ScanList, code, value}; }
 
 std::string PriorityName(const Codeplug& cp, int16_t selection) { return GetChSelectText(cp, selection, ""); }
-std::string PriorityRx(const Codeplug& cp, int16_t selection) {
-    return FormatGeneral(GetChannelRxFreq(cp, selection - kChannelSelectionBase));
+void WritePriorityRx(const Codeplug& cp, int16_t selection, ListFieldWriter& out) {
+    out.AddNumber([&](std::string& text) { AppendChannelRxFreq(cp, selection - kChannelSelectionBase, text); });
 }
-std::string PriorityTx(const Codeplug& cp, int16_t selection) {
-    return FormatGeneral(GetChannelTxFreq(cp, selection - kChannelSelectionBase));
+void WritePriorityTx(const Codeplug& cp, int16_t selection, ListFieldWriter& out) {
+    out.AddNumber([&](std::string& text) { AppendChannelTxFreq(cp, selection - kChannelSelectionBase, text); });
 }
 
-std::string Tenths(uint8_t value) { return FormatOneDecimal(value / 10.0); }
+ListFixedCell Tenths(uint8_t value) { return {value / 10.0, kOneDecimal}; }
 
 constexpr ListColumn<Scan> kScanColumns[] = {
     {Heading::Text(10300), kNoValueCode, RecordNumber<Scan>},
@@ -107,15 +126,19 @@ constexpr ListColumn<Scan> kScanColumns[] = {
     {Heading::Text(2404), kNoValueCode,
      [](const ScanRow& r) { return PriorityName(r.cp, r.record.Timing.Scn_PriorityCH1); }},
     {Heading::TextPair(2404, " ", kRxSuffixKey), kNoValueCode,
-     [](const ScanRow& r) { return PriorityRx(r.cp, r.record.Timing.Scn_PriorityCH1); }, ColumnShown::WithSameName},
+     [](const ScanRow& r, ListFieldWriter& out) { WritePriorityRx(r.cp, r.record.Timing.Scn_PriorityCH1, out); },
+     ColumnShown::WithSameName},
     {Heading::TextPair(2404, " ", kTxSuffixKey), kNoValueCode,
-     [](const ScanRow& r) { return PriorityTx(r.cp, r.record.Timing.Scn_PriorityCH1); }, ColumnShown::WithSameName},
+     [](const ScanRow& r, ListFieldWriter& out) { WritePriorityTx(r.cp, r.record.Timing.Scn_PriorityCH1, out); },
+     ColumnShown::WithSameName},
     {Heading::Text(2405), kNoValueCode,
      [](const ScanRow& r) { return PriorityName(r.cp, r.record.Timing.Scn_PriorityCH2); }},
     {Heading::TextPair(2405, " ", kRxSuffixKey), kNoValueCode,
-     [](const ScanRow& r) { return PriorityRx(r.cp, r.record.Timing.Scn_PriorityCH2); }, ColumnShown::WithSameName},
+     [](const ScanRow& r, ListFieldWriter& out) { WritePriorityRx(r.cp, r.record.Timing.Scn_PriorityCH2, out); },
+     ColumnShown::WithSameName},
     {Heading::TextPair(2405, " ", kTxSuffixKey), kNoValueCode,
-     [](const ScanRow& r) { return PriorityTx(r.cp, r.record.Timing.Scn_PriorityCH2); }, ColumnShown::WithSameName},
+     [](const ScanRow& r, ListFieldWriter& out) { WritePriorityTx(r.cp, r.record.Timing.Scn_PriorityCH2, out); },
+     ColumnShown::WithSameName},
     {Heading::Text(2406), 7, [](const ScanRow& r) { return ScanEnum(r.code, r.record.Timing.Scn_RevertCh); }},
     {Heading::Text(2407), kNoValueCode, [](const ScanRow& r) { return Tenths(r.record.Timing.Scn_LookBackTimeA); }},
     {Heading::Text(2408), kNoValueCode, [](const ScanRow& r) { return Tenths(r.record.Timing.Scn_LookBackTimeB); }},
@@ -129,10 +152,17 @@ using RoamChannelRow = ListRow<Wander_Channel>;
 
 constexpr ListColumn<Wander_Channel> kRoamingChannelColumns[] = {
     {Heading::Text(10000), kNoValueCode, RecordNumber<Wander_Channel>},
-    {Heading::Text(21901), kNoValueCode, [](const RoamChannelRow& r) { return FormatFreq(r.record.RX_Freq); }},
-    {Heading::Text(21902), kNoValueCode, [](const RoamChannelRow& r) { return FormatFreq(r.record.TX_Freq); }},
+    {Heading::Text(21901), kNoValueCode,
+     [](const RoamChannelRow& r) { return ListFixedCell{r.record.RX_Freq, kFreqDecimals}; }},
+    {Heading::Text(21902), kNoValueCode,
+     [](const RoamChannelRow& r) { return ListFixedCell{r.record.TX_Freq, kFreqDecimals}; }},
     {Heading::Text(21903), kNoValueCode, [](const RoamChannelRow& r) { return GetCCText(r.record.CC); }},
-    {Heading::Text(21904), kNoValueCode, [](const RoamChannelRow& r) { return GetSlotText(r.record.Slot); }},
+    {Heading::Text(21904), kNoValueCode,
+     [](const RoamChannelRow& r, ListFieldWriter& out) {
+         // A language text of one of a few slots: made once per file.
+         const uint8_t slot = r.record.Slot;
+         out.AddKept(KeptPartKey(KeptPart::SlotText, slot), [slot] { return GetSlotText(slot); });
+     }},
     {Heading::Text(21905), kNoValueCode, [](const RoamChannelRow& r) { return r.record.WCName.textUnits(); }},
 };
 

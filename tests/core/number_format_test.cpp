@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -204,6 +206,54 @@ TEST(NumberFormat, AppendFormsAddToWhatIsThere) {
     AppendFixed(text, kNaN, 2);  // nothing for a value that is not finite
     AppendGeneral(text, kInf);
     EXPECT_EQ(text, "f=438.50000,g=-0.25");
+}
+
+// The long way the quick one stands for: the fixed text written out, read back and shown again.
+std::optional<std::string> GeneralOfFixedReadBack(double value, int decimals) {
+    const auto readBack = ParseNumber(FormatFixed(value, decimals));
+    if (!readBack) return std::nullopt;
+    return FormatGeneral(*readBack);
+}
+
+TEST(NumberFormat, FixedAsGeneralGivesWhatTheFixedTextReadsBackAs) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kMin = std::numeric_limits<double>::min();
+    constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+    // Zero, both sides of 1e-4 (below it the general form takes an exponent), stored frequencies, both
+    // sides of 1e10 (five decimals past it leave the quick way), and the widest doubles.
+    std::vector<double> values = {0.0, -0.0, 1e-7, -4e-6, 5e-6, 1e-5, 9.4e-5, 9.5e-5, 9.99994e-5, 9.99995e-5,
+                                  1e-4, 1.00005e-4, 0.5, -1, 410.0, 410.0125, 438.50001, 439.999995,
+                                  9999999999.99999, 1e10, 1e10 - 1e-5, -1e10, 1e15, 1e22, 1e300, kMax, -kMax, kMin,
+                                  kTiny};
+    std::mt19937_64 random(3939);
+    for (int i = 0; i < 5000; ++i) {
+        const double rx = 100.0 + static_cast<double>(random() % 90000000) * 0.0000125;
+        const double offset = static_cast<double>(random() % 2000000) * 0.00001;
+        values.insert(values.end(), {rx, rx + offset, rx - offset, -rx});
+    }
+    for (int i = 0; i < 5000; ++i) {
+        const int decimals = static_cast<int>(random() % 8);
+        const double half = (static_cast<double>(random() % 100000000) + 0.5) / std::pow(10.0, decimals);
+        values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)});
+    }
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    for (int i = 0; i < 5000; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20);
+        values.insert(values.end(), {value, -value, std::round(value)});
+    }
+    for (const double value : values) {
+        for (const int decimals : {0, 1, 2, 4, 5, 9, 17}) {
+            std::string text = "x";
+            ASSERT_TRUE(AppendFixedAsGeneral(text, value, decimals)) << value << " " << decimals;
+            ASSERT_EQ(text, "x" + *GeneralOfFixedReadBack(value, decimals)) << value << " " << decimals;
+        }
+    }
+    for (const double value : {kNaN, kInf, -kInf}) {
+        std::string text = "x";
+        EXPECT_FALSE(AppendFixedAsGeneral(text, value, 5));
+        EXPECT_EQ(text, "x");
+        EXPECT_EQ(GeneralOfFixedReadBack(value, 5), std::nullopt);
+    }
 }
 
 TEST(NumberFormat, FormatZeroPaddedFillsToTheWidthWithTheSignFirst) {

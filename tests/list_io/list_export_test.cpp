@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/number_format.h"
+#include "core/record_access.h"
+#include "list_io/list_columns.h"
 #include "list_io/list_lines.h"
+#include "list_io/list_kind_table.h"
+#include "main_window/grid/lookups.h"
 #include "list_io_fixture.h"
 #include "support/scripted_ui_host.h"
 #include "test_sinks.h"
@@ -33,6 +38,90 @@ TEST_F(ListExport, PresentRecordsFollowInAscendingNumberWithGaps) {
     ASSERT_EQ(ExportListFile(cp, PortListKind::RadioId, out.file("ids.csv")).status, ListFileStatus::Written);
     EXPECT_EQ(out.read("ids.csv"), "\"" + T(10100) + "\",\"" + T(10101) + "\",\"" + T(10103) +
                                        "\"\r\n\"1\",\"11\",\"One\"\r\n\"3\",\"33\",\"Three\"\r\n");
+}
+
+// Parts a file makes once and then repeats (enumerated values, tone texts, group names, slots) and the
+// member frequencies shown from their stored values give the lines each record gives written alone,
+// over more distinct values than a file keeps at once, odd frequencies and values beyond every choice.
+TEST_F(ListExport, PartsMadeOncePerFileGiveTheLinesOfRecordsWrittenAlone) {
+    AllowSameName = 1;
+    for (int16_t i = 0; i < 6; ++i) {
+        GCall& group = cp.GroupCallList[static_cast<std::size_t>(i)];
+        group.ID = static_cast<int16_t>(i + 1);
+        group.Valid = 1;
+        group.G_Name = "Group " + std::to_string(i);
+    }
+    const int16_t toneTypes[] = {0, 1, 2, 3, -1, 300};
+    const double freqs[] = {0, 1e-7, 0.00004, 0.0001, 409.99999999, 410.000005, 438.1234567, 9999999.99999, 1e12, -5};
+    const int channels = GetListCapacity(PortListKind::Channel);
+    for (int i = 0; i < channels; ++i) {
+        ChannelData& c = cp.ChannelList[static_cast<std::size_t>(i)];
+        const auto value = [i](int span, int from = 0) { return static_cast<int16_t>(i % span + from); };
+        c.ID = static_cast<int16_t>(i + 1);
+        c.Valid = i % 9 == 4 ? 0 : 1;
+        c.Name = "Ch " + std::to_string(i);
+        c.RX_Fre = i < 10 ? freqs[i] : 136 + i * 0.0125 + (i % 5) * 0.000005;
+        c.Dup = value(4);
+        c.Offset_Fre = (i % 11) * 0.6 + (i % 3) * 0.000001;
+        c.Type = value(5);
+        c.Power = value(5);
+        c.RepLock = value(5);
+        c.Dec_Type = toneTypes[i % 6];
+        c.Enc_Type = toneTypes[i / 6 % 6];
+        c.Dec_CTCSS = value(70, -3);
+        c.Enc_CTCSS = value(53);
+        c.Dec_DCS = static_cast<int16_t>(i * 37 % 1100);
+        c.Enc_DCS = static_cast<int16_t>(i * 11 % 1100);
+        c.Define_CTCSS = static_cast<int16_t>(i % 13 * 100 + 5);
+        c.GroupID = value(10, -2);
+    }
+    for (int z = 0; z < 4; ++z) {
+        ZoneData& zone = cp.ZoneList[static_cast<std::size_t>(z)];
+        zone.ID = static_cast<int16_t>(z + 1);
+        zone.Valid = 1;
+        zone.ZoneName = "Zone " + std::to_string(z);
+        zone.Members.CH_Count = 16;
+        for (int m = 0; m < 16; ++m) zone.Members.Chs[static_cast<std::size_t>(m)] = static_cast<int16_t>(z * 16 + m - 1);
+        Scan& scan = cp.ScanLists[static_cast<std::size_t>(z)];
+        scan.id = static_cast<int16_t>(z + 1);
+        scan.valid = 1;
+        scan.name = "Scan " + std::to_string(z);
+        scan.Members.cH_Count = 32;
+        for (int m = 0; m < 32; ++m) scan.Members.CH_Index[static_cast<std::size_t>(m)] = static_cast<int16_t>(z * 3 + m);
+        scan.Timing.Scn_PriorityCH1 = static_cast<int16_t>(z * 4);  // below 2 names no channel
+        scan.Timing.Scn_PriorityCH2 = static_cast<int16_t>(z + 5);
+    }
+    for (int r = 0; r < 40; ++r) {
+        Wander_Channel& roam = cp.RoamingChannelList[static_cast<std::size_t>(r)];
+        roam.Valid = 1;
+        roam.RX_Freq = r < 10 ? freqs[r] : 430 + r * 0.025;
+        roam.TX_Freq = -roam.RX_Freq;
+        roam.Slot = static_cast<uint8_t>(r % 4 == 3 ? 255 : r % 4);
+        roam.WCName = "Roam " + std::to_string(r);
+    }
+    TempDir out;
+    for (const PortListKind kind :
+         {PortListKind::Channel, PortListKind::Zone, PortListKind::ScanList, PortListKind::RoamingChannel}) {
+        ASSERT_EQ(ExportListFile(cp, kind, out.file("list.csv")).status, ListFileStatus::Written);
+        std::string lines = GetListHeaderLine(kind) + "\r\n";
+        for (int32_t number = 1; number <= GetListCapacity(kind); ++number) {
+            const std::string line = GetListRowLine(cp, kind, number);
+            if (!line.empty()) lines += line + "\r\n";
+        }
+        EXPECT_EQ(out.read("list.csv"), lines) << static_cast<int>(kind);
+    }
+    // The member frequencies are what the channel look-ups give, the transmit one read back from its text.
+    for (int z = 0; z < 4; ++z) {
+        std::vector<std::string> rx;
+        std::vector<std::string> tx;
+        for (const int16_t member : cp.ZoneList[static_cast<std::size_t>(z)].Members.Chs) {
+            if (FindPresentRecord(cp.ChannelList, member) == nullptr) continue;
+            rx.push_back(FormatGeneral(GetChannelRxFreq(cp, member)));
+            tx.push_back(FormatGeneral(GetChannelTxFreq(cp, member)));
+        }
+        const std::string line = GetListRowLine(cp, PortListKind::Zone, z + 1);
+        EXPECT_NE(line.find("\"" + JoinTexts(rx, "|") + "\",\"" + JoinTexts(tx, "|") + "\","), std::string::npos) << line;
+    }
 }
 
 TEST_F(ListExport, AnExistingFileIsReplaced) {

@@ -108,6 +108,30 @@ TEST(ListFieldWriter, TextAndUnitsGiveTheSameFieldsInBothForms) {
     }
 }
 
+// Every ASCII character at every place of texts of one to nine characters, beside a Chinese one or
+// not: the units give what the UTF-8 text gives, wherever the character falls among the units read
+// together.
+TEST(ListFieldWriter, UnitsGiveWhatTheTextGivesForEveryAsciiCharacterAnywhere) {
+    for (const ListLineForm form : {ListLineForm::Text, ListLineForm::File}) {
+        for (const char16_t tail : {u'z', u'频'}) {
+            for (std::size_t size = 1; size <= 9; ++size) {
+                for (std::size_t at = 0; at < size; ++at) {
+                    for (char16_t c = 0; c < 0x80; ++c) {
+                        std::u16string units(size, u'a');
+                        units[at] = c;
+                        units += tail;
+                        std::string fromUnits;
+                        std::string fromUtf8;
+                        ListFieldWriter(fromUnits, form).Add(std::u16string_view(units));
+                        ListFieldWriter(fromUtf8, form).Add(Utf16ToUtf8(units));
+                        ASSERT_EQ(fromUnits, fromUtf8) << int(c) << " at " << at << " of " << size;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // A kept field writes what a plain field of its text writes, in both forms, and makes its text again
 // only when another key has taken its place.
 TEST(ListFieldWriter, AKeptFieldWritesItsTextAsMadeTheFirstTime) {
