@@ -37,24 +37,19 @@ bool FindTarget(const fs::path& file, fs::path& target, struct stat& info) {
 // A save's temporary sibling is ".<name>.<pid>-<n>.tmp".
 std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
 
-// Neither changes while the program runs, and each call is a trip into the kernel: asked once.
+// It does not change while the program runs, and each call is a trip into the kernel: asked once.
 pid_t ProcessId() {
     static const pid_t pid = ::getpid();
     return pid;
 }
-uid_t RealUserId() {
-    static const uid_t uid = ::getuid();  // the user access() answers for
-    return uid;
-}
 
 // The rename needs only the folder's permission, so the file's own is asked here. No write bit at
-// all means marked read-only, which holds for a superuser too (access() would let one through). The
-// owner's write bit is the owner's answer (an access list's owner entry is that bit), so access() is
-// asked only for other users' files.
+// all means marked read-only, which holds for a superuser too (access() would let one through).
+// access() is asked even for the owner's own file: a network file system may deny the owner what
+// the mode bits allow.
 bool MayReplace(const fs::path& target, const struct stat& info) {
     if (!S_ISREG(info.st_mode)) return false;
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-    if (info.st_uid == RealUserId() && (info.st_mode & S_IWUSR) != 0) return true;
     return ::access(target.c_str(), W_OK) == 0;
 }
 
