@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "core/record_bytes.h"
 
-void PutLittleEndian(uint8_t*& at, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) *at++ = static_cast<uint8_t>(value >> (8 * i));
-}
-
-}  // namespace
+using record_bytes_detail::PutLittleEndian;
 
 void PutRecordingBytes(std::vector<uint8_t>& out, const RecordingBytes& data) {
     // The entry's room is made at once and filled; the 50,000 entries of a full list are the bulk of
@@ -17,13 +13,13 @@ void PutRecordingBytes(std::vector<uint8_t>& out, const RecordingBytes& data) {
     const std::size_t start = out.size();
     out.resize(start + header + data.Data.size());
     uint8_t* at = out.data() + start;
-    PutLittleEndian(at, static_cast<uint16_t>(data.Loaded), 2);
+    PutLittleEndian(static_cast<uint16_t>(data.Loaded), 2, at);
     if (data.Data.empty()) {
-        PutLittleEndian(at, 0, 2);
+        PutLittleEndian(0u, 2, at);
         return;
     }
-    PutLittleEndian(at, 1, 2);
-    PutLittleEndian(at, static_cast<uint32_t>(data.Data.size()), 4);
-    PutLittleEndian(at, 0, 4);
+    PutLittleEndian(1u, 2, at);
+    PutLittleEndian(static_cast<uint32_t>(data.Data.size()), 4, at);
+    PutLittleEndian(0u, 4, at);
     std::copy(data.Data.begin(), data.Data.end(), at);
 }
