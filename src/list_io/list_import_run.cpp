@@ -154,8 +154,10 @@ bool RunListSetImport(const std::filesystem::path& indexFile, const ConflictLogV
         return false;
     }
     ListSetTable = index.entries;
+    const std::filesystem::path folder = indexFile.parent_path();
     std::vector<ListImportFile> files;
-    for (const auto& entry : index.entries) files.push_back({entry.kind, ListSetFilePath(indexFile, entry.fileName)});
+    files.reserve(index.entries.size());
+    for (const auto& entry : index.entries) files.push_back({entry.kind, ListSetFilePath(folder, entry.fileName)});
     return RunListImport(files, showLog, current);
 }
 

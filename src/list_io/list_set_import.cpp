@@ -86,8 +86,7 @@ ListSetIndex ReadListSetIndex(const std::filesystem::path& indexFile) {
     return ParseListSetIndex(decoded.text);
 }
 
-std::filesystem::path ListSetFilePath(const std::filesystem::path& indexFile, const std::string& fileName) {
-    const std::filesystem::path name(fileName);
-    if (name.is_absolute()) return name;
-    return indexFile.parent_path() / name;
+std::filesystem::path ListSetFilePath(const std::filesystem::path& indexFolder, const std::string& fileName) {
+    if (std::filesystem::path(fileName).is_absolute()) return fileName;
+    return indexFolder / fileName;
 }

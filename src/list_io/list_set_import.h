@@ -25,5 +25,6 @@ ListSetIndex ParseListSetIndex(std::string_view text);
 // Reads the index file (code page 936 or UTF-8, as DecodeListFileBytes takes a list file).
 ListSetIndex ReadListSetIndex(const std::filesystem::path& indexFile);
 
-// Where an entry's file lies: a name without a folder is taken from the index's folder.
-std::filesystem::path ListSetFilePath(const std::filesystem::path& indexFile, const std::string& fileName);
+// Where an entry's file lies: a name without a folder is taken from `indexFolder`, the folder of the
+// index (its parent_path(), worked out once for all entries).
+std::filesystem::path ListSetFilePath(const std::filesystem::path& indexFolder, const std::string& fileName);

@@ -42,6 +42,17 @@ constexpr std::size_t kMinRead = 16384;
 
 FileReadStatus OpenFailure() { return errno == ENOENT ? FileReadStatus::Missing : FileReadStatus::Failed; }
 
+void (*beforeOpen)(const fs::path&) = nullptr;
+
+// The opened file's own stat, when the one taken by its name may no longer describe it. False when
+// it cannot be taken or the file is not a regular one (put in the named file's place meanwhile).
+bool LookAtOpenedFile(int fd, struct stat& info) {
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) return false;
+    info = opened;
+    return true;
+}
+
 // `wholeOrNothing`: a file longer than the limit gives no bytes at all, and its size tells before
 // anything is read.
 FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNothing) {
@@ -49,22 +60,33 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
     try {
         // Only a regular file is opened at all: opening a device may act on it. The open itself
         // does not block, so a FIFO put in the file's place meanwhile does not wait for a writer.
-        struct stat named {};
-        if (::stat(file.c_str(), &named) != 0) {
+        if (::stat(file.c_str(), &result.info) != 0) {
             result.status = OpenFailure();
             return result;
         }
-        if (!S_ISREG(named.st_mode)) return result;
+        if (!S_ISREG(result.info.st_mode)) return result;
+        const auto tooLarge = [&] { return wholeOrNothing && static_cast<uintmax_t>(result.info.st_size) > limit; };
+        if (tooLarge()) {
+            result.truncated = true;
+            return result;
+        }
+        if (beforeOpen) beforeOpen(file);
         UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (fd.get() < 0) {
             result.status = OpenFailure();
             return result;
         }
-        if (::fstat(fd.get(), &result.info) != 0 || !S_ISREG(result.info.st_mode)) return result;
-        if (wholeOrNothing && static_cast<uintmax_t>(result.info.st_size) > limit) {
-            result.truncated = true;
-            return result;
-        }
+        // The stat by name stands for the opened file while the file reads as it said: exactly its
+        // size. Whatever else happens (more bytes, fewer, a read that asks to wait) the opened file
+        // is looked at before reading on or answering, so something put in the file's place since
+        // (a FIFO, a device) is refused before a reader waits or takes more than that size from it.
+        // An unchanged file, nearly every one, is spared that call.
+        bool lookedAtOpened = false;
+        const auto lookAtOpened = [&] {
+            if (!lookedAtOpened && !LookAtOpenedFile(fd.get(), result.info)) return false;
+            lookedAtOpened = true;
+            return true;
+        };
         // One byte past the limit tells a file that is longer.
         const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
         // The bytes go straight to their place, the whole file in one call: room for its size and
@@ -83,7 +105,7 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
                 // Not blocking was for the open only; a read of a regular file may wait (a lock, a
                 // network file system) and must not fail instead. Regular files hardly ever ask to
                 // wait, so the flag is cleared only when one does, saving two calls per file.
-                if (errno == EAGAIN && !blocking) {
+                if (errno == EAGAIN && !blocking && lookAtOpened()) {
                     const int flags = ::fcntl(fd.get(), F_GETFL);
                     if (flags >= 0 && ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) == 0) {
                         blocking = true;
@@ -97,6 +119,21 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
             used += static_cast<std::size_t>(count);
             // Less than asked for, and as much as the file held: its end, without a call to say so.
             if (used == size && used < bytes.size()) break;
+            if (used > size && !lookedAtOpened) {  // longer than its stat said
+                if (!lookAtOpened()) {
+                    result.bytes.clear();
+                    return result;
+                }
+                if (tooLarge()) {
+                    result.bytes.clear();
+                    result.truncated = true;
+                    return result;
+                }
+            }
+        }
+        if (used != std::min(size, wanted) && !lookAtOpened()) {
+            result.bytes.clear();
+            return result;
         }
         bytes.resize(used);
         result.truncated = result.bytes.size() > limit;
@@ -119,6 +156,8 @@ FileReadResult ReadFileBytes(const fs::path& file, std::size_t limit) { return R
 FileReadResult ReadWholeFileBytes(const fs::path& file, std::size_t maxSize) { return ReadBytes(file, maxSize, true); }
 
 uint64_t FileBytesRead() { return bytesRead.load(); }
+
+void SetBeforeFileOpenHook(void (*hook)(const fs::path& file)) { beforeOpen = hook; }
 
 bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     // No buffer: the bytes go straight to the temporary file.

@@ -17,7 +17,7 @@ struct FileReadResult {
     FileReadStatus status = FileReadStatus::Failed;
     std::string bytes;       // empty unless status is Ok
     bool truncated = false;  // the file holds more than the limit
-    struct stat info {};     // of the file as opened, before its bytes were read; set when status is Ok
+    struct stat info {};     // of the file read, before its bytes were read; set when status is Ok
 };
 
 // At most `limit` bytes from the start of the file. Missing only when the file does not exist;
@@ -31,6 +31,10 @@ FileReadResult ReadWholeFileBytes(const std::filesystem::path& file, std::size_t
 
 // The bytes the readers above have taken from files since the program started: what a refusal cost.
 uint64_t FileBytesRead();
+
+// For tests: called by the readers above between the look at a file by its name and its open, so a
+// test can put something else in the file's place. nullptr (the start) calls nothing.
+void SetBeforeFileOpenHook(void (*hook)(const std::filesystem::path& file));
 
 // Replaces the file by the bytes through a temporary sibling file and a rename, so that a reader or a
 // crash sees either the old file or the new one. The new file keeps the old one's permissions; a

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,104 @@ TEST(ReadFileBytes, TellsAMissingFileFromOneThatCannotBeRead) {
         EXPECT_TRUE(result.bytes.empty());
         EXPECT_FALSE(result.truncated);
     }
+}
+
+// What a test puts in the file's place between the reader's look at it and its open.
+std::function<void(const fs::path&)> swapBeforeOpen;
+
+class SwapBeforeOpen {
+  public:
+    explicit SwapBeforeOpen(std::function<void(const fs::path&)> swap) {
+        swapBeforeOpen = std::move(swap);
+        SetBeforeFileOpenHook([](const fs::path& file) { swapBeforeOpen(file); });
+    }
+    SwapBeforeOpen(const SwapBeforeOpen&) = delete;
+    SwapBeforeOpen& operator=(const SwapBeforeOpen&) = delete;
+    ~SwapBeforeOpen() {
+        SetBeforeFileOpenHook(nullptr);
+        swapBeforeOpen = nullptr;
+    }
+};
+
+TEST(ReadFileBytes, ChecksWhatWasOpenedWhenItDoesNotReadAsTheFileItLookedAt) {
+    // The reader trusts its look at the named file only while the opened one gives exactly the bytes
+    // that look promised. Anything else put in its place meanwhile is either read as it is (a regular
+    // file) or refused without waiting and without taking more than the named file's size from it.
+    const std::string original = "0123456789";
+    struct Case {
+        const char* name;
+        std::string fifoBytes;  // with a writer holding the FIFO open; empty: a plain file swap
+        bool fifo;
+        const char* linkTo;       // a symbolic link to this in the file's place; nullptr: none
+        const char* replacement;  // a regular file of these bytes in its place; nullptr: none
+        std::size_t limit;
+        FileReadStatus status;
+        std::string bytes;
+        bool truncated;
+    };
+    const Case cases[] = {
+        {"a longer file", "", false, nullptr, "0123456789abcdef", SIZE_MAX, FileReadStatus::Ok, "0123456789abcdef",
+         false},
+        {"a shorter file", "", false, nullptr, "0123", SIZE_MAX, FileReadStatus::Ok, "0123", false},
+        {"a longer file past the limit", "", false, nullptr, "0123456789abcdef", 12, FileReadStatus::Ok,
+         "0123456789ab", true},
+        {"a FIFO without data", "", true, nullptr, nullptr, SIZE_MAX, FileReadStatus::Failed, "", false},
+        {"a FIFO with fewer bytes", "01", true, nullptr, nullptr, SIZE_MAX, FileReadStatus::Failed, "", false},
+        {"a FIFO with more bytes", std::string(100, 'f'), true, nullptr, nullptr, SIZE_MAX, FileReadStatus::Failed,
+         "", false},
+        {"an endless device", "", false, "/dev/zero", nullptr, SIZE_MAX, FileReadStatus::Failed, "", false},
+        {"an empty device", "", false, "/dev/null", nullptr, SIZE_MAX, FileReadStatus::Failed, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("a.bin", original);
+        int writer = -1;
+        const SwapBeforeOpen swap([&](const fs::path& file) {
+            const fs::path other = dir.file("other");
+            if (c.fifo) {
+                ASSERT_EQ(::mkfifo(other.c_str(), 0600), 0);
+                writer = ::open(other.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);  // a writer that never ends
+                ASSERT_GE(writer, 0);
+                ASSERT_EQ(::write(writer, c.fifoBytes.data(), c.fifoBytes.size()),
+                          static_cast<ssize_t>(c.fifoBytes.size()));
+            } else if (c.linkTo != nullptr) {
+                fs::create_symlink(c.linkTo, other);
+            } else {
+                dir.write("other", c.replacement);
+            }
+            fs::rename(other, file);
+        });
+        const uint64_t before = FileBytesRead();
+        const auto result = ReadFileBytes(dir.file("a.bin"), c.limit);
+        if (writer >= 0) ::close(writer);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.bytes, c.bytes);
+        EXPECT_EQ(result.truncated, c.truncated);
+        if (c.status == FileReadStatus::Ok) {
+            struct stat expected {};
+            ASSERT_EQ(::stat(dir.file("a.bin").c_str(), &expected), 0);
+            EXPECT_EQ(result.info.st_ino, expected.st_ino) << "the stat of the file read";
+            EXPECT_EQ(result.info.st_size, expected.st_size);
+        } else {
+            EXPECT_LE(FileBytesRead() - before, original.size() + 1);
+        }
+    }
+}
+
+TEST(ReadWholeFileBytes, RefusesAFileThatGrewPastTheLimitBeforeItWasOpened) {
+    TempDir dir;
+    dir.write("a.bin", "0123");
+    const SwapBeforeOpen swap([&](const fs::path& file) {
+        dir.write("other", std::string(1000, 'x'));
+        fs::rename(dir.file("other"), file);
+    });
+    const uint64_t before = FileBytesRead();
+    const auto result = ReadWholeFileBytes(dir.file("a.bin"), 10);
+    EXPECT_EQ(result.status, FileReadStatus::Failed);
+    EXPECT_TRUE(result.truncated);
+    EXPECT_TRUE(result.bytes.empty());
+    EXPECT_LE(FileBytesRead() - before, 5u) << "no more than the first look promised, and one byte";
 }
 
 TEST(ReadWholeFileBytes, ReadsAFileUpToTheLimitAndRefusesALargerOneByItsSize) {
