@@ -14,18 +14,20 @@ double DigitWidth(const QFontMetrics& metrics) {
 }
 
 MainGridView::MainGridView(MainGridModel* model, QWidget* parent) : QTableView(parent), model_(model) {
-    setModel(model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setTabKeyNavigation(false);
+    // The headers are set up before the model comes: a visible row header would measure the title of
+    // every row of the model once for nothing.
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setMinimumSectionSize(0);
+    setModel(model);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { emit RowActivated(); });
 }
 
