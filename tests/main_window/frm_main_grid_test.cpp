@@ -93,7 +93,8 @@ TEST_F(FrmMainGrid, TheTreeAnswersTheKeyboardAsTheMouse) {
     // A page node: passed over by the arrows, opened by Enter.
     QTreeWidgetItem* page = Node("N20");
     ASSERT_NE(page, nullptr);
-    for (QTreeWidgetItem* parent = page->parent(); parent != nullptr; parent = parent->parent()) parent->setExpanded(true);
+    for (QTreeWidgetItem* parent = page->parent(); parent != nullptr; parent = parent->parent())
+        parent->setExpanded(true);
     tree->setCurrentItem(tree->itemAbove(page));
     QTest::keyClick(tree, Qt::Key_Down);
     EXPECT_EQ(key(), "N20");
@@ -117,6 +118,20 @@ TEST_F(FrmMainGrid, TheAesNodeShowsTheAesKeyGridWithItsRowNumbers) {
     EXPECT_TRUE(Grid(ListKind::AesKey)->isVisible());
     EXPECT_EQ(Cell(ListKind::AesKey, 1, 0), "1");
     EXPECT_EQ(Cell(ListKind::AesKey, 255, 0), "255");
+}
+
+// Like the other cells, the row numbers hold until the grid is renumbered: those of kind 17 follow the
+// sub-list current then, not a later change of it.
+TEST_F(FrmMainGrid, RowNumbersChangeOnlyWhenTheGridIsRenumbered) {
+    Open();
+    EXPECT_EQ(Cell(ListKind::Unused17, 1, 0), "1");
+    CurSubList = 2;
+    EXPECT_EQ(Cell(ListKind::Unused17, 1, 0), "1");
+    Grid(ListKind::Unused17)->GridModel()->WriteRowNumbers();
+    EXPECT_EQ(Cell(ListKind::Unused17, 1, 0), "40001");
+    CurSubList = 0;
+    EXPECT_EQ(Cell(ListKind::Unused17, 1, 0), "40001");
+    EXPECT_EQ(Cell(ListKind::Channel, 256, 0), "256");
 }
 
 TEST_F(FrmMainGrid, PageNodesOpenTheirRegisteredWindowAndOthersNothing) {
