@@ -93,8 +93,7 @@ TEST_F(FrmMainGrid, TheTreeAnswersTheKeyboardAsTheMouse) {
     // A page node: passed over by the arrows, opened by Enter.
     QTreeWidgetItem* page = Node("N20");
     ASSERT_NE(page, nullptr);
-    for (QTreeWidgetItem* parent = page->parent(); parent != nullptr; parent = parent->parent())
-        parent->setExpanded(true);
+    for (QTreeWidgetItem* parent = page->parent(); parent != nullptr; parent = parent->parent()) parent->setExpanded(true);
     tree->setCurrentItem(tree->itemAbove(page));
     QTest::keyClick(tree, Qt::Key_Down);
     EXPECT_EQ(key(), "N20");
