@@ -65,8 +65,9 @@ TEST(ProfileRead, FindsEveryKeyOfALargeFile) {
     std::string content = "k=before any section\n";
     for (const char* section : sections) {
         content += std::string("[") + section + "]\n";
-        for (int key = 0; key < 3000; ++key)
+        for (int key = 0; key < 3000; ++key) {
             content += "Key" + std::to_string(key) + "=" + section + std::to_string(key) + "\n";
+        }
         content += "KEY7=later\n[" + std::string(section) + "]\nkey8=repeated section\n";
     }
     std::optional<ProfileFile> copy;
