@@ -1,8 +1,8 @@
-// Start-up of the program to its main window shown, beside a bare QMainWindow shown by a program
-// linked with nothing of ours (bare_main_window), each in a fresh process as the user starts it: the
-// application, the start-up procedure, the window built, translated, filled and shown. The "ratio"
-// counter is the program's time over the bare window's; the goal is at most 1.5. A second benchmark
-// times our own part inside one warm process.
+// Start-up of the program to its main window shown (main_window_startup_child, linked as the program
+// is), beside a bare QMainWindow shown by a program linked with nothing of ours (bare_main_window), each
+// in a fresh process as the user starts it: the application, the start-up procedure, the window built,
+// translated, filled and shown. The "ratio" counter is the program's time over the bare window's; the
+// goal is at most 1.5. A second benchmark times our own part inside one warm process.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -12,11 +12,9 @@
 #include <QTest>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "app/program_session.h"
 #include "core/config_files.h"
 #include "core/startup.h"
 #include "core/ui_host.h"
@@ -31,9 +29,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kChildFlag = "--startup-child";
 constexpr const char* kIdleChildFlag = "--exit-at-main";
-std::string selfPath;
+std::string childPath;
 std::string barePath;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
@@ -42,16 +39,6 @@ void ShowAndWait(QWidget& window) {
     window.show();
     benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
-}
-
-// What the child process runs: what the program runs at start-up (the same session, the same
-// libraries linked) to its main window shown, and what it runs at exit.
-int RunChild(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ProgramSession session;
-    frmMain window;
-    ShowAndWait(window);
-    return 0;
 }
 
 // Seconds from starting the program until it has exited; negative when it failed.
@@ -77,9 +64,9 @@ void BM_ProgramStartToMainWindowShown(benchmark::State& state) {
     double bareSeconds = 0;
     double idleSeconds = 0;
     for (auto _ : state) {
-        const double program = TimeProgram({selfPath, kChildFlag});
+        const double program = TimeProgram({childPath});
         const double bare = TimeProgram({barePath});
-        const double idle = TimeProgram({selfPath, kIdleChildFlag});
+        const double idle = TimeProgram({childPath, kIdleChildFlag});
         if (program < 0 || bare < 0 || idle < 0) {
             state.SkipWithError("a child process failed");
             break;
@@ -119,9 +106,7 @@ BENCHMARK(BM_WarmStartupToMainWindowShown)->UseManualTime()->Unit(benchmark::kMi
 int main(int argc, char** argv) {
     // Offscreen unless the caller chose a platform, so the benchmark runs without a display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (argc == 2 && std::strcmp(argv[1], kIdleChildFlag) == 0) return 0;
-    if (argc == 2 && std::strcmp(argv[1], kChildFlag) == 0) return RunChild(argc, argv);
-    selfPath = (ProgramDir() / "main_window_bench").string();
+    childPath = (ProgramDir() / "main_window_startup_child").string();
     barePath = (ProgramDir() / "bare_main_window").string();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

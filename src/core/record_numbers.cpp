@@ -46,14 +46,16 @@ std::vector<std::string> GetGridColTitles(ListKind kind, int columnCount) {
     return titles;
 }
 
-std::string GetGridRowNumText(ListKind kind, int row) {
+std::string GetGridRowNumText(ListKind kind, int row) { return GetGridRowNumText(kind, row, CurSubList); }
+
+std::string GetGridRowNumText(ListKind kind, int row, int16_t subList) {
     switch (kind) {
         case ListKind::Channel:
             return row > kLastChannelNumber ? VfoText(row) : std::to_string(row);
         case ListKind::Unused13:
             return {};
         case ListKind::Unused17:
-            return std::to_string(int64_t{row} + int64_t{CurSubList} * 20000);
+            return std::to_string(int64_t{row} + int64_t{subList} * 20000);
         default:
             return std::to_string(row);
     }

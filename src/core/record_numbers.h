@@ -22,3 +22,5 @@ std::vector<std::string> GetGridColTitles(ListKind kind, int columnCount);
 // Column 0 of grid row `row` (1-based): channels the row number up to 256, then "VFO A" and
 // "VFO B"; kind 13: ""; kind 17: row + CurSubList * 20000; any other kind: the row number.
 std::string GetGridRowNumText(ListKind kind, int row);
+// The same for the sub-list given in place of CurSubList.
+std::string GetGridRowNumText(ListKind kind, int row, int16_t subList);

@@ -8,6 +8,7 @@
 
 #include "core/codeplug.h"
 #include "core/language.h"
+#include "core/list_cursors.h"
 #include "core/record_numbers.h"
 #include "main_window/grid/grid_rows.h"
 
@@ -36,67 +37,65 @@ void MainGridModel::SetFrame(const GridFrame& frame) {
     for (std::size_t column = 0; column < titles.size() && column < titles_.size(); ++column) {
         titles_[column] = ToQString(titles[column]);
     }
-    const auto dataRows = static_cast<std::size_t>(std::max(frame.rows - 1, 0));
-    rowNumbers_.assign(dataRows, QString());
-    cells_.assign(dataRows, {});
+    rows_ = std::max(frame.rows - 1, 0);
+    cells_.clear();
     endResetModel();
     WriteRowNumbers();
 }
 
 void MainGridModel::WriteRowNumbers() {
-    if (cells_.empty() || titles_.empty()) return;
-    for (std::size_t r = 0; r < cells_.size(); ++r) {
-        rowNumbers_[r] = ToQString(GetGridRowNumText(kind_, static_cast<int>(r) + 1));
-    }
-    emit dataChanged(index(0, 0), index(static_cast<int>(cells_.size()) - 1, 0), {Qt::DisplayRole});
+    if (rows_ == 0 || titles_.empty()) return;
+    rowNumberSubList_ = CurSubList;
+    emit dataChanged(index(0, 0), index(rows_ - 1, 0), {Qt::DisplayRole});
 }
 
-bool MainGridModel::FillRow(int row) {
-    if (row < 1 || row > static_cast<int>(cells_.size())) return false;
-    auto texts = GetGridRowTexts(CurrentCodeplug, kind_, row, frame_.cols);
-    if (!texts) return false;
-    auto& cells = cells_[static_cast<std::size_t>(row) - 1];
+bool MainGridModel::FillRow(int row, std::vector<std::string>& texts) {
+    if (row < 1 || row > rows_) return false;
+    if (!GetGridRowTexts(CurrentCodeplug, kind_, row, frame_.cols, texts)) return false;
     if (titles_.empty()) return true;
+    const auto held = cells_.find(row);
     // Column 0 keeps its row number: the renderer never writes it. A row left all blank (a record
     // not present) holds no cells.
-    const std::size_t written = std::min(titles_.size(), texts->size());
-    const bool blank = std::all_of(texts->begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(written, 1)),
-                                   texts->begin() + static_cast<std::ptrdiff_t>(written),
+    const std::size_t written = std::min(titles_.size(), texts.size());
+    const bool blank = std::all_of(texts.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(written, 1)),
+                                   texts.begin() + static_cast<std::ptrdiff_t>(written),
                                    [](const std::string& text) { return text.empty(); });
-    if (blank && (cells.empty() || written == titles_.size())) {
-        cells = {};
+    if (blank && (held == cells_.end() || held->second.empty() || written == titles_.size())) {
+        if (held != cells_.end()) cells_.erase(held);
         return true;
     }
+    auto& cells = held != cells_.end() ? held->second : cells_[row];
     cells.resize(titles_.size() - 1);
-    for (std::size_t column = 1; column < written; ++column) cells[column - 1] = ToQString((*texts)[column]);
+    for (std::size_t column = 1; column < written; ++column) cells[column - 1] = ToQString(texts[column]);
     return true;
 }
 
 void MainGridModel::ShowRow(int row) {
-    if (!FillRow(row)) return;
+    std::vector<std::string> texts;
+    if (!FillRow(row, texts)) return;
     emit dataChanged(index(row - 1, 0), index(row - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 void MainGridModel::ShowAllRows() {
-    if (cells_.empty() || titles_.empty()) return;
-    const LanguageTextScope texts;  // one look at the language file for the whole grid
-    for (int row = 1; row <= static_cast<int>(cells_.size()); ++row) FillRow(row);
-    emit dataChanged(index(0, 0), index(static_cast<int>(cells_.size()) - 1, columnCount() - 1), {Qt::DisplayRole});
+    if (rows_ == 0 || titles_.empty()) return;
+    const LanguageTextScope scope;   // one look at the language file for the whole grid
+    std::vector<std::string> texts;  // reused by every row
+    for (int row = 1; row <= rows_; ++row) FillRow(row, texts);
+    emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 QString MainGridModel::CellText(int row, int column) const {
     if (column < 0 || column >= static_cast<int>(titles_.size())) return {};
     if (row == 0) return titles_[static_cast<std::size_t>(column)];
-    if (row < 1 || row > static_cast<int>(cells_.size())) return {};
-    if (column == 0) return rowNumbers_[static_cast<std::size_t>(row) - 1];
-    const auto& cells = cells_[static_cast<std::size_t>(row) - 1];
+    if (row < 1 || row > rows_) return {};
+    if (column == 0) return ToQString(GetGridRowNumText(kind_, row, rowNumberSubList_));
+    const auto held = cells_.find(row);
+    if (held == cells_.end()) return {};
     const auto cell = static_cast<std::size_t>(column) - 1;
-    return cell < cells.size() ? cells[cell] : QString();
+    return cell < held->second.size() ? held->second[cell] : QString();
 }
 
-int MainGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(cells_.size());
-}
+int MainGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 int MainGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(titles_.size());
@@ -105,8 +104,11 @@ int MainGridModel::columnCount(const QModelIndex& parent) const {
 QVariant MainGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     switch (role) {
-        case Qt::DisplayRole:
-            return WithoutTrailingBlanks(CellText(index.row() + 1, index.column()));
+        case Qt::DisplayRole: {
+            // A blank cell has no text at all, so that drawing it lays out no text.
+            const QString text = WithoutTrailingBlanks(CellText(index.row() + 1, index.column()));
+            return text.isEmpty() ? QVariant() : QVariant(text);
+        }
         case Qt::TextAlignmentRole:
             return static_cast<int>(Qt::AlignCenter);
         case Qt::BackgroundRole:

@@ -6,6 +6,9 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/list_kinds.h"
@@ -40,13 +43,17 @@ class MainGridModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   private:
-    bool FillRow(int row);
+    // Row `row` from the renderer, written through `texts` (reused storage).
+    bool FillRow(int row, std::vector<std::string>& texts);
 
     ListKind kind_;
     GridFrame frame_;
     std::vector<QString> titles_;
-    std::vector<QString> rowNumbers_;          // column 0, [row - 1]
-    // [row - 1][column - 1]; a row never drawn holds no cells (most rows of most grids are never
-    // drawn in a session, and the program starts sooner without building them).
-    std::vector<std::vector<QString>> cells_;
+    int rows_ = 0;  // data rows
+    // Column 0 follows from the row and the sub-list current when the numbers were last written, so
+    // the thousands of rows of the grids keep no number texts of their own.
+    int16_t rowNumberSubList_ = 0;
+    // [row][column - 1], only for rows that show a record: most rows of most grids stay blank, and
+    // the program starts sooner without building storage for each of them.
+    std::unordered_map<int, std::vector<QString>> cells_;
 };

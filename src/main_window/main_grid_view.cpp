@@ -14,22 +14,24 @@ double DigitWidth(const QFontMetrics& metrics) {
 }
 
 MainGridView::MainGridView(MainGridModel* model, QWidget* parent) : QTableView(parent), model_(model) {
-    setModel(model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setTabKeyNavigation(false);
+    // The headers are set up before the model comes: a visible row header would measure the title of
+    // every row of the model once for nothing.
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setMinimumSectionSize(0);
+    setModel(model);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { emit RowActivated(); });
 }
 
-void MainGridView::SetColumnWidthTwips(int column, int twips) {
+void MainGridView::SetColumnWidthTwips(int column, int twips, double digitWidth) {
     if (twips <= 0) {
         setColumnHidden(column, true);
         return;
@@ -41,7 +43,7 @@ void MainGridView::SetColumnWidthTwips(int column, int twips) {
     for (const QString& word : model_->CellText(0, column).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         widestWord = std::max(widestWord, titleFont.horizontalAdvance(word));
     }
-    const int width = FontTwipsToPixels(twips, logicalDpiX(), DigitWidth(fontMetrics()));
+    const int width = FontTwipsToPixels(twips, logicalDpiX(), digitWidth);
     setColumnWidth(column, std::max(width, widestWord + titleFont.height()));
 }
 
@@ -51,15 +53,19 @@ void MainGridView::ApplyFrameLayout() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     const int twoLines = 2 * horizontalHeader()->fontMetrics().height() + 6;
     horizontalHeader()->setFixedHeight(std::max(TwipsToPixels(kTitleRowHeight, logicalDpiY()), twoLines));
+    const double digitWidth = DigitWidth(fontMetrics());  // measured once for all the columns
     for (std::size_t column = 0; column < frame.widths.size(); ++column) {
-        SetColumnWidthTwips(static_cast<int>(column), frame.widths[column]);
+        SetColumnWidthTwips(static_cast<int>(column), frame.widths[column], digitWidth);
     }
     StretchFillerColumn();
 }
 
 void MainGridView::ApplyContactColumnWidths() {
     if (model_->Kind() != ListKind::Contact) return;
-    for (const auto& [column, width] : GetContactColumnWidths(OptionBlock)) SetColumnWidthTwips(column, width);
+    const double digitWidth = DigitWidth(fontMetrics());
+    for (const auto& [column, width] : GetContactColumnWidths(OptionBlock)) {
+        SetColumnWidthTwips(column, width, digitWidth);
+    }
     StretchFillerColumn();
 }
 

@@ -45,7 +45,8 @@ class MainGridView : public QTableView {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void SetColumnWidthTwips(int column, int twips);
+    // `digitWidth`: DigitWidth of the grid's font.
+    void SetColumnWidthTwips(int column, int twips, double digitWidth);
     void StretchFillerColumn();
 
     MainGridModel* model_;

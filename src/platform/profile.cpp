@@ -3,7 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -30,6 +34,29 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
         if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
     }
     return true;
+}
+
+// Byte order with ASCII letters folded to lower case.
+struct NoCaseLess {
+    bool operator()(std::string_view a, std::string_view b) const {
+        const auto common = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
+            const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
+            if (x != y) return x < y;
+        }
+        return a.size() < b.size();
+    }
+};
+
+// FNV-1a over the section and the key with ASCII letters folded, a separator between them.
+std::size_t HashNoCase(std::string_view section, std::string_view key) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](unsigned char byte) { hash = (hash ^ byte) * 1099511628211ull; };
+    for (const char c : section) add(static_cast<unsigned char>(AsciiLower(c)));
+    add(0);
+    for (const char c : key) add(static_cast<unsigned char>(AsciiLower(c)));
+    return static_cast<std::size_t>(hash);
 }
 
 // A quoted value keeps its inner blanks; the quotes themselves are not part of it.
@@ -184,9 +211,9 @@ std::string WithKey(std::string_view original, std::string_view section, std::st
 std::string ProfileReadString(const fs::path& file, std::string_view section, std::string_view key,
                               std::string_view defaultValue) {
     try {
-        const auto content = ReadFileBytes(file);
+        auto content = ReadFileBytes(file);
         if (content.status != FileReadStatus::Ok) return std::string(defaultValue);
-        return std::string(ProfileFile::Parse(content.bytes).Get(section, key).value_or(defaultValue));
+        return std::string(ProfileFile::Parse(std::move(content.bytes)).Get(section, key).value_or(defaultValue));
     } catch (...) {
         return std::string(defaultValue);
     }
@@ -207,38 +234,59 @@ bool ProfileWriteString(const fs::path& file, std::string_view section, std::str
     }
 }
 
-bool ProfileFile::NoCaseLess::operator()(std::string_view a, std::string_view b) const {
-    const auto common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
-        const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
-        if (x != y) return x < y;
-    }
-    return a.size() < b.size();
-}
-
-ProfileFile ProfileFile::Parse(std::string_view content) {
-    if (content.starts_with(kBom)) content.remove_prefix(kBom.size());
+ProfileFile ProfileFile::Parse(std::string content) {
     ProfileFile profile;
-    Section* current = nullptr;  // none before the first section and inside a repeated one
-    for (const auto& line : SplitLines(content)) {
-        const auto parsed = ParseLine(line.text);
+    profile.text_ = std::make_shared<const std::string>(std::move(content));
+    std::string_view rest = *profile.text_;
+    if (rest.starts_with(kBom)) rest.remove_prefix(kBom.size());
+    // Every key line holds a line end (but the last) and a '=': room for them all without regrowth.
+    const auto lines = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1;
+    profile.entries_.reserve(std::min(lines, static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '='))));
+
+    std::set<std::string_view, NoCaseLess> sections;  // seen so far: a repeated one is not used
+    std::optional<std::string_view> current;          // none before the first section and in a repeated one
+    while (!rest.empty()) {
+        const auto newline = rest.find('\n');
+        auto text = rest.substr(0, newline);
+        rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
+        if (newline != std::string_view::npos && text.ends_with('\r')) text.remove_suffix(1);
+        const auto parsed = ParseLine(text);
         if (parsed.kind == LineKind::Section) {
-            auto [entry, added] = profile.sections_.try_emplace(std::string(parsed.name));
-            current = added ? &entry->second : nullptr;
+            current = sections.insert(parsed.name).second ? std::optional(parsed.name) : std::nullopt;
         } else if (parsed.kind == LineKind::Key && current) {
-            current->try_emplace(std::string(parsed.name), Unquote(parsed.value));
+            profile.entries_.push_back({*current, parsed.name, Unquote(parsed.value)});
         }
+    }
+
+    // At most half full; the first entry of a key takes the slot, a later one of the same key none.
+    auto& slots = profile.slots_;
+    slots.assign(std::bit_ceil(2 * profile.entries_.size() + 1), 0);
+    for (std::size_t index = 0; index < profile.entries_.size(); ++index) {
+        const Entry& entry = profile.entries_[index];
+        const std::size_t hash = HashNoCase(entry.section, entry.key);
+        if (profile.Find(entry.section, entry.key, hash)) continue;
+        std::size_t slot = hash & (slots.size() - 1);
+        while (slots[slot] != 0) slot = (slot + 1) & (slots.size() - 1);
+        slots[slot] = static_cast<std::uint32_t>(index + 1);
     }
     return profile;
 }
 
+const ProfileFile::Entry* ProfileFile::Find(std::string_view section, std::string_view key, std::size_t hash) const {
+    if (slots_.empty()) return nullptr;
+    for (std::size_t slot = hash & (slots_.size() - 1); slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
+        const Entry& entry = entries_[slots_[slot] - 1];
+        if (EqualsNoCase(entry.key, key) && EqualsNoCase(entry.section, section)) return &entry;
+    }
+    return nullptr;
+}
+
 std::optional<std::string_view> ProfileFile::Get(std::string_view section, std::string_view key) const {
-    const auto foundSection = sections_.find(Trim(section));
-    if (foundSection == sections_.end()) return std::nullopt;
-    const auto foundKey = foundSection->second.find(Trim(key));
-    if (foundKey == foundSection->second.end()) return std::nullopt;
-    return foundKey->second;
+    section = Trim(section);
+    key = Trim(key);
+    const Entry* found = Find(section, key, HashNoCase(section, key));
+    if (found == nullptr) return std::nullopt;
+    return found->value;
 }
 
 namespace {
@@ -268,9 +316,9 @@ const ProfileFile& ProfileFileCache::Get(const fs::path& file) {
         const auto readStart =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
-        const auto content = ReadFileBytes(file);
+        auto content = ReadFileBytes(file);
         if (content.status != FileReadStatus::Ok) return profile_;
-        profile_ = ProfileFile::Parse(content.bytes);
+        profile_ = ProfileFile::Parse(std::move(content.bytes));
         path_ = file;
         const auto stamp = stampOf(content.info);
         if (stamp.changed + settleTime_.count() <= readStart) stamp_ = stamp;

@@ -3,10 +3,11 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Settings files in the classic private-profile layout ("[section]" lines, "key=value" lines,
 // ';' comment lines), UTF-8 text with LF or CR LF line ends, read and written one key at a time.
@@ -30,20 +31,25 @@ bool ProfileWriteString(const std::filesystem::path& file, std::string_view sect
 // exactly the rules of ProfileReadString, which is built on it.
 class ProfileFile {
   public:
-    // The profile of a file's bytes; a leading UTF-8 byte order mark is skipped.
-    static ProfileFile Parse(std::string_view content);
+    // The profile of a file's bytes, which it keeps; a leading UTF-8 byte order mark is skipped.
+    static ProfileFile Parse(std::string content);
 
     // The value as ProfileReadString gives it, or nothing when the section or the key is missing.
-    // The view lives as long as the profile.
+    // The view lives as long as the profile (or a copy of it).
     std::optional<std::string_view> Get(std::string_view section, std::string_view key) const;
 
   private:
-    struct NoCaseLess {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const;
+    // Views into text_: the file is parsed without a copy of each name and value.
+    struct Entry {
+        std::string_view section;
+        std::string_view key;
+        std::string_view value;  // without its quotes
     };
-    using Section = std::map<std::string, std::string, NoCaseLess>;
-    std::map<std::string, Section, NoCaseLess> sections_;
+    const Entry* Find(std::string_view section, std::string_view key, std::size_t hash) const;
+
+    std::shared_ptr<const std::string> text_;
+    std::vector<Entry> entries_;        // in the file's order
+    std::vector<std::uint32_t> slots_;  // a hash table of the first entry of each key: index + 1, 0 when free
 };
 
 // Holds the parsed form of one file and parses the file again whenever it may differ from what was

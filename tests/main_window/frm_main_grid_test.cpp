@@ -119,6 +119,20 @@ TEST_F(FrmMainGrid, TheAesNodeShowsTheAesKeyGridWithItsRowNumbers) {
     EXPECT_EQ(Cell(ListKind::AesKey, 255, 0), "255");
 }
 
+// Like the other cells, the row numbers hold until the grid is renumbered: those of kind 17 follow the
+// sub-list current then, not a later change of it.
+TEST_F(FrmMainGrid, RowNumbersChangeOnlyWhenTheGridIsRenumbered) {
+    Open();
+    EXPECT_EQ(Cell(ListKind::Unused17, 1, 0), "1");
+    CurSubList = 2;
+    EXPECT_EQ(Cell(ListKind::Unused17, 1, 0), "1");
+    Grid(ListKind::Unused17)->GridModel()->WriteRowNumbers();
+    EXPECT_EQ(Cell(ListKind::Unused17, 1, 0), "40001");
+    CurSubList = 0;
+    EXPECT_EQ(Cell(ListKind::Unused17, 1, 0), "40001");
+    EXPECT_EQ(Cell(ListKind::Channel, 256, 0), "256");
+}
+
 TEST_F(FrmMainGrid, PageNodesOpenTheirRegisteredWindowAndOthersNothing) {
     std::vector<int> opened;
     QWidget* owner = nullptr;

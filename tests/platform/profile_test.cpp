@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -54,6 +56,35 @@ TEST(ProfileRead, FindsValuesTheWayTheFormatDefines) {
         EXPECT_EQ(ProfileReadString(dir.file("a.ini"), c.section, c.key, "DEF"), c.expected) << c.name;
         EXPECT_EQ(ProfileFile::Parse(c.content).Get(c.section, c.key).value_or("DEF"), c.expected) << c.name;
     }
+}
+
+// Thousands of keys in several sections, each looked up in another case: every one is found with the
+// value of its first line, and a copy of the profile answers after the original is gone.
+TEST(ProfileRead, FindsEveryKeyOfALargeFile) {
+    const char* sections[] = {"OTHER", "Option", "msg", ""};
+    std::string content = "k=before any section\n";
+    for (const char* section : sections) {
+        content += std::string("[") + section + "]\n";
+        for (int key = 0; key < 3000; ++key) {
+            content += "Key" + std::to_string(key) + "=" + section + std::to_string(key) + "\n";
+        }
+        content += "KEY7=later\n[" + std::string(section) + "]\nkey8=repeated section\n";
+    }
+    std::optional<ProfileFile> copy;
+    {
+        const ProfileFile profile = ProfileFile::Parse(content);
+        copy = profile;
+    }
+    for (const char* section : sections) {
+        std::string lower = section;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (int key = 0; key < 3000; ++key) {
+            ASSERT_EQ(copy->Get(lower, "kEY" + std::to_string(key)).value_or("-"), section + std::to_string(key))
+                << section << " " << key;
+        }
+        EXPECT_FALSE(copy->Get(section, "Key3000"));
+    }
+    EXPECT_FALSE(copy->Get("none", "Key1"));
 }
 
 TEST(ProfileRead, GivesTheDefaultWhenTheFileCannotBeRead) {

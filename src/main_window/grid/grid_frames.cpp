@@ -31,7 +31,7 @@ constexpr std::array<OptionalColumn, 5> kContactOptionalColumns = {{
     {9, OptionBlockData::kRemarksColumn, 3500},
 }};
 
-FrameTable GetFrameTable(ListKind kind) {
+FrameTable MakeFrameTable(ListKind kind) {
     using T = GridInTree;
     switch (kind) {
         case ListKind::Channel:
@@ -80,10 +80,24 @@ FrameTable GetFrameTable(ListKind kind) {
     return {0, 0, {}, T::No};
 }
 
+// Built once: every row of every grid asks for its grid's row count when it is drawn.
+const FrameTable& GetFrameTable(ListKind kind) {
+    static const auto tables = [] {
+        std::array<FrameTable, kListKindCount> built;
+        for (int k = 0; k < kListKindCount; ++k) {
+            built[static_cast<std::size_t>(k)] = MakeFrameTable(static_cast<ListKind>(k));
+        }
+        return built;
+    }();
+    static const FrameTable none{0, 0, {}, GridInTree::No};
+    const auto index = static_cast<std::size_t>(kind);
+    return index < tables.size() ? tables[index] : none;
+}
+
 }  // namespace
 
 GridFrame GetGridFrame(ListKind kind, const OptionBlockData& options) {
-    const FrameTable table = GetFrameTable(kind);
+    const FrameTable& table = GetFrameTable(kind);
     GridFrame frame;
     frame.rows = table.rows;
     frame.cols = table.cols;

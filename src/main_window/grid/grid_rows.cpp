@@ -36,7 +36,11 @@ constexpr int32_t kPrefabSendTypeKey = 11250;
 // The cells of one row; a column beyond the grid is not written.
 class RowTexts {
   public:
-    explicit RowTexts(int columnCount) : cells_(static_cast<std::size_t>(std::max(columnCount, 0))) {}
+    // Every cell emptied; the strings keep their storage, so a row left blank allocates nothing.
+    RowTexts(std::vector<std::string>& cells, int columnCount) : cells_(cells) {
+        cells_.resize(static_cast<std::size_t>(std::max(columnCount, 0)));
+        for (auto& cell : cells_) cell.clear();
+    }
 
     void Set(std::size_t column, std::string text) {
         if (column >= 1 && column < cells_.size()) cells_[column] = std::move(text);
@@ -45,10 +49,8 @@ class RowTexts {
     // A language text whose key is computed from a field: no range check, a key the file lacks shows "".
     void SetText(std::size_t column, int32_t key) { Set(column, GetLanguageText(key)); }
 
-    std::vector<std::string> Take() { return std::move(cells_); }
-
   private:
-    std::vector<std::string> cells_;
+    std::vector<std::string>& cells_;
 };
 
 void ShowChannel(const Codeplug& cp, const ChannelData& r, RowTexts& row) {
@@ -229,9 +231,15 @@ void ShowRecord(const Codeplug& cp, ListKind kind, std::size_t index, RowTexts& 
 }  // namespace
 
 std::optional<std::vector<std::string>> GetGridRowTexts(const Codeplug& cp, ListKind kind, int row, int columnCount) {
+    std::vector<std::string> texts;
+    if (!GetGridRowTexts(cp, kind, row, columnCount, texts)) return std::nullopt;
+    return texts;
+}
+
+bool GetGridRowTexts(const Codeplug& cp, ListKind kind, int row, int columnCount, std::vector<std::string>& texts) {
     // Row 0 holds the titles, which a record never overwrites.
-    if (row < 1 || row >= GetGridRowCount(kind)) return std::nullopt;
-    RowTexts texts(columnCount);
-    ShowRecord(cp, kind, static_cast<std::size_t>(row - 1), texts);
-    return texts.Take();
+    if (row < 1 || row >= GetGridRowCount(kind)) return false;
+    RowTexts cells(texts, columnCount);
+    ShowRecord(cp, kind, static_cast<std::size_t>(row - 1), cells);
+    return true;
 }

@@ -15,3 +15,6 @@
 // position-based zones, encryption codes, repeater offsets and AES keys are always written, kinds 13,
 // 14 and 17 never. nullopt for a row outside the grid's data rows: the row is then left as it is.
 std::optional<std::vector<std::string>> GetGridRowTexts(const Codeplug& cp, ListKind kind, int row, int columnCount);
+// The same written into `texts` (false for a row outside the grid's data rows, `texts` then as it
+// was): a caller drawing many rows reuses one vector, and a blank row allocates nothing.
+bool GetGridRowTexts(const Codeplug& cp, ListKind kind, int row, int columnCount, std::vector<std::string>& texts);
