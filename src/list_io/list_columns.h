@@ -153,7 +153,7 @@ struct ListColumn {
                   WriteEnumCell(Value{}(row), out);
               } else if constexpr (std::is_same_v<std::invoke_result_t<Value, const ListRow<Record>&>, ListFixedCell>) {
                   const ListFixedCell cell = Value{}(row);
-                  out.AddNumber([&](std::string& text) { AppendFixed(text, cell.value, cell.decimals); });
+                  out.AddNumber(kMaxFixedChars, [&](char* at) { return PutFixed(at, cell.value, cell.decimals); });
               } else {
                   out.Add(Value{}(row));
               }

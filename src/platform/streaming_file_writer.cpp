@@ -130,10 +130,15 @@ SaveBatch::~SaveBatch() {
     for (const auto& folder : folders_) FinishFolder(folder.path, folder.names);
 }
 
-void SaveBatch::Add(const fs::path& folder, const std::string& name) {
+SaveBatch::Folder& SaveBatch::Find(const fs::path& folder) {
     auto it = std::find_if(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.path == folder; });
-    if (it == folders_.end()) it = folders_.insert(folders_.end(), Folder{folder, {}});
-    if (std::find(it->names.begin(), it->names.end(), name) == it->names.end()) it->names.push_back(name);
+    if (it == folders_.end()) it = folders_.insert(folders_.end(), Folder{folder, {}, std::nullopt});
+    return *it;
+}
+
+void SaveBatch::Add(const fs::path& folder, const std::string& name) {
+    Folder& entry = Find(folder);
+    if (std::find(entry.names.begin(), entry.names.end(), name) == entry.names.end()) entry.names.push_back(name);
 }
 
 StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t bufferSize) {
@@ -214,12 +219,29 @@ bool StreamingFileWriter::Write(std::string_view bytes) {
     return ok();
 }
 
+// The replacement gets the old file's permissions. Within a batch, the first file of a folder that
+// needs them tells what a new file there gets at all; a later one already holding the permissions it
+// needs is left as it is (a list set replaces sixteen files of the same permissions in one folder).
+bool StreamingFileWriter::SetMode() {
+    if (!mode_) return true;
+    try {
+        if (openBatch != nullptr) {
+            std::optional<mode_t>& created = openBatch->Find(folder_).createdMode;
+            struct stat info {};
+            if (!created && ::fstat(fd_, &info) == 0) created = info.st_mode & 07777;
+            if (created == mode_) return true;
+        }
+    } catch (...) {  // no room to note the folder: the plain way
+    }
+    return ::fchmod(fd_, *mode_) == 0;
+}
+
 bool StreamingFileWriter::Commit() {
     if (!ok() || !Flush()) {
         Discard();
         return false;
     }
-    const bool done = (!mode_ || ::fchmod(fd_, *mode_) == 0) && (!flushToDisk || ::fsync(fd_) == 0);
+    const bool done = SetMode() && (!flushToDisk || ::fsync(fd_) == 0);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 || !done || ::rename(temporary_.c_str(), target_.c_str()) != 0) {

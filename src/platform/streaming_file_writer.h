@@ -34,12 +34,16 @@ class SaveBatch {
 
   private:
     friend class StreamingFileWriter;
-    void Add(const std::filesystem::path& folder, const std::string& name);
-
     struct Folder {
         std::filesystem::path path;
         std::vector<std::string> names;
+        // The permissions a temporary file got when it was made in this folder, before any change:
+        // every one made there during the batch gets the same (the same call, umask and folder).
+        std::optional<mode_t> createdMode;
     };
+    Folder& Find(const std::filesystem::path& folder);
+    void Add(const std::filesystem::path& folder, const std::string& name);
+
     std::vector<Folder> folders_;
 };
 
@@ -60,6 +64,7 @@ class StreamingFileWriter {
 
   private:
     bool MakeBuffer();
+    bool SetMode();
     bool Flush();
     bool WriteOut(const char* data, std::size_t size);
     void Discard();
