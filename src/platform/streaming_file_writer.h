@@ -32,6 +32,11 @@ class SaveBatch {
     SaveBatch& operator=(const SaveBatch&) = delete;
     ~SaveBatch();
 
+    // The folder open for this thread's batch, opened on first use, so that the saves into it name
+    // their files within it and the path is not walked again for every call. -1 outside a batch or
+    // when the folder cannot be opened. The batch closes it when it ends.
+    static int FolderDescriptor(const std::filesystem::path& folder);
+
   private:
     friend class StreamingFileWriter;
     struct Folder {
@@ -40,6 +45,7 @@ class SaveBatch {
         // The permissions a temporary file got when it was made in this folder, before any change:
         // every one made there during the batch gets the same (the same call, umask and folder).
         std::optional<mode_t> createdMode;
+        int fd = -1;  // the folder, open while the batch lasts (-1: it could not be opened)
     };
     Folder& Find(const std::filesystem::path& folder);
     void Add(const std::filesystem::path& folder, const std::string& name);
@@ -65,6 +71,8 @@ class StreamingFileWriter {
   private:
     bool MakeBuffer();
     bool SetMode();
+    bool Rename();
+    void RemoveTemporary() noexcept;
     bool Flush();
     bool WriteOut(const char* data, std::size_t size);
     void Discard();
