@@ -35,23 +35,22 @@ std::optional<uint64_t> ScaledWhole(double magnitude, int decimals) {
 }
 
 // whole x 10^-decimals as "#0.000" with exactly `decimals` decimals (at most 22), written at `at`;
-// gives the end. List files write thousands of numbers, so the digits come from one conversion and
-// go straight to their places.
+// gives the end. List files write thousands of numbers, so the length is found first and each digit
+// goes straight to its place, from the last back.
 char* PutScaled(char* at, uint64_t whole, int decimals) {
-    char digits[20];  // 2^64 has 20 digits
-    const char* const end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-    const auto integers = static_cast<int>(end - digits) - decimals;  // digits before the point
-    const char* from = digits;
-    if (integers > 0) {
-        at = std::copy(from, from + integers, at);
-        from += integers;
-    } else {
-        *at++ = '0';
-    }
-    if (decimals == 0) return at;
-    *at++ = '.';
-    for (int zeros = integers; zeros < 0; ++zeros) *at++ = '0';
-    return std::copy(from, end, at);
+    int digits = 1;
+    for (uint64_t power = 10; digits < 20 && whole >= power; power *= 10) ++digits;
+    const int integers = std::max(digits - decimals, 1);
+    char* const end = at + integers + (decimals > 0 ? 1 + decimals : 0);
+    char* next = end;
+    const auto putDigit = [&next, &whole] {
+        *--next = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    };
+    for (int left = decimals; left > 0; --left) putDigit();
+    if (decimals > 0) *--next = '.';
+    for (int left = integers; left > 0; --left) putDigit();
+    return end;
 }
 
 // The general form of a value whose decimal digits a double holds exactly enough: the fewest

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/fixed_text.h"
 #include "core/unicode.h"
 #include "platform/codepage.h"
 
@@ -129,6 +130,29 @@ void ListFieldWriter::AddUnits(std::u16string_view units) {
     EndField();
 }
 
+void ListFieldWriter::AddFieldUnits(std::u16string_view field) {
+    // The quick way for plain ASCII, the most of every file: past the trailing blanks, one pass copies
+    // the units up to a NUL, instead of finding the NUL and then copying.
+    const std::size_t size = SizeWithoutTrailingBlanks(field);
+    char* at = PutSeparator(Room(size + 3));
+    *at++ = '"';
+    std::size_t next = 0;
+    for (; next < size; ++next) {
+        const char16_t c = field[next];
+        if (c == u'\0' || !IsPlain(c)) break;
+        at[next] = static_cast<char>(c);
+    }
+    if (next == size || field[next] == u'\0') {
+        at += next;
+        *at++ = '"';
+        Fill(at);
+        return;
+    }
+    Fill(at);  // what was copied is dropped: the text is written the general way
+    AppendPart(CutNullUnits(field));
+    EndField();
+}
+
 void ListFieldWriter::AppendRest(std::u16string_view units) {
     while (!units.empty()) {
         if (units.front() < 0x80) {
@@ -196,9 +220,11 @@ void ListFieldWriter::Keep(uint64_t key, std::size_t at) {
     // Nothing is kept for an empty part (making it again costs no more than finding it), nor beyond
     // what the offsets can name.
     const std::size_t size = Size() - at;
-    if (size == 0 || keptBytes_.size() + size > UINT32_MAX) return;
-    kept_[KeptSlot(key)] = {key, static_cast<uint32_t>(keptBytes_.size()), static_cast<uint32_t>(size)};
-    keptBytes_.append(Data() + at, size);
+    if (keptBytes_.empty()) keptBytes_.resize(kCopyChunk);  // the padding
+    const std::size_t start = keptBytes_.size() - kCopyChunk;
+    if (size == 0 || start + size > UINT32_MAX) return;
+    kept_[KeptSlot(key)] = {key, static_cast<uint32_t>(start), static_cast<uint32_t>(size)};
+    keptBytes_.insert(keptBytes_.begin() + static_cast<std::ptrdiff_t>(start), Data() + at, Data() + at + size);
 }
 
 void ListFieldWriter::EndLine(TrailingComma trailing) {

@@ -10,6 +10,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,13 @@ class ListFileBuffer {
     std::size_t capacity_ = 0;
 };
 
+// A record's fixed text field (FixedText): written from its whole units, blanks and NULs included.
+template <class Field>
+concept FixedTextField = requires(const Field& field) {
+    { field.textUnits() } -> std::same_as<std::u16string_view>;
+    { field.units().data() } -> std::convertible_to<const char16_t*>;
+};
+
 // Appends fields, line after line, straight to one buffer: no string is built for a field or a line.
 // A character outside code page 936 is written as "?" and noted; it never stops the file.
 class ListFieldWriter {
@@ -58,6 +66,8 @@ class ListFieldWriter {
             AddInteger(value);
         } else if constexpr (std::is_convertible_v<const Value&, std::u16string_view>) {
             AddUnits(value);
+        } else if constexpr (FixedTextField<Value>) {
+            AddFieldUnits(std::u16string_view(value.units().data(), value.units().size()));
         } else {
             BeginField();
             AppendPart(value);
@@ -114,6 +124,12 @@ class ListFieldWriter {
     // so a field met again is one append.
     template <class MakeText>
     void AddKept(uint64_t key, MakeText text) {
+        if (const KeptField* field = FindKept(key)) {
+            // The separator and the kept bytes in one go: the commonest field of a file.
+            char* at = PutSeparator(Room(field->size + kCopyChunk));
+            Fill(CopyKept(*field, at));
+            return;
+        }
         BeginSeparator();
         AppendKept(key, [&] {
             Put('"');
@@ -141,6 +157,8 @@ class ListFieldWriter {
         Fill(at);
     }
     void AddUnits(std::u16string_view units);
+    // A field of the text a fixed field's units hold (CutNullUnits).
+    void AddFieldUnits(std::u16string_view field);
 
     // Room for `size` bytes at the end, to be written in place and then ended by Fill; nothing else
     // is written in between. A buffer with room enough answers here, without a call.
@@ -188,10 +206,9 @@ class ListFieldWriter {
     // Appends the bytes kept for the key; false when none are. A substitution in them was noted when
     // they were made.
     bool AppendKeptBytes(uint64_t key) {
-        if (kept_.empty()) return false;
-        const KeptField& field = kept_[KeptSlot(key)];
-        if (field.key != key || field.size == 0) return false;
-        Put(std::string_view(keptBytes_.data() + field.at, field.size));
+        const KeptField* field = FindKept(key);
+        if (field == nullptr) return false;
+        Fill(CopyKept(*field, Room(field->size + kCopyChunk)));
         return true;
     }
     // Keeps what was appended from `at` on for the key.
@@ -206,6 +223,20 @@ class ListFieldWriter {
         uint32_t at = 0;  // in keptBytes_
         uint32_t size = 0;
     };
+    const KeptField* FindKept(uint64_t key) const {
+        if (kept_.empty()) return nullptr;
+        const KeptField& field = kept_[KeptSlot(key)];
+        return field.key == key && field.size != 0 ? &field : nullptr;
+    }
+    // Kept parts are a few bytes each ("Off", "Analog"): they are copied a whole chunk at a time, which
+    // takes no call. keptBytes_ ends in a chunk of padding, so reading whole chunks never leaves it,
+    // and the room made for a part has a chunk to spare. Gives the end of the part.
+    static constexpr std::size_t kCopyChunk = 16;
+    char* CopyKept(const KeptField& field, char* at) const {
+        const char* from = keptBytes_.data() + field.at;
+        for (std::size_t done = 0; done < field.size; done += kCopyChunk) std::memcpy(at + done, from + done, kCopyChunk);
+        return at + field.size;
+    }
 
     // Where the bytes go: one of the two.
     std::string* text_ = nullptr;
@@ -214,7 +245,7 @@ class ListFieldWriter {
     // A few hundred slots, each holding the last key that fell on it: a cache, not a map, so a slot
     // taken by another key only makes that part again.
     std::vector<KeptField> kept_;
-    std::string keptBytes_;
+    std::vector<char> keptBytes_;  // the kept parts one after another, then kCopyChunk bytes of padding
     std::string utf8_;     // a run of non-ASCII units in UTF-8, reused from field to field
     std::string encoded_;  // a run's code page bytes on their way into a buffer
     bool first_ = true;

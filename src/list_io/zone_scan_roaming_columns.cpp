@@ -79,7 +79,7 @@ std::span<const int16_t> ZoneMembers(const ZoneData& zone) {
 
 constexpr ListColumn<ZoneData> kZoneColumns[] = {
     {Heading::Text(10200), kNoValueCode, RecordNumber<ZoneData>},
-    {Heading::Text(20211), kNoValueCode, [](const ZoneRow& r) { return r.record.ZoneName.textUnits(); }},
+    {Heading::Text(20211), kNoValueCode, [](const ZoneRow& r) -> const auto& { return r.record.ZoneName; }},
     {Heading::Text(20202), kNoValueCode,
      [](const ZoneRow& r, ListFieldWriter& out) { WriteChannelNames(r.cp, ZoneMembers(r.record), r.notes, out); }},
     {Heading::TextPair(20202, " ", kRxSuffixKey), kNoValueCode,
@@ -112,7 +112,7 @@ ListFixedCell Tenths(uint8_t value) { return {value / 10.0, kOneDecimal}; }
 
 constexpr ListColumn<Scan> kScanColumns[] = {
     {Heading::Text(10300), kNoValueCode, RecordNumber<Scan>},
-    {Heading::Text(20301), kNoValueCode, [](const ScanRow& r) { return r.record.name.textUnits(); }},
+    {Heading::Text(20301), kNoValueCode, [](const ScanRow& r) -> const auto& { return r.record.name; }},
     {Heading::Text(20303), kNoValueCode,
      [](const ScanRow& r, ListFieldWriter& out) { WriteChannelNames(r.cp, ScanMembers(r.record), r.notes, out); }},
     {Heading::TextPair(20303, " ", kRxSuffixKey), kNoValueCode,
@@ -163,14 +163,14 @@ constexpr ListColumn<Wander_Channel> kRoamingChannelColumns[] = {
          const uint8_t slot = r.record.Slot;
          out.AddKept(KeptPartKey(KeptPart::SlotText, slot), [slot] { return GetSlotText(slot); });
      }},
-    {Heading::Text(21905), kNoValueCode, [](const RoamChannelRow& r) { return r.record.WCName.textUnits(); }},
+    {Heading::Text(21905), kNoValueCode, [](const RoamChannelRow& r) -> const auto& { return r.record.WCName; }},
 };
 
 using RoamZoneRow = ListRow<RomaZone>;
 
 constexpr ListColumn<RomaZone> kRoamingZoneColumns[] = {
     {Heading::Text(10600), kNoValueCode, RecordNumber<RomaZone>},
-    {Heading::Text(10601), kNoValueCode, [](const RoamZoneRow& r) { return r.record.Name.textUnits(); }},
+    {Heading::Text(10601), kNoValueCode, [](const RoamZoneRow& r) -> const auto& { return r.record.Name; }},
     {Heading::Text(10602), kNoValueCode,
      [](const RoamZoneRow& r, ListFieldWriter& out) {
          const auto& zone = r.record;

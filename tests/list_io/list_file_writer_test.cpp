@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/fixed_text.h"
 #include "core/number_format.h"
 #include "core/unicode.h"
 #include "platform/codepage.h"
@@ -252,6 +254,23 @@ TEST(ListFieldWriter, ABufferGetsWhatAStringGets) {
         EXPECT_EQ(buffer.bytes(), "");
     }
     EXPECT_TRUE(toString.substituted());
+}
+
+// A record's fixed field is written as its text is: every field of six units drawn from letters,
+// blanks, NULs, quotes, line breaks and Chinese, in both forms.
+TEST(ListFieldWriter, AFixedFieldGivesWhatItsTextGives) {
+    constexpr std::array<char16_t, 6> kUnits = {u'a', u' ', u'\0', u'"', u'\r', u'频'};
+    FixedText<6> field;
+    for (int code = 0; code < 6 * 6 * 6 * 6 * 6 * 6; ++code) {
+        for (int i = 0, rest = code; i < 6; ++i, rest /= 6) field.units()[static_cast<std::size_t>(i)] = kUnits[rest % 6];
+        for (const ListLineForm form : {ListLineForm::Text, ListLineForm::File}) {
+            std::string fromField;
+            std::string fromText;
+            ListFieldWriter(fromField, form).Add(field);
+            ListFieldWriter(fromText, form).Add(field.textUnits());
+            ASSERT_EQ(fromField, fromText) << code;
+        }
+    }
 }
 
 TEST(ListFileWriter, WritesCodePage936LinesEndedByCrLf) {
