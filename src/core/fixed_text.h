@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,25 @@ std::string TrimNullStr(std::string_view text);
 // The same as views into the text, for a text that is only compared or parsed.
 std::string_view CutNullView(std::string_view text);
 std::string_view TrimNullView(std::string_view text);
+
+// How many units are left when the trailing blanks are removed. Fields are mostly padded with
+// blanks, so four units are compared at once while they can be.
+inline std::size_t SizeWithoutTrailingBlanks(std::u16string_view units) {
+    constexpr uint64_t kFourBlanks = 0x0020002000200020;  // the same in either byte order
+    std::size_t size = units.size();
+    for (uint64_t four = 0; size >= 4; size -= 4) {
+        std::memcpy(&four, units.data() + size - 4, sizeof four);
+        if (four != kFourBlanks) break;
+    }
+    while (size > 0 && units[size - 1] == u' ') --size;
+    return size;
+}
+
+// CutNullStr of a field's UTF-16 units, as a view into them.
+inline std::u16string_view CutNullUnits(std::u16string_view units) {
+    units = units.substr(0, SizeWithoutTrailingBlanks(units));
+    return units.substr(0, units.find(u'\0'));
+}
 
 // A fixed-length text field of N characters (UTF-16 units, as the records hold them).
 // A shorter text is padded with blanks, a longer one cut; a fresh field holds N NULs.
@@ -42,11 +63,7 @@ public:
     // both forms, so the field is cut first and only the kept part converted.
     std::string text() const { return Utf16ToUtf8(textUnits()); }
     // The units text() converts, for writers that encode them straight into their output.
-    std::u16string_view textUnits() const {
-        std::u16string_view units(chars_.data(), N);
-        units = units.substr(0, units.find_last_not_of(u' ') + 1);  // npos + 1: all blanks
-        return units.substr(0, units.find(u'\0'));
-    }
+    std::u16string_view textUnits() const { return CutNullUnits(std::u16string_view(chars_.data(), N)); }
     // Whether text() == utf8; look-ups compare many names without building each one.
     bool textEquals(std::string_view utf8) const { return Utf16MatchesUtf8(textUnits(), utf8); }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "core/number_text.h"
@@ -33,45 +34,44 @@ std::optional<uint64_t> ScaledWhole(double magnitude, int decimals) {
     return static_cast<uint64_t>(whole);
 }
 
-// whole x 10^-decimals as "#0.000" with exactly `decimals` decimals (at most 22). The text is put
-// together from its last digit back, the point on the way, and appended once: list files append
-// thousands of numbers.
-void AppendScaled(std::string& out, uint64_t whole, int decimals) {
-    char text[48];  // 20 digits, a point and 22 decimals at most
-    char* const end = text + sizeof text;
-    char* at = end;
-    const auto nextDigit = [&whole] {
-        const auto digit = static_cast<char>('0' + whole % 10);
+// whole x 10^-decimals as "#0.000" with exactly `decimals` decimals (at most 22), written at `at`;
+// gives the end. List files write thousands of numbers, so the length is found first and each digit
+// goes straight to its place, from the last back.
+char* PutScaled(char* at, uint64_t whole, int decimals) {
+    int digits = 1;
+    for (uint64_t power = 10; digits < 20 && whole >= power; power *= 10) ++digits;
+    const int integers = std::max(digits - decimals, 1);
+    char* const end = at + integers + (decimals > 0 ? 1 + decimals : 0);
+    char* next = end;
+    const auto putDigit = [&next, &whole] {
+        *--next = static_cast<char>('0' + whole % 10);
         whole /= 10;
-        return digit;
     };
-    for (int left = decimals; left > 0; --left) *--at = nextDigit();
-    if (decimals > 0) *--at = '.';
-    do {
-        *--at = nextDigit();
-    } while (whole != 0);
-    out.append(at, end);
+    for (int left = decimals; left > 0; --left) putDigit();
+    if (decimals > 0) *--next = '.';
+    for (int left = integers; left > 0; --left) putDigit();
+    return end;
 }
 
 // The general form of a value whose decimal digits a double holds exactly enough: the fewest
 // decimals (at most 15 significant digits, 1e-4 <= magnitude < 1e15) whose quotient by the power of
 // ten gives back the value. The quotient of two exact doubles is correctly rounded, so that decimal
 // rounds to the value; having at most 15 digits, it is then also the value rounded to 15 significant
-// digits, which is what the general form shows. False (nothing appended) for any other value.
-bool AppendShortDecimal(std::string& out, double value) {
+// digits, which is what the general form shows. Written at `at`; nullptr (nothing written) for any other
+// value.
+char* PutShortDecimal(char* at, double value) {
     const double magnitude = std::fabs(value);
-    if (!(magnitude >= 1e-4 && magnitude < kWholeLimit)) return false;
+    if (!(magnitude >= 1e-4 && magnitude < kWholeLimit)) return nullptr;
     for (std::size_t decimals = 0; decimals < kExactPowersOfTen.size(); ++decimals) {
         const double scaled = magnitude * kExactPowersOfTen[decimals];
-        if (!(scaled < kWholeLimit)) return false;
+        if (!(scaled < kWholeLimit)) return nullptr;
         const double whole = RoundNonNegative(scaled);
-        if (!(whole < kWholeLimit)) return false;
+        if (!(whole < kWholeLimit)) return nullptr;
         if (whole / kExactPowersOfTen[decimals] != magnitude) continue;
-        if (value < 0) out += '-';
-        AppendScaled(out, static_cast<uint64_t>(whole), static_cast<int>(decimals));
-        return true;
+        if (value < 0) *at++ = '-';
+        return PutScaled(at, static_cast<uint64_t>(whole), static_cast<int>(decimals));
     }
-    return false;
+    return nullptr;
 }
 
 // Whether the number whole x 10^-decimals reads back as a double the general form writes with its own
@@ -96,21 +96,24 @@ std::optional<int32_t> RoundToInt32(double value) {
     return static_cast<int32_t>(rounded);
 }
 
-void AppendFixed(std::string& out, double value, int decimals) {
-    if (!std::isfinite(value)) return;
+char* PutFixed(char* at, double value, int decimals) {
+    if (!std::isfinite(value)) return at;
     decimals = std::clamp(decimals, 0, 17);
     if (const auto whole = ScaledWhole(std::fabs(value), decimals)) {
-        if (value < 0 && *whole != 0) out += '-';  // a result that reads as zero has no sign
-        AppendScaled(out, *whole, decimals);
-        return;
+        if (value < 0 && *whole != 0) *at++ = '-';  // a result that reads as zero has no sign
+        return PutScaled(at, *whole, decimals);
     }
-    // A double has at most 309 integer digits.
-    char buffer[400];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (error != std::errc()) return;
-    char* begin = buffer;
-    if (*begin == '-' && std::all_of(begin + 1, end, [](char c) { return c == '0' || c == '.'; })) ++begin;
-    out.append(begin, end);
+    const auto [end, error] = std::to_chars(at, at + kMaxFixedChars, value, std::chars_format::fixed, decimals);
+    if (error != std::errc()) return at;
+    if (*at == '-' && std::all_of(at + 1, end, [](char c) { return c == '0' || c == '.'; })) {
+        return std::copy(at + 1, end, at);
+    }
+    return end;
+}
+
+void AppendFixed(std::string& out, double value, int decimals) {
+    char text[kMaxFixedChars];
+    out.append(text, PutFixed(text, value, decimals));
 }
 
 std::string FormatFixed(double value, int decimals) {
@@ -119,19 +122,22 @@ std::string FormatFixed(double value, int decimals) {
     return text;
 }
 
-void AppendGeneral(std::string& out, double value) {
-    if (!std::isfinite(value)) return;
+char* PutGeneral(char* at, double value) {
+    if (!std::isfinite(value)) return at;
     if (value == 0) {
-        out += '0';  // no "-0"
-        return;
+        *at++ = '0';  // no "-0"
+        return at;
     }
-    if (AppendShortDecimal(out, value)) return;
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    if (error != std::errc()) return;
-    const std::size_t at = out.size();
-    out.append(buffer, end);
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), 'e', 'E');
+    if (char* end = PutShortDecimal(at, value)) return end;
+    const auto [end, error] = std::to_chars(at, at + kMaxGeneralChars, value, std::chars_format::general, 15);
+    if (error != std::errc()) return at;
+    std::replace(at, end, 'e', 'E');
+    return end;
+}
+
+void AppendGeneral(std::string& out, double value) {
+    char text[kMaxGeneralChars];
+    out.append(text, PutGeneral(text, value));
 }
 
 std::string FormatGeneral(double value) {
@@ -140,30 +146,35 @@ std::string FormatGeneral(double value) {
     return text;
 }
 
-bool AppendFixedAsGeneral(std::string& out, double value, int decimals) {
-    if (!std::isfinite(value)) return false;
+char* PutFixedAsGeneral(char* at, double value, int decimals) {
+    if (!std::isfinite(value)) return nullptr;
     decimals = std::clamp(decimals, 0, 17);
     // The quick way: the general form of such a number is its fixed text without trailing zeros, so
     // nothing is written out and read back (zone and scan list files show every member's frequencies).
     if (const auto whole = ScaledWhole(std::fabs(value), decimals)) {
         if (*whole == 0) {
-            out += '0';  // "0.00000" and "-0.00000" alike read back as 0
-            return true;
+            *at++ = '0';  // "0.00000" and "-0.00000" alike read back as 0
+            return at;
         }
         if (ReadsBackAsItsDecimals(*whole, decimals)) {
             uint64_t digits = *whole;
             int kept = decimals;
             for (; kept > 0 && digits % 10 == 0; --kept) digits /= 10;
-            if (value < 0) out += '-';
-            AppendScaled(out, digits, kept);
-            return true;
+            if (value < 0) *at++ = '-';
+            return PutScaled(at, digits, kept);
         }
     }
-    std::string text;
-    AppendFixed(text, value, decimals);
-    const auto readBack = ParseNumber(text);
-    if (!readBack) return false;
-    AppendGeneral(out, *readBack);
+    char text[kMaxFixedChars];
+    const auto readBack = ParseNumber(std::string_view(text, static_cast<std::size_t>(PutFixed(text, value, decimals) - text)));
+    if (!readBack) return nullptr;
+    return PutGeneral(at, *readBack);
+}
+
+bool AppendFixedAsGeneral(std::string& out, double value, int decimals) {
+    char text[kMaxGeneralChars];
+    char* const end = PutFixedAsGeneral(text, value, decimals);
+    if (end == nullptr) return false;
+    out.append(text, end);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // fixed-pattern number texts. Texts always use "." as the decimal separator, whatever the locale.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ std::optional<int32_t> RoundToInt32(double value);
 std::string FormatFixed(double value, int decimals);
 // FormatFixed's text appended to `out`; writers of many numbers build no string for each.
 void AppendFixed(std::string& out, double value, int decimals);
+// The most characters FormatFixed gives: a double has at most 309 integer digits.
+inline constexpr std::size_t kMaxFixedChars = 400;
+// FormatFixed's text written at `at`, which has room for kMaxFixedChars; gives its end.
+char* PutFixed(char* at, double value, int decimals);
 
 // The general decimal form: at most 15 significant digits, trailing zeros and a bare point dropped
 // (433.5 gives "433.5", -1 gives "-1"), an exponent only for very small or large values ("1E-05",
@@ -31,11 +36,18 @@ void AppendFixed(std::string& out, double value, int decimals);
 std::string FormatGeneral(double value);
 // FormatGeneral's text appended to `out`.
 void AppendGeneral(std::string& out, double value);
+// The most characters FormatGeneral gives, with room to spare.
+inline constexpr std::size_t kMaxGeneralChars = 64;
+// FormatGeneral's text written at `at`, which has room for kMaxGeneralChars; gives its end.
+char* PutGeneral(char* at, double value);
 
 // The general form of the number FormatFixed(value, decimals) reads back as (ParseNumber), appended
 // to `out`: a value kept at a stored precision and shown the short way. False, nothing appended, for a
 // value that is not finite (its fixed text is empty and reads back as no number).
 bool AppendFixedAsGeneral(std::string& out, double value, int decimals);
+// The same written at `at`, which has room for kMaxGeneralChars; gives its end, or nullptr (nothing
+// written) for a value that is not finite.
+char* PutFixedAsGeneral(char* at, double value, int decimals);
 
 // The value's decimal digits left-filled with "0" to at least `width` digits ("00" for 2, "0000" for 4),
 // a minus sign before them.

@@ -2,8 +2,9 @@
 
 namespace {
 
-// A list file is written whole in one piece; the index comes line by line and fits.
-constexpr std::size_t kBufferSize = 16 * 1024;
+// List files and the index are written whole, each in one piece, which goes straight to the file:
+// no buffer is made and filled for nothing.
+constexpr std::size_t kBufferSize = 0;
 
 }  // namespace
 

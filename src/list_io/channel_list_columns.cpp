@@ -58,7 +58,7 @@ void WriteGroupName(const Row& row, ListFieldWriter& out) {
 
 constexpr ListColumn<ChannelData> kColumns[] = {
     {Heading::Text(10000), kNoValueCode, RecordNumber<ChannelData>},
-    {Heading::Text(20001), kNoValueCode, [](const Row& r) { return r.record.Name.textUnits(); }},
+    {Heading::Text(20001), kNoValueCode, [](const Row& r) -> const auto& { return r.record.Name; }},
     {Heading::Text(20010), kNoValueCode, [](const Row& r) { return ListFixedCell{r.record.RX_Fre, kFreqDecimals}; }},
     {Heading::Text(10002), kNoValueCode,
      [](const Row& r) {

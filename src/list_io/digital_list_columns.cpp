@@ -15,7 +15,7 @@ using RadioIdRow = ListRow<SelfCodeData>;
 constexpr ListColumn<SelfCodeData> kRadioIdColumns[] = {
     {Heading::Text(10100), kNoValueCode, RecordNumber<SelfCodeData>},
     {Heading::Text(10101), kNoValueCode, [](const RadioIdRow& r) { return r.record.Code; }},
-    {Heading::Text(10103), kNoValueCode, [](const RadioIdRow& r) { return r.record.Name.textUnits(); }},
+    {Heading::Text(10103), kNoValueCode, [](const RadioIdRow& r) -> const auto& { return r.record.Name; }},
 };
 
 // The contact headings from "Radio ID" on are the same English texts in every language.
@@ -27,16 +27,16 @@ ListEnumCell ContactEnum(int16_t code, int16_t value) { return {PortListKind::Co
 constexpr ListColumn<DigiContactData> kContactColumns[] = {
     {Heading::Text(10500), kNoValueCode, RecordNumber<DigiContactData>},
     {Heading::Fixed("Radio ID"), kNoValueCode, [](const ContactRow& r) { return r.record.Code; }},
-    {Heading::Fixed("Callsign"), kNoValueCode, [](const ContactRow& r) { return r.record.CallSign.textUnits(); },
+    {Heading::Fixed("Callsign"), kNoValueCode, [](const ContactRow& r) -> const auto& { return r.record.CallSign; },
      ColumnShown::WithOptionByte, Option::kCallSignColumn},
-    {Heading::Fixed("Name"), kNoValueCode, [](const ContactRow& r) { return r.record.Name.textUnits(); }},
-    {Heading::Fixed("City"), kNoValueCode, [](const ContactRow& r) { return r.record.City.textUnits(); },
+    {Heading::Fixed("Name"), kNoValueCode, [](const ContactRow& r) -> const auto& { return r.record.Name; }},
+    {Heading::Fixed("City"), kNoValueCode, [](const ContactRow& r) -> const auto& { return r.record.City; },
      ColumnShown::WithOptionByte, Option::kCityColumn},
-    {Heading::Fixed("State"), kNoValueCode, [](const ContactRow& r) { return r.record.Prov.textUnits(); },
+    {Heading::Fixed("State"), kNoValueCode, [](const ContactRow& r) -> const auto& { return r.record.Prov; },
      ColumnShown::WithOptionByte, Option::kStateColumn},
-    {Heading::Fixed("Country"), kNoValueCode, [](const ContactRow& r) { return r.record.Country.textUnits(); },
+    {Heading::Fixed("Country"), kNoValueCode, [](const ContactRow& r) -> const auto& { return r.record.Country; },
      ColumnShown::WithOptionByte, Option::kCountryColumn},
-    {Heading::Fixed("Remarks"), kNoValueCode, [](const ContactRow& r) { return r.record.Remarks.textUnits(); },
+    {Heading::Fixed("Remarks"), kNoValueCode, [](const ContactRow& r) -> const auto& { return r.record.Remarks; },
      ColumnShown::WithOptionByte, Option::kRemarksColumn},
     {Heading::Text(10505), 8, [](const ContactRow& r) { return ContactEnum(r.code, r.record.Call_Type); }},
     {Heading::Text(10502), 9, [](const ContactRow& r) { return ContactEnum(r.code, r.record.Ring); }},
@@ -62,7 +62,7 @@ void WriteGroupMembers(const GroupRow& r, ListFieldWriter& out, Append append) {
 
 constexpr ListColumn<GCall> kGroupCallColumns[] = {
     {Heading::Text(11500), kNoValueCode, RecordNumber<GCall>},
-    {Heading::Text(11501), kNoValueCode, [](const GroupRow& r) { return r.record.G_Name.textUnits(); }},
+    {Heading::Text(11501), kNoValueCode, [](const GroupRow& r) -> const auto& { return r.record.G_Name; }},
     {Heading::Text(11503), kNoValueCode,
      [](const GroupRow& r, ListFieldWriter& out) {
          WriteGroupMembers(r, out, [&](int32_t member) {

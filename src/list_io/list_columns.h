@@ -132,9 +132,9 @@ struct ListRow {
 // One column: its heading; the code GetListValueText takes for its values, when they are enumerated;
 // how a record's value is written; and when the column is present.
 //
-// The value is a lambda of the row that gives what the cell holds: a whole number, a UTF-8 text, a
-// fixed text field's units (FixedText::textUnits), an enumerated value (ListEnumCell), or a number in a
-// fixed pattern (ListFixedCell). A cell of many parts (a member list) is a lambda of
+// The value is a lambda of the row that gives what the cell holds: a whole number, a UTF-8 text, UTF-16
+// units, a record's fixed text field (by reference: its text is CutNullUnits of its units), an
+// enumerated value (ListEnumCell), or a number in a fixed pattern (ListFixedCell). A cell of many parts (a member list) is a lambda of
 // the row and the ListFieldWriter that writes the whole field itself. The column keeps a function that
 // writes the cell straight into the line.
 template <class Record>
@@ -153,7 +153,7 @@ struct ListColumn {
                   WriteEnumCell(Value{}(row), out);
               } else if constexpr (std::is_same_v<std::invoke_result_t<Value, const ListRow<Record>&>, ListFixedCell>) {
                   const ListFixedCell cell = Value{}(row);
-                  out.AddNumber([&](std::string& text) { AppendFixed(text, cell.value, cell.decimals); });
+                  out.AddNumber(kMaxFixedChars, [&](char* at) { return PutFixed(at, cell.value, cell.decimals); });
               } else {
                   out.Add(Value{}(row));
               }

@@ -22,10 +22,10 @@ void WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFi
     const ListTextScope texts(ListTextCheck::Once);
     // Kept from file to file: a set export writes sixteen, and fresh memory for each costs more than
     // filling it.
-    thread_local std::string bytes;
-    bytes.clear();
-    bytes.reserve(kFileBytesGuess);
-    ListFieldWriter out(bytes, ListLineForm::File);
+    thread_local ListFileBuffer bytes;
+    bytes.Clear();
+    bytes.Reserve(kFileBytesGuess);
+    ListFieldWriter out(bytes);
     WriteListHeaderLine(kind, out);
     const int32_t capacity = GetListCapacity(kind);
     for (int32_t number = 1; number <= capacity; ++number) {
@@ -35,7 +35,7 @@ void WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFi
         }
     }
     result.substituted = out.substituted();
-    if (sink.Write(bytes) && sink.Finish()) result.status = ListFileStatus::Written;
+    if (sink.Write(bytes.bytes()) && sink.Finish()) result.status = ListFileStatus::Written;
 }
 
 }  // namespace

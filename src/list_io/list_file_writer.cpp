@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/fixed_text.h"
 #include "core/unicode.h"
 #include "platform/codepage.h"
 
@@ -37,19 +38,46 @@ uint16_t EncodeUnit(char16_t c) {
 
 }  // namespace
 
-void ListFieldWriter::AppendPlain(std::string_view utf8) {
-    if (form_ == ListLineForm::Text) {
-        out_.append(utf8);
-    } else if (!AppendCp936(utf8, out_)) {
-        substituted_ = true;
-    }
+void ListFileBuffer::Reserve(std::size_t capacity) {
+    if (capacity <= capacity_) return;
+    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    std::copy_n(data_.get(), size_, data.get());
+    data_ = std::move(data);
+    capacity_ = capacity;
 }
 
-void ListFieldWriter::AppendQuoted(char c) { out_.append(c == '"' ? "\"\"" : " "); }
+char* ListFieldWriter::MakeRoom(std::size_t size) {
+    if (buffer_ != nullptr) {
+        // Doubling keeps a file that outgrows every guess to a few copies.
+        buffer_->Reserve(std::max(buffer_->size_ + size, 2 * buffer_->capacity_));
+        return buffer_->data_.get() + buffer_->size_;
+    }
+    const std::size_t at = text_->size();
+    text_->resize(at + size);
+    return text_->data() + at;
+}
+
+void ListFieldWriter::AppendPlain(std::string_view utf8) {
+    if (form_ == ListLineForm::Text) {
+        Put(utf8);
+        return;
+    }
+    bool complete = true;
+    if (text_ != nullptr) {
+        complete = AppendCp936(utf8, *text_);
+    } else {
+        encoded_.clear();
+        complete = AppendCp936(utf8, encoded_);
+        Put(encoded_);
+    }
+    if (!complete) substituted_ = true;
+}
+
+void ListFieldWriter::AppendQuoted(char c) { Put(c == '"' ? std::string_view("\"\"") : std::string_view(" ")); }
 
 void ListFieldWriter::AppendPart(std::string_view utf8) {
     if (std::all_of(utf8.begin(), utf8.end(), IsPlainByte)) {
-        out_.append(utf8);
+        Put(utf8);
         return;
     }
     // Plain runs go whole; only quotes and line breaks are rewritten. They are ASCII, which never
@@ -64,30 +92,86 @@ void ListFieldWriter::AppendPart(std::string_view utf8) {
     AppendPlain(utf8.substr(run));
 }
 
+namespace {
+
+// Copies the plain ASCII units from the start of `units` to `at`, one byte each; gives how many.
+std::size_t PutPlainUnits(std::u16string_view units, char* at) {
+    std::size_t plain = 0;
+    while (plain < units.size() && IsPlain(units[plain])) {
+        at[plain] = static_cast<char>(units[plain]);
+        ++plain;
+    }
+    return plain;
+}
+
+}  // namespace
+
 void ListFieldWriter::AppendPart(std::u16string_view units) {
-    // Plain ASCII, the most of every file, is narrowed a chunk at a time and goes straight in.
-    constexpr std::size_t kChunk = 64;
-    char narrowed[kChunk];
+    // Plain ASCII, the most of every file, goes straight in, a byte for each unit.
+    char* at = Room(units.size());
+    const std::size_t plain = PutPlainUnits(units, at);
+    Fill(at + plain);
+    if (plain < units.size()) AppendRest(units.substr(plain));
+}
+
+void ListFieldWriter::AddUnits(std::u16string_view units) {
+    // The whole field in one go when it is plain ASCII: a separator, the quotes and the units.
+    char* at = PutSeparator(Room(units.size() + 3));
+    *at++ = '"';
+    const std::size_t plain = PutPlainUnits(units, at);
+    at += plain;
+    if (plain == units.size()) {
+        *at++ = '"';
+        Fill(at);
+        return;
+    }
+    Fill(at);
+    AppendRest(units.substr(plain));
+    EndField();
+}
+
+void ListFieldWriter::AddFieldUnits(std::u16string_view field) {
+    // The quick way for plain ASCII, the most of every file: past the trailing blanks, one pass copies
+    // the units up to a NUL, instead of finding the NUL and then copying.
+    const std::size_t size = SizeWithoutTrailingBlanks(field);
+    char* at = PutSeparator(Room(size + 3));
+    *at++ = '"';
+    std::size_t next = 0;
+    for (; next < size; ++next) {
+        const char16_t c = field[next];
+        if (c == u'\0' || !IsPlain(c)) break;
+        at[next] = static_cast<char>(c);
+    }
+    if (next == size || field[next] == u'\0') {
+        at += next;
+        *at++ = '"';
+        Fill(at);
+        return;
+    }
+    Fill(at);  // what was copied is dropped: the text is written the general way
+    AppendPart(CutNullUnits(field));
+    EndField();
+}
+
+void ListFieldWriter::AppendRest(std::u16string_view units) {
     while (!units.empty()) {
-        const std::size_t size = std::min(units.size(), kChunk);
-        std::size_t plain = 0;
-        while (plain < size && IsPlain(units[plain])) {
-            narrowed[plain] = static_cast<char>(units[plain]);
-            ++plain;
-        }
-        out_.append(narrowed, plain);
-        units.remove_prefix(plain);
-        if (plain == size) continue;
         if (units.front() < 0x80) {
-            AppendQuoted(static_cast<char>(units.front()));
-            units.remove_prefix(1);
+            const std::size_t plain = IsPlain(units.front()) ? 0 : 1;
+            if (plain == 1) AppendQuoted(static_cast<char>(units.front()));
+            units.remove_prefix(plain);
+            char* at = Room(units.size());
+            const std::size_t more = PutPlainUnits(units, at);
+            Fill(at + more);
+            units.remove_prefix(more);
             continue;
         }
         // A run of other units up to the next ASCII one (a surrogate pair stays within it).
         const auto ascii = std::find_if(units.begin(), units.end(), [](char16_t c) { return c < 0x80; });
         const std::u16string_view run(units.begin(), ascii);
         if (form_ == ListLineForm::Text) {
-            AppendUtf8(run, out_);
+            utf8_.clear();
+            AppendUtf8(run, utf8_);
+            Put(utf8_);
         } else {
             AppendCp936Run(run);
         }
@@ -98,10 +182,13 @@ void ListFieldWriter::AppendPart(std::u16string_view units) {
 void ListFieldWriter::AppendCp936Run(std::u16string_view run) {
     thread_local std::unique_ptr<Cp936Units> known;
     if (known == nullptr) known = std::make_unique<Cp936Units>();
+    // At most two bytes for each unit that the table answers.
+    char* at = Room(2 * run.size());
     for (std::size_t i = 0; i < run.size(); ++i) {
         const char16_t c = run[i];
         if (IsSurrogate(c)) {
             // Pairs and strays alike take the general way, from here to the end of the run.
+            Fill(at);
             utf8_.clear();
             AppendUtf8(run.substr(i), utf8_);
             AppendPlain(utf8_);
@@ -110,34 +197,44 @@ void ListFieldWriter::AppendCp936Run(std::u16string_view run) {
         uint16_t& code = (*known)[c];
         if (code == kUnknownCode) code = EncodeUnit(c);
         if (code == kSubstitutedCode) {
-            out_ += '?';
+            *at++ = '?';
             substituted_ = true;
         } else if (code == kOtherFormCode) {
+            Fill(at);
             utf8_.clear();
             AppendUtf8(run.substr(i, 1), utf8_);
             AppendPlain(utf8_);
+            at = Room(2 * (run.size() - i));
         } else if (code <= 0xFF) {
-            out_ += static_cast<char>(code);
+            *at++ = static_cast<char>(code);
         } else {
-            const char pair[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-            out_.append(pair, 2);
+            *at++ = static_cast<char>(code >> 8);
+            *at++ = static_cast<char>(code & 0xFF);
         }
     }
+    Fill(at);
 }
 
 void ListFieldWriter::Keep(uint64_t key, std::size_t at) {
     if (kept_.empty()) kept_.resize(std::size_t{1} << kKeptSlotBits);
     // Nothing is kept for an empty part (making it again costs no more than finding it), nor beyond
     // what the offsets can name.
-    const std::size_t size = out_.size() - at;
-    if (size == 0 || keptBytes_.size() + size > UINT32_MAX) return;
-    kept_[KeptSlot(key)] = {key, static_cast<uint32_t>(keptBytes_.size()), static_cast<uint32_t>(size)};
-    keptBytes_.append(out_, at, size);
+    const std::size_t size = Size() - at;
+    if (keptBytes_.empty()) keptBytes_.resize(kCopyChunk);  // the padding
+    const std::size_t start = keptBytes_.size() - kCopyChunk;
+    if (size == 0 || start + size > UINT32_MAX) return;
+    kept_[KeptSlot(key)] = {key, static_cast<uint32_t>(start), static_cast<uint32_t>(size)};
+    keptBytes_.insert(keptBytes_.begin() + static_cast<std::ptrdiff_t>(start), Data() + at, Data() + at + size);
 }
 
 void ListFieldWriter::EndLine(TrailingComma trailing) {
-    if (trailing == TrailingComma::Yes) out_ += ',';
-    if (form_ == ListLineForm::File) out_ += "\r\n";
+    char* at = Room(3);
+    if (trailing == TrailingComma::Yes) *at++ = ',';
+    if (form_ == ListLineForm::File) {
+        *at++ = '\r';
+        *at++ = '\n';
+    }
+    Fill(at);
     first_ = true;
 }
 

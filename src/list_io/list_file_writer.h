@@ -4,12 +4,17 @@
 // commas, each line ended by CR LF, text in code page 936. A double quote inside a value is doubled
 // and a CR or LF inside a value becomes a blank, so every value reads back as one field of one line.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "list_io/byte_sink.h"
@@ -21,50 +26,87 @@ enum class TrailingComma { No, Yes };
 // program's UTF-8 text of lines without their ends.
 enum class ListLineForm { File, Text };
 
+// The bytes of a list file while it is written: room is made ahead and filled in place, and the
+// memory is kept from file to file and never zero-filled.
+class ListFileBuffer {
+  public:
+    std::string_view bytes() const { return {data_.get(), size_}; }
+    // Empties it; the memory stays for the next file.
+    void Clear() { size_ = 0; }
+    // Room for `capacity` bytes in all, made at once.
+    void Reserve(std::size_t capacity);
+
+  private:
+    friend class ListFieldWriter;
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+// A record's fixed text field (FixedText): written from its whole units, blanks and NULs included.
+template <class Field>
+concept FixedTextField = requires(const Field& field) {
+    { field.textUnits() } -> std::same_as<std::u16string_view>;
+    { field.units().data() } -> std::convertible_to<const char16_t*>;
+};
+
 // Appends fields, line after line, straight to one buffer: no string is built for a field or a line.
 // A character outside code page 936 is written as "?" and noted; it never stops the file.
 class ListFieldWriter {
   public:
-    ListFieldWriter(std::string& out, ListLineForm form) : out_(out), form_(form) {}
+    // Appends to a string, which holds exactly what was written after every call.
+    ListFieldWriter(std::string& out, ListLineForm form) : text_(&out), form_(form) {}
+    // Writes the file form into a buffer: the quick way a whole file is written.
+    explicit ListFieldWriter(ListFileBuffer& out) : buffer_(&out), form_(ListLineForm::File) {}
 
     // A field of one value.
     template <class Value>
     void Add(const Value& value) {
-        BeginField();
-        AppendPart(value);
-        EndField();
+        if constexpr (std::is_integral_v<Value>) {
+            AddInteger(value);
+        } else if constexpr (std::is_convertible_v<const Value&, std::u16string_view>) {
+            AddUnits(value);
+        } else if constexpr (FixedTextField<Value>) {
+            AddFieldUnits(std::u16string_view(value.units().data(), value.units().size()));
+        } else {
+            BeginField();
+            AppendPart(value);
+            EndField();
+        }
     }
 
     // A field of several parts (the members of a member list), each quoted as a whole value is.
     void BeginField() {
-        BeginSeparator();
-        out_ += '"';
+        char* at = PutSeparator(Room(2));
+        *at++ = '"';
+        Fill(at);
     }
     void AppendPart(std::string_view utf8);
     void AppendPart(std::u16string_view units);
     template <std::integral Number>
     void AppendPart(Number number) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-        out_.append(digits, end);  // digits and a sign are the same in both forms
+        char* at = Room(kMaxIntegerChars);
+        Fill(std::to_chars(at, at + kMaxIntegerChars, number).ptr);  // digits and a sign are the same in both forms
     }
-    void EndField() { out_ += '"'; }
+    void EndField() { Put('"'); }
 
     // The "|" between two members of a member list.
-    void AppendMemberSeparator() { out_ += '|'; }
+    void AppendMemberSeparator() { Put('|'); }
 
     // A part of number characters only (digits, a sign, a point, an exponent): the same bytes in both
-    // forms, never quoted, so `append(text)` puts them straight at the line's end and no string is made
-    // for each number.
-    template <class AppendNumber>
-    void AppendNumberPart(AppendNumber append) {
-        append(out_);
+    // forms, never quoted. `put(at)` writes at most `maxChars` of them at `at` and gives their end, so
+    // each number goes straight into the line.
+    template <class PutNumber>
+    void AppendNumberPart(std::size_t maxChars, PutNumber put) {
+        Fill(put(Room(maxChars)));
     }
-    template <class AppendNumber>
-    void AddNumber(AppendNumber append) {
-        BeginField();
-        append(out_);
-        EndField();
+    template <class PutNumber>
+    void AddNumber(std::size_t maxChars, PutNumber put) {
+        char* at = PutSeparator(Room(maxChars + 3));
+        *at++ = '"';
+        at = put(at);
+        *at++ = '"';
+        Fill(at);
     }
 
     // A part whose bytes depend on nothing but `key` while this writer lives (the text of an enumerated
@@ -74,7 +116,7 @@ class ListFieldWriter {
     template <class WritePart>
     void AppendKept(uint64_t key, WritePart write) {
         if (AppendKeptBytes(key)) return;
-        const std::size_t at = out_.size();
+        const std::size_t at = Size();
         write();
         Keep(key, at);
     }
@@ -82,11 +124,17 @@ class ListFieldWriter {
     // so a field met again is one append.
     template <class MakeText>
     void AddKept(uint64_t key, MakeText text) {
+        if (const KeptField* field = FindKept(key)) {
+            // The separator and the kept bytes in one go: the commonest field of a file.
+            char* at = PutSeparator(Room(field->size + kCopyChunk));
+            Fill(CopyKept(*field, at));
+            return;
+        }
         BeginSeparator();
         AppendKept(key, [&] {
-            out_ += '"';
+            Put('"');
             AppendPart(std::string_view(text()));
-            out_ += '"';
+            Put('"');
         });
     }
 
@@ -97,14 +145,60 @@ class ListFieldWriter {
     bool substituted() const { return substituted_; }
 
   private:
-    // The comma before every field but a line's first.
-    void BeginSeparator() {
-        if (!first_) out_ += ',';
-        first_ = false;
+    static constexpr std::size_t kMaxIntegerChars = 21;  // a sign and 20 digits
+
+    template <std::integral Number>
+    void AddInteger(Number number) {
+        // A separator, two quotes and the digits with a sign.
+        char* at = PutSeparator(Room(3 + kMaxIntegerChars));
+        *at++ = '"';
+        at = std::to_chars(at, at + kMaxIntegerChars, number).ptr;
+        *at++ = '"';
+        Fill(at);
     }
+    void AddUnits(std::u16string_view units);
+    // A field of the text a fixed field's units hold (CutNullUnits).
+    void AddFieldUnits(std::u16string_view field);
+
+    // Room for `size` bytes at the end, to be written in place and then ended by Fill; nothing else
+    // is written in between. A buffer with room enough answers here, without a call.
+    char* Room(std::size_t size) {
+        if (buffer_ != nullptr && buffer_->capacity_ - buffer_->size_ >= size) return buffer_->data_.get() + buffer_->size_;
+        return MakeRoom(size);
+    }
+    char* MakeRoom(std::size_t size);
+    // The bytes up to `end` were written.
+    void Fill(char* end) {
+        if (buffer_ != nullptr) {
+            buffer_->size_ = static_cast<std::size_t>(end - buffer_->data_.get());
+        } else {
+            text_->resize(static_cast<std::size_t>(end - text_->data()));
+        }
+    }
+    std::size_t Size() const { return buffer_ != nullptr ? buffer_->size_ : text_->size(); }
+    const char* Data() const { return buffer_ != nullptr ? buffer_->data_.get() : text_->data(); }
+    void Put(char c) {
+        char* at = Room(1);
+        *at++ = c;
+        Fill(at);
+    }
+    void Put(std::string_view bytes) {
+        char* at = Room(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), at);
+        Fill(at + bytes.size());
+    }
+    // The comma before every field but a line's first, at `at`; gives the end.
+    char* PutSeparator(char* at) {
+        if (!first_) *at++ = ',';
+        first_ = false;
+        return at;
+    }
+    void BeginSeparator() { Fill(PutSeparator(Room(1))); }
     // Appends a part of a value that holds no quote or line break.
     void AppendPlain(std::string_view utf8);
     void AppendQuoted(char c);
+    // Appends the units from the first that is not plain ASCII on.
+    void AppendRest(std::u16string_view units);
     // Appends a run of units other than ASCII in code page 936.
     void AppendCp936Run(std::u16string_view run);
     // What each character of the code page's range was found to be, by unit.
@@ -112,10 +206,9 @@ class ListFieldWriter {
     // Appends the bytes kept for the key; false when none are. A substitution in them was noted when
     // they were made.
     bool AppendKeptBytes(uint64_t key) {
-        if (kept_.empty()) return false;
-        const KeptField& field = kept_[KeptSlot(key)];
-        if (field.key != key || field.size == 0) return false;
-        out_.append(keptBytes_.data() + field.at, field.size);
+        const KeptField* field = FindKept(key);
+        if (field == nullptr) return false;
+        Fill(CopyKept(*field, Room(field->size + kCopyChunk)));
         return true;
     }
     // Keeps what was appended from `at` on for the key.
@@ -130,14 +223,31 @@ class ListFieldWriter {
         uint32_t at = 0;  // in keptBytes_
         uint32_t size = 0;
     };
+    const KeptField* FindKept(uint64_t key) const {
+        if (kept_.empty()) return nullptr;
+        const KeptField& field = kept_[KeptSlot(key)];
+        return field.key == key && field.size != 0 ? &field : nullptr;
+    }
+    // Kept parts are a few bytes each ("Off", "Analog"): they are copied a whole chunk at a time, which
+    // takes no call. keptBytes_ ends in a chunk of padding, so reading whole chunks never leaves it,
+    // and the room made for a part has a chunk to spare. Gives the end of the part.
+    static constexpr std::size_t kCopyChunk = 16;
+    char* CopyKept(const KeptField& field, char* at) const {
+        const char* from = keptBytes_.data() + field.at;
+        for (std::size_t done = 0; done < field.size; done += kCopyChunk) std::memcpy(at + done, from + done, kCopyChunk);
+        return at + field.size;
+    }
 
-    std::string& out_;
+    // Where the bytes go: one of the two.
+    std::string* text_ = nullptr;
+    ListFileBuffer* buffer_ = nullptr;
     ListLineForm form_;
     // A few hundred slots, each holding the last key that fell on it: a cache, not a map, so a slot
     // taken by another key only makes that part again.
     std::vector<KeptField> kept_;
-    std::string keptBytes_;
-    std::string utf8_;  // a run of non-ASCII units in UTF-8, reused from field to field
+    std::vector<char> keptBytes_;  // the kept parts one after another, then kCopyChunk bytes of padding
+    std::string utf8_;     // a run of non-ASCII units in UTF-8, reused from field to field
+    std::string encoded_;  // a run's code page bytes on their way into a buffer
     bool first_ = true;
     bool substituted_ = false;
 };

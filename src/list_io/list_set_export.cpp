@@ -7,7 +7,6 @@
 
 #include "core/language.h"
 #include "core/unicode.h"
-#include "list_io/list_file_writer.h"
 #include "list_io/list_kind_table.h"
 #include "list_io/list_texts.h"
 #include "platform/codepage.h"
@@ -68,13 +67,18 @@ bool IsPlainFileName(std::string_view name) {
     return std::all_of(chars.begin(), chars.end(), IsSafeChar);
 }
 
+// The whole index goes to the sink in one write.
 bool WriteIndex(const std::vector<ListSetEntry>& entries, ByteSink& sink) {
-    ListFileWriter writer(sink);
-    writer.WriteLine(std::to_string(entries.size()));
+    std::string bytes;
+    const auto addLine = [&bytes](const std::string& utf8Line) {
+        AppendCp936(utf8Line, bytes);  // the names were made to survive code page 936
+        bytes += "\r\n";
+    };
+    addLine(std::to_string(entries.size()));
     for (const auto& entry : entries) {
-        writer.WriteLine(std::to_string(static_cast<int>(entry.kind)) + ",\"" + entry.fileName + "\"");
+        addLine(std::to_string(static_cast<int>(entry.kind)) + ",\"" + entry.fileName + "\"");
     }
-    return writer.ok() && sink.Finish();
+    return sink.Write(bytes) && sink.Finish();
 }
 
 }  // namespace

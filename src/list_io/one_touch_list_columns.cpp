@@ -26,7 +26,7 @@ using StatusRow = ListRow<StatusInformation>;
 
 constexpr ListColumn<StatusInformation> kStatusColumns[] = {
     {Heading::Text(30320), kNoValueCode, RecordNumber<StatusInformation>},
-    {Heading::Text(30321), kNoValueCode, [](const StatusRow& r) { return r.record.Content.textUnits(); }},
+    {Heading::Text(30321), kNoValueCode, [](const StatusRow& r) -> const auto& { return r.record.Content; }},
 };
 
 using OneTouchRow = ListRow<OneKey>;

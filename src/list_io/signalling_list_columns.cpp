@@ -14,11 +14,11 @@ using Tone5Row = ListRow<Tone5Infomation>;
 
 constexpr ListColumn<Tone5Infomation> kTone5Columns[] = {
     {Heading::OptionText(60053), kNoValueCode, RecordNumber<Tone5Infomation>},
-    {Heading::OptionText(60079), kNoValueCode, [](const Tone5Row& r) { return r.record.Tones.textUnits(); }},
+    {Heading::OptionText(60079), kNoValueCode, [](const Tone5Row& r) -> const auto& { return r.record.Tones; }},
     {Heading::OptionText(60061), 2,
      [](const Tone5Row& r) { return ListEnumCell{PortListKind::FiveToneCode, r.code, r.record.ToneSet}; }},
     {Heading::OptionText(60080), kNoValueCode, [](const Tone5Row& r) { return r.record.ToneLong; }},
-    {Heading::OptionText(60305), kNoValueCode, [](const Tone5Row& r) { return r.record.ToneShow.textUnits(); }},
+    {Heading::OptionText(60305), kNoValueCode, [](const Tone5Row& r) -> const auto& { return r.record.ToneShow; }},
 };
 
 using Tone2Row = ListRow<Tone2Infomation>;
@@ -27,7 +27,7 @@ constexpr ListColumn<Tone2Infomation> kTone2Columns[] = {
     {Heading::OptionText(60053), kNoValueCode, RecordNumber<Tone2Infomation>},
     {Heading::OptionText(60054), kNoValueCode, [](const Tone2Row& r) { return ListFixedCell{r.record.FirstTone, kOneDecimal}; }},
     {Heading::OptionText(60055), kNoValueCode, [](const Tone2Row& r) { return ListFixedCell{r.record.SecondTone, kOneDecimal}; }},
-    {Heading::OptionText(60304), kNoValueCode, [](const Tone2Row& r) { return r.record.ToneShow.textUnits(); }},
+    {Heading::OptionText(60304), kNoValueCode, [](const Tone2Row& r) -> const auto& { return r.record.ToneShow; }},
 };
 
 using DtmfRow = ListRow<DTMFInfomation>;

@@ -41,32 +41,32 @@ void WriteChannelNames(const Codeplug& cp, std::span<const int16_t> members, Lis
         [&](int16_t index) { AppendMemberName(FindPresentRecord(cp.ChannelList, index)->Name.textUnits(), notes, out); });
 }
 // A channel's frequencies in the general form, as GetChannelRxFreq and GetChannelTxFreq give them
-// (-1 for an absent channel), appended without a string for each: a zone or scan list names up to
-// sixteen members, each with both frequencies.
-void AppendChannelRxFreq(const Codeplug& cp, int index, std::string& text) {
+// (-1 for an absent channel), written at `at` (room for kMaxGeneralChars) without a string for each:
+// a zone or scan list names up to sixteen members, each with both frequencies. Each gives the end.
+char* PutChannelRxFreq(const Codeplug& cp, int index, char* at) {
     const auto* channel = FindPresentRecord(cp.ChannelList, index);
-    AppendGeneral(text, channel != nullptr ? channel->RX_Fre : -1);
+    return PutGeneral(at, channel != nullptr ? channel->RX_Fre : -1);
 }
-void AppendChannelTxFreq(const Codeplug& cp, int index, std::string& text) {
+char* PutChannelTxFreq(const Codeplug& cp, int index, char* at) {
     // GetChannelTxFreq reads the transmit frequency's "#0.00000" text back.
     const auto* channel = FindPresentRecord(cp.ChannelList, index);
-    if (channel == nullptr ||
-        !AppendFixedAsGeneral(text, GetTxFreq(channel->RX_Fre, channel->Dup, channel->Offset_Fre), kFreqDecimals)) {
-        AppendGeneral(text, -1);
-    }
+    char* end = channel == nullptr ? nullptr
+                                   : PutFixedAsGeneral(at, GetTxFreq(channel->RX_Fre, channel->Dup, channel->Offset_Fre),
+                                                       kFreqDecimals);
+    return end != nullptr ? end : PutGeneral(at, -1);
 }
 
-template <class AppendFreq>
-void WriteChannelFreqs(const Codeplug& cp, std::span<const int16_t> members, ListFieldWriter& out, AppendFreq append) {
+template <class PutFreq>
+void WriteChannelFreqs(const Codeplug& cp, std::span<const int16_t> members, ListFieldWriter& out, PutFreq put) {
     WriteMemberList(
         out, members, [&](int16_t index) { return IsNamedChannel(cp, index); },
-        [&](int16_t index) { out.AppendNumberPart([&](std::string& text) { append(cp, index, text); }); });
+        [&](int16_t index) { out.AppendNumberPart(kMaxGeneralChars, [&](char* at) { return put(cp, index, at); }); });
 }
 void WriteChannelRxFreqs(const Codeplug& cp, std::span<const int16_t> members, ListFieldWriter& out) {
-    WriteChannelFreqs(cp, members, out, AppendChannelRxFreq);
+    WriteChannelFreqs(cp, members, out, PutChannelRxFreq);
 }
 void WriteChannelTxFreqs(const Codeplug& cp, std::span<const int16_t> members, ListFieldWriter& out) {
-    WriteChannelFreqs(cp, members, out, AppendChannelTxFreq);
+    WriteChannelFreqs(cp, members, out, PutChannelTxFreq);
 }
 
 // Zones.
@@ -79,7 +79,7 @@ std::span<const int16_t> ZoneMembers(const ZoneData& zone) {
 
 constexpr ListColumn<ZoneData> kZoneColumns[] = {
     {Heading::Text(10200), kNoValueCode, RecordNumber<ZoneData>},
-    {Heading::Text(20211), kNoValueCode, [](const ZoneRow& r) { return r.record.ZoneName.textUnits(); }},
+    {Heading::Text(20211), kNoValueCode, [](const ZoneRow& r) -> const auto& { return r.record.ZoneName; }},
     {Heading::Text(20202), kNoValueCode,
      [](const ZoneRow& r, ListFieldWriter& out) { WriteChannelNames(r.cp, ZoneMembers(r.record), r.notes, out); }},
     {Heading::TextPair(20202, " ", kRxSuffixKey), kNoValueCode,
@@ -102,17 +102,17 @@ ListEnumCell ScanEnum(int16_t code, int16_t value) { return {PortListKind::ScanL
 
 std::string PriorityName(const Codeplug& cp, int16_t selection) { return GetChSelectText(cp, selection, ""); }
 void WritePriorityRx(const Codeplug& cp, int16_t selection, ListFieldWriter& out) {
-    out.AddNumber([&](std::string& text) { AppendChannelRxFreq(cp, selection - kChannelSelectionBase, text); });
+    out.AddNumber(kMaxGeneralChars, [&](char* at) { return PutChannelRxFreq(cp, selection - kChannelSelectionBase, at); });
 }
 void WritePriorityTx(const Codeplug& cp, int16_t selection, ListFieldWriter& out) {
-    out.AddNumber([&](std::string& text) { AppendChannelTxFreq(cp, selection - kChannelSelectionBase, text); });
+    out.AddNumber(kMaxGeneralChars, [&](char* at) { return PutChannelTxFreq(cp, selection - kChannelSelectionBase, at); });
 }
 
 ListFixedCell Tenths(uint8_t value) { return {value / 10.0, kOneDecimal}; }
 
 constexpr ListColumn<Scan> kScanColumns[] = {
     {Heading::Text(10300), kNoValueCode, RecordNumber<Scan>},
-    {Heading::Text(20301), kNoValueCode, [](const ScanRow& r) { return r.record.name.textUnits(); }},
+    {Heading::Text(20301), kNoValueCode, [](const ScanRow& r) -> const auto& { return r.record.name; }},
     {Heading::Text(20303), kNoValueCode,
      [](const ScanRow& r, ListFieldWriter& out) { WriteChannelNames(r.cp, ScanMembers(r.record), r.notes, out); }},
     {Heading::TextPair(20303, " ", kRxSuffixKey), kNoValueCode,
@@ -163,14 +163,14 @@ constexpr ListColumn<Wander_Channel> kRoamingChannelColumns[] = {
          const uint8_t slot = r.record.Slot;
          out.AddKept(KeptPartKey(KeptPart::SlotText, slot), [slot] { return GetSlotText(slot); });
      }},
-    {Heading::Text(21905), kNoValueCode, [](const RoamChannelRow& r) { return r.record.WCName.textUnits(); }},
+    {Heading::Text(21905), kNoValueCode, [](const RoamChannelRow& r) -> const auto& { return r.record.WCName; }},
 };
 
 using RoamZoneRow = ListRow<RomaZone>;
 
 constexpr ListColumn<RomaZone> kRoamingZoneColumns[] = {
     {Heading::Text(10600), kNoValueCode, RecordNumber<RomaZone>},
-    {Heading::Text(10601), kNoValueCode, [](const RoamZoneRow& r) { return r.record.Name.textUnits(); }},
+    {Heading::Text(10601), kNoValueCode, [](const RoamZoneRow& r) -> const auto& { return r.record.Name; }},
     {Heading::Text(10602), kNoValueCode,
      [](const RoamZoneRow& r, ListFieldWriter& out) {
          const auto& zone = r.record;

@@ -1,6 +1,7 @@
 #include "platform/streaming_file_writer.h"
 
 #include <dirent.h>
+#include <stdio.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -22,11 +23,20 @@ std::atomic<bool> flushToDisk{true};
 // The batch the saves of this thread belong to, if one is open.
 thread_local SaveBatch* openBatch = nullptr;
 
+// The folder a file lies in, as the path names it.
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+// A file named the short way, within a folder the batch holds open, or by its whole path.
+struct Place {
+    int folder = AT_FDCWD;
+    std::string name;
+};
+
 // Writing through a link replaces the file it points to, not the link. `info` is filled with the
 // target's status; false when there is no such file (yet).
-bool FindTarget(const fs::path& file, fs::path& target, struct stat& info) {
+bool FindTarget(const fs::path& file, const Place& place, fs::path& target, struct stat& info) {
     target = file;
-    if (::lstat(file.c_str(), &info) != 0) return false;
+    if (::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
     if (!S_ISLNK(info.st_mode)) return true;
     std::error_code error;
     auto resolved = fs::canonical(file, error);
@@ -47,10 +57,10 @@ pid_t ProcessId() {
 // all means marked read-only, which holds for a superuser too (access() would let one through).
 // access() is asked even for the owner's own file: a network file system may deny the owner what
 // the mode bits allow.
-bool MayReplace(const fs::path& target, const struct stat& info) {
+bool MayReplace(const Place& target, const struct stat& info) {
     if (!S_ISREG(info.st_mode)) return false;
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-    return ::access(target.c_str(), W_OK) == 0;
+    return ::faccessat(target.folder, target.name.c_str(), W_OK, 0) == 0;
 }
 
 // The process id of a temporary sibling's name, when the name is one a save of one of `names` gives.
@@ -81,39 +91,44 @@ bool IsLockedBySave(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errn
 // A save killed mid-write leaves its temporary file; a later save of the same file removes those
 // whose process is gone. One of a running process may be a save in progress and stays, and so does
 // one still locked: its process id may be of another machine sharing the folder, or of another
-// process id namespace.
-void RemoveStaleTemporaries(DIR* dir, const std::vector<std::string>& names) {
-    const int folder = ::dirfd(dir);
-    while (const struct dirent* entry = ::readdir(dir)) {
-        const auto owner = TemporaryOwner(entry->d_name, names);
-        if (!owner || *owner <= 0 || IsRunning(*owner)) continue;
-        // Not a link, and a FIFO's open does not wait.
-        const int fd = ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat info {};
-        const bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && !IsLockedBySave(fd);
-        ::close(fd);
-        if (stale) ::unlinkat(folder, entry->d_name, 0);
+// process id namespace. The folder is read straight from its descriptor: a directory stream would
+// cost three more calls into the kernel to set up.
+void RemoveStaleTemporaries(int folder, const std::vector<std::string>& names) {
+    std::vector<char> entries(32 * 1024);
+    for (;;) {
+        const ssize_t size = ::getdents64(folder, entries.data(), entries.size());
+        if (size <= 0) return;
+        for (ssize_t at = 0; at < size;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(entries.data() + at);
+            at += entry->d_reclen;
+            const auto owner = TemporaryOwner(entry->d_name, names);
+            if (!owner || *owner <= 0 || IsRunning(*owner)) continue;
+            // Not a link, and a FIFO's open does not wait.
+            const int fd = ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat info {};
+            const bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && !IsLockedBySave(fd);
+            ::close(fd);
+            if (stale) ::unlinkat(folder, entry->d_name, 0);
+        }
     }
 }
 
+int OpenFolder(const fs::path& folder) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
 // What follows the renames of `names` into a folder: the folder synced, which makes the renames
 // durable, and the temporaries of earlier saves of the same files swept. Neither is worth failing a
-// save over, and the saves have already succeeded: never throws.
-void FinishFolder(const fs::path& folder, const std::vector<std::string>& names) noexcept {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// save over, and the saves have already succeeded: never throws. Takes over `fd`, the folder open
+// already (or -1 to open it here).
+void FinishFolder(const fs::path& folder, const std::vector<std::string>& names, int fd = -1) noexcept {
+    if (fd < 0) fd = OpenFolder(folder);
     if (fd < 0) return;
     if (flushToDisk) ::fsync(fd);
-    DIR* const dir = ::fdopendir(fd);
-    if (dir == nullptr) {
-        ::close(fd);
-        return;
-    }
     try {
-        RemoveStaleTemporaries(dir, names);
+        RemoveStaleTemporaries(fd, names);
     } catch (...) {
     }
-    ::closedir(dir);
+    ::close(fd);
 }
 
 }  // namespace
@@ -127,28 +142,56 @@ SaveBatch::SaveBatch() {
 SaveBatch::~SaveBatch() {
     if (openBatch != this) return;
     openBatch = nullptr;
-    for (const auto& folder : folders_) FinishFolder(folder.path, folder.names);
+    for (const auto& folder : folders_) {
+        if (!folder.names.empty()) {
+            FinishFolder(folder.path, folder.names, folder.fd);
+        } else if (folder.fd >= 0) {
+            ::close(folder.fd);
+        }
+    }
 }
 
-void SaveBatch::Add(const fs::path& folder, const std::string& name) {
+SaveBatch::Folder& SaveBatch::Find(const fs::path& folder) {
     auto it = std::find_if(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.path == folder; });
-    if (it == folders_.end()) it = folders_.insert(folders_.end(), Folder{folder, {}});
-    if (std::find(it->names.begin(), it->names.end(), name) == it->names.end()) it->names.push_back(name);
+    if (it == folders_.end()) {
+        it = folders_.insert(folders_.end(), Folder{folder, {}, std::nullopt, -1});
+        it->fd = OpenFolder(folder);
+    }
+    return *it;
+}
+
+int SaveBatch::FolderDescriptor(const fs::path& folder) { return openBatch != nullptr ? openBatch->Find(folder).fd : -1; }
+
+void SaveBatch::Add(const fs::path& folder, const std::string& name) {
+    Folder& entry = Find(folder);
+    if (std::find(entry.names.begin(), entry.names.end(), name) == entry.names.end()) entry.names.push_back(name);
+}
+
+// Within a batch the folder stays open, and each file is named in it by its name alone: the path is
+// not walked again for every call.
+Place PlaceIn(const fs::path& folder, const fs::path& file) {
+    if (file.has_filename()) {
+        const int fd = SaveBatch::FolderDescriptor(folder);
+        if (fd >= 0) return {fd, file.filename().string()};
+    }
+    return {AT_FDCWD, file.string()};
 }
 
 StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t bufferSize) {
     static std::atomic<unsigned> counter{0};
     try {
         struct stat old {};
-        if (FindTarget(file, target_, old)) {
-            if (!MayReplace(target_, old)) return;
+        if (FindTarget(file, PlaceIn(FolderOf(file), file), target_, old)) {
+            folder_ = FolderOf(target_);
+            if (!MayReplace(PlaceIn(folder_, target_), old)) return;
             mode_ = old.st_mode & 07777;  // the replacement keeps the old permissions; a new file gets the usual ones
         }
-        folder_ = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+        folder_ = FolderOf(target_);
         const std::string prefix = TemporaryPrefix(target_);
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
             temporary_ = folder_ / (prefix + std::to_string(ProcessId()) + "-" + std::to_string(counter++) + ".tmp");
-            fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            const Place place = PlaceIn(folder_, temporary_);
+            fd_ = ::openat(place.folder, place.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
         // Tells a save elsewhere that this file is in use; best effort.
@@ -165,7 +208,16 @@ void StreamingFileWriter::Discard() {
     if (fd_ < 0) return;
     ::close(fd_);
     fd_ = -1;
-    ::unlink(temporary_.c_str());
+    RemoveTemporary();
+}
+
+void StreamingFileWriter::RemoveTemporary() noexcept {
+    try {
+        const Place place = PlaceIn(folder_, temporary_);
+        ::unlinkat(place.folder, place.name.c_str(), 0);
+    } catch (...) {
+        ::unlink(temporary_.c_str());
+    }
 }
 
 bool StreamingFileWriter::WriteOut(const char* data, std::size_t size) {
@@ -214,16 +266,43 @@ bool StreamingFileWriter::Write(std::string_view bytes) {
     return ok();
 }
 
+// The replacement gets the old file's permissions. Within a batch, the first file of a folder that
+// needs them tells what a new file there gets at all; a later one already holding the permissions it
+// needs is left as it is (a list set replaces sixteen files of the same permissions in one folder).
+bool StreamingFileWriter::SetMode() {
+    if (!mode_) return true;
+    try {
+        if (openBatch != nullptr) {
+            std::optional<mode_t>& created = openBatch->Find(folder_).createdMode;
+            struct stat info {};
+            if (!created && ::fstat(fd_, &info) == 0) created = info.st_mode & 07777;
+            if (created == mode_) return true;
+        }
+    } catch (...) {  // no room to note the folder: the plain way
+    }
+    return ::fchmod(fd_, *mode_) == 0;
+}
+
+bool StreamingFileWriter::Rename() {
+    try {
+        const Place from = PlaceIn(folder_, temporary_);
+        const Place to = PlaceIn(folder_, target_);
+        return ::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool StreamingFileWriter::Commit() {
     if (!ok() || !Flush()) {
         Discard();
         return false;
     }
-    const bool done = (!mode_ || ::fchmod(fd_, *mode_) == 0) && (!flushToDisk || ::fsync(fd_) == 0);
+    const bool done = SetMode() && (!flushToDisk || ::fsync(fd_) == 0);
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 || !done || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        ::unlink(temporary_.c_str());
+    if (::close(fd) != 0 || !done || !Rename()) {
+        RemoveTemporary();
         failed_ = true;
         return false;
     }

@@ -32,14 +32,24 @@ class SaveBatch {
     SaveBatch& operator=(const SaveBatch&) = delete;
     ~SaveBatch();
 
+    // The folder open for this thread's batch, opened on first use, so that the saves into it name
+    // their files within it and the path is not walked again for every call. -1 outside a batch or
+    // when the folder cannot be opened. The batch closes it when it ends.
+    static int FolderDescriptor(const std::filesystem::path& folder);
+
   private:
     friend class StreamingFileWriter;
-    void Add(const std::filesystem::path& folder, const std::string& name);
-
     struct Folder {
         std::filesystem::path path;
         std::vector<std::string> names;
+        // The permissions a temporary file got when it was made in this folder, before any change:
+        // every one made there during the batch gets the same (the same call, umask and folder).
+        std::optional<mode_t> createdMode;
+        int fd = -1;  // the folder, open while the batch lasts (-1: it could not be opened)
     };
+    Folder& Find(const std::filesystem::path& folder);
+    void Add(const std::filesystem::path& folder, const std::string& name);
+
     std::vector<Folder> folders_;
 };
 
@@ -60,6 +70,9 @@ class StreamingFileWriter {
 
   private:
     bool MakeBuffer();
+    bool SetMode();
+    bool Rename();
+    void RemoveTemporary() noexcept;
     bool Flush();
     bool WriteOut(const char* data, std::size_t size);
     void Discard();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +75,22 @@ TEST(CutNullStr, TrailingBlanksGoFirstThenTheNulCuts) {
     EXPECT_EQ(CutNullStr(std::string_view("AB  \0XY  ", 9)), "AB  ");
     EXPECT_EQ(CutNullStr("   "), "");
     EXPECT_EQ(TrimNullStr(std::string_view("  AB \0", 6)), "AB ");
+}
+
+// The units' text is what CutNullStr gives for the same characters: every text of up to eleven units
+// of letters, blanks and NULs (trailing blanks in every count around the four compared at once).
+TEST(CutNullUnits, GivesWhatCutNullStrGives) {
+    constexpr char16_t kUnits[] = {u'a', u' ', u'\0'};
+    for (std::size_t size = 0; size <= 11; ++size) {
+        std::size_t count = 1;
+        for (std::size_t i = 0; i < size; ++i) count *= 3;
+        for (std::size_t code = 0; code < count; ++code) {
+            std::u16string units;
+            for (std::size_t i = 0, rest = code; i < size; ++i, rest /= 3) units += kUnits[rest % 3];
+            const std::string utf8 = Utf16ToUtf8(units);
+            ASSERT_EQ(Utf16ToUtf8(CutNullUnits(units)), CutNullStr(utf8)) << size << " " << code;
+        }
+    }
 }
 
 TEST(Unicode, InvalidUtf8BecomesReplacementCharacter) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/fixed_text.h"
+#include "core/number_format.h"
 #include "core/unicode.h"
 #include "platform/codepage.h"
 #include "test_sinks.h"
@@ -187,6 +191,84 @@ TEST(ListFieldWriter, EveryCharacterReachesTheFileAsTheCodePageWritesIt) {
             const bool complete = AppendCp936(Utf16ToUtf8(units), expected);
             ASSERT_EQ(bytes, expected) << std::hex << static_cast<uint32_t>(c);
             ASSERT_EQ(out.substituted(), !complete) << std::hex << static_cast<uint32_t>(c);
+        }
+    }
+}
+
+// The buffer a whole file is written into gets, byte for byte, what a string gets in the file form:
+// every kind of part, Chinese and characters the code page lacks, the widest numbers, kept parts,
+// and a buffer that starts too small for anything.
+TEST(ListFieldWriter, ABufferGetsWhatAStringGets) {
+    const std::u16string texts[] = {
+        u"",
+        u"Channel 1",
+        u"say \"hi\",\r\nok",
+        u"频道 \"三\" and more 频",
+        u"Thai \u0E01, \U0001F600 and a stray \xDC00",
+        std::u16string(3000, u'x') + u"频" + std::u16string(2000, u'"'),
+    };
+    const auto writeAll = [&](ListFieldWriter& out) {
+        for (const auto& units : texts) {
+            out.Add(std::u16string_view(units));
+            out.Add(Utf16ToUtf8(units));
+            out.BeginField();
+            out.AppendPart(std::u16string_view(units));
+            out.AppendMemberSeparator();
+            out.AppendPart(Utf16ToUtf8(units));
+            out.AppendMemberSeparator();
+            out.AppendPart(INT64_MIN);
+            out.EndField();
+            out.AddKept(units.size(), [&] { return Utf16ToUtf8(units); });
+            out.AddKept(units.size(), [&] { return std::string("never made"); });
+            out.EndLine(TrailingComma::Yes);
+        }
+        for (const double value : {0.0, -0.0, 433.125, -1e-7, 1e308, -1.7976931348623157e308, 1e15 + 0.5}) {
+            for (const int decimals : {0, 1, 5, 17}) {
+                out.AddNumber(kMaxFixedChars, [&](char* at) { return PutFixed(at, value, decimals); });
+                out.BeginField();
+                out.AppendNumberPart(kMaxGeneralChars, [&](char* at) { return PutGeneral(at, value); });
+                out.AppendMemberSeparator();
+                out.AppendNumberPart(kMaxGeneralChars, [&](char* at) {
+                    char* end = PutFixedAsGeneral(at, value, decimals);
+                    return end != nullptr ? end : at;
+                });
+                out.EndField();
+            }
+            out.Add(INT32_MIN);
+            out.Add(UINT64_MAX);
+            out.Add(int16_t{-1});
+            out.EndLine(TrailingComma::No);
+        }
+    };
+    std::string expected;
+    ListFieldWriter toString(expected, ListLineForm::File);
+    writeAll(toString);
+    for (const std::size_t start : {0, 1, 7, 1 << 20}) {
+        ListFileBuffer buffer;
+        buffer.Reserve(start);
+        ListFieldWriter toBuffer(buffer);
+        writeAll(toBuffer);
+        EXPECT_EQ(buffer.bytes(), expected) << start;
+        EXPECT_EQ(toBuffer.substituted(), toString.substituted());
+        buffer.Clear();
+        EXPECT_EQ(buffer.bytes(), "");
+    }
+    EXPECT_TRUE(toString.substituted());
+}
+
+// A record's fixed field is written as its text is: every field of six units drawn from letters,
+// blanks, NULs, quotes, line breaks and Chinese, in both forms.
+TEST(ListFieldWriter, AFixedFieldGivesWhatItsTextGives) {
+    constexpr std::array<char16_t, 6> kUnits = {u'a', u' ', u'\0', u'"', u'\r', u'频'};
+    FixedText<6> field;
+    for (int code = 0; code < 6 * 6 * 6 * 6 * 6 * 6; ++code) {
+        for (int i = 0, rest = code; i < 6; ++i, rest /= 6) field.units()[static_cast<std::size_t>(i)] = kUnits[rest % 6];
+        for (const ListLineForm form : {ListLineForm::Text, ListLineForm::File}) {
+            std::string fromField;
+            std::string fromText;
+            ListFieldWriter(fromField, form).Add(field);
+            ListFieldWriter(fromText, form).Add(field.textUnits());
+            ASSERT_EQ(fromField, fromText) << code;
         }
     }
 }

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,6 +149,82 @@ TEST(SaveBatchTest, SweepsEveryFolderOnceWhenTheBatchEnds) {
     one.write(".a.txt.999999999-7.tmp", "left");
     ASSERT_TRUE(Save(one.file("a.txt"), "again"));
     EXPECT_FALSE(fs::exists(one.file(".a.txt.999999999-7.tmp")));
+}
+
+// A batch leaves out the permission change for a file that already has what it needs; the files end
+// exactly as saves one by one leave them, whatever the umask and whichever file comes first.
+TEST(SaveBatchTest, FilesKeepTheirPermissionsAsSavesOneByOneLeaveThem) {
+    struct Case {
+        const char* name;
+        enum { New, File, Link, Folder } kind;
+        mode_t mode;  // of the existing file (or the file the link points to)
+    };
+    const std::vector<Case> cases = {
+        {"new.txt", Case::New, 0},           {"usual.txt", Case::File, 0644},   {"own.txt", Case::File, 0600},
+        {"group.txt", Case::File, 0664},     {"odd.txt", Case::File, 0751},     {"readonly.txt", Case::File, 0444},
+        {"link.txt", Case::Link, 0640},      {"folder.txt", Case::Folder, 0},   {"usual2.txt", Case::File, 0644},
+        {"open.txt", Case::File, 0666},      {"own2.txt", Case::File, 0600},
+    };
+    struct Outcome {
+        bool saved;
+        mode_t mode;
+        std::string bytes;
+        bool operator==(const Outcome&) const = default;
+    };
+    // Lays out the cases in a fresh folder, saves each (in a batch or not), and tells what became of them.
+    const auto run = [&](const std::vector<Case>& order, bool batched) {
+        TempDir dir;
+        for (const auto& c : order) {
+            const fs::path file = dir.file(c.name);
+            if (c.kind == Case::File) {
+                dir.write(c.name, "old");
+                ::chmod(file.c_str(), c.mode);
+            } else if (c.kind == Case::Link) {
+                dir.write(std::string("target-") + c.name, "old");
+                ::chmod(dir.file(std::string("target-") + c.name).c_str(), c.mode);
+                fs::create_symlink(std::string("target-") + c.name, file);
+            } else if (c.kind == Case::Folder) {
+                fs::create_directory(file);
+            }
+        }
+        std::vector<Outcome> outcomes;
+        {
+            std::optional<SaveBatch> batch;
+            if (batched) batch.emplace();
+            for (const auto& c : order) outcomes.push_back({Save(dir.file(c.name), "new"), 0, ""});
+        }
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const fs::path file = dir.file(order[i].name);
+            struct stat info {};
+            if (::stat(file.c_str(), &info) == 0) outcomes[i].mode = info.st_mode & 07777;
+            if (fs::is_regular_file(file)) {
+                ::chmod(file.c_str(), 0600);
+                outcomes[i].bytes = dir.read(order[i].name);
+            }
+        }
+        return outcomes;
+    };
+    const mode_t oldMask = ::umask(022);
+    for (const mode_t mask : {022, 077, 002, 0}) {
+        ::umask(mask);
+        for (const bool reversed : {false, true}) {
+            std::vector<Case> order = cases;
+            if (reversed) std::reverse(order.begin(), order.end());
+            const auto oneByOne = run(order, false);
+            EXPECT_EQ(run(order, true), oneByOne) << std::oct << mask << (reversed ? " reversed" : "");
+            // And what one by one gives is the old permissions, or the usual ones for a new file.
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                const Case& c = order[i];
+                const bool refused = c.kind == Case::Folder || (c.kind != Case::New && (c.mode & 0222) == 0);
+                EXPECT_EQ(oneByOne[i].saved, !refused) << c.name;
+                if (c.kind != Case::Folder) {
+                    EXPECT_EQ(oneByOne[i].mode, c.kind == Case::New ? (0666 & ~mask) : c.mode) << c.name;
+                    EXPECT_EQ(oneByOne[i].bytes, refused ? "old" : "new") << c.name;
+                }
+            }
+        }
+    }
+    ::umask(oldMask);
 }
 
 }  // namespace
