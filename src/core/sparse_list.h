@@ -31,9 +31,11 @@ template <class T, std::size_t N, class Blank = DefaultBlank<T>>
 class SparseList {
     static constexpr bool kBlankByValue = !std::is_reference_v<decltype(Blank::At(0))>;
 
-    // The slots are kept in chunks of a fixed count (about 16 KiB each, or the whole list when it is
-    // smaller). A chunk's room is made whole when it is started, so it never moves: references to
-    // its slots stay valid, and a full list costs a few dozen allocations rather than thousands.
+    // The slots are kept in chunks of a fixed count (about 1 KiB each, or the whole list when it is
+    // smaller), indexed by shift and mask. A chunk's room is made whole when it is started, so it
+    // never moves: references to its slots stay valid as the list grows. Larger chunks were
+    // measured to make the C library hand the heap back to the system after each load of a full
+    // codeplug, so that the next load faulted it in again page by page.
     static constexpr std::size_t kChunkShift =
         std::bit_width(std::max<std::size_t>(std::min<std::size_t>(1024 / sizeof(T), std::bit_ceil(N)), 1)) - 1;
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkShift;
