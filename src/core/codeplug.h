@@ -55,7 +55,7 @@ struct Codeplug {
     ContactSlots ContactList;
     GroupCallSlots GroupCallList;
     FixedList<EMG_Code, kEncryptCodeCapacity> EncryptCodeList;
-    FixedList<EMG_Code32, kAesKeyCapacity> AesKeyList;
+    SparseList<EMG_Code32, kAesKeyCapacity> AesKeyList;  // a key never written is all zero
 
     // Lists only the codeplug file carries (the preset messages also reach the radio).
     AddressBookSlots AddressBook;

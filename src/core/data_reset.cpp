@@ -495,7 +495,7 @@ void ResetRepeaterOffsets(Codeplug& cp) {
 }
 
 void ClearAesKeys(Codeplug& cp) {
-    for (auto& key : cp.AesKeyList) key = EMG_Code32{};
+    cp.AesKeyList = {};
 }
 
 void ClearGpsZones(Codeplug& cp) {

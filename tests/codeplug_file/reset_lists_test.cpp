@@ -83,6 +83,7 @@ void ResetSparseLists(Codeplug& cp) {
     ResetCallLogs(cp);
     ResetMessageLists(cp);
     ResetGroupCallLists(cp);
+    ClearAesKeys(cp);
 }
 
 // The same lists with every slot stored, as they were before only written slots were kept.
@@ -95,23 +96,24 @@ void StoreOldResetLists(Codeplug& cp) {
     for (auto* list : {&cp.CallLogList1, &cp.CallLogList2, &cp.CallLogList3}) {
         StoreEverySlot(*list, OldNumbered<CallLogData>);
     }
+    StoreEverySlot(cp.AesKeyList, [](EMG_Code32& key, std::size_t) { key = EMG_Code32{}; });
 }
 
 std::vector<std::size_t> StoredSizes(const Codeplug& cp) {
     return {cp.AddressBook.StoredSize(),  cp.ContactList.StoredSize(),   cp.GroupCallList.StoredSize(),
             cp.SmsList1.StoredSize(),     cp.SmsList2.StoredSize(),      cp.SmsList3.StoredSize(),
             cp.PrefabSmsList.StoredSize(), cp.CallLogList1.StoredSize(), cp.CallLogList2.StoredSize(),
-            cp.CallLogList3.StoredSize()};
+            cp.CallLogList3.StoredSize(), cp.AesKeyList.StoredSize()};
 }
 
 bool SameSparseLists(const Codeplug& a, const Codeplug& b) {
     return a.AddressBook == b.AddressBook && a.ContactList == b.ContactList && a.GroupCallList == b.GroupCallList &&
            a.SmsList1 == b.SmsList1 && a.SmsList2 == b.SmsList2 && a.SmsList3 == b.SmsList3 &&
            a.PrefabSmsList == b.PrefabSmsList && a.CallLogList1 == b.CallLogList1 &&
-           a.CallLogList2 == b.CallLogList2 && a.CallLogList3 == b.CallLogList3;
+           a.CallLogList2 == b.CallLogList2 && a.CallLogList3 == b.CallLogList3 && a.AesKeyList == b.AesKeyList;
 }
 
-const std::vector<std::size_t> kOnlyContactOne = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+const std::vector<std::size_t> kOnlyContactOne = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 TEST(ResetListsTest, AResetStoresOnlyContactOneAndReadsAsEverySlotWrittenTheOldWay) {
     auto fresh = std::make_unique<Codeplug>();
@@ -151,6 +153,7 @@ TEST(ResetListsTest, AResetOfAFullListStopsStoringWhatReadsAsBlanksAndKeepsField
     cp->PrefabSmsList[99].Valid = 1;
     cp->CallLogList2[255].Valid = 1;
     cp->AddressBook[127].Num = 3;
+    cp->AesKeyList[254].key_id = 9;
     ResetSparseLists(*cp);
     EXPECT_EQ(StoredSizes(*cp), kOnlyContactOne);
 
