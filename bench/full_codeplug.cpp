@@ -75,10 +75,20 @@ void ForEachListSetList(Codeplug& cp, V&& v) {
 }  // namespace
 
 void KeepFirstPercent(Codeplug& cp, int percent) {
-    ForEachListSetList(cp, [percent](auto& list) {
-        const std::size_t keep = std::max<std::size_t>(1, list.size() * static_cast<std::size_t>(percent) / 100);
-        for (std::size_t i = keep; i < list.size(); ++i) ValidOf(list[i]) = 0;
+    const auto keepOf = [percent](std::size_t size) {
+        return std::max<std::size_t>(1, size * static_cast<std::size_t>(percent) / 100);
+    };
+    ForEachListSetList(cp, [&keepOf](auto& list) {
+        for (std::size_t i = keepOf(list.size()); i < list.size(); ++i) ValidOf(list[i]) = 0;
     });
+    auto& tone5 = cp.RadioSet.Tone5.Codes;
+    for (std::size_t i = keepOf(tone5.items.size()); i < tone5.items.size(); ++i) tone5.items[i].Valid = 0;
+    auto& tone2 = cp.RadioSet.Tone2.EncodeList;
+    for (std::size_t i = keepOf(tone2.items.size()); i < tone2.items.size(); ++i) tone2.items[i].Valid = 0;
+    auto& dtmf = cp.RadioSet.DTMF.DTMFCodes;
+    for (std::size_t i = keepOf(dtmf.size()); i < dtmf.size(); ++i) dtmf[i].Length = 0;
+    auto& status = cp.RadioSet.OneKey.StatusList;
+    for (std::size_t i = keepOf(status.size()); i < status.size(); ++i) status[i].Valid = 0;
 }
 
 int CountListSetRecords(Codeplug& cp) {
@@ -86,6 +96,16 @@ int CountListSetRecords(Codeplug& cp) {
     ForEachListSetList(cp, [&count](const auto& list) {
         for (const auto& record : list) count += IsPresent(record) ? 1 : 0;
     });
+    // A set carries no preset messages, and its roaming channels are not read back.
+    for (const auto& message : cp.PrefabSmsList) count -= IsPresent(message) ? 1 : 0;
+    for (const auto& channel : cp.RoamingChannelList) count -= IsPresent(channel) ? 1 : 0;
+    for (const auto& code : cp.RadioSet.Tone5.Codes.items) count += code.Valid > 0 ? 1 : 0;
+    for (const auto& entry : cp.RadioSet.Tone2.EncodeList.items) count += entry.Valid > 0 ? 1 : 0;
+    for (const auto& code : cp.RadioSet.DTMF.DTMFCodes) count += code.Length > 0 ? 1 : 0;
+    for (const auto& status : cp.RadioSet.OneKey.StatusList) count += status.Valid > 0 ? 1 : 0;
+    // The tables a set always carries whole: quick calls, one-touch keys, APRS, position-based zones.
+    count += static_cast<int>(cp.RadioSet.OneKey.QuickCalls.size() + cp.RadioSet.OneKey.OneKeyList.size() + 1 +
+                              cp.GpsZoneList.size());
     return count;
 }
 

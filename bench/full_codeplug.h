@@ -12,9 +12,11 @@
 
 std::unique_ptr<Codeplug> MakeFullCodeplug();
 
-// Keeps only the first `percent` of every list's capacity present (at least one record of each).
+// Keeps only the first `percent` of every list's capacity present (at least one record of each),
+// the signalling tables (5-Tone codes, 2-Tone encodes, DTMF codes, status texts) included.
 void KeepFirstPercent(Codeplug& cp, int percent);
-// The present records of the lists KeepFirstPercent cuts.
+// The records an import of the codeplug's list set reads: the present ones of every list it takes
+// back, and the tables a set always carries whole.
 int CountListSetRecords(Codeplug& cp);
 
 // A fresh folder for a benchmark's files on a memory file system where there is one, so that the

@@ -1,7 +1,7 @@
 // Export of a full codeplug as a list set (16 list files and the ".LST" index), beside writing the same
-// bytes into the same number of files through the same atomic file write. The "ratio" counter is the
-// export's time over the plain write's time. Both sides write to a memory file system where there is
-// one, so the disk's flush is in neither.
+// bytes into the same number of files with nothing but open, write, close and rename. The "ratio"
+// counter is the export's time over the plain write's time. Both sides write to a memory file system
+// where there is one, and the export's flush to disk is turned off, so the disk is in neither.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,13 +10,16 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/program_records.h"
 #include "core/program_state.h"
+#include "list_io/byte_sink.h"
 #include "list_io/list_set_export.h"
-#include "platform/file_io.h"
+#include "platform/streaming_file_writer.h"
 #include "full_codeplug.h"
+#include "raw_write.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ void BM_ExportFullCodeplugAsListSet(benchmark::State& state) {
     const fs::path folder = BenchFolder("vr70m_list_bench");
     const fs::path rawFolder = BenchFolder("vr70m_list_bench_raw");
     const fs::path index = folder / "set.LST";
+    SetFlushToDisk(false);
 
     // The bytes of one export, file by file, for the plain write.
     BuildListSetTable();
@@ -56,7 +60,7 @@ void BM_ExportFullCodeplugAsListSet(benchmark::State& state) {
         const auto exportEnd = Clock::now();
 
         for (std::size_t i = 0; i < files.size(); ++i) {
-            benchmark::DoNotOptimize(WriteFileAtomically(rawFolder / ("f" + std::to_string(i)), files[i]));
+            benchmark::DoNotOptimize(WriteFileRaw(rawFolder / ("f" + std::to_string(i)), files[i]));
         }
         const auto rawEnd = Clock::now();
 
@@ -69,12 +73,37 @@ void BM_ExportFullCodeplugAsListSet(benchmark::State& state) {
     fs::remove_all(folder);
     fs::remove_all(rawFolder);
     AllowSameName = 0;
+    SetFlushToDisk(true);
     OptionBlock = {};
     state.counters["files"] = static_cast<double>(files.size());
     state.counters["raw_io_ms"] = benchmark::Counter(rawSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = rawSeconds > 0 ? exportSeconds / rawSeconds : 0;
 }
 BENCHMARK(BM_ExportFullCodeplugAsListSet)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Takes the bytes and drops them: what building the files' text costs with no file system at all.
+class NullSink : public ByteSink {
+  public:
+    bool Write(std::string_view bytes) override {
+        benchmark::DoNotOptimize(bytes.data());
+        return true;
+    }
+    bool Finish() override { return true; }
+};
+
+void BM_BuildListSetText(benchmark::State& state) {
+    const auto cp = MakeFullCodeplug();
+    AllowSameName = 1;
+    OptionBlock.Bytes.fill(1);
+    const SinkOpener open = [](const fs::path&) { return std::make_unique<NullSink>(); };
+    for (auto _ : state) {
+        BuildListSetTable();
+        benchmark::DoNotOptimize(ExportListSet(*cp, "set.LST", open).ok());
+    }
+    AllowSameName = 0;
+    OptionBlock = {};
+}
+BENCHMARK(BM_BuildListSetText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

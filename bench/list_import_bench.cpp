@@ -9,6 +9,7 @@
 
 #include "core/program_records.h"
 #include "core/program_state.h"
+#include "core/ui_host.h"
 #include "full_codeplug.h"
 #include "list_io/list_import_run.h"
 #include "list_io/list_set_export.h"
@@ -28,6 +29,9 @@ void ImportAgainstExport(benchmark::State& state, int percent) {
     const fs::path index = BenchFolder("vr70m_import_bench") / "set.LST";
     auto target = std::make_unique<Codeplug>();
     const double records = CountListSetRecords(*source);
+    // The completion message is the window's to show; written to stderr it would be timed as well.
+    SilentUiHost ui;
+    SetUiHost(&ui);
 
     double exportSeconds = 0;
     double importSeconds = 0;
@@ -46,6 +50,7 @@ void ImportAgainstExport(benchmark::State& state, int percent) {
         state.SetIterationTime(Seconds(importStart, importEnd));
     }
     fs::remove_all(index.parent_path());
+    SetUiHost(nullptr);
     if (!imported) state.SkipWithError("an import failed");
     OptionBlock = {};
     state.counters["export_ms"] = benchmark::Counter(exportSeconds * 1000, benchmark::Counter::kAvgIterations);

@@ -1,6 +1,7 @@
-// Save plus load of a full codeplug through the file codec, beside a plain write plus read of the
-// same bytes. The "ratio" counter is the codec's time over the plain I/O time. Both sides write to a
-// memory file system where there is one, so the disk's flush is in neither.
+// Save plus load of a full codeplug through the file codec, beside a plain write (open, write, close,
+// rename) plus read of the same bytes. The "ratio" counter is the codec's time over the plain I/O
+// time. Both sides write to a memory file system where there is one, and the save's flush to disk is
+// turned off, so the disk is in neither.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,7 +13,9 @@
 #include "codeplug_file/rdt_reader.h"
 #include "codeplug_file/rdt_writer.h"
 #include "platform/file_io.h"
+#include "platform/streaming_file_writer.h"
 #include "full_codeplug.h"
+#include "raw_write.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ void BM_SaveAndLoadFullCodeplug(benchmark::State& state) {
     auto staging = std::make_unique<Codeplug>();
     const auto folder = BenchFolder("vr70m_rdt_bench");
     const auto path = folder / "bench.rdt";
+    SetFlushToDisk(false);
     double codecSeconds = 0;
     double rawSeconds = 0;
 
@@ -38,7 +42,7 @@ void BM_SaveAndLoadFullCodeplug(benchmark::State& state) {
         benchmark::DoNotOptimize(result);
         const auto codecEnd = Clock::now();
 
-        WriteFileAtomically(path, text);
+        WriteFileRaw(path, text);
         benchmark::DoNotOptimize(ReadFileBytes(path));
         const auto rawEnd = Clock::now();
 
@@ -49,6 +53,7 @@ void BM_SaveAndLoadFullCodeplug(benchmark::State& state) {
         state.SetBytesProcessed(state.bytes_processed() + static_cast<int64_t>(bytes->size()));
     }
     std::filesystem::remove_all(folder);
+    SetFlushToDisk(true);
     state.counters["raw_io_ms"] = benchmark::Counter(rawSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = rawSeconds > 0 ? codecSeconds / rawSeconds : 0;
 }

@@ -47,6 +47,17 @@ HeldFile& Held() {
     return *held;
 }
 
+// The file as the open scopes hold it, checked at the first look or after LangPath changed.
+const ProfileFile& HeldLanguageFile() {
+    HeldFile& held = Held();
+    if (held.file == nullptr || held.langPath != LangPath) {
+        held = {};
+        held.file = &LanguageFile().Get(LanguageFilePath());
+        held.langPath = LangPath;
+    }
+    return *held.file;
+}
+
 }  // namespace
 
 LanguageTextScope::LanguageTextScope() { ++openScopes; }
@@ -80,15 +91,24 @@ std::string GetLanguageText(int32_t key, std::string_view section) {
 std::string GetLanguageText(std::string_view key, std::string_view section) {
     if (openScopes == 0) return GetLanguageText(LanguageFile(), key, section);
     try {
-        HeldFile& held = Held();
-        if (held.file == nullptr || held.langPath != LangPath) {
-            held = {};
-            held.file = &LanguageFile().Get(LanguageFilePath());
-            held.langPath = LangPath;
-        }
-        return TextIn(*held.file, key, section);
+        return TextIn(HeldLanguageFile(), key, section);
     } catch (...) {
         return {};
+    }
+}
+
+uint64_t LanguageFileVersion() {
+    try {
+        if (openScopes == 0) {
+            LanguageFile().Get(LanguageFilePath());
+        } else {
+            HeldLanguageFile();
+        }
+        return LanguageFile().Generation();
+    } catch (...) {
+        // Texts read now come out empty; a number no state had keeps nothing built before.
+        static uint64_t failures = 0;
+        return ~++failures;
     }
 }
 

@@ -25,6 +25,12 @@ std::string GetLanguageText(std::string_view key, std::string_view section);
 // The same through the caller's own cache of the language file.
 std::string GetLanguageText(ProfileFileCache& cache, std::string_view key, std::string_view section);
 
+// Names the state of the current language file the texts are read from: equal numbers mean every
+// text reads the same, so what was built from the texts can be kept. Checks the file as a text
+// lookup does (once per LanguageTextScope); LangPath changing or the file changing on disk gives a
+// new number.
+uint64_t LanguageFileVersion();
+
 // Sets LangIndex and LangPath together: 2 "chinese.ini", 3 "Tchinese.ini", anything else
 // "english.ini" (and LangIndex 1).
 void SetLanguage(int16_t langIndex);

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/number_format.h"
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -63,6 +65,30 @@ std::optional<std::string_view> CheckDecimal(std::string_view text) {
     return text;
 }
 
+// A checked decimal without exponent and of at most 15 digits: its digits are an exact whole number
+// and its decimals an exact power of ten, so one correctly rounded division gives the nearest double,
+// as the full conversion does. nullopt for any other text.
+std::optional<double> ParseShortDecimal(std::string_view text) {
+    const bool negative = text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    constexpr int kMaxDigits = 15;
+    uint64_t whole = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (const char c : text) {
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c) || ++digits > kMaxDigits) return std::nullopt;
+        whole = whole * 10 + static_cast<uint64_t>(c - '0');
+        if (point) ++decimals;
+    }
+    const double value = static_cast<double>(whole) / kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -71,6 +97,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     if (text[0] == '&') return ParseBasedWhole(text);
     const auto decimal = CheckDecimal(text);
     if (!decimal) return std::nullopt;
+    if (const auto value = ParseShortDecimal(*decimal)) return value;
     double value = 0;
     // from_chars never looks at the locale, so "." is the separator on every system.
     const auto [end, error] = std::from_chars(decimal->data(), decimal->data() + decimal->size(), value);

@@ -1,24 +1,25 @@
 #include "list_io/byte_sink.h"
 
-#include <utility>
+namespace {
 
-#include "platform/file_io.h"
+// A list file is written whole in one piece; the index comes line by line and fits.
+constexpr std::size_t kBufferSize = 16 * 1024;
 
-AtomicFileSink::AtomicFileSink(std::filesystem::path file) : file_(std::move(file)) {}
+}  // namespace
 
-bool AtomicFileSink::Write(std::string_view bytes) {
-    if (finished_) return false;
-    bytes_.append(bytes);
-    return true;
-}
+AtomicFileSink::AtomicFileSink(const std::filesystem::path& file) : writer_(file, kBufferSize) {}
+
+bool AtomicFileSink::Write(std::string_view bytes) { return !finished_ && writer_.Write(bytes); }
 
 bool AtomicFileSink::Finish() {
     if (finished_) return false;
     finished_ = true;
-    return WriteFileAtomically(file_, bytes_);
+    return writer_.Commit();
 }
 
 std::unique_ptr<ByteSink> OpenAtomicFileSink(const std::filesystem::path& file) {
     if (file.empty() || !file.has_filename()) return nullptr;
-    return std::make_unique<AtomicFileSink>(file);
+    auto sink = std::make_unique<AtomicFileSink>(file);
+    if (!sink->ok()) return nullptr;
+    return sink;
 }

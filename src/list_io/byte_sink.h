@@ -1,13 +1,15 @@
 #pragma once
 
-// Where a list file's bytes go. A file sink keeps what is written and replaces the file only when
-// the whole file is done, so a failure part-way never leaves a cut-off file or a temporary one.
+// Where a list file's bytes go. A file sink writes into a temporary sibling and replaces the file only
+// when the whole file is done, so a failure part-way never leaves a cut-off file or a temporary one.
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/streaming_file_writer.h"
 
 class ByteSink {
   public:
@@ -22,16 +24,18 @@ class ByteSink {
 // Opens the sink for a target file; nullptr when it cannot be opened. Tests pass their own.
 using SinkOpener = std::function<std::unique_ptr<ByteSink>(const std::filesystem::path&)>;
 
-// Collects the bytes and writes them with WriteFileAtomically (temporary sibling file, rename) on Finish.
+// Writes through a StreamingFileWriter (temporary sibling file, renamed over the file on Finish), so
+// it keeps the same rules as every other save.
 class AtomicFileSink : public ByteSink {
   public:
-    explicit AtomicFileSink(std::filesystem::path file);
+    explicit AtomicFileSink(const std::filesystem::path& file);
+    // The temporary file could be made.
+    bool ok() const { return writer_.ok(); }
     bool Write(std::string_view bytes) override;
     bool Finish() override;
 
   private:
-    std::filesystem::path file_;
-    std::string bytes_;
+    StreamingFileWriter writer_;
     bool finished_ = false;
 };
 

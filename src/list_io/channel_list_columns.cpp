@@ -3,7 +3,6 @@
 #include "core/freq_codec.h"
 #include "core/record_access.h"
 #include "list_io/list_number_forms.h"
-#include "list_io/list_value_texts.h"
 #include "main_window/grid/cell_formatters.h"
 #include "main_window/grid/lookups.h"
 
@@ -14,8 +13,8 @@ using Row = ListRow<ChannelData>;
 
 constexpr uint8_t kNoScanList = 255;
 
-std::string Enum(int16_t code, int16_t value, int16_t second = 0) {
-    return GetListValueText(PortListKind::Channel, code, value, second);
+ListEnumCell Enum(int16_t code, int16_t value, int16_t second = 0) {
+    return {PortListKind::Channel, code, value, second};
 }
 
 // The names of the channel's present scan lists, in slot order.

@@ -5,7 +5,6 @@
 
 #include "core/fixed_text.h"
 #include "core/program_records.h"
-#include "list_io/list_value_texts.h"
 #include "main_window/grid/lookups.h"
 
 namespace {
@@ -23,7 +22,7 @@ constexpr ListColumn<SelfCodeData> kRadioIdColumns[] = {
 using ContactRow = ListRow<DigiContactData>;
 using Option = OptionBlockData;
 
-std::string ContactEnum(int16_t code, int16_t value) { return GetListValueText(PortListKind::Contact, code, value); }
+ListEnumCell ContactEnum(int16_t code, int16_t value) { return {PortListKind::Contact, code, value}; }
 
 constexpr ListColumn<DigiContactData> kContactColumns[] = {
     {Heading::Text(10500), kNoValueCode, RecordNumber<DigiContactData>},

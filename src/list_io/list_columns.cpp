@@ -5,6 +5,7 @@
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "list_io/list_texts.h"
+#include "list_io/list_value_texts.h"
 
 std::string HeadingText(const ListHeading& heading) {
     std::string text = heading.key != 0 ? ListText(heading.key, heading.section) : std::string(heading.fixed);
@@ -14,6 +15,16 @@ std::string HeadingText(const ListHeading& heading) {
     }
     text += heading.suffix;
     return text;
+}
+
+void WriteEnumCell(const ListEnumCell& cell, ListFieldWriter& out) {
+    // The text depends on these alone while the file is written: the language file stays as the
+    // file's text scope first read it, and the options do not change during a write.
+    const auto key = KeptPartKey(KeptPart::EnumValue, static_cast<uint64_t>(static_cast<uint8_t>(cell.kind)) << 48 |
+                                                          static_cast<uint64_t>(static_cast<uint16_t>(cell.code)) << 32 |
+                                                          static_cast<uint64_t>(static_cast<uint16_t>(cell.value)) << 16 |
+                                                          static_cast<uint64_t>(static_cast<uint16_t>(cell.second)));
+    out.AddKept(key, [&] { return GetListValueText(cell.kind, cell.code, cell.value, cell.second); });
 }
 
 bool IsColumnShown(ColumnShown shown, std::size_t optionByte) {

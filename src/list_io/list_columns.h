@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/codeplug.h"
+#include "core/list_kinds.h"
 #include "core/record_access.h"
 #include "list_io/list_file_writer.h"
 
@@ -82,6 +83,28 @@ bool IsColumnShown(ColumnShown shown, std::size_t optionByte);
 // The code of a column whose value is not an enumerated field.
 inline constexpr int16_t kNoValueCode = -1;
 
+// What a part a list file keeps (ListFieldWriter::AppendKept) stands for; the key names it in its top
+// byte and its arguments in the 56 bits below, so two kinds of part never share a key.
+enum class KeptPart : uint8_t {
+    EnumValue = 1,  // kind, column code, value, further field
+};
+
+constexpr uint64_t KeptPartKey(KeptPart part, uint64_t arguments) {
+    return static_cast<uint64_t>(part) << 56 | (arguments & ((uint64_t{1} << 56) - 1));
+}
+
+// The cell of an enumerated field: the text GetListValueText gives for the value (and the further
+// field some codes consult) under the column's code. A file makes each value's text once and writes
+// its bytes again for every later record.
+struct ListEnumCell {
+    PortListKind kind;
+    int16_t code;
+    int16_t value;
+    int16_t second = 0;
+};
+
+void WriteEnumCell(const ListEnumCell& cell, ListFieldWriter& out);
+
 // What a value function sees: the codeplug, the record, its 1-based number and the column's code.
 template <class Record>
 struct ListRow {
@@ -95,8 +118,8 @@ struct ListRow {
 // One column: its heading; the code GetListValueText takes for its values, when they are enumerated;
 // how a record's value is written; and when the column is present.
 //
-// The value is a lambda of the row that gives what the cell holds: a whole number, a UTF-8 text, or a
-// fixed text field's units (FixedText::textUnits). A cell of many parts (a member list) is a lambda of
+// The value is a lambda of the row that gives what the cell holds: a whole number, a UTF-8 text, a
+// fixed text field's units (FixedText::textUnits), or an enumerated value (ListEnumCell). A cell of many parts (a member list) is a lambda of
 // the row and the ListFieldWriter that writes the whole field itself. The column keeps a function that
 // writes the cell straight into the line.
 template <class Record>
@@ -111,6 +134,8 @@ struct ListColumn {
           write([](const ListRow<Record>& row, ListFieldWriter& out) {
               if constexpr (std::is_invocable_v<Value, const ListRow<Record>&, ListFieldWriter&>) {
                   Value{}(row, out);
+              } else if constexpr (std::is_same_v<std::invoke_result_t<Value, const ListRow<Record>&>, ListEnumCell>) {
+                  WriteEnumCell(Value{}(row), out);
               } else {
                   out.Add(Value{}(row));
               }

@@ -9,6 +9,7 @@
 #include "list_io/list_kind_table.h"
 #include "list_io/list_lines.h"
 #include "list_io/list_texts.h"
+#include "platform/streaming_file_writer.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ bool ListExportReport::ok() const {
 }
 
 ListExportReport ExportListFiles(const Codeplug& cp, std::span<const std::string> paths, const SinkOpener& open) {
+    const SaveBatch batch;  // one sweep per folder for all the files
     ListExportReport report;
     for (int value = 0; value < kPortListKindCount && value < static_cast<int>(paths.size()); ++value) {
         const auto kind = static_cast<PortListKind>(value);

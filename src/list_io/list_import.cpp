@@ -4,6 +4,7 @@
 
 #include "core/default_channel.h"
 #include "core/fixed_text.h"
+#include "core/language.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_state.h"
@@ -256,13 +257,37 @@ std::array<std::string, 18> ReadKeyNames() {
 
 }  // namespace
 
+struct ListImportSession::Headings {
+    ListHeaderTables tables = ListHeaderTables::Build();
+    std::array<std::string, 18> keyNames = ReadKeyNames();
+
+    // Building them reads some two hundred texts, as long as reading a small list set: they are kept
+    // for as long as the language file is what they were read from.
+    static std::shared_ptr<const Headings> Current() {
+        struct Kept {
+            uint64_t version = 0;
+            std::shared_ptr<const Headings> headings;
+        };
+        static auto* kept = new Kept;  // never destroyed, as a session may end during exit
+        const uint64_t version = LanguageFileVersion();
+        if (!kept->headings || kept->version != version) {
+            kept->headings = std::make_shared<const Headings>();
+            kept->version = version;
+        }
+        return kept->headings;
+    }
+};
+
 ListImportSession::ListImportSession(StagedLists& staged, const Codeplug& live, ListImportHooks hooks)
     : staged_(staged),
       live_(live),
       allowSameName_(AllowSameName),
-      headers_(ListHeaderTables::Build()),
-      keyNames_(ReadKeyNames()),
+      headings_(Headings::Current()),
       hooks_(std::move(hooks)) {}
+
+const ListHeaderTables& ListImportSession::headers() const { return headings_->tables; }
+
+const std::array<std::string, 18>& ListImportSession::keyNames() const { return headings_->keyNames; }
 
 void ListImportSession::PrepareStagedList(PortListKind kind) {
     const auto slot = static_cast<std::size_t>(kind);

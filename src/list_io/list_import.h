@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,9 @@ class ListImportSession {
     StagedLists& staged() const { return staged_; }
     const Codeplug& live() const { return live_; }
     int16_t allowSameName() const { return allowSameName_; }
-    const ListHeaderTables& headers() const { return headers_; }
+    const ListHeaderTables& headers() const;
     // The names of the 18 programmable keys (1-based key k at k - 1).
-    const std::array<std::string, 18>& keyNames() const { return keyNames_; }
+    const std::array<std::string, 18>& keyNames() const;
     const ListImportHooks& hooks() const { return hooks_; }
 
     // Every kind's staging copy has just been reset against live(), and neither changes before the
@@ -55,8 +56,9 @@ class ListImportSession {
     StagedLists& staged_;
     const Codeplug& live_;
     int16_t allowSameName_;
-    ListHeaderTables headers_;
-    std::array<std::string, 18> keyNames_;
+    // The headings and key names, shared by the imports of one state of the language file.
+    struct Headings;
+    std::shared_ptr<const Headings> headings_;
     ListImportHooks hooks_;
     std::array<bool, kPortListKindCount> asReset_{};
 };

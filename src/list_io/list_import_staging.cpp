@@ -36,7 +36,15 @@ void ResetChannels(StagedLists& staged, const Codeplug& live) {
     }
 }
 
-void ResetRadioIds(StagedLists& staged) { ::ResetRadioIds(staged.cp); }
+// Whole records: the staging copy outlives an import, and an ID or name an earlier file gave must not
+// stay in a slot a later file leaves out.
+void ResetRadioIds(StagedLists& staged) {
+    for (std::size_t i = 0; i < kRadioIdCapacity; ++i) {
+        SelfCodeData& id = staged.cp.RadioIdList[i];
+        id = SelfCodeData{};
+        id.ID = static_cast<int16_t>(i + 1);
+    }
+}
 
 void ResetZones(StagedLists& staged) {
     ::ResetZones(staged.cp);
@@ -51,6 +59,7 @@ void ResetScanLists(StagedLists& staged) {
         scan.Members.cH_Count = 0;
         scan.Members.CH_Index.fill(-1);
         scan.name = "";
+        scan.Timing = ScanTiming{};  // a column the file lacks, or a blank time, keeps no earlier file's value
         staged.StagedScanRefs[i].Clear();
     }
 }
@@ -59,10 +68,7 @@ void ResetContacts(StagedLists& staged) { ClearStoredSlots(staged.cp.ContactList
 
 void ResetGroupCalls(StagedLists& staged) {
     ::ResetGroupCallLists(staged.cp);
-    for (GroupMemberRefs& members : staged.StagedGroupMembers) {
-        ClearNames(members.names);
-        members.numbers.fill(-1);
-    }
+    staged.StagedGroupMembers.Clear();
 }
 
 void ResetTone5Codes(StagedLists& staged) {
@@ -130,8 +136,8 @@ void ResetRoamZones(StagedLists& staged) {
         zone = RomaZone{};
         zone.ID = static_cast<int16_t>(i + 1);
         zone.Name = "";
-        ClearNames(staged.StagedRoamZoneMembers[i]);
     }
+    staged.StagedRoamZoneMembers.Clear();
 }
 
 }  // namespace

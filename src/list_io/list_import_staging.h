@@ -39,7 +39,50 @@ inline constexpr std::size_t kGroupMemberCapacity = 64;
 
 struct GroupMemberRefs {
     std::array<std::string, kGroupMemberCapacity> names;
-    std::array<int32_t, kGroupMemberCapacity> numbers{};  // call IDs, -1 not given
+    std::array<int32_t, kGroupMemberCapacity> numbers = NoNumbers();  // call IDs, -1 not given
+
+  private:
+    static std::array<int32_t, kGroupMemberCapacity> NoNumbers() {
+        std::array<int32_t, kGroupMemberCapacity> numbers{};
+        numbers.fill(-1);
+        return numbers;
+    }
+};
+
+// N rows of references, stored only up to the highest row written since the last Clear: the rows
+// past it read as fresh ones. The tables are large (a group list's 64 member names for each of 250
+// lists) and an import mostly fills few rows, so resetting and reading the unused rest costs nothing.
+template <class Row, std::size_t N>
+class StagedRows {
+  public:
+    static constexpr std::size_t size() { return N; }
+
+    // The row, stored from now on (fresh when it was not).
+    Row& operator[](std::size_t i) {
+        if (i >= rows_.size()) rows_.resize(i + 1);
+        return rows_[i];
+    }
+    const Row& operator[](std::size_t i) const { return i < rows_.size() ? rows_[i] : Fresh(); }
+
+    // Rows from this one on are all fresh.
+    std::size_t stored() const { return rows_.size(); }
+    // Every row fresh again; the storage is kept for the next import.
+    void Clear() { rows_.clear(); }
+
+    bool operator==(const StagedRows& other) const {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!((*this)[i] == other[i])) return false;
+        }
+        return true;
+    }
+
+  private:
+    static const Row& Fresh() {
+        static const Row fresh{};
+        return fresh;
+    }
+
+    std::vector<Row> rows_;
 };
 
 inline constexpr std::size_t kOneTouchCount = 18;
@@ -77,10 +120,10 @@ struct StagedLists {
     std::array<bool, kChannelCapacity> StagedChScanNamesGiven{};
     std::array<ZoneChannelRefs, kZoneCapacity> StagedZoneRefs;
     std::array<ScanChannelRefs, kScanListCapacity> StagedScanRefs;
-    std::array<GroupMemberRefs, kGroupCallCapacity> StagedGroupMembers;
+    StagedRows<GroupMemberRefs, kGroupCallCapacity> StagedGroupMembers;
     std::array<std::string, kOneTouchCount> StagedOneKeyTargetName;
     std::array<int32_t, kOneTouchCount> StagedOneKeyTargetNo{};  // -1 not given
-    std::array<std::array<std::string, kRoamZoneMemberCapacity>, kRoamingZoneCapacity> StagedRoamZoneMembers;
+    StagedRows<std::array<std::string, kRoamZoneMemberCapacity>, kRoamingZoneCapacity> StagedRoamZoneMembers;
 
     // Per PortListKind: the list was read from a file in this import and is to replace the live list.
     std::array<bool, kPortListKindCount> ListImported{};

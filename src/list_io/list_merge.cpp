@@ -401,7 +401,11 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
     std::array<int32_t, kGroupMemberCapacity> members{};
     members.fill(-1);
     std::size_t count = 0;
-    for (std::size_t j = 0; j < refs.names.size(); ++j) {
+    // Rows past those stored name nothing; in the rest most slots are empty, and a name is built only
+    // for the others.
+    const std::size_t slots = g < staged.StagedGroupMembers.stored() ? refs.names.size() : 0;
+    for (std::size_t j = 0; j < slots; ++j) {
+        if (refs.names[j].empty()) continue;
         const std::string name = CutNullStr(refs.names[j]);
         if (name.empty()) continue;
         const std::optional<int32_t> number =
@@ -469,7 +473,7 @@ void ResolveRoamZones(const StagedLists& staged, Codeplug& cp, MergeReport& repo
         members.fill(-1);
         std::size_t found = 0;
         for (const auto& name : staged.StagedRoamZoneMembers[z]) {
-            if (CutNullStr(name).empty()) continue;
+            if (name.empty() || CutNullStr(name).empty()) continue;
             const int channel = FindRoamChannelByName(cp, name);
             if (channel < 0) {
                 report.Fallback(staged, K::RoamingZone, z, kMembersColumn,

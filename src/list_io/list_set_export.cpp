@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 #include "core/language.h"
@@ -11,6 +12,7 @@
 #include "list_io/list_kind_table.h"
 #include "list_io/list_texts.h"
 #include "platform/codepage.h"
+#include "platform/streaming_file_writer.h"
 
 std::vector<ListSetEntry> ListSetTable;
 
@@ -92,19 +94,31 @@ std::string MakeListFileName(std::string_view caption, PortListKind kind) {
 
 void BuildListSetTable() {
     const LanguageTextScope texts;  // one look at the language file for every caption
-    std::vector<ListSetEntry> table;
-    std::vector<std::string> taken;
-    for (int value = 0; value < kPortListKindCount; ++value) {
-        const auto kind = static_cast<PortListKind>(value);
-        std::string name = MakeUnique(MakeListFileName(GetListKindCaption(kind), kind), kind, taken);
-        taken.push_back(name);
-        table.push_back({kind, std::move(name)});
+    // The names come from the captions alone, so they are kept while the language file stays as it was.
+    struct Kept {
+        std::optional<uint64_t> version;
+        std::vector<ListSetEntry> table;
+    };
+    static auto* kept = new Kept;  // never destroyed, as the table may be built during exit
+    const uint64_t version = LanguageFileVersion();
+    if (kept->version != version) {
+        std::vector<ListSetEntry> table;
+        std::vector<std::string> taken;
+        for (int value = 0; value < kPortListKindCount; ++value) {
+            const auto kind = static_cast<PortListKind>(value);
+            std::string name = MakeUnique(MakeListFileName(GetListKindCaption(kind), kind), kind, taken);
+            taken.push_back(name);
+            table.push_back({kind, std::move(name)});
+        }
+        kept->table = std::move(table);
+        kept->version = version;
     }
-    ListSetTable = std::move(table);
+    ListSetTable = kept->table;
 }
 
 ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& indexFile, const SinkOpener& open) {
     const ListTextScope texts(ListTextCheck::Once);  // one state of the language file for every file
+    const SaveBatch batch;                           // one sweep of the folder for all the files
     ListExportReport report;
     const std::filesystem::path folder = indexFile.parent_path();
 

@@ -1,6 +1,7 @@
 #include "list_io/list_texts.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/language.h"
 #include "platform/profile.h"
@@ -15,6 +16,17 @@ ListTextScope* activeScope = nullptr;
 ProfileFileCache& ListLanguageFile() {
     static auto* cache = new ProfileFileCache;  // never destroyed, as a scope may end during exit
     return *cache;
+}
+
+// The texts scopes checking once have read, and the state of the language file they came from.
+struct KeptTexts {
+    std::optional<uint64_t> version;
+    ListTextScope::Sections sections;
+};
+
+KeptTexts& Kept() {
+    static auto* kept = new KeptTexts;  // never destroyed, as a scope may end during exit
+    return *kept;
 }
 
 }  // namespace
@@ -34,9 +46,23 @@ std::string ListTextScope::Read(int32_t key, std::string_view section) const {
     return GetLanguageText(ListLanguageFile(), std::to_string(key), section);
 }
 
+ListTextScope::Sections& ListTextScope::Texts() {
+    if (check_ != ListTextCheck::Once) return sections_;
+    // Inside this scope's LanguageTextScope the file is checked at the first look only, so this costs
+    // no file check; a change of LangPath still gives a new state.
+    const uint64_t version = LanguageFileVersion();
+    KeptTexts& kept = Kept();
+    if (kept.version != version) {
+        kept.sections.clear();
+        kept.version = version;
+    }
+    return kept.sections;
+}
+
 const std::string& ListTextScope::Text(int32_t key, std::string_view section) {
-    auto texts = std::find_if(sections_.begin(), sections_.end(), [&](const auto& s) { return s.first == section; });
-    if (texts == sections_.end()) texts = sections_.insert(sections_.end(), {std::string(section), {}});
+    Sections& sections = Texts();
+    auto texts = std::find_if(sections.begin(), sections.end(), [&](const auto& s) { return s.first == section; });
+    if (texts == sections.end()) texts = sections.insert(sections.end(), {std::string(section), {}});
     const auto found = texts->second.find(key);
     if (found != texts->second.end()) return found->second;
     return texts->second.emplace(key, Read(key, section)).first->second;

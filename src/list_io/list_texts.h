@@ -3,7 +3,8 @@
 // The language texts of the list files. A file is written from one state of the language file, so
 // while a ListTextScope lives each text is read once and then reused (and the language file is parsed
 // again only when it changed); outside a scope every lookup reads the file afresh, as GetLanguageText
-// does.
+// does. The texts a scope checking once has read are kept for the next such scope while the language
+// file stays as it was (LanguageFileVersion).
 
 #include <cstdint>
 #include <string>
@@ -29,13 +30,17 @@ class ListTextScope {
     ListTextScope& operator=(const ListTextScope&) = delete;
     ~ListTextScope();
 
+    // By section, then by key: a cell's text is found without building a name for it.
+    using Sections = std::vector<std::pair<std::string, std::unordered_map<int32_t, std::string>>>;
+
   private:
     friend std::string ListText(int32_t key, std::string_view section);
     const std::string& Text(int32_t key, std::string_view section);
     std::string Read(int32_t key, std::string_view section) const;
+    // The texts this scope reads into: its own, or those kept for the state of the language file.
+    Sections& Texts();
 
-    // By section, then by key: a cell's text is found without building a name for it.
-    std::vector<std::pair<std::string, std::unordered_map<int32_t, std::string>>> sections_;
+    Sections sections_;
     ListTextCheck check_;
 
     ListTextScope* outer_;

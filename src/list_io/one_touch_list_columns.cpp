@@ -1,7 +1,6 @@
 #include "list_io/one_touch_list_columns.h"
 
 #include "list_io/list_texts.h"
-#include "list_io/list_value_texts.h"
 #include "main_window/grid/lookups.h"
 
 namespace {
@@ -18,9 +17,9 @@ using QuickCallRow = ListRow<QiuckCall>;
 constexpr ListColumn<QiuckCall> kQuickCallColumns[] = {
     {Heading::Text(30310), kNoValueCode, RecordNumber<QiuckCall>},
     {Heading::Text(30311), 1,
-     [](const QuickCallRow& r) { return GetListValueText(PortListKind::QuickCall, r.code, r.record.Kind); }},
+     [](const QuickCallRow& r) { return ListEnumCell{PortListKind::QuickCall, r.code, r.record.Kind}; }},
     {Heading::Text(30312), 2,
-     [](const QuickCallRow& r) { return GetListValueText(PortListKind::QuickCall, r.code, r.record.Call_ID); }},
+     [](const QuickCallRow& r) { return ListEnumCell{PortListKind::QuickCall, r.code, r.record.Call_ID}; }},
 };
 
 using StatusRow = ListRow<StatusInformation>;
@@ -32,7 +31,7 @@ constexpr ListColumn<StatusInformation> kStatusColumns[] = {
 
 using OneTouchRow = ListRow<OneKey>;
 
-std::string OneTouchEnum(int16_t code, int16_t value) { return GetListValueText(PortListKind::OneTouch, code, value); }
+ListEnumCell OneTouchEnum(int16_t code, int16_t value) { return {PortListKind::OneTouch, code, value}; }
 
 constexpr ListColumn<OneKey> kOneTouchColumns[] = {
     {Heading::Text(30330), kNoValueCode, RecordNumber<OneKey>},

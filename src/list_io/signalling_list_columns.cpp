@@ -4,7 +4,6 @@
 
 #include "core/unicode.h"
 #include "list_io/list_number_forms.h"
-#include "list_io/list_value_texts.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ constexpr ListColumn<Tone5Infomation> kTone5Columns[] = {
     {Heading::OptionText(60053), kNoValueCode, RecordNumber<Tone5Infomation>},
     {Heading::OptionText(60079), kNoValueCode, [](const Tone5Row& r) { return r.record.Tones.textUnits(); }},
     {Heading::OptionText(60061), 2,
-     [](const Tone5Row& r) { return GetListValueText(PortListKind::FiveToneCode, r.code, r.record.ToneSet); }},
+     [](const Tone5Row& r) { return ListEnumCell{PortListKind::FiveToneCode, r.code, r.record.ToneSet}; }},
     {Heading::OptionText(60080), kNoValueCode, [](const Tone5Row& r) { return r.record.ToneLong; }},
     {Heading::OptionText(60305), kNoValueCode, [](const Tone5Row& r) { return r.record.ToneShow.textUnits(); }},
 };

@@ -9,7 +9,6 @@
 #include "core/number_format.h"
 #include "core/record_access.h"
 #include "list_io/list_number_forms.h"
-#include "list_io/list_value_texts.h"
 #include "main_window/grid/cell_formatters.h"
 #include "main_window/grid/lookups.h"
 
@@ -80,7 +79,7 @@ std::span<const int16_t> ScanMembers(const Scan& scan) {
     return FirstMembers(scan.Members.CH_Index, MemberCount(scan.Members.cH_Count, scan.Members.CH_Index.size()));
 }
 
-std::string ScanEnum(int16_t code, int16_t value) { return GetListValueText(PortListKind::ScanList, code, value); }
+ListEnumCell ScanEnum(int16_t code, int16_t value) { return {PortListKind::ScanList, code, value}; }
 
 std::string PriorityName(const Codeplug& cp, int16_t selection) { return GetChSelectText(cp, selection, ""); }
 std::string PriorityRx(const Codeplug& cp, int16_t selection) {

@@ -18,6 +18,7 @@
 
 #include "codeplug_file/rdt_file.h"
 #include "core/codeplug.h"
+#include "core/language.h"
 #include "core/list_cursors.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
@@ -74,6 +75,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     liveInstance = this;
     setObjectName("frmMain");
     setMinimumWidth(TwipsToPixels(kMinimumWindowWidthTwips, logicalDpiX()));
+    const LanguageTextScope texts;
 
     BuildMenus();
     BuildToolBar();

@@ -26,6 +26,9 @@
 
 namespace {
 
+// The tool bar's buttons carry the style's small standard pixmaps at their own size.
+constexpr int kToolBarIconPixels = 16;
+
 // The caption holds the language key until the window is translated; the tag keeps it for every
 // later translation.
 QAction* AddEntry(QMenu* menu, const char* name, int key, const QKeySequence& shortcut = {}) {
@@ -153,9 +156,12 @@ void frmMain::BuildToolBar() {
     toolBar_->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
 
+    // The style's small pixmap alone: its full icon decodes every size it has (up to 128 pixels),
+    // which took a third of the window's construction at start-up.
+    toolBar_->setIconSize(QSize(kToolBarIconPixels, kToolBarIconPixels));
     // Tool tips hold their language keys until the window is translated.
     const auto addButton = [this](const char* name, QStyle::StandardPixmap icon, const QString& tip) {
-        QAction* action = toolBar_->addAction(style()->standardIcon(icon), tip);
+        QAction* action = toolBar_->addAction(QIcon(style()->standardPixmap(icon, nullptr, this)), tip);
         action->setObjectName(name);
         action->setToolTip(tip);
         return action;

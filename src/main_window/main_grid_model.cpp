@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/codeplug.h"
+#include "core/language.h"
 #include "core/record_numbers.h"
 #include "main_window/grid/grid_rows.h"
 
@@ -78,6 +79,7 @@ void MainGridModel::ShowRow(int row) {
 
 void MainGridModel::ShowAllRows() {
     if (cells_.empty() || titles_.empty()) return;
+    const LanguageTextScope texts;  // one look at the language file for the whole grid
     for (int row = 1; row <= static_cast<int>(cells_.size()); ++row) FillRow(row);
     emit dataChanged(index(0, 0), index(static_cast<int>(cells_.size()) - 1, columnCount() - 1), {Qt::DisplayRole});
 }

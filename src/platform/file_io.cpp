@@ -37,6 +37,9 @@ class UniqueFd {
 
 std::atomic<uint64_t> bytesRead{0};
 
+// The least a read asks for once the file proves longer than its size said.
+constexpr std::size_t kMinRead = 16384;
+
 FileReadStatus OpenFailure() { return errno == ENOENT ? FileReadStatus::Missing : FileReadStatus::Failed; }
 
 // `wholeOrNothing`: a file longer than the limit gives no bytes at all, and its size tells before
@@ -64,10 +67,16 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
         }
         // One byte past the limit tells a file that is longer.
         const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
-        char buffer[16384];
+        // The bytes go straight to their place, the whole file in one call: room for its size and
+        // one byte more, which would tell a file that grew since.
+        const auto size = static_cast<std::size_t>(std::max<off_t>(result.info.st_size, 0));
+        std::string& bytes = result.bytes;
+        bytes.resize(std::min(wanted, size < SIZE_MAX ? size + 1 : size));
+        std::size_t used = 0;
         bool blocking = false;
-        while (result.bytes.size() < wanted) {
-            const auto count = ::read(fd.get(), buffer, std::min(sizeof buffer, wanted - result.bytes.size()));
+        while (used < wanted) {
+            if (used == bytes.size()) bytes.resize(std::min(wanted - used, std::max(used, kMinRead)) + used);
+            const auto count = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
             if (count == 0) break;
             if (count < 0) {
                 if (errno == EINTR) continue;
@@ -85,8 +94,11 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
                 return result;
             }
             bytesRead += static_cast<uint64_t>(count);
-            result.bytes.append(buffer, static_cast<std::size_t>(count));
+            used += static_cast<std::size_t>(count);
+            // Less than asked for, and as much as the file held: its end, without a call to say so.
+            if (used == size && used < bytes.size()) break;
         }
+        bytes.resize(used);
         result.truncated = result.bytes.size() > limit;
         if (result.truncated && wholeOrNothing) {  // it grew after its size was taken
             result.bytes.clear();

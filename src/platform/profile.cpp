@@ -262,6 +262,7 @@ const ProfileFile& ProfileFileCache::Get(const fs::path& file) {
     stamp_.reset();
     path_.clear();
     profile_ = {};
+    ++generation_;
     try {
         // Taken before the read: a change made after it cannot carry an earlier change time.
         const auto readStart =

@@ -61,6 +61,10 @@ class ProfileFileCache {
     // valid until the next call.
     const ProfileFile& Get(const std::filesystem::path& file);
 
+    // Changes each time Get parses anew (or finds the file unreadable), and only then: what was
+    // built from one profile still holds while the generation stays.
+    std::uint64_t Generation() const { return generation_; }
+
   private:
     struct Stamp {
         std::uint64_t device = 0;
@@ -75,4 +79,5 @@ class ProfileFileCache {
     std::filesystem::path path_;
     std::optional<Stamp> stamp_;  // set only while the parsed form may be reused
     ProfileFile profile_;
+    std::uint64_t generation_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/streaming_file_writer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -15,15 +16,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writing through a link replaces the file it points to, not the link.
-fs::path WriteTarget(const fs::path& file) {
+std::atomic<bool> flushToDisk{true};
+
+// The batch the saves of this thread belong to, if one is open.
+thread_local SaveBatch* openBatch = nullptr;
+
+// Writing through a link replaces the file it points to, not the link. `info` is filled with the
+// target's status; false when there is no such file (yet).
+bool FindTarget(const fs::path& file, fs::path& target, struct stat& info) {
+    target = file;
+    if (::lstat(file.c_str(), &info) != 0) return false;
+    if (!S_ISLNK(info.st_mode)) return true;
     std::error_code error;
-    if (!fs::is_symlink(file, error)) return file;
-    auto target = fs::canonical(file, error);
-    return error ? file : target;
+    auto resolved = fs::canonical(file, error);
+    if (!error) target = std::move(resolved);
+    return ::stat(target.c_str(), &info) == 0;
 }
 
-// A save's temporary sibling is ".<name>.<pid>-<n>.tmp"; this is the part before the pid.
+// A save's temporary sibling is ".<name>.<pid>-<n>.tmp".
 std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
 
 // The rename needs only the folder's permission, so the file's own is asked here. No write bit at
@@ -34,13 +44,15 @@ bool MayReplace(const fs::path& target, const struct stat& info) {
     return ::access(target.c_str(), W_OK) == 0;
 }
 
-// The process id of a temporary sibling's name, when the name is one a save of this file gives.
-std::optional<pid_t> TemporaryOwner(std::string_view name, std::string_view prefix) {
+// The process id of a temporary sibling's name, when the name is one a save of one of `names` gives.
+std::optional<pid_t> TemporaryOwner(std::string_view name, const std::vector<std::string>& names) {
     constexpr std::string_view kSuffix = ".tmp";
-    if (name.size() <= prefix.size() + kSuffix.size() || !name.starts_with(prefix) || !name.ends_with(kSuffix)) {
-        return std::nullopt;
-    }
-    const std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+    if (name.size() <= 1 + kSuffix.size() || name.front() != '.' || !name.ends_with(kSuffix)) return std::nullopt;
+    name.remove_suffix(kSuffix.size());
+    const auto dot = name.rfind('.');
+    if (dot == 0 || dot == std::string_view::npos) return std::nullopt;
+    if (std::find(names.begin(), names.end(), name.substr(1, dot - 1)) == names.end()) return std::nullopt;
+    const std::string_view middle = name.substr(dot + 1);
     const auto dash = middle.find('-');
     const auto digits = [](std::string_view part) {
         return !part.empty() && part.size() <= 9 &&
@@ -57,37 +69,69 @@ bool IsRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || e
 // A save holds this lock on its temporary file until the file is renamed or removed.
 bool IsLockedBySave(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; }
 
-// A save killed mid-write leaves its temporary file; the next save of the same file removes those
+// A save killed mid-write leaves its temporary file; a later save of the same file removes those
 // whose process is gone. One of a running process may be a save in progress and stays, and so does
 // one still locked: its process id may be of another machine sharing the folder, or of another
-// process id namespace. Never throws: the save it follows has already succeeded.
-void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) noexcept {
+// process id namespace.
+void RemoveStaleTemporaries(DIR* dir, const std::vector<std::string>& names) {
+    const int folder = ::dirfd(dir);
+    while (const struct dirent* entry = ::readdir(dir)) {
+        const auto owner = TemporaryOwner(entry->d_name, names);
+        if (!owner || *owner <= 0 || IsRunning(*owner)) continue;
+        // Not a link, and a FIFO's open does not wait.
+        const int fd = ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        const bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && !IsLockedBySave(fd);
+        ::close(fd);
+        if (stale) ::unlinkat(folder, entry->d_name, 0);
+    }
+}
+
+// What follows the renames of `names` into a folder: the folder synced, which makes the renames
+// durable, and the temporaries of earlier saves of the same files swept. Neither is worth failing a
+// save over, and the saves have already succeeded: never throws.
+void FinishFolder(const fs::path& folder, const std::vector<std::string>& names) noexcept {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (flushToDisk) ::fsync(fd);
+    DIR* const dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        ::close(fd);
+        return;
+    }
     try {
-        std::error_code error;
-        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-            const fs::path& path = it->path();
-            const auto owner = TemporaryOwner(path.filename().string(), prefix);
-            if (!owner || *owner <= 0 || IsRunning(*owner)) continue;
-            // Not a link, and a FIFO's open does not wait.
-            const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            if (fd < 0) continue;
-            struct stat info {};
-            const bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && !IsLockedBySave(fd);
-            ::close(fd);
-            if (stale) ::unlink(path.c_str());
-        }
+        RemoveStaleTemporaries(dir, names);
     } catch (...) {
     }
+    ::closedir(dir);
 }
 
 }  // namespace
 
+void SetFlushToDisk(bool on) { flushToDisk = on; }
+
+SaveBatch::SaveBatch() {
+    if (openBatch == nullptr) openBatch = this;
+}
+
+SaveBatch::~SaveBatch() {
+    if (openBatch != this) return;
+    openBatch = nullptr;
+    for (const auto& folder : folders_) FinishFolder(folder.path, folder.names);
+}
+
+void SaveBatch::Add(const fs::path& folder, const std::string& name) {
+    auto it = std::find_if(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.path == folder; });
+    if (it == folders_.end()) it = folders_.insert(folders_.end(), Folder{folder, {}});
+    if (std::find(it->names.begin(), it->names.end(), name) == it->names.end()) it->names.push_back(name);
+}
+
 StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t bufferSize) {
     static std::atomic<unsigned> counter{0};
     try {
-        target_ = WriteTarget(file);
         struct stat old {};
-        if (::stat(target_.c_str(), &old) == 0) {
+        if (FindTarget(file, target_, old)) {
             if (!MayReplace(target_, old)) return;
             mode_ = old.st_mode & 07777;  // the replacement keeps the old permissions; a new file gets the usual ones
         }
@@ -154,7 +198,7 @@ bool StreamingFileWriter::Commit() {
         Discard();
         return false;
     }
-    const bool done = (!mode_ || ::fchmod(fd_, *mode_) == 0) && ::fsync(fd_) == 0;
+    const bool done = (!mode_ || ::fchmod(fd_, *mode_) == 0) && (!flushToDisk || ::fsync(fd_) == 0);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 || !done || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
@@ -162,11 +206,14 @@ bool StreamingFileWriter::Commit() {
         failed_ = true;
         return false;
     }
-    const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);  // makes the rename itself durable; not worth failing over
-        ::close(dir);
+    try {
+        const std::string name = target_.filename().string();
+        if (openBatch != nullptr) {
+            openBatch->Add(folder_, name);
+        } else {
+            FinishFolder(folder_, {name});
+        }
+    } catch (...) {  // the file is saved; only the tidying after it is lost
     }
-    RemoveStaleTemporaries(folder_, TemporaryPrefix(target_));
     return true;
 }

@@ -4,8 +4,9 @@
 // when the whole file was written; WriteFileAtomically is this writer without a buffer, so both keep
 // the same rules: an existing target the user may not write (or not a regular file) is refused, the
 // replacement keeps the old permissions, a link keeps pointing at the replaced file, and a commit
-// removes temporary siblings left by a process that no longer runs. A failure at any point, or a
-// writer dropped without Commit, leaves the target as it was and no temporary file behind.
+// removes temporary siblings of the same file left by a process that no longer runs (inside a
+// SaveBatch, once per folder when the batch ends). A failure at any point, or a writer dropped
+// without Commit, leaves the target as it was and no temporary file behind.
 
 #include <sys/types.h>
 
@@ -14,6 +15,33 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// Every commit flushes the file and its folder to disk; benchmarks turn that off to time the
+// program's own work. On for everything else.
+void SetFlushToDisk(bool on);
+
+// Many files saved at once (a list set, say) share the work that follows the renames: while a batch
+// is open on a thread, each commit there only notes its file, and the batch's end syncs each folder
+// once and sweeps it once for stale temporaries of the files saved into it. A batch opened inside
+// another one adds to the outer one.
+class SaveBatch {
+  public:
+    SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+    ~SaveBatch();
+
+  private:
+    friend class StreamingFileWriter;
+    void Add(const std::filesystem::path& folder, const std::string& name);
+
+    struct Folder {
+        std::filesystem::path path;
+        std::vector<std::string> names;
+    };
+    std::vector<Folder> folders_;
+};
 
 class StreamingFileWriter {
   public:

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +72,138 @@ TEST(NumberFormat, FormatFixedTakesTheWidestDouble) {
     const std::string text = FormatFixed(std::numeric_limits<double>::max(), 2);
     EXPECT_EQ(text.size(), 309u + 3u);
     EXPECT_EQ(text.substr(text.size() - 3), ".00");
+}
+
+// The exact decimal expansion of the double decides every digit, also where a product or quotient of
+// doubles would land on the other side of a half. Expected texts come from exact decimal arithmetic.
+TEST(NumberFormat, FormatFixedRoundsTheExactBinaryValue) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.125, 2, "0.12"},  // exact halves go to the even digit
+        {0.375, 2, "0.38"},
+        {2.5, 0, "2"},
+        {3.5, 0, "4"},
+        {-2.5, 0, "-2"},
+        {-0.5, 0, "0"},  // rounds to zero: no sign
+        {-0.0, 0, "0"},
+        {-0.0, 5, "0.00000"},
+        {-0.000004, 5, "0.00000"},
+        {-0.015, 2, "-0.01"},  // stored a little above -0.015
+        {0.045, 2, "0.04"},    // stored a little below 0.045
+        {1.005, 2, "1.00"},
+        {2.675, 2, "2.67"},
+        {430.012345, 5, "430.01234"},
+        {145.51234999999999, 5, "145.51235"},
+        {999999.999995, 5, "999999.99999"},  // just under a half: the product of doubles reads as one
+        {9999999999.999995, 5, "9999999999.99999"},
+        {1.0000049999999998, 5, "1.00000"},
+        {0.004999999999999999, 2, "0.00"},
+        {0.49999999999999994, 0, "0"},   // the double just under 0.5
+        {2.5000000000000004, 0, "3"},    // the double just over 2.5
+        {0.000005, 5, "0.00001"},
+        {1e-5, 5, "0.00001"},
+        {5e-324, 5, "0.00000"},
+        {430.0125, 5, "430.01250"},
+        {-438.5, 5, "-438.50000"},
+        {123456789012345.67, 2, "123456789012345.67"},
+        {1e15, 2, "1000000000000000.00"},
+        {9007199254740994.0, 1, "9007199254740994.0"},
+        {1e22, 5, "10000000000000000000000.00000"},
+        {-kNaN, 2, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+}
+
+TEST(NumberFormat, FormatGeneralShowsFifteenSignificantDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {433.5, "433.5"},
+        {-1, "-1"},
+        {430.0125, "430.0125"},
+        {-145.5125, "-145.5125"},
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.3"},
+        {438.50000000000006, "438.5"},
+        {-0.0, "0"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {12345678.9, "12345678.9"},
+        {99999.99999999999, "100000"},
+        {0.0001, "0.0001"},
+        {9.999999999999999e-5, "0.0001"},  // rounds up into the fixed form
+        {0.00012345, "0.00012345"},
+        {1e-5, "1E-05"},
+        {1e14, "100000000000000"},
+        {999999999999999.0, "999999999999999"},
+        {999999999999999.9, "1E+15"},
+        {123456789012345.6, "123456789012346"},
+        {1e15, "1E+15"},
+        {5e-324, "4.94065645841247E-324"},
+        {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+        {kNaN, ""},
+        {-kInf, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.value), c.text) << c.value;
+}
+
+// What the texts must stay: the exact conversions of the standard library, sign of a zero result dropped.
+std::string ExactFixed(double value, int decimals) {
+    char buffer[400];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    std::string text(buffer, end);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
+}
+std::string ExactGeneral(double value) {
+    if (value == 0) return "0";
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    std::string text(buffer, end);
+    for (char& c : text) c = c == 'e' ? 'E' : c;
+    return text;
+}
+
+// Frequencies as stored and as sums, numbers on every decimal grid and next to its halves, and
+// random doubles of every magnitude, against the exact conversions.
+TEST(NumberFormat, FixedAndGeneralTextsMatchTheExactConversions) {
+    std::vector<double> values;
+    std::mt19937_64 random(39);
+    for (int i = 0; i < 20000; ++i) {
+        const double rx = 100.0 + static_cast<double>(random() % 90000000) * 0.0000125;
+        const double offset = static_cast<double>(random() % 2000000) * 0.00001;
+        values.insert(values.end(), {rx, rx + offset, rx - offset, -rx});
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = static_cast<int>(random() % 8);
+        const double half = (static_cast<double>(random() % 100000000) + 0.5) / std::pow(10.0, decimals);
+        values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half});
+    }
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20);
+        values.insert(values.end(), {value, -value, std::round(value)});
+    }
+    for (const double value : values) {
+        for (const int decimals : {0, 1, 2, 5, 9}) {
+            ASSERT_EQ(FormatFixed(value, decimals), ExactFixed(value, decimals)) << value << " " << decimals;
+        }
+        ASSERT_EQ(FormatGeneral(value), ExactGeneral(value)) << value;
+    }
+}
+
+TEST(NumberFormat, AppendFormsAddToWhatIsThere) {
+    std::string text = "f=";
+    AppendFixed(text, 438.5, 5);
+    text += ",g=";
+    AppendGeneral(text, -0.25);
+    AppendFixed(text, kNaN, 2);  // nothing for a value that is not finite
+    AppendGeneral(text, kInf);
+    EXPECT_EQ(text, "f=438.50000,g=-0.25");
 }
 
 TEST(NumberFormat, FormatZeroPaddedFillsToTheWidthWithTheSignFirst) {

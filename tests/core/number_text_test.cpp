@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,29 @@ TEST(ParseNumber, RefusesWhatIsNotANumber) {
         "12abc", "&H",  "&HG", "&H-1",  "&O8", "&X1",   "&",  "0x1F", "inf", "nan", "1e999", "1.5e", "1e+",
     };
     for (const char* text : texts) EXPECT_FALSE(ParseNumber(text).has_value()) << "\"" << text << "\"";
+}
+
+// Short decimals (a list file's frequencies, any typed number) read as the exact conversion reads them:
+// the nearest double, the sign of a zero kept.
+TEST(ParseNumber, ReadsEveryDecimalAsTheNearestDouble) {
+    std::mt19937_64 random(39);
+    std::vector<std::string> texts = {"-0",     "-0.000", "0.1",  "0.30000000000000004", "999999999999999",
+                                      "9999999999999999", "0.000000000000001", "123456789012.345",
+                                      "1.00000000000000000001", "430.01250", "-145.51235"};
+    for (int i = 0; i < 50000; ++i) {
+        std::string digits = std::to_string(random() % 10000000000000000ULL);
+        const std::size_t point = random() % (digits.size() + 1);
+        if (point < digits.size()) digits.insert(point, ".");
+        texts.push_back((i % 3 == 0 ? "-" : "") + digits);
+    }
+    for (const std::string& text : texts) {
+        double exact = 0;
+        std::from_chars(text.data(), text.data() + text.size(), exact);
+        const auto value = ParseNumber(text);
+        ASSERT_TRUE(value.has_value()) << text;
+        ASSERT_EQ(*value, exact) << text;
+        ASSERT_EQ(std::signbit(*value), std::signbit(exact)) << text;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/unicode.h"
 #include "platform/codepage.h"
@@ -104,6 +105,65 @@ TEST(ListFieldWriter, TextAndUnitsGiveTheSameFieldsInBothForms) {
         EXPECT_EQ(fromUnits, fromUtf8) << utf8;
         EXPECT_EQ(unitsOut.substituted(), utf8Out.substituted()) << utf8;
         EXPECT_EQ(utf8Out.substituted(), Cp936ToUtf8(Utf8ToCp936(utf8)) != utf8) << utf8;
+    }
+}
+
+// A kept field writes what a plain field of its text writes, in both forms, and makes its text again
+// only when another key has taken its place.
+TEST(ListFieldWriter, AKeptFieldWritesItsTextAsMadeTheFirstTime) {
+    const auto textOf = [](uint64_t key) {
+        return key % 3 == 0 ? "say \"" + std::to_string(key) + "\" 频道" : "v" + std::to_string(key);
+    };
+    for (const ListLineForm form : {ListLineForm::Text, ListLineForm::File}) {
+        std::string kept;
+        std::string plain;
+        ListFieldWriter keptOut(kept, form);
+        ListFieldWriter plainOut(plain, form);
+        std::vector<int> made(1000);
+        for (int round = 0; round < 3; ++round) {
+            for (uint64_t key = 0; key < made.size(); key += 1 + round) {  // more keys than slots
+                keptOut.AddKept(key, [&] {
+                    ++made[key];
+                    return textOf(key);
+                });
+                plainOut.Add(textOf(key));
+            }
+            keptOut.EndLine(TrailingComma::No);
+            plainOut.EndLine(TrailingComma::No);
+        }
+        EXPECT_EQ(kept, plain);
+
+        // A few keys, as an enumerated column has, are made once for any number of records.
+        std::string line;
+        ListFieldWriter out(line, form);
+        int calls = 0;
+        for (int record = 0; record < 100; ++record) {
+            for (const uint64_t key : {7u, 1u << 20, 5u}) {
+                out.AddKept(key, [&] {
+                    ++calls;
+                    return textOf(key);
+                });
+            }
+        }
+        EXPECT_EQ(calls, 3);
+    }
+}
+
+// Each character of the basic plane (surrogates aside) alone and amid others, met for the first time and
+// again, is written in the file form as the code page conversion writes it.
+TEST(ListFieldWriter, EveryCharacterReachesTheFileAsTheCodePageWritesIt) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF) continue;
+            const std::u16string units = {u'\u4E2D', static_cast<char16_t>(c), u'a', static_cast<char16_t>(c)};
+            std::string bytes;
+            ListFieldWriter out(bytes, ListLineForm::File);
+            out.AppendPart(std::u16string_view(units));
+            std::string expected;
+            const bool complete = AppendCp936(Utf16ToUtf8(units), expected);
+            ASSERT_EQ(bytes, expected) << std::hex << static_cast<uint32_t>(c);
+            ASSERT_EQ(out.substituted(), !complete) << std::hex << static_cast<uint32_t>(c);
+        }
     }
 }
 

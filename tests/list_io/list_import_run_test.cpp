@@ -120,6 +120,50 @@ TEST_F(ImportRunTest, TheNoneGroupListTextComesBackAsNoGroupListWithoutANote) {
     }
 }
 
+// An import starts from nothing an earlier one read: files that leave out a record, or a column, give
+// the same codeplug whatever a refused import before them had read.
+TEST_F(ImportRunTest, AnImportKeepsNothingOfWhatAnEarlierRefusedImportRead) {
+    files.write("ids.csv", "\"T10100\",\"T10101\",\"T10103\"\r\n\"1\",\"11\",\"One\"\r\n");
+    // No timing columns, and the look-back cell of a timing column left blank.
+    files.write("scans.csv", "\"T10300\",\"T20301\",\"T20303\",\"T2407\"\r\n\"1\",\"Scan\",\"Home\",\"\"\r\n");
+    files.write("bad.csv", "\"no heading of any list\"\r\n");
+    struct Earlier {
+        const char* name;
+        int32_t code;
+        ScanTiming timing;
+    };
+    const Earlier earlier[] = {{"Alpha", 1002, {1, 3, 0, 0, 6, 5, 50, 1, 25}}, {"Beta", 2002, {0, 1, 0, 0, 2, 9, 90, 4, 7}}};
+    std::vector<std::unique_ptr<Codeplug>> results;
+    for (const Earlier& e : earlier) {
+        SCOPED_TRACE(e.name);
+        auto source = std::make_unique<Codeplug>(cp);
+        source->RadioIdList[1] = source->RadioIdList[0];
+        source->RadioIdList[1].ID = 2;
+        source->RadioIdList[1].Code = e.code;
+        source->RadioIdList[1].Name = e.name;
+        source->ScanLists[0].Timing = e.timing;
+        ASSERT_EQ(ExportListFile(*source, K::RadioId, files.file("rich-ids.csv")).status, ListFileStatus::Written);
+        ASSERT_EQ(ExportListFile(*source, K::ScanList, files.file("rich-scans.csv")).status, ListFileStatus::Written);
+        auto imported = std::make_unique<Codeplug>(cp);
+        const std::vector<ListImportFile> refused{{K::RadioId, files.file("rich-ids.csv")},
+                                                  {K::ScanList, files.file("rich-scans.csv")},
+                                                  {K::Channel, files.file("bad.csv")}};
+        ASSERT_FALSE(RunListImport(refused, viewer, *imported));
+        ASSERT_TRUE(*imported == cp);
+
+        const std::vector<ListImportFile> list{{K::RadioId, files.file("ids.csv")}, {K::ScanList, files.file("scans.csv")}};
+        ASSERT_TRUE(RunListImport(list, viewer, *imported));
+        EXPECT_EQ(imported->RadioIdList[1].Valid, 0);
+        EXPECT_EQ(imported->RadioIdList[1].Name.text(), "");
+        EXPECT_EQ(imported->RadioIdList[1].Code, 0);
+        ASSERT_EQ(imported->ScanLists[0].valid, 1);
+        EXPECT_EQ(imported->ScanLists[0].Timing.Scn_Mode, 0);
+        EXPECT_EQ(imported->ScanLists[0].Timing.Scn_LookBackTimeA, 0);
+        results.push_back(std::move(imported));
+    }
+    EXPECT_TRUE(*results[0] == *results[1]);
+}
+
 TEST_F(ImportRunTest, SetIndexProblems) {
     struct Case {
         const char* index;

@@ -25,6 +25,7 @@ class ListImport : public ListIoTest {
   protected:
     ListImportResult Import(K kind, const std::string& text, const char* name = "list.csv") {
         folder.write(name, text);
+        session.reset();  // its texts stay as read while it lives
         session = std::make_unique<ListImportSession>(*staged, cp, hooks);
         return ImportListFromFile(*session, kind, folder.file(name));
     }
@@ -195,6 +196,32 @@ TEST_F(ListImport, OneTouchEntriesByKeyName) {
     EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[17].Kind, 0);
     EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[2].Kind, 0);
     EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[0].Kind, 1);
+}
+
+// Headings and key names are kept from one import to the next only while the language file and the
+// language stay as they were.
+TEST_F(ListImport, HeadingsAndKeyNamesFollowTheLanguageFileBetweenImports) {
+    const std::string english = dirs.programDir().read("language/english.ini");
+    const auto with = [&english](const std::string& line, const std::string& replacement) {
+        std::string text = english;
+        text.replace(text.find(line), line.size(), replacement);
+        return text;
+    };
+    const std::string renamed = Line({T(10000), "Renamed", T(20010)}) + Line({"1", "A", "433"});
+    EXPECT_EQ(Import(K::Channel, renamed).status, ListImportStatus::Refused);
+    dirs.programDir().write("language/english.ini", with("20001=T20001\n", "20001=Renamed\n"));
+    ASSERT_EQ(Import(K::Channel, renamed).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ChannelList[0].Name.text(), "A");
+    EXPECT_EQ(Import(K::Channel, kChannelHeader + Line({"1", "B", "433", "1"})).status, ListImportStatus::Refused);
+
+    const std::string chineseKey = Line({T(30330), T(30331)}) + Line({"键#", T(30354)});
+    dirs.programDir().write("language/chinese.ini", with("30304=T30304\n", "30304=键\n"));
+    EXPECT_EQ(Import(K::OneTouch, chineseKey).status, ListImportStatus::Refused);
+    SetLanguage(2);
+    ASSERT_EQ(Import(K::OneTouch, chineseKey).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[17].Kind, 0);
+    SetLanguage(1);
+    EXPECT_EQ(Import(K::OneTouch, chineseKey).status, ListImportStatus::Refused);
 }
 
 TEST_F(ListImport, AprsFirstColumnIsItsTransmitPower) {

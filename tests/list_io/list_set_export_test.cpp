@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "list_io/list_kind_table.h"
 #include "list_io/list_lines.h"
+#include "list_io/list_texts.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
 #include "test_sinks.h"
@@ -136,6 +139,72 @@ TEST_F(ListSetExport, WritesSixteenFilesAndTheIndexInCodePage936WithCrLf) {
     EXPECT_NE(out.read("信道(C).CSV").find("\xC6\xB5\xB5\xC0\xC8\xFD"), std::string::npos);  // "频道三"
 }
 
+// The files of a set exported now that hold the most language texts (channels, scan lists, contacts), in
+// UTF-8 by file name, beside the same lines built one at a time in a scope of their own, which reads
+// each text afresh.
+struct SetTexts {
+    std::vector<std::pair<std::string, std::string>> exported;
+    std::vector<std::pair<std::string, std::string>> fresh;
+};
+
+SetTexts ExportSetNow(const Codeplug& cp) {
+    BuildListSetTable();
+    TempDir out;
+    const ListExportReport report = ExportListSet(cp, out.file("set.LST"));
+    EXPECT_TRUE(report.ok());
+    SetTexts texts;
+    const ListTextScope fresh;
+    for (const auto& outcome : report.files) {
+        if (outcome.kind != PortListKind::Channel && outcome.kind != PortListKind::ScanList &&
+            outcome.kind != PortListKind::Contact) {
+            continue;
+        }
+        const std::string name = outcome.file.filename().string();
+        texts.exported.emplace_back(name, Cp936ToUtf8(out.read(name)));
+        std::string lines = GetListHeaderLine(outcome.kind) + "\r\n";
+        for (int32_t number = 1; number <= GetListCapacity(outcome.kind); ++number) {
+            const std::string line = GetListRowLine(cp, outcome.kind, number);
+            if (!line.empty()) lines += line + "\r\n";
+        }
+        texts.fresh.emplace_back(name, lines);
+    }
+    return texts;
+}
+
+// Texts are kept from one export to the next only while the language file and the language stay.
+TEST_F(ListSetExport, TextsFollowTheLanguageFileAndTheLanguageBetweenExports) {
+    FillListFixture(cp);
+    AllowSameName = 1;
+    OptionBlock.Bytes.fill(1);
+    const std::string english = dirs.programDir().read("language/english.ini");
+    const auto replaced = [&english](std::string_view by) {
+        std::string text;
+        for (std::size_t at = 0, next; at < english.size(); at = next) {
+            next = english.find("=T", at);
+            if (next == std::string::npos) next = english.size();
+            text += english.substr(at, next - at);
+            if (next < english.size()) text += "=" + std::string(by), next += 2;
+        }
+        return text;
+    };
+    const auto expectSet = [&](std::string_view mark) {
+        const SetTexts texts = ExportSetNow(cp);
+        EXPECT_EQ(texts.exported, texts.fresh) << mark;
+        EXPECT_EQ(texts.exported.front().first, std::string(mark) + "29110.CSV");
+        EXPECT_NE(texts.exported.front().second.find("\"" + std::string(mark) + "20001\""), std::string::npos) << mark;
+        EXPECT_NE(texts.exported.front().second.find("\"" + std::string(mark) + "20057\""), std::string::npos) << mark;
+    };
+
+    expectSet("T");
+    dirs.programDir().write("language/english.ini", replaced("U"));
+    expectSet("U");
+    dirs.programDir().write("language/chinese.ini", replaced("中"));
+    SetLanguage(2);
+    expectSet("中");
+    SetLanguage(1);
+    expectSet("U");
+}
+
 TEST_F(ListSetExport, AFileThatFailsIsLeftOutAndTheOthersAreStillWritten) {
     FillListFixture(cp);
     BuildListSetTable();
@@ -151,6 +220,34 @@ TEST_F(ListSetExport, AFileThatFailsIsLeftOutAndTheOthersAreStillWritten) {
     for (const auto& name : entries) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
     EXPECT_NE(ListExportMessage(report).find("ExportToFileError---5--" + out.file(contacts).string()),
               std::string::npos);
+}
+
+TEST_F(ListSetExport, RemovesWhatAnExportKilledPartWayLeftAndKeepsAFileItMayNotReplace) {
+    BuildListSetTable();
+    TempDir out;
+    const std::string channels = ListSetTable[0].fileName;
+    const std::string contacts = ListSetTable[5].fileName;
+    // Temporaries of an earlier export whose process is gone (no process has that id).
+    for (const std::string& name : {channels, contacts, std::string("set.LST")}) {
+        out.write("." + name + ".999999999-3.tmp", "cut off");
+    }
+    out.write(contacts, "kept");
+    fs::permissions(out.file(contacts), fs::perms::owner_read);
+
+    const ListExportReport report = ExportListSet(cp, out.file("set.LST"));
+    EXPECT_FALSE(report.ok());
+    for (const auto& outcome : report.files) {
+        const bool refused = outcome.file.filename() == contacts;
+        EXPECT_EQ(outcome.result.status, refused ? ListFileStatus::Failed : ListFileStatus::Written) << outcome.file;
+    }
+    EXPECT_EQ(out.read(contacts), "kept");
+    const auto entries = FolderEntries(out.path());
+    EXPECT_EQ(entries.size(), 18u);  // 16 list files, the index, and the temporary of the file not saved
+    EXPECT_EQ(
+        std::count_if(entries.begin(), entries.end(), [](const std::string& name) { return name.ends_with(".tmp"); }),
+        1);
+    EXPECT_TRUE(fs::exists(out.file("." + contacts + ".999999999-3.tmp")));
+    fs::permissions(out.file(contacts), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(ListSetExport, AnIndexThatCannotBeWrittenIsReported) {

@@ -102,6 +102,28 @@ TEST(ProfileFileCache, AnswersWhatTheFileHoldsNow) {
     EXPECT_EQ(value(file), "back");
 }
 
+// What callers build from a profile is kept while the generation stays.
+TEST(ProfileFileCache, TheGenerationChangesWhenTheFileIsParsedAgain) {
+    TempDir dir;
+    const auto file = dir.file("a.ini");
+    ProfileFileCache cache(std::chrono::nanoseconds::zero());
+    dir.write("a.ini", "[s]\nk=one\n");
+    cache.Get(file);
+    const auto first = cache.Generation();
+    cache.Get(file);
+    EXPECT_EQ(cache.Generation(), first);
+    dir.write("a.ini", "[s]\nk=three\n");
+    cache.Get(file);
+    const auto changed = cache.Generation();
+    EXPECT_NE(changed, first);
+    fs::remove(file);
+    cache.Get(file);
+    EXPECT_NE(cache.Generation(), changed);
+    const auto missing = cache.Generation();
+    cache.Get(file);
+    EXPECT_NE(cache.Generation(), missing);  // nothing is kept for a file that cannot be read
+}
+
 TEST(ProfileFileCache, RereadsAFileChangedWithinTheSameInstant) {
     TempDir dir;
     const auto file = dir.file("a.ini");

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/streaming_file_writer.h"
@@ -82,6 +83,47 @@ TEST(StreamingFileWriterTest, KeepsTheSameRulesAsTheWholeFileSave) {
     ASSERT_TRUE(writer.Write("new"));
     ASSERT_TRUE(writer.Commit());
     EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"locked.txt", "out.txt"}));
+}
+
+bool Save(const fs::path& file, std::string_view bytes) {
+    StreamingFileWriter writer(file);
+    return writer.Write(bytes) && writer.Commit();
+}
+
+TEST(SaveBatchTest, SweepsEveryFolderOnceWhenTheBatchEnds) {
+    TempDir one;
+    TempDir two;
+    // Left by saves killed mid-write (no process has that id).
+    const std::vector<std::string> stale = {".a.txt.999999999-0.tmp", ".b.txt.999999999-4.tmp"};
+    for (const auto& name : stale) one.write(name, "left");
+    one.write(".other.txt.999999999-0.tmp", "another file's");
+    two.write(".c.txt.999999999-1.tmp", "left");
+    one.write("locked.txt", "old");
+    ::chmod(one.file("locked.txt").c_str(), 0444);
+    one.write(".locked.txt.999999999-0.tmp", "left");
+    {
+        const SaveBatch batch;
+        {
+            const SaveBatch inner;  // joins the outer batch
+            ASSERT_TRUE(Save(one.file("a.txt"), "a"));
+        }
+        EXPECT_TRUE(fs::exists(one.file(stale[0]))) << "swept only when the outer batch ends";
+        ASSERT_TRUE(Save(one.file("b.txt"), "b"));
+        ASSERT_TRUE(Save(two.file("c.txt"), "c"));
+        EXPECT_FALSE(Save(one.file("locked.txt"), "new"));
+        EXPECT_EQ(one.read("b.txt"), "b") << "each file is in place at its commit";
+        EXPECT_TRUE(fs::exists(one.file(stale[1])));
+    }
+    EXPECT_EQ(FolderEntries(one.path()),
+              (std::vector<std::string>{".locked.txt.999999999-0.tmp", ".other.txt.999999999-0.tmp", "a.txt", "b.txt",
+                                        "locked.txt"}));
+    EXPECT_EQ(one.read("locked.txt"), "old");
+    EXPECT_EQ(FolderEntries(two.path()), std::vector<std::string>{"c.txt"});
+
+    // Without a batch the commit sweeps at once, as before.
+    one.write(".a.txt.999999999-7.tmp", "left");
+    ASSERT_TRUE(Save(one.file("a.txt"), "again"));
+    EXPECT_FALSE(fs::exists(one.file(".a.txt.999999999-7.tmp")));
 }
 
 }  // namespace
