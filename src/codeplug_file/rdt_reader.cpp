@@ -1,6 +1,8 @@
 #include "codeplug_file/rdt_reader.h"
 
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "codeplug_file/contact_stream.h"
 #include "codeplug_file/entry_counts.h"
@@ -83,10 +85,14 @@ bool ReadFirstSlots(ByteCursor& cursor, List& list, int32_t count, bool withProg
     return true;
 }
 
+// A slot a sparse list does not store keeps reading as its blank when the file holds just that.
 template <class List>
 bool ReadWholeList(ByteCursor& cursor, List& list) {
-    for (auto& record : list) {
+    for (std::size_t k = 0; k < List::size(); ++k) {
+        const auto& current = std::as_const(list)[k];
+        std::remove_cvref_t<decltype(current)> record = current;
         if (!cursor.Read(record)) return false;
+        if (k < list.StoredSize() || !(record == current)) list[k] = std::move(record);
     }
     return true;
 }

@@ -18,12 +18,14 @@ struct DefaultBlank {
     }
 };
 
-// A list of fixed capacity for lists that are large and mostly unused (the 50,000 recordings):
+// A list of fixed capacity for lists that are large and mostly unused (the 50,000 recordings, the
+// contacts, the messages):
 // only the slots up to the last one written are stored; every slot past them reads as
 // Blank::At(position). A codeplug without recordings then costs nothing for them, and copying it
 // (working copies, undo, load staging) is cheap. Writing a slot stores it and every slot before it;
 // references to stored slots stay valid as the list grows. The value of the list does not depend
-// on how much of it is stored: comparing and reading see every slot alike.
+// on how much of it is stored: comparing and reading see every slot alike. A blank is an unused
+// slot: its valid flag is 0.
 //
 // Reading a const list gives a copy of the slot when the blank depends on its position, a
 // reference otherwise. There is no iteration that writes: it would store every slot.
@@ -99,6 +101,22 @@ public:
     // nullptr when the position lies outside the list.
     T* Find(long long position) { return Contains(position) ? &(*this)[static_cast<std::size_t>(position)] : nullptr; }
 
+    // The stored slot at a position; nullptr when it is not stored (it then reads as its blank).
+    T* FindStored(long long position) {
+        return position >= 0 && static_cast<std::size_t>(position) < stored_ ? &Slot(static_cast<std::size_t>(position))
+                                                                             : nullptr;
+    }
+    const T* FindStored(long long position) const { return const_cast<SparseList*>(this)->FindStored(position); }
+
+    // Stops storing the last slots while they read as their blanks; the value does not change.
+    void DropBlankTail() {
+        while (stored_ > 0 && Slot(stored_ - 1) == Blank::At(stored_ - 1)) {
+            chunks_.back().pop_back();
+            if (chunks_.back().empty()) chunks_.pop_back();
+            --stored_;
+        }
+    }
+
     void swap(SparseList& other) noexcept {
         chunks_.swap(other.chunks_);
         std::swap(stored_, other.stored_);
@@ -147,6 +165,8 @@ public:
     }
 
 private:
+    T& Slot(std::size_t position) { return chunks_[position >> kChunkShift][position & kChunkMask]; }
+
     template <class Self, class F>
     static void VisitStored(Self& self, std::size_t first, F& f) {
         for (std::size_t c = first >> kChunkShift; c < self.chunks_.size(); ++c) {
