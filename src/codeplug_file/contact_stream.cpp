@@ -110,11 +110,13 @@ private:
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> PackContacts(const FixedList<DigiContactData, kContactCapacity>& contacts,
+std::optional<std::vector<uint8_t>> PackContacts(const ContactSlots& contacts,
                                                  ContactPacking packing) {
     std::vector<uint8_t> stream;
     stream.reserve(16 * 1024);
-    for (const auto& contact : contacts) {
+    // A slot the list does not store is unused.
+    for (std::size_t k = 0; k < contacts.StoredSize(); ++k) {
+        const DigiContactData& contact = contacts[k];
         if (!IsPresent(contact)) continue;
         if (!PutEntry(stream, contact, packing)) return std::nullopt;
     }
@@ -124,8 +126,8 @@ std::optional<std::vector<uint8_t>> PackContacts(const FixedList<DigiContactData
 }
 
 UnpackStatus UnpackContacts(std::span<const uint8_t> stream, int32_t count, ContactPacking packing,
-                            FixedList<DigiContactData, kContactCapacity>& contacts) {
-    using List = FixedList<DigiContactData, kContactCapacity>;
+                            ContactSlots& contacts) {
+    using List = ContactSlots;
     // Entries are read from a buffer of the stream's full capacity, zero after the stored bytes,
     // so a text that runs past the stored length ends on the zeros and the entry counts as the
     // stream ending early; only a text running past the capacity breaks the file.

@@ -19,7 +19,7 @@ enum class ContactPacking { SevenBit, Cp936 };
 
 // Packs every used contact, in slot order. nullopt when a contact cannot be packed (a number
 // outside its bits) or the stream would exceed its capacity: nothing partial is ever returned.
-std::optional<std::vector<uint8_t>> PackContacts(const FixedList<DigiContactData, kContactCapacity>& contacts,
+std::optional<std::vector<uint8_t>> PackContacts(const ContactSlots& contacts,
                                                  ContactPacking packing);
 
 enum class UnpackStatus {
@@ -31,4 +31,4 @@ enum class UnpackStatus {
 // Reads `count` entries into slots 0 .. count - 1; each record keeps its own number in ID, and
 // later normalisation moves it to its slot. `count` must not exceed the list.
 UnpackStatus UnpackContacts(std::span<const uint8_t> stream, int32_t count, ContactPacking packing,
-                            FixedList<DigiContactData, kContactCapacity>& contacts);
+                            ContactSlots& contacts);

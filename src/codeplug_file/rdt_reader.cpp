@@ -1,6 +1,8 @@
 #include "codeplug_file/rdt_reader.h"
 
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "codeplug_file/contact_stream.h"
 #include "codeplug_file/entry_counts.h"
@@ -83,28 +85,35 @@ bool ReadFirstSlots(ByteCursor& cursor, List& list, int32_t count, bool withProg
     return true;
 }
 
+// A slot a sparse list does not store keeps reading as its blank when the file holds just that.
 template <class List>
 bool ReadWholeList(ByteCursor& cursor, List& list) {
-    for (auto& record : list) {
+    for (std::size_t k = 0; k < List::size(); ++k) {
+        const auto& current = std::as_const(list)[k];
+        std::remove_cvref_t<decltype(current)> record = current;
         if (!cursor.Read(record)) return false;
+        if (k < list.StoredSize() || !(record == current)) list[k] = std::move(record);
     }
     return true;
 }
 
-// `budget`: what the recordings' data limit leaves for this and the later recordings.
+// `budget`: what the recordings' data limit leaves for this and the later recordings. The fields
+// are taken straight from the bytes: a full list has 50,000 of these entries.
 bool ReadRecordingBytes(ByteCursor& cursor, RecordingBytes& data, std::size_t& budget) {
-    const auto loaded = cursor.Int16();
-    const auto dimensions = cursor.Int16();
-    if (!loaded || !dimensions) return false;
-    data.Loaded = *loaded;
+    using record_bytes_detail::GetLittleEndian;
+    const auto head = cursor.Take(4);
+    if (!head) return false;
+    const auto dimensions = static_cast<int16_t>(GetLittleEndian<uint16_t>(head->data() + 2, 2));
+    data.Loaded = static_cast<int16_t>(GetLittleEndian<uint16_t>(head->data(), 2));
     data.Data.clear();
-    if (*dimensions == 0) return true;
-    if (*dimensions != 1) return false;
-    const auto count = cursor.Int32();
-    const auto lowerBound = cursor.Int32();
-    if (!count || !lowerBound || *count < 0 || static_cast<std::size_t>(*count) > budget) return false;
-    budget -= static_cast<std::size_t>(*count);
-    const auto bytes = cursor.Take(static_cast<std::size_t>(*count));
+    if (dimensions == 0) return true;
+    if (dimensions != 1) return false;
+    const auto bounds = cursor.Take(8);
+    if (!bounds) return false;
+    const auto count = static_cast<int32_t>(GetLittleEndian<uint32_t>(bounds->data(), 4));
+    if (count < 0 || static_cast<std::size_t>(count) > budget) return false;
+    budget -= static_cast<std::size_t>(count);
+    const auto bytes = cursor.Take(static_cast<std::size_t>(count));
     if (!bytes) return false;
     data.Data.assign(bytes->begin(), bytes->end());
     return true;
@@ -131,12 +140,10 @@ private:
 
 // The recording slots from `first` on as `from` holds them; the file's own fill the slots before.
 void TakeRecordingsFrom(const Codeplug& from, std::size_t first, Codeplug& staging) {
-    from.RecordingList.ForEachStored([&](std::size_t k, const RecordingRecord& record) {
-        if (k >= first) staging.RecordingList[k] = record;
-    });
-    from.RecordingDataList.ForEachStored([&](std::size_t k, const RecordingBytes& data) {
-        if (k >= first) staging.RecordingDataList[k] = data;
-    });
+    from.RecordingList.ForEachStoredFrom(
+        first, [&](std::size_t k, const RecordingRecord& record) { staging.RecordingList[k] = record; });
+    from.RecordingDataList.ForEachStoredFrom(
+        first, [&](std::size_t k, const RecordingBytes& data) { staging.RecordingDataList[k] = data; });
 }
 
 // `recordingsFrom`: where the recordings the staging copy started without are, or nullptr when it

@@ -9,6 +9,7 @@
 #include "core/channel_plan_records.h"
 #include "core/digital_records.h"
 #include "core/fixed_list.h"
+#include "core/list_blanks.h"
 #include "core/program_records.h"
 #include "core/settings_records.h"
 #include "core/signalling_records.h"
@@ -30,6 +31,15 @@ inline constexpr std::size_t kSmsCapacity = 100;
 inline constexpr std::size_t kCallLogCapacity = 256;
 inline constexpr std::size_t kTone2DecodeCapacity = 16;
 
+// The lists that are large and mostly unused keep only the slots written (see list_blanks.h).
+using AddressBookSlots =
+    SparseList<CommunicationUnit, kAddressBookCapacity, ClearedBlank<CommunicationUnit, ClearAddressBookSlot>>;
+using ContactSlots = SparseList<DigiContactData, kContactCapacity, ClearedBlank<DigiContactData, ClearContactSlot>>;
+using GroupCallSlots = SparseList<GCall, kGroupCallCapacity, ClearedBlank<GCall, ClearGroupCallSlot>>;
+using MessageSlots = SparseList<SMSData, kSmsCapacity, ClearedBlank<SMSData, ClearMessageSlot>>;
+using PresetMessageSlots = SparseList<SMSData, kSmsCapacity, ClearedBlank<SMSData, ClearPresetMessageSlot>>;
+using CallLogSlots = SparseList<CallLogData, kCallLogCapacity, ClearedBlank<CallLogData, ClearCallLogSlot>>;
+
 struct Codeplug {
     // Channel plan.
     FixedList<ChannelData, kChannelCapacity> ChannelList;
@@ -42,20 +52,20 @@ struct Codeplug {
 
     // Digital lists.
     FixedList<SelfCodeData, kRadioIdCapacity> RadioIdList;
-    FixedList<DigiContactData, kContactCapacity> ContactList;
-    FixedList<GCall, kGroupCallCapacity> GroupCallList;
+    ContactSlots ContactList;
+    GroupCallSlots GroupCallList;
     FixedList<EMG_Code, kEncryptCodeCapacity> EncryptCodeList;
-    FixedList<EMG_Code32, kAesKeyCapacity> AesKeyList;
+    SparseList<EMG_Code32, kAesKeyCapacity> AesKeyList;  // a key never written is all zero
 
     // Lists only the codeplug file carries (the preset messages also reach the radio).
-    FixedList<CommunicationUnit, kAddressBookCapacity> AddressBook;
-    FixedList<SMSData, kSmsCapacity> SmsList1;
-    FixedList<SMSData, kSmsCapacity> SmsList2;
-    FixedList<SMSData, kSmsCapacity> SmsList3;
-    FixedList<SMSData, kSmsCapacity> PrefabSmsList;
-    FixedList<CallLogData, kCallLogCapacity> CallLogList1;
-    FixedList<CallLogData, kCallLogCapacity> CallLogList2;
-    FixedList<CallLogData, kCallLogCapacity> CallLogList3;
+    AddressBookSlots AddressBook;
+    MessageSlots SmsList1;
+    MessageSlots SmsList2;
+    MessageSlots SmsList3;
+    PresetMessageSlots PrefabSmsList;
+    CallLogSlots CallLogList1;
+    CallLogSlots CallLogList2;
+    CallLogSlots CallLogList3;
     RecordingSlots RecordingList;          // stored only up to the last slot written
     RecordingDataSlots RecordingDataList;  // parallel to RecordingList
 

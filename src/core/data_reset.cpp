@@ -1,6 +1,7 @@
 #include "core/data_reset.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <ctime>
 #include <string_view>
 #include <utility>
@@ -449,48 +450,35 @@ void ResetScanLists(Codeplug& cp) {
 }
 
 void ResetAddressBook(Codeplug& cp) {
-    NumberAndClear(cp.AddressBook);
-    for (auto& entry : cp.AddressBook) {
-        entry.CallID = kNul;
-        entry.Num = 0;
-        entry.CBName = kNul;
-    }
+    ClearStoredSlots(cp.AddressBook);
+    cp.AddressBook.DropBlankTail();
 }
 
 void ResetContacts(Codeplug& cp) {
-    NumberAndClear(cp.ContactList);
-    for (auto& contact : cp.ContactList) {
-        contact.Call_Type = 0;
-        contact.Name = kNul;
-        contact.City = kNul;
-        contact.Code = contact.ID;
-        contact.Ring = 0;
-        contact.CallSign = kNul;
-        contact.Prov = kNul;
-        contact.Country = kNul;
-        contact.Remarks = kNul;
-    }
+    ClearStoredSlots(cp.ContactList);
     DigiContactData& first = cp.ContactList[0];
     first.Valid = 1;
     first.Call_Type = 1;  // group call
     first.Name = "Contact 1";
     first.City = "Unknown";
     first.Ring = 0;
+    cp.ContactList.DropBlankTail();
 }
 
 void ResetCallLogs(Codeplug& cp) {
-    NumberAndClear(cp.CallLogList1);
-    NumberAndClear(cp.CallLogList2);
-    NumberAndClear(cp.CallLogList3);
+    for (CallLogSlots* list : {&cp.CallLogList1, &cp.CallLogList2, &cp.CallLogList3}) {
+        ClearStoredSlots(*list);
+        list->DropBlankTail();
+    }
 }
 
 void ResetMessageLists(Codeplug& cp) {
-    NumberAndClear(cp.SmsList1);
-    NumberAndClear(cp.SmsList2);
-    NumberAndClear(cp.SmsList3);
-    NumberAndClear(cp.PrefabSmsList);
-    int16_t position = 0;
-    for (auto& message : cp.PrefabSmsList) message.NoteAdd = position++;
+    for (MessageSlots* list : {&cp.SmsList1, &cp.SmsList2, &cp.SmsList3}) {
+        ClearStoredSlots(*list);
+        list->DropBlankTail();
+    }
+    ClearStoredSlots(cp.PrefabSmsList);
+    cp.PrefabSmsList.DropBlankTail();
 }
 
 void ResetRecordings(Codeplug& cp) { NumberAndClear(cp.RecordingList); }
@@ -498,12 +486,8 @@ void ResetRecordings(Codeplug& cp) { NumberAndClear(cp.RecordingList); }
 void ResetRadioRecordings() { NumberAndClear(RadioRecordingList); }
 
 void ResetGroupCallLists(Codeplug& cp) {
-    NumberAndClear(cp.GroupCallList);
-    for (auto& list : cp.GroupCallList) {
-        list.G_Name = "";
-        list.G_Count = 0;
-        list.G_List.fill(-1);
-    }
+    ClearStoredSlots(cp.GroupCallList);
+    cp.GroupCallList.DropBlankTail();
 }
 
 void ResetRepeaterOffsets(Codeplug& cp) {
@@ -511,7 +495,7 @@ void ResetRepeaterOffsets(Codeplug& cp) {
 }
 
 void ClearAesKeys(Codeplug& cp) {
-    for (auto& key : cp.AesKeyList) key = EMG_Code32{};
+    cp.AesKeyList = {};
 }
 
 void ClearGpsZones(Codeplug& cp) {

@@ -6,9 +6,9 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "core/fixed_text.h"
+#include "core/small_bytes.h"
 
 // One of the radio's own IDs.
 struct SelfCodeData {
@@ -207,12 +207,12 @@ struct RecordingRecord {
     }
 };
 
-// The data of one recording, parallel to RecordingRecord. The byte array is allocated
-// only when a recording is read, so an empty list costs little. Its stored form has an
-// array header of its own, written by the file codec.
+// The data of one recording, parallel to RecordingRecord. The byte array takes room of its
+// own only when a recording is read and longer than a few bytes, so an empty list costs
+// little. Its stored form has an array header of its own, written by the file codec.
 struct RecordingBytes {
     int16_t Loaded = 0;  // 1 when the data were read from the radio
-    std::vector<uint8_t> Data;
+    SmallBytes Data;
 
     bool operator==(const RecordingBytes&) const = default;
 };

@@ -127,7 +127,9 @@ void ClampMemberLists(Codeplug& cp) {
         scan.Timing.Scn_PriorityCH1 = ClampPriorityChannel(scan.Timing.Scn_PriorityCH1);
         scan.Timing.Scn_PriorityCH2 = ClampPriorityChannel(scan.Timing.Scn_PriorityCH2);
     }
-    for (auto& list : cp.GroupCallList) ClampSingle(list.G_Count, AsSpan(list.G_List), kContactCapacity);
+    // An unused group-call slot has no members: it has nothing to clamp.
+    ForEachStoredSlot(cp.GroupCallList,
+                      [](GCall& list) { ClampSingle(list.G_Count, AsSpan(list.G_List), kContactCapacity); });
     for (auto& zone : cp.RoamingZoneList) {
         ClampSingle(zone.RomaCH_Count, AsSpan(zone.RomaCH_Index), kRoamingChannelCapacity);
     }

@@ -119,7 +119,8 @@ bool RemoveContactFromGCall(GCall& list, int32_t contact) {
 
 bool RemoveContactFromGCalls(Codeplug& cp, int32_t contact) {
     bool removed = false;
-    for (auto& list : cp.GroupCallList) removed = RemoveContactFromGCall(list, contact) || removed;
+    ForEachStoredSlot(cp.GroupCallList,
+                      [&](GCall& list) { removed = RemoveContactFromGCall(list, contact) || removed; });
     return removed;
 }
 
@@ -131,8 +132,10 @@ int CountValid(const List& list) {
 // The lowest position of a present record, -1 when there is none.
 template <class List>
 int FirstValid(const List& list) {
-    const auto found = std::find_if(list.begin(), list.end(), [](const auto& r) { return IsPresent(r); });
-    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (IsPresent(list[k])) return static_cast<int>(k);
+    }
+    return -1;
 }
 
 int CheckGCallRef(const Codeplug& cp, int number) {
@@ -236,12 +239,12 @@ void ChangeContactRef(Codeplug& cp, int32_t oldIndex, int32_t newIndex) {
         }
     }
     RelinkOneTouchContact(cp, newIndex, oldIndex);
-    for (auto& list : cp.GroupCallList) {
-        if (!IsPresent(list)) continue;
+    ForEachStoredSlot(cp.GroupCallList, [&](GCall& list) {
+        if (!IsPresent(list)) return;
         for (auto& member : UsedPart(AsSpan(list.G_List), list.G_Count)) {
             if (member == oldIndex) member = newIndex;
         }
-    }
+    });
 }
 
 namespace {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
-#include <deque>
+#include <bit>
 #include <iterator>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 // The record of a slot never written, the same at every position.
 template <class T>
@@ -16,12 +18,14 @@ struct DefaultBlank {
     }
 };
 
-// A list of fixed capacity for lists that are large and mostly unused (the 50,000 recordings):
+// A list of fixed capacity for lists that are large and mostly unused (the 50,000 recordings, the
+// contacts, the messages):
 // only the slots up to the last one written are stored; every slot past them reads as
 // Blank::At(position). A codeplug without recordings then costs nothing for them, and copying it
 // (working copies, undo, load staging) is cheap. Writing a slot stores it and every slot before it;
 // references to stored slots stay valid as the list grows. The value of the list does not depend
-// on how much of it is stored: comparing and reading see every slot alike.
+// on how much of it is stored: comparing and reading see every slot alike. A blank is an unused
+// slot: its valid flag is 0.
 //
 // Reading a const list gives a copy of the slot when the blank depends on its position, a
 // reference otherwise. There is no iteration that writes: it would store every slot.
@@ -29,44 +33,94 @@ template <class T, std::size_t N, class Blank = DefaultBlank<T>>
 class SparseList {
     static constexpr bool kBlankByValue = !std::is_reference_v<decltype(Blank::At(0))>;
 
+    // The slots are kept in chunks of a fixed count (about 1 KiB each, or the whole list when it is
+    // smaller), indexed by shift and mask. A chunk's room is made whole when it is started, so it
+    // never moves: references to its slots stay valid as the list grows. Larger chunks were
+    // measured to make the C library hand the heap back to the system after each load of a full
+    // codeplug, so that the next load faulted it in again page by page.
+    static constexpr std::size_t kChunkShift =
+        std::bit_width(std::max<std::size_t>(std::min<std::size_t>(1024 / sizeof(T), std::bit_ceil(N)), 1)) - 1;
+    static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkShift;
+    static constexpr std::size_t kChunkMask = kChunkSize - 1;
+    using Chunk = std::vector<T>;
+
 public:
     static constexpr std::size_t kCapacity = N;
     using ConstRef = std::conditional_t<kBlankByValue, T, const T&>;
+
+    SparseList() = default;
+    SparseList(const SparseList& other) { CopyChunksFrom(other); }
+    SparseList(SparseList&& other) noexcept : chunks_(std::move(other.chunks_)), stored_(std::exchange(other.stored_, 0)) {}
+    SparseList& operator=(const SparseList& other) {
+        if (this != &other) {
+            SparseList copy(other);
+            swap(copy);
+        }
+        return *this;
+    }
+    SparseList& operator=(SparseList&& other) noexcept {
+        SparseList taken(std::move(other));
+        swap(taken);
+        return *this;
+    }
+    ~SparseList() = default;
 
     static constexpr std::size_t size() { return N; }
     static constexpr bool Contains(long long position) { return position >= 0 && position < static_cast<long long>(N); }
 
     // How many slots from the first are stored; every slot from here on reads as its blank.
-    std::size_t StoredSize() const { return items_.size(); }
+    std::size_t StoredSize() const { return stored_; }
     // Calls f(position, record) for each stored slot in order, without the copy a const read of a
     // position-dependent blank makes.
     template <class F>
     void ForEachStored(F&& f) const {
-        std::size_t position = 0;
-        for (const T& item : items_) f(position++, item);
+        VisitStored(*this, 0, f);
     }
     // The same with the slots writable; no slot is stored that was not.
     template <class F>
     void ForEachStored(F&& f) {
-        std::size_t position = 0;
-        for (T& item : items_) f(position++, item);
+        VisitStored(*this, 0, f);
+    }
+    // The same from the slot at `first` on.
+    template <class F>
+    void ForEachStoredFrom(std::size_t first, F&& f) const {
+        VisitStored(*this, first, f);
     }
 
     T& operator[](std::size_t position) {
         assert(position < N);
-        while (items_.size() <= position) items_.push_back(Blank::At(items_.size()));
-        return items_[position];
+        if (position >= stored_) StoreUpTo(position);
+        return chunks_[position >> kChunkShift][position & kChunkMask];
     }
     ConstRef operator[](std::size_t position) const {
         assert(position < N);
-        if (position < items_.size()) return items_[position];
+        if (position < stored_) return chunks_[position >> kChunkShift][position & kChunkMask];
         return Blank::At(position);
     }
 
     // nullptr when the position lies outside the list.
     T* Find(long long position) { return Contains(position) ? &(*this)[static_cast<std::size_t>(position)] : nullptr; }
 
-    void swap(SparseList& other) noexcept { items_.swap(other.items_); }
+    // The stored slot at a position; nullptr when it is not stored (it then reads as its blank).
+    T* FindStored(long long position) {
+        return position >= 0 && static_cast<std::size_t>(position) < stored_ ? &Slot(static_cast<std::size_t>(position))
+                                                                             : nullptr;
+    }
+    const T* FindStored(long long position) const { return const_cast<SparseList*>(this)->FindStored(position); }
+
+    // Stops storing the last slots while they read as their blanks; the value does not change.
+    void DropBlankTail() {
+        while (stored_ > 0 && Slot(stored_ - 1) == Blank::At(stored_ - 1)) {
+            chunks_.back().pop_back();
+            if (chunks_.back().empty()) chunks_.pop_back();
+            --stored_;
+        }
+    }
+
+    void swap(SparseList& other) noexcept {
+        chunks_.swap(other.chunks_);
+        std::swap(stored_, other.stored_);
+    }
 
     class const_iterator {
     public:
@@ -97,17 +151,53 @@ public:
     const_iterator end() const { return {this, N}; }
 
     bool operator==(const SparseList& other) const {
-        const std::size_t common = std::min(items_.size(), other.items_.size());
-        if (!std::equal(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(common), other.items_.begin())) {
-            return false;
+        const std::size_t stored = StoredSize();
+        const std::size_t otherStored = other.StoredSize();
+        const std::size_t commonChunks = std::min(stored, otherStored) >> kChunkShift;
+        for (std::size_t c = 0; c < commonChunks; ++c) {
+            if (chunks_[c] != other.chunks_[c]) return false;
         }
-        const SparseList& longer = items_.size() > common ? *this : other;
-        for (std::size_t k = common; k < longer.items_.size(); ++k) {
-            if (!(longer.items_[k] == Blank::At(k))) return false;
+        // The rest slot by slot: a partly stored chunk, and whatever only one list stores.
+        for (std::size_t k = commonChunks * kChunkSize; k < std::max(stored, otherStored); ++k) {
+            if (!((*this)[k] == other[k])) return false;
         }
         return true;
     }
 
 private:
-    std::deque<T> items_;
+    T& Slot(std::size_t position) { return chunks_[position >> kChunkShift][position & kChunkMask]; }
+
+    template <class Self, class F>
+    static void VisitStored(Self& self, std::size_t first, F& f) {
+        for (std::size_t c = first >> kChunkShift; c < self.chunks_.size(); ++c) {
+            auto& chunk = self.chunks_[c];
+            const std::size_t start = c == (first >> kChunkShift) ? first & kChunkMask : 0;
+            for (std::size_t k = start; k < chunk.size(); ++k) f((c << kChunkShift) + k, chunk[k]);
+        }
+    }
+
+    // Stores every slot up to `position`, each as its blank.
+    void StoreUpTo(std::size_t position) {
+        for (; stored_ <= position; ++stored_) {
+            if (chunks_.size() <= (stored_ >> kChunkShift)) {
+                Chunk chunk;
+                chunk.reserve(kChunkSize);
+                chunks_.push_back(std::move(chunk));
+            }
+            chunks_.back().push_back(Blank::At(stored_));
+        }
+    }
+
+    void CopyChunksFrom(const SparseList& other) {
+        chunks_.reserve(other.chunks_.size());
+        for (const Chunk& chunk : other.chunks_) {
+            Chunk& copy = chunks_.emplace_back();
+            copy.reserve(kChunkSize);
+            copy.assign(chunk.begin(), chunk.end());
+        }
+        stored_ = other.stored_;
+    }
+
+    std::vector<Chunk> chunks_;
+    std::size_t stored_ = 0;  // slots stored, in chunks_ from the first
 };

@@ -26,9 +26,11 @@
 // editors/text_box_rules.h and forwards OK, Previous, Next and Cancel here.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
@@ -115,8 +117,8 @@ class RecordEditorModel {
     virtual int32_t LastRow() const { return LastRecordNumber(kind_); }
 
     // The edited entry of one of the codeplug's lists; the hooks run only for a row inside the list.
-    template <class Record, std::size_t N>
-    Record& EntryOf(FixedList<Record, N> Codeplug::*list) {
+    template <class List>
+    auto& EntryOf(List Codeplug::*list) {
         return (Data().*list)[static_cast<std::size_t>(Index())];
     }
 
@@ -134,18 +136,27 @@ class WorkingCopyModel : public RecordEditorModel {
     Record own_{};
 
   public:
-    using List = FixedList<Record, N>;
+    // The list entry at a position (lists of the same record may differ in type).
+    using Entry = std::function<Record&(Codeplug&, std::size_t)>;
 
+    WorkingCopyModel(Codeplug& cp, ListKind kind, Entry entry) : WorkingCopyModel(cp, kind, std::move(entry), own_) {}
+    WorkingCopyModel(Codeplug& cp, ListKind kind, Entry entry, Record& copy)
+        : RecordEditorModel(cp, kind), edit(copy), entry_(std::move(entry)) {}
+    template <class List>
     WorkingCopyModel(Codeplug& cp, ListKind kind, List Codeplug::*list) : WorkingCopyModel(cp, kind, list, own_) {}
+    template <class List>
     WorkingCopyModel(Codeplug& cp, ListKind kind, List Codeplug::*list, Record& copy)
-        : RecordEditorModel(cp, kind), edit(copy), list_(list) {}
+        : WorkingCopyModel(cp, kind, [list](Codeplug& data, std::size_t position) -> Record& {
+              static_assert(List::kCapacity == N);
+              return (data.*list)[position];
+          }, copy) {}
 
     // The working copy.
     Record& edit;
 
   protected:
     // The record the copy is taken from and written back to: the list entry, as a rule.
-    virtual Record& Stored() { return this->EntryOf(list_); }
+    virtual Record& Stored() { return entry_(this->Data(), static_cast<std::size_t>(this->Index())); }
 
     // The copy into the editor's own state (box texts, choices).
     virtual void LoadCopy() = 0;
@@ -162,5 +173,5 @@ class WorkingCopyModel : public RecordEditorModel {
     }
 
   private:
-    List Codeplug::*list_;
+    Entry entry_;
 };

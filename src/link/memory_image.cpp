@@ -169,9 +169,9 @@ void RelinkContact(Codeplug& cp, int32_t newPosition, int32_t oldPosition) {
     for (auto& channel : cp.ChannelList) {
         if (IsPresent(channel)) RelinkContactIn(channel, newPosition, oldPosition);
     }
-    for (auto& group : cp.GroupCallList) {
+    ForEachStoredSlot(cp.GroupCallList, [&](GCall& group) {
         if (IsPresent(group)) RelinkContactIn(group, newPosition, oldPosition);
-    }
+    });
     RelinkOneTouchContact(cp, newPosition, oldPosition);
 }
 

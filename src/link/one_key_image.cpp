@@ -37,8 +37,8 @@ int16_t CheckedContent(const Codeplug& cp, const OneKey& op) {
     const int n = op.Content_ID - 1;
     if (n < 0) return op.Content_ID;
     if (op.CallKind == kContentPresetMessage) {
-        const SMSData* message = n <= kLastPresetMessage ? cp.PrefabSmsList.Find(n) : nullptr;
-        return message != nullptr && IsPresent(*message) ? op.Content_ID : int16_t{0};
+        const SMSData* message = n <= kLastPresetMessage ? FindPresentRecord(cp.PrefabSmsList, n) : nullptr;
+        return message != nullptr ? op.Content_ID : int16_t{0};
     }
     if (op.CallKind == kContentStatusMessage) {
         const auto& statuses = cp.RadioSet.OneKey.StatusList;

@@ -73,9 +73,11 @@ void KeepFirst(Map& map, Key key, int32_t index) {
 
 template <class List, class NameOf, class HasId>
 void Learn(const List& list, std::size_t i, NameOf nameOf, HasId, StagedKeyIndex& index) {
-    if (i >= list.size() || !IsPresent(list[i])) return;
-    KeepFirst(index.names, nameOf(list[i]), static_cast<int32_t>(i));
-    if constexpr (HasId::value) KeepFirst(index.ids, static_cast<int32_t>(list[i].Code), static_cast<int32_t>(i));
+    // Looked up in place: a sparse list's slot read by value would be a copy of its blank.
+    const auto* record = FindPresentRecord(list, static_cast<long long>(i));
+    if (record == nullptr) return;
+    KeepFirst(index.names, nameOf(*record), static_cast<int32_t>(i));
+    if constexpr (HasId::value) KeepFirst(index.ids, static_cast<int32_t>(record->Code), static_cast<int32_t>(i));
 }
 
 template <class List, class NameOf, class HasId>
@@ -87,7 +89,8 @@ void Rebuild(const StagedLists& staged, PortListKind kind, const List& list, Nam
     // Room for every record at once: the maps grow with each record the file stages.
     index.names.reserve(list.size());
     if constexpr (HasId::value) index.ids.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) Learn(list, i, nameOf, hasId, index);
+    // Slots a sparse list does not store are blanks, never present.
+    for (std::size_t i = 0; i < list.StoredSize(); ++i) Learn(list, i, nameOf, hasId, index);
 }
 
 // The first valid staged record of the kind with the name (byId false) or the whole-number ID (byId true),
@@ -119,12 +122,12 @@ int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number,
         // A record that no longer holds what was learned of it (changed behind the import's back)
         // makes the index be learned afresh.
         const auto holds = [&](int32_t i) {
-            const auto& record = list[static_cast<std::size_t>(i)];
-            if (!IsPresent(record)) return false;
+            const auto* record = FindPresentRecord(list, i);
+            if (record == nullptr) return false;
             if constexpr (decltype(hasId)::value) {
-                if (byId) return record.Code == *wanted;
+                if (byId) return record->Code == *wanted;
             }
-            return nameOf(record) == value;
+            return nameOf(*record) == value;
         };
         found = lookUp();
         if (found >= 0 && !holds(found)) {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int16_t kDefaultToneLong = 70;  // ms
 constexpr int kMenuTypeCount = 13;
-constexpr std::string_view kNulText("\0", 1);
 
 // Empties every name; most are empty already, and only reading those leaves their memory clean.
 template <class Names>
@@ -65,26 +64,7 @@ void ResetScanLists(StagedLists& staged) {
     }
 }
 
-void ResetContacts(StagedLists& staged) {
-    // A contact's texts start as one NUL, as a fresh contact record holds them: converted once, then copied.
-    const FixedText<16> nul16(kNulText);
-    const FixedText<15> nul15(kNulText);
-    const FixedText<8> nul8(kNulText);
-    for (std::size_t i = 0; i < kContactCapacity; ++i) {
-        DigiContactData& contact = staged.cp.ContactList[i];
-        contact.ID = static_cast<int32_t>(i + 1);
-        contact.Valid = 0;
-        contact.Call_Type = 0;
-        contact.Code = static_cast<int32_t>(i + 1);
-        contact.Ring = 0;
-        contact.Name = nul16;
-        contact.City = nul15;
-        contact.CallSign = nul8;
-        contact.Prov = nul16;
-        contact.Country = nul16;
-        contact.Remarks = nul16;
-    }
-}
+void ResetContacts(StagedLists& staged) { ClearStoredSlots(staged.cp.ContactList); }
 
 void ResetGroupCalls(StagedLists& staged) {
     ::ResetGroupCallLists(staged.cp);

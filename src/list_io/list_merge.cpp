@@ -140,9 +140,11 @@ void CaptureScanLists(StagedLists& staged, const Codeplug& cp) {
 }
 
 void CaptureGroupCalls(StagedLists& staged, const Codeplug& cp) {
-    for (std::size_t i = 0; i < cp.GroupCallList.size(); ++i) {
-        const GCall& group = cp.GroupCallList[i];
-        if (!IsPresent(group)) continue;
+    // Only stored slots can be present; each is looked at in place.
+    for (std::size_t i = 0; i < cp.GroupCallList.StoredSize(); ++i) {
+        const GCall* present = FindPresentRecord(cp.GroupCallList, static_cast<long long>(i));
+        if (present == nullptr) continue;
+        const GCall& group = *present;
         GroupMemberRefs& refs = staged.StagedGroupMembers[i];
         for (auto& name : refs.names) name.clear();
         refs.numbers.fill(-1);
@@ -431,8 +433,10 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
 
 void ResolveGroupCalls(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, bool sameName,
                        MergeReport& report) {
-    for (std::size_t g = 0; g < cp.GroupCallList.size(); ++g) {
-        if (IsPresent(cp.GroupCallList[g])) RebuildMembers(staged, g, cp, lookups, sameName, &report);
+    for (std::size_t g = 0; g < cp.GroupCallList.StoredSize(); ++g) {
+        if (FindPresentRecord(cp.GroupCallList, static_cast<long long>(g)) != nullptr) {
+            RebuildMembers(staged, g, cp, lookups, sameName, &report);
+        }
     }
 }
 

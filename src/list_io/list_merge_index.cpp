@@ -14,9 +14,12 @@ constexpr int16_t kGroupCallType = 1;
 template <class List, class NameOf>
 std::vector<std::pair<std::string, int>> IndexNames(const List& list, NameOf nameOf) {
     std::vector<std::pair<std::string, int>> index;
-    index.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (IsPresent(list[i])) index.emplace_back(nameOf(list[i]).text(), static_cast<int>(i));
+    index.reserve(list.StoredSize());
+    // Only stored slots can be present; each is looked at in place, never as a copy of a blank.
+    for (std::size_t i = 0; i < list.StoredSize(); ++i) {
+        if (const auto* record = FindPresentRecord(list, static_cast<long long>(i))) {
+            index.emplace_back(nameOf(*record).text(), static_cast<int>(i));
+        }
     }
     std::sort(index.begin(), index.end());
     return index;
@@ -38,8 +41,8 @@ std::span<const std::pair<std::string, int>> RecordsNamed(
 
 template <class List>
 int FirstPresent(const List& list) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (IsPresent(list[i])) return static_cast<int>(i);
+    for (std::size_t i = 0; i < list.StoredSize(); ++i) {
+        if (FindPresentRecord(list, static_cast<long long>(i)) != nullptr) return static_cast<int>(i);
     }
     return -1;
 }
@@ -58,7 +61,7 @@ MergeLookups::Named MergeLookups::Channels(std::string_view name) {
 
 int32_t MergeLookups::GroupContact(std::string_view name, std::optional<int32_t> callId) {
     for (const auto& [_, i] : Contacts(CutNullView(name))) {
-        const DigiContactData& contact = cp_.ContactList[static_cast<std::size_t>(i)];
+        const DigiContactData& contact = *FindPresentRecord(cp_.ContactList, i);  // named, so present
         if (contact.Call_Type == kGroupCallType && (!callId || contact.Code == *callId)) return i;
     }
     return -1;
@@ -66,7 +69,7 @@ int32_t MergeLookups::GroupContact(std::string_view name, std::optional<int32_t>
 
 int32_t MergeLookups::Contact(std::string_view name, int32_t defaultIndex, bool fallbackToFirst, int32_t callId) {
     for (const auto& [_, i] : Contacts(CutNullView(name))) {
-        if (callId <= 0 || cp_.ContactList[static_cast<std::size_t>(i)].Code == callId) return i;
+        if (callId <= 0 || FindPresentRecord(cp_.ContactList, i)->Code == callId) return i;
     }
     const int first = fallbackToFirst ? FirstPresent(cp_.ContactList) : -1;
     return first >= 0 ? first : defaultIndex;

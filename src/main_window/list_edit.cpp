@@ -26,9 +26,9 @@ bool& CopiedFlag(ListKind kind) { return ListClipboard.HasData[static_cast<std::
 
 template <class List, class Record>
 void CopyRecord(const List& list, int32_t row, Record& buffer, ListKind kind) {
-    const Record* record = list.Find(Position(row));
-    if (record == nullptr) return;
-    buffer = *record;
+    const long long position = Position(row);
+    if (!List::Contains(position)) return;
+    buffer = list[static_cast<std::size_t>(position)];
     CopiedFlag(kind) = true;
 }
 
@@ -189,20 +189,20 @@ bool IsLastGroupContact(const Codeplug& cp, int32_t index) {
 
 ListEditMenuState EnableListEditMenu(const Codeplug& cp, ListKind kind, int32_t row) {
     const long long position = Position(row);
-    const auto withBuffer = [kind](const auto* record) {
-        if (record == nullptr) return ListEditMenuState{};
-        const bool present = IsPresent(*record);
+    const auto withBuffer = [kind, position](const auto& list) {
+        if (!list.Contains(position)) return ListEditMenuState{};
+        const bool present = FindPresentRecord(list, position) != nullptr;
         return ListEditMenuState{.copy = true, .cut = present, .paste = CopiedFlag(kind), .remove = present};
     };
     switch (kind) {
         case ListKind::Channel:
-            return withBuffer(cp.ChannelList.Find(position));
+            return withBuffer(cp.ChannelList);
         case ListKind::Zone:
-            return withBuffer(cp.ZoneList.Find(position));
+            return withBuffer(cp.ZoneList);
         case ListKind::ScanList:
-            return withBuffer(cp.ScanLists.Find(position));
+            return withBuffer(cp.ScanLists);
         case ListKind::GroupCall:
-            return withBuffer(cp.GroupCallList.Find(position));
+            return withBuffer(cp.GroupCallList);
         case ListKind::RadioId:
             return {.remove = FindPresentRecord(cp.RadioIdList, position) != nullptr};
         case ListKind::Contact:

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Contacts = FixedList<DigiContactData, kContactCapacity>;
+using Contacts = ContactSlots;
 
 DigiContactData Contact(int32_t number, int32_t code, std::string_view name) {
     DigiContactData c;

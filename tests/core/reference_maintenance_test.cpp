@@ -98,7 +98,7 @@ std::unique_ptr<Codeplug> MakeWorld() {
         cp->ContactList[i].Valid = 1;
         cp->ContactList[i].Call_Type = i % 4 == 0 ? 1 : 0;
     }
-    for (auto& list : cp->GroupCallList) list.G_List.fill(-1);
+    for (std::size_t k = 0; k < cp->GroupCallList.size(); ++k) cp->GroupCallList[k].G_List.fill(-1);
     SetGroup(cp->GroupCallList[0], {0, 4});
     SetGroup(cp->GroupCallList[1], {4});
     SetGroup(cp->GroupCallList[2], {2, 6});

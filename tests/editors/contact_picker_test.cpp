@@ -46,7 +46,7 @@ TEST_F(ContactPickerTest, NamesSortByUtf16UnitsAfterTheNoneEntry) {
     EXPECT_EQ(Names(true), withNone);
 
     // Chinese names by their Unicode values: U+4E00 before U+554A, the reverse of their code-page bytes.
-    for (auto& contact : cp.ContactList) contact = {};
+    cp.ContactList = {};
     AddContact(0, "\xE5\x95\x8A", 1);  // U+554A
     AddContact(1, "\xE4\xB8\x80", 2);  // U+4E00
     AddContact(2, "Z", 3);
@@ -81,7 +81,7 @@ TEST_F(ContactPickerTest, SevenEntriesFillTwoRowsAndAnEmptyCellChoosesNothing) {
     EXPECT_EQ(ContactSelIndex, 5);
 
     // Without entries the grid has no rows.
-    for (auto& contact : cp.ContactList) contact = {};
+    cp.ContactList = {};
     EXPECT_EQ(ContactPicker(cp).Rows(), 0);
 }
 

@@ -91,7 +91,8 @@ inline void RandomizeSettings(Generator& g, Codeplug& cp, bool full) {
         fence.Reserved = g.Int(INT32_MIN, INT32_MAX);
         fence.GpsName = g.Name(16);
     }
-    for (EMG_Code32& key : cp.AesKeyList) {
+    for (std::size_t k = 0; k < cp.AesKeyList.size(); ++k) {
+        EMG_Code32& key = cp.AesKeyList[k];
         key.key_id = static_cast<uint8_t>(g.Byte());
         const int digits = full || g.OneIn(3) ? 64 : g.Int(0, 64);
         key.EMG_Key = g.HexDigits(static_cast<std::size_t>(digits));

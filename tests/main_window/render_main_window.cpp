@@ -444,11 +444,13 @@ int main(int argc, char* argv[]) {
     CurrentCodeplug.AddressBook[1].CallID = std::string("0123456") + '\0';
     CurrentCodeplug.AddressBook[1].Num = 7;
     CurrentCodeplug.AddressBook[1].CBName = std::string("Front desk") + '\0';
-    for (auto* list : {&CurrentCodeplug.PrefabSmsList, &CurrentCodeplug.SmsList2}) {
-        (*list)[1].Valid = 1;
-        (*list)[1].Code = 9001;
-        (*list)[1].Context = std::string("On my way.\r\nBack by noon.") + '\0';
-    }
+    const auto addMessage = [](auto& list) {
+        list[1].Valid = 1;
+        list[1].Code = 9001;
+        list[1].Context = std::string("On my way.\r\nBack by noon.") + '\0';
+    };
+    addMessage(CurrentCodeplug.PrefabSmsList);
+    addMessage(CurrentCodeplug.SmsList2);
     CurrentCodeplug.RadioSet.OneKey.QuickCalls[0] = {1, 1};
     CurrentCodeplug.RadioSet.DTMF.DTMFCodes[0].Length = 3;
     CurrentCodeplug.RadioSet.OneKey.StatusList[0].Valid = 1;

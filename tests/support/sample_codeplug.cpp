@@ -75,15 +75,19 @@ void FillCodeplug(Codeplug& cp) {
             l.CallTime = {2026, 12, 12, 10, 30, static_cast<int16_t>(i % 60)};
         }
     }
-    for (auto* sms : {&cp.SmsList1, &cp.SmsList2, &cp.SmsList3, &cp.PrefabSmsList}) {
+    const auto fillMessages = [](auto& sms) {
         for (std::size_t i = 0; i < kSmsCapacity; ++i) {
-            auto& m = (*sms)[i];
+            auto& m = sms[i];
             m.ID = static_cast<int16_t>(i + 1);
             m.Valid = 1;
             m.Size = 1.5 * static_cast<double>(i);
             m.Context = "消息 message " + std::to_string(i);
         }
-    }
+    };
+    fillMessages(cp.SmsList1);
+    fillMessages(cp.SmsList2);
+    fillMessages(cp.SmsList3);
+    fillMessages(cp.PrefabSmsList);
     for (std::size_t i = 0; i < 40; ++i) {
         auto& r = cp.RecordingList[i * 1000];
         r.ID = static_cast<int32_t>(i * 1000 + 1);

@@ -6,18 +6,23 @@
 
 namespace {
 
-FixedList<SMSData, kSmsCapacity> Codeplug::*ListOf(SmsListNo list) {
+template <auto List>
+SMSData& EntryIn(Codeplug& cp, std::size_t position) {
+    return (cp.*List)[position];
+}
+
+SMSData& (*MessageEntry(SmsListNo list))(Codeplug&, std::size_t) {
     switch (list) {
         case SmsListNo::SmsList1:
-            return &Codeplug::SmsList1;
+            return &EntryIn<&Codeplug::SmsList1>;
         case SmsListNo::SmsList2:
-            return &Codeplug::SmsList2;
+            return &EntryIn<&Codeplug::SmsList2>;
         case SmsListNo::SmsList3:
-            return &Codeplug::SmsList3;
+            return &EntryIn<&Codeplug::SmsList3>;
         case SmsListNo::PrefabSms:
             break;
     }
-    return &Codeplug::PrefabSmsList;
+    return &EntryIn<&Codeplug::PrefabSmsList>;
 }
 
 // A stored value outside the choice's items shows its first item.
@@ -45,7 +50,7 @@ bool HoldsText(std::string_view message) {
 }  // namespace
 
 MessageEditor::MessageEditor(Codeplug& cp, SmsListNo list)
-    : WorkingCopyModel(cp, static_cast<ListKind>(list), ListOf(list)), list_(list) {}
+    : WorkingCopyModel(cp, static_cast<ListKind>(list), MessageEntry(list)), list_(list) {}
 
 int32_t MessageEditor::ReadStatusItems() const {
     switch (list_) {

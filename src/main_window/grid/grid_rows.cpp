@@ -219,7 +219,7 @@ void ShowRecord(const Codeplug& cp, ListKind kind, std::size_t index, RowTexts& 
             if (const auto* r = cp.RepeaterOffsetList.Find(position)) row.Set(1, FormatOffsetFreq(*r));
             break;
         case ListKind::AesKey:
-            if (const auto* r = cp.AesKeyList.Find(position)) ShowAesKey(*r, row);
+            if (cp.AesKeyList.Contains(position)) ShowAesKey(cp.AesKeyList[static_cast<std::size_t>(position)], row);
             break;
         case ListKind::Unused13:
         case ListKind::Recording:

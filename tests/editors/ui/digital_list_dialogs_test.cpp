@@ -28,7 +28,7 @@ class DigitalListDialogs : public EditorDialogTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        for (auto& contact : CurrentCodeplug.ContactList) contact.Valid = 0;
+        ForEachStoredSlot(CurrentCodeplug.ContactList, [](DigiContactData& contact) { contact.Valid = 0; });
     }
 
     static void Contact(std::size_t index, int32_t code, int16_t type, const std::string& name) {

@@ -325,7 +325,7 @@ void FillChannels(Codeplug& cp) {
         channel.Valid = 1;
         channel.Name = "Ch " + std::to_string(number);
     }
-    for (auto& contact : cp.ContactList) contact.Valid = 0;
+    ForEachStoredSlot(cp.ContactList, [](DigiContactData& contact) { contact.Valid = 0; });
     cp.ContactList[6].Valid = 1;
     cp.ContactList[6].Name = "Dispatch";
     cp.ContactList[6].Code = 77;

@@ -2,6 +2,7 @@
 
 #include <QTableWidget>
 
+#include "core/record_access.h"
 #include "editors/digital_lists/ui/frm_contact_sel.h"
 #include "link/ui/modal_driver.h"
 #include "main_window/main_window_fixture.h"
@@ -12,7 +13,7 @@ class ContactPickerWindow : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        for (auto& contact : CurrentCodeplug.ContactList) contact.Valid = 0;
+        ForEachStoredSlot(CurrentCodeplug.ContactList, [](DigiContactData& contact) { contact.Valid = 0; });
         for (int i = 0; i < 7; ++i) {
             DigiContactData& contact = CurrentCodeplug.ContactList[static_cast<std::size_t>(i)];
             contact.Valid = 1;
@@ -77,7 +78,7 @@ TEST_F(ContactPickerWindow, ADoubleClickChoosesAndEveryOpeningShowsTheContactsOf
     EXPECT_TRUE(ContactSelOK);
     EXPECT_EQ(ContactSelName, "Contact 3");
 
-    for (auto& contact : CurrentCodeplug.ContactList) contact.Valid = 0;
+    ForEachStoredSlot(CurrentCodeplug.ContactList, [](DigiContactData& contact) { contact.Valid = 0; });
     WhenModalOpens([](QDialog* dialog) {
         EXPECT_EQ(dialog->findChild<QTableWidget*>("MSFlexGrid1")->rowCount(), 0);
         dialog->close();

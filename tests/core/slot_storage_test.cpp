@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/small_bytes.h"
+#include "core/sparse_list.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Each step does the same to a SmallBytes and a std::vector; they must hold the same bytes after
+// every step, across the change from bytes held inline to bytes on the heap and back.
+TEST(SmallBytes, BehavesAsAByteVectorAcrossTheInlineLimit) {
+    struct Step {
+        const char* name;
+        void (*apply)(SmallBytes&, Bytes&);
+    };
+    const Step steps[] = {
+        {"assign short", [](SmallBytes& s, Bytes& v) { s.assign(3, 7), v.assign(3, 7); }},
+        {"push to the limit",
+         [](SmallBytes& s, Bytes& v) {
+             while (v.size() < SmallBytes::kInline) s.push_back(static_cast<uint8_t>(v.size())), v.push_back(static_cast<uint8_t>(v.size()));
+         }},
+        {"push past the limit", [](SmallBytes& s, Bytes& v) { s.push_back(200), v.push_back(200); }},
+        {"resize grows with zeros", [](SmallBytes& s, Bytes& v) { s.resize(40), v.resize(40); }},
+        {"resize shrinks", [](SmallBytes& s, Bytes& v) { s.resize(5), v.resize(5); }},
+        {"assign a range",
+         [](SmallBytes& s, Bytes& v) {
+             const Bytes source{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+             s.assign(source.begin(), source.end()), v.assign(source.begin(), source.end());
+         }},
+        {"clear", [](SmallBytes& s, Bytes& v) { s.clear(), v.clear(); }},
+        {"assign a list", [](SmallBytes& s, Bytes& v) { s = {9, 8, 7}, v = {9, 8, 7}; }},
+        {"write an element", [](SmallBytes& s, Bytes& v) { s[1] = 0xA5, v[1] = 0xA5; }},
+        {"assign the limit exactly",
+         [](SmallBytes& s, Bytes& v) { s.assign(SmallBytes::kInline, 0xFF), v.assign(SmallBytes::kInline, 0xFF); }},
+        {"assign long", [](SmallBytes& s, Bytes& v) { s.assign(4800, 3), v.assign(4800, 3); }},
+        {"assign empty", [](SmallBytes& s, Bytes& v) { s.assign(0, 1), v.assign(0, 1); }},
+    };
+    SmallBytes small;
+    Bytes vector;
+    for (const Step& step : steps) {
+        step.apply(small, vector);
+        EXPECT_EQ(small, vector) << step.name;
+        EXPECT_EQ(small.size(), vector.size()) << step.name;
+        EXPECT_EQ(small.empty(), vector.empty()) << step.name;
+        // A copy and a moved-to array hold the same; the moved-from one is empty.
+        SmallBytes copy = small;
+        EXPECT_EQ(copy, small) << step.name;
+        SmallBytes moved = std::move(copy);
+        EXPECT_EQ(moved, vector) << step.name;
+        EXPECT_TRUE(copy.empty()) << step.name;  // NOLINT(bugprone-use-after-move)
+        copy = moved;
+        EXPECT_EQ(copy, vector) << step.name;
+        moved = SmallBytes{};
+        EXPECT_TRUE(moved.empty()) << step.name;
+    }
+
+    SmallBytes longer = {1, 2, 3};
+    EXPECT_FALSE(longer == (Bytes{1, 2}));
+    EXPECT_FALSE(longer == (SmallBytes{1, 2, 4}));
+}
+
+struct Item {
+    int value = -1;
+    std::string text;
+    bool operator==(const Item&) const = default;
+};
+
+struct NumberedBlank {
+    static Item At(std::size_t position) { return {static_cast<int>(position), {}}; }
+};
+
+// A list over several storage chunks: slots written far apart, references taken before the list
+// grew, copies grown apart, and lists that store different lengths but read the same.
+TEST(SparseList, KeepsReferencesAndValueAcrossChunks) {
+    using List = SparseList<Item, 5000, NumberedBlank>;
+    List list;
+    Item& first = list[0];
+    first.text = "first";
+    Item& middle = list[70];
+    middle.text = "middle";
+    list[4999].text = "last";
+    EXPECT_EQ(&first, &list[0]);
+    EXPECT_EQ(&middle, &list[70]);
+    EXPECT_EQ(list.StoredSize(), 5000u);
+    EXPECT_EQ(std::as_const(list)[70].text, "middle");
+    EXPECT_EQ(std::as_const(list)[71].value, 71);
+
+    List copy = list;
+    EXPECT_EQ(copy, list);
+    copy[3].text = "copy only";
+    EXPECT_NE(copy, list);
+    EXPECT_EQ(std::as_const(list)[3].text, "");
+
+    // Stored or not, a slot that reads as its blank compares the same.
+    List shorter;
+    shorter[2].text = "x";
+    List longer;
+    longer[2].text = "x";
+    for (std::size_t k = 0; k < 1500; ++k) (void)longer[k];
+    EXPECT_EQ(shorter, longer);
+    EXPECT_EQ(longer, shorter);
+    longer[1499].text = "y";
+    EXPECT_NE(shorter, longer);
+
+    // A copy of a partly filled chunk grows without moving the slots it already holds.
+    List growing;
+    growing[5].text = "five";
+    List grown = growing;
+    Item& five = grown[5];
+    for (std::size_t k = 6; k < 300; ++k) grown[k].text = "filled";
+    EXPECT_EQ(&five, &grown[5]);
+    EXPECT_EQ(five.text, "five");
+
+    std::vector<std::size_t> visited;
+    list.ForEachStoredFrom(4990, [&](std::size_t k, const Item& item) {
+        visited.push_back(k);
+        EXPECT_EQ(item.value, static_cast<int>(k));
+    });
+    EXPECT_EQ(visited, (std::vector<std::size_t>{4990, 4991, 4992, 4993, 4994, 4995, 4996, 4997, 4998, 4999}));
+
+    List swapped;
+    swapped.swap(list);
+    EXPECT_EQ(list.StoredSize(), 0u);
+    EXPECT_EQ(swapped[4999].text, "last");
+    list = std::move(swapped);
+    EXPECT_EQ(list[4999].text, "last");
+}
+
+}  // namespace
