@@ -77,9 +77,11 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
             return result;
         }
         // The stat by name stands for the opened file while the file reads as it said: exactly its
-        // size. Whatever else happens (more bytes, fewer, a read that asks to wait) the opened file
-        // is looked at before reading on or answering, so something put in the file's place since
-        // (a FIFO, a device) is refused before a reader waits or takes more than that size from it.
+        // size, not none, ended short of the limit. Otherwise (more bytes, fewer, none, the limit
+        // reached, a read that asks to wait) the opened file is looked at before reading on or
+        // answering, so something put in the file's place since (a FIFO, a device) is refused before
+        // a reader waits or takes more than that size from it. Reads name their position, which a
+        // FIFO, a socket or a terminal refuses before giving a byte: none of them reads as the file.
         // An unchanged file, nearly every one, is spared that call.
         bool lookedAtOpened = false;
         const auto lookAtOpened = [&] {
@@ -96,12 +98,20 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
         bytes.resize(std::min(wanted, size < SIZE_MAX ? size + 1 : size));
         std::size_t used = 0;
         bool blocking = false;
+        bool positioned = true;  // false once a regular file that keeps no position proved so
         while (used < wanted) {
             if (used == bytes.size()) bytes.resize(std::min(wanted - used, std::max(used, kMinRead)) + used);
-            const auto count = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
+            const auto count =
+                positioned ? ::pread(fd.get(), bytes.data() + used, bytes.size() - used, static_cast<off_t>(used))
+                           : ::read(fd.get(), bytes.data() + used, bytes.size() - used);
             if (count == 0) break;
             if (count < 0) {
                 if (errno == EINTR) continue;
+                // Refused before anything was taken; a regular file of that kind reads on in order.
+                if (errno == ESPIPE && positioned && used == 0 && lookAtOpened()) {
+                    positioned = false;
+                    continue;
+                }
                 // Not blocking was for the open only; a read of a regular file may wait (a lock, a
                 // network file system) and must not fail instead. Regular files hardly ever ask to
                 // wait, so the flag is cleared only when one does, saving two calls per file.
@@ -131,7 +141,7 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
                 }
             }
         }
-        if (used != std::min(size, wanted) && !lookAtOpened()) {
+        if (!(used == size && size != 0 && used < wanted) && !lookAtOpened()) {
             result.bytes.clear();
             return result;
         }

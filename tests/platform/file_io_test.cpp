@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -187,6 +188,55 @@ TEST(ReadFileBytes, ChecksWhatWasOpenedWhenItDoesNotReadAsTheFileItLookedAt) {
         } else {
             EXPECT_LE(FileBytesRead() - before, original.size() + 1);
         }
+    }
+}
+
+TEST(ReadFileBytes, RefusesWhatIsNotARegularFileAlsoWhenItReadsAsTheFileItLookedAt) {
+    // Something put in the file's place that happens to give as many bytes as the file held, or
+    // as many as the limit asks for, is no file either.
+    struct Case {
+        const char* name;
+        const char* original;
+        bool fifo;              // a FIFO in the file's place
+        std::string fifoBytes;  // what a writer holding the FIFO open has put in it
+        bool writer;            // a writer holds the FIFO open
+        const char* linkTo;     // else a symbolic link to this
+        std::size_t limit;
+    };
+    const Case cases[] = {
+        {"a FIFO with exactly the file's bytes", "0123456789", true, "abcdefghij", true, nullptr, SIZE_MAX},
+        {"a FIFO with more bytes than the limit", "0123456789", true, std::string(100, 'f'), true, nullptr, 4},
+        {"a FIFO without a writer for an empty file", "", true, "", false, nullptr, SIZE_MAX},
+        {"an endless device read up to the limit", "0123456789", false, "", false, "/dev/zero", 4},
+        {"an empty device for an empty file", "", false, "", false, "/dev/null", SIZE_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("a.bin", c.original);
+        int writer = -1;
+        const SwapBeforeOpen swap([&](const fs::path& file) {
+            const fs::path other = dir.file("other");
+            if (c.fifo) {
+                ASSERT_EQ(::mkfifo(other.c_str(), 0600), 0);
+                if (c.writer) {
+                    writer = ::open(other.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+                    ASSERT_GE(writer, 0);
+                    ASSERT_EQ(::write(writer, c.fifoBytes.data(), c.fifoBytes.size()),
+                              static_cast<ssize_t>(c.fifoBytes.size()));
+                }
+            } else {
+                fs::create_symlink(c.linkTo, other);
+            }
+            fs::rename(other, file);
+        });
+        const uint64_t before = FileBytesRead();
+        const auto result = ReadFileBytes(dir.file("a.bin"), c.limit);
+        if (writer >= 0) ::close(writer);
+        EXPECT_EQ(result.status, FileReadStatus::Failed);
+        EXPECT_EQ(result.bytes, "");
+        EXPECT_FALSE(result.truncated);
+        EXPECT_LE(FileBytesRead() - before, std::string_view(c.original).size() + 1);
     }
 }
 
