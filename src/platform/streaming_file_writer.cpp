@@ -181,12 +181,12 @@ StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t buffe
     static std::atomic<unsigned> counter{0};
     try {
         struct stat old {};
-        if (FindTarget(file, PlaceIn(FolderOf(file), file), target_, old)) {
-            folder_ = FolderOf(target_);
+        const bool exists = FindTarget(file, PlaceIn(FolderOf(file), file), target_, old);
+        folder_ = FolderOf(target_);
+        if (exists) {
             if (!MayReplace(PlaceIn(folder_, target_), old)) return;
             mode_ = old.st_mode & 07777;  // the replacement keeps the old permissions; a new file gets the usual ones
         }
-        folder_ = FolderOf(target_);
         const std::string prefix = TemporaryPrefix(target_);
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
             temporary_ = folder_ / (prefix + std::to_string(ProcessId()) + "-" + std::to_string(counter++) + ".tmp");
