@@ -1,7 +1,6 @@
 #include "core/data_reset.h"
 
 #include <cstdio>
-#include <initializer_list>
 #include <ctime>
 #include <string_view>
 #include <utility>
@@ -47,6 +46,14 @@ void NumberAndClear(List& list) {
         record.ID = static_cast<decltype(record.ID)>(k + 1);
         record.Valid = 0;
     }
+}
+
+// A list keeping only the slots written: the reset's fields written into the stored slots, and the
+// slots that then read as their blanks no longer stored.
+template <class List>
+void ResetSparseList(List& list) {
+    ClearStoredSlots(list);
+    list.DropBlankTail();
 }
 
 }  // namespace
@@ -450,35 +457,30 @@ void ResetScanLists(Codeplug& cp) {
 }
 
 void ResetAddressBook(Codeplug& cp) {
-    ClearStoredSlots(cp.AddressBook);
-    cp.AddressBook.DropBlankTail();
+    ResetSparseList(cp.AddressBook);
 }
 
 void ResetContacts(Codeplug& cp) {
-    ClearStoredSlots(cp.ContactList);
+    ResetSparseList(cp.ContactList);
     DigiContactData& first = cp.ContactList[0];
     first.Valid = 1;
     first.Call_Type = 1;  // group call
     first.Name = "Contact 1";
     first.City = "Unknown";
     first.Ring = 0;
-    cp.ContactList.DropBlankTail();
 }
 
 void ResetCallLogs(Codeplug& cp) {
-    for (CallLogSlots* list : {&cp.CallLogList1, &cp.CallLogList2, &cp.CallLogList3}) {
-        ClearStoredSlots(*list);
-        list->DropBlankTail();
-    }
+    ResetSparseList(cp.CallLogList1);
+    ResetSparseList(cp.CallLogList2);
+    ResetSparseList(cp.CallLogList3);
 }
 
 void ResetMessageLists(Codeplug& cp) {
-    for (MessageSlots* list : {&cp.SmsList1, &cp.SmsList2, &cp.SmsList3}) {
-        ClearStoredSlots(*list);
-        list->DropBlankTail();
-    }
-    ClearStoredSlots(cp.PrefabSmsList);
-    cp.PrefabSmsList.DropBlankTail();
+    ResetSparseList(cp.SmsList1);
+    ResetSparseList(cp.SmsList2);
+    ResetSparseList(cp.SmsList3);
+    ResetSparseList(cp.PrefabSmsList);
 }
 
 void ResetRecordings(Codeplug& cp) { NumberAndClear(cp.RecordingList); }
@@ -486,8 +488,7 @@ void ResetRecordings(Codeplug& cp) { NumberAndClear(cp.RecordingList); }
 void ResetRadioRecordings() { NumberAndClear(RadioRecordingList); }
 
 void ResetGroupCallLists(Codeplug& cp) {
-    ClearStoredSlots(cp.GroupCallList);
-    cp.GroupCallList.DropBlankTail();
+    ResetSparseList(cp.GroupCallList);
 }
 
 void ResetRepeaterOffsets(Codeplug& cp) {
