@@ -18,6 +18,7 @@
 #include "full_codeplug.h"
 #include "list_io/list_import_run.h"
 #include "list_io/list_set_export.h"
+#include "platform/streaming_file_writer.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void ImportAgainstExport(benchmark::State& state, int percent, int lowerPercent 
     AllowSameName = 0;  // names are checked for repeats: the import's costliest path
     OptionBlock.Bytes.fill(1);
     const fs::path folder = BenchFolder("vr70m_import_bench");
+    SetFlushToDisk(false);  // as in the export's own benchmark: the export it is held against is the same
     std::optional<LowerSet> lower;
     if (lowerPercent > 0) lower = ExportLowerSet(lowerPercent, folder / "lower");
     auto source = MakeFullCodeplug();
@@ -84,6 +86,7 @@ void ImportAgainstExport(benchmark::State& state, int percent, int lowerPercent 
         state.SetIterationTime(Seconds(importStart, importEnd));
     }
     fs::remove_all(folder);
+    SetFlushToDisk(true);
     SetUiHost(nullptr);
     if (!imported) state.SkipWithError("an import failed");
     OptionBlock = {};
