@@ -1,9 +1,12 @@
 #include "core/number_format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -34,22 +37,60 @@ std::optional<uint64_t> ScaledWhole(double magnitude, int decimals) {
     return static_cast<uint64_t>(whole);
 }
 
+// The decimal digits of 0-99, two characters each.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// 10^n for n = 0..19, every power of ten a uint64_t holds.
+constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
+    std::array<uint64_t, 20> powers{};
+    uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// How many decimal digits `value` has (1 for 0): from its bit width (log10(2) is about 1233 / 4096),
+// then one comparison.
+int DigitCount(uint64_t value) {
+    value |= 1;  // 0 has one digit; no power of ten is odd, so no count changes
+    const int estimate = (std::bit_width(value) * 1233) >> 12;
+    return estimate + (value >= kPowersOfTen[static_cast<std::size_t>(estimate)] ? 1 : 0);
+}
+
+// The last `count` decimal digits of `value` (leading zeros included) written before `end`, two at a
+// time; gives the value without them, and moves `end` to the first digit written.
+uint64_t PutLastDigits(char*& end, uint64_t value, int count) {
+    for (; count >= 2; count -= 2) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs.data() + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (count == 1) {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return value;
+}
+
 // whole x 10^-decimals as "#0.000" with exactly `decimals` decimals (at most 22), written at `at`;
-// gives the end. List files write thousands of numbers, so the length is found first and each digit
-// goes straight to its place, from the last back.
+// gives the end. List files write thousands of numbers, so the length is found first and the digits
+// go straight to their places, from the last back.
 char* PutScaled(char* at, uint64_t whole, int decimals) {
-    int digits = 1;
-    for (uint64_t power = 10; digits < 20 && whole >= power; power *= 10) ++digits;
-    const int integers = std::max(digits - decimals, 1);
+    const int integers = std::max(DigitCount(whole) - decimals, 1);
     char* const end = at + integers + (decimals > 0 ? 1 + decimals : 0);
     char* next = end;
-    const auto putDigit = [&next, &whole] {
-        *--next = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    };
-    for (int left = decimals; left > 0; --left) putDigit();
+    whole = PutLastDigits(next, whole, decimals);
     if (decimals > 0) *--next = '.';
-    for (int left = integers; left > 0; --left) putDigit();
+    PutLastDigits(next, whole, integers);
     return end;
 }
 

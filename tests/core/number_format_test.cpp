@@ -198,6 +198,24 @@ TEST(NumberFormat, FixedAndGeneralTextsMatchTheExactConversions) {
     }
 }
 
+// Numbers are written by their digit count: every count, with the point at every place, on both
+// sides of each power of ten.
+TEST(NumberFormat, EveryDigitCountAndPlaceOfThePointMatchesTheExactConversions) {
+    double power = 1;
+    for (int digits = 1; digits <= 15; ++digits, power *= 10) {
+        for (const double whole : {power - 1, power, power + 1, 2 * power - 1}) {
+            for (int decimals = 0; decimals <= 8; ++decimals) {
+                const double value = whole / std::pow(10.0, decimals);
+                for (const double number : {value, -value}) {
+                    EXPECT_EQ(FormatFixed(number, decimals), ExactFixed(number, decimals)) << number;
+                    EXPECT_EQ(FormatFixed(number, decimals + 2), ExactFixed(number, decimals + 2)) << number;
+                    EXPECT_EQ(FormatGeneral(number), ExactGeneral(number)) << number;
+                }
+            }
+        }
+    }
+}
+
 TEST(NumberFormat, AppendFormsAddToWhatIsThere) {
     std::string text = "f=";
     AppendFixed(text, 438.5, 5);
