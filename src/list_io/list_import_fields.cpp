@@ -24,8 +24,6 @@ int64_t WholeInRange(double value, int64_t low, int64_t high) {
 
 std::string FieldText(std::string_view cell) { return TrimNullStr(cell); }
 
-std::string_view FieldView(std::string_view cell) { return TrimNullView(cell); }
-
 std::optional<double> FieldNumber(std::string_view text) { return ParseNumber(text); }
 
 double RequireNumber(std::string_view text) {

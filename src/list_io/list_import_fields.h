@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fixed_text.h"
+
 // A field that cannot be stored; the setter ends and the file is refused with the reason.
 class ImportFieldFailure : public std::runtime_error {
   public:
@@ -20,7 +22,7 @@ class ImportFieldFailure : public std::runtime_error {
 // The cell with blanks removed at both ends, cut before its first NUL.
 std::string FieldText(std::string_view cell);
 // The same text as a view into the cell, for the setters that only compare, parse or copy it.
-std::string_view FieldView(std::string_view cell);
+inline std::string_view FieldView(std::string_view cell) { return TrimNullView(cell); }
 
 // The value of a numeric text ("." always the decimal point, "&H"/"&O" forms), nullopt otherwise.
 std::optional<double> FieldNumber(std::string_view text);
