@@ -50,7 +50,7 @@ std::vector<std::string> SplitMembers(std::string_view text) {
     return pieces;
 }
 
-bool IsText(std::string_view text, int32_t key) { return text == ListText(key); }
+bool IsText(std::string_view text, int32_t key) { return IsListText(text, key); }
 
 int16_t PickByText(std::string_view text, std::initializer_list<TextValue> table, int16_t other) {
     for (const auto& entry : table) {
