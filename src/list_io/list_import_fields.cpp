@@ -59,9 +59,7 @@ int16_t PickByText(std::string_view text, std::initializer_list<TextValue> table
     return other;
 }
 
-void RequireRecordNumber(int32_t number, int32_t capacity) {
-    if (number < 1 || number > capacity) {
-        throw ImportFieldFailure("record number " + std::to_string(number) + " is outside 1 to " +
-                                 std::to_string(capacity));
-    }
+void FailRecordNumber(int32_t number, int32_t capacity) {
+    throw ImportFieldFailure("record number " + std::to_string(number) + " is outside 1 to " +
+                             std::to_string(capacity));
 }

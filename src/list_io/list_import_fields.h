@@ -49,5 +49,8 @@ struct TextValue {
 };
 int16_t PickByText(std::string_view text, std::initializer_list<TextValue> table, int16_t other);
 
-// Fails unless 1 <= number <= capacity.
-void RequireRecordNumber(int32_t number, int32_t capacity);
+// Fails unless 1 <= number <= capacity. Every cell passes here: the test is inline, the failure not.
+[[noreturn]] void FailRecordNumber(int32_t number, int32_t capacity);
+inline void RequireRecordNumber(int32_t number, int32_t capacity) {
+    if (number < 1 || number > capacity) FailRecordNumber(number, capacity);
+}
