@@ -14,9 +14,21 @@
 std::string CutNullStr(std::string_view text);
 // As CutNullStr, but leading blanks are removed as well.
 std::string TrimNullStr(std::string_view text);
-// The same as views into the text, for a text that is only compared or parsed.
-std::string_view CutNullView(std::string_view text);
-std::string_view TrimNullView(std::string_view text);
+// The same as views into the text, for a text that is only compared or parsed. Every cell of a list
+// file passes through them, mostly a few characters long: plain loops, without a library call.
+inline std::string_view CutNullView(std::string_view text) {
+    std::size_t size = text.size();
+    while (size > 0 && text[size - 1] == ' ') --size;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (text[i] == '\0') return text.substr(0, i);
+    }
+    return text.substr(0, size);
+}
+inline std::string_view TrimNullView(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size() && text[begin] == ' ') ++begin;
+    return CutNullView(text.substr(begin));
+}
 
 // How many units are left when the trailing blanks are removed. Fields are mostly padded with
 // blanks, so four units are compared at once while they can be.
@@ -52,7 +64,10 @@ public:
         return *this;
     }
 
-    void assign(std::string_view utf8) { assignUnits(Utf8ToUtf16(utf8)); }
+    // assignUnits(Utf8ToUtf16(utf8)), converted straight into the field.
+    void assign(std::string_view utf8) {
+        for (std::size_t i = Utf8ToUtf16(utf8, chars_); i < N; ++i) chars_[i] = u' ';
+    }
 
     // Takes N units as they come, padding a short input with blanks (the file and image readers use this).
     void assignUnits(std::u16string_view units) {

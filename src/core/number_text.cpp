@@ -89,9 +89,38 @@ std::optional<double> ParseShortDecimal(std::string_view text) {
     return negative ? -value : value;
 }
 
+// The form most texts have ("438.12500", "-3", "7"): an optional "-", then at most 15 digits with at
+// most one "." among them. Read in one pass, to what the checked path gives it; nullopt for any
+// other text, which takes that path.
+std::optional<double> ParsePlainDecimal(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    constexpr int kMaxDigits = 15;
+    if (text.empty() || text.size() > kMaxDigits + 1) return std::nullopt;
+    uint64_t whole = 0;
+    int digits = 0;
+    std::size_t point = text.size();  // where the "." is; the size when there is none
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            whole = whole * 10 + static_cast<uint64_t>(c - '0');
+            ++digits;
+        } else if (c == '.' && point == text.size()) {
+            point = i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > kMaxDigits) return std::nullopt;
+    const std::size_t decimals = point == text.size() ? 0 : text.size() - point - 1;
+    const double value = static_cast<double>(whole) / kExactPowersOfTen[decimals];
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<double> ParseNumber(std::string_view text) {
+    if (const auto plain = ParsePlainDecimal(text)) return plain;
     text = TrimBlanks(text);
     if (text.empty()) return std::nullopt;
     if (text[0] == '&') return ParseBasedWhole(text);

@@ -48,19 +48,42 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
-    std::u16string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
+    // Every unit takes at least one byte.
+    std::u16string out(utf8.size(), u'\0');
+    out.resize(Utf8ToUtf16(utf8, out));
+    return out;
+}
+
+std::size_t Utf8ToUtf16(std::string_view utf8, std::span<char16_t> out) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < utf8.size() && length < out.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            out[length++] = static_cast<unsigned char>(utf8[i++]);
+            continue;
+        }
         const char32_t cp = DecodeUtf8(utf8, i);
         if (cp >= 0x10000) {
             const char32_t v = cp - 0x10000;
-            out += static_cast<char16_t>(0xD800 + (v >> 10));
-            out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+            out[length++] = static_cast<char16_t>(0xD800 + (v >> 10));
+            if (length < out.size()) out[length++] = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
         } else {
-            out += static_cast<char16_t>(cp);
+            out[length++] = static_cast<char16_t>(cp);
         }
     }
-    return out;
+    return length;
+}
+
+std::size_t Utf16Length(std::string_view utf8) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            ++length;
+            continue;
+        }
+        length += DecodeUtf8(utf8, i) >= 0x10000 ? 2 : 1;
+    }
+    return length;
 }
 
 namespace {
@@ -108,12 +131,18 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
 }
 
 void AppendUtf8(std::u16string_view utf16, std::string& out) {
-    // No unit takes more than three bytes (a surrogate pair takes four for two units).
+    // The ASCII units before any other are a byte each: a short ASCII text is made without room for
+    // three bytes a unit (which a name of six units already takes from the heap).
+    std::size_t ascii = 0;
+    while (ascii < utf16.size() && utf16[ascii] < 0x80) ++ascii;
     const std::size_t start = out.size();
-    out.resize(start + utf16.size() * 3);
-    std::size_t length = start;
-    for (std::size_t i = 0; i < utf16.size();) length += EncodeUtf8(NextCodePoint(utf16, i), out.data() + length);
-    out.resize(length);
+    // No other unit takes more than three bytes (a surrogate pair takes four for two units).
+    out.resize(start + ascii + (utf16.size() - ascii) * 3);
+    char* const bytes = out.data() + start;
+    for (std::size_t i = 0; i < ascii; ++i) bytes[i] = static_cast<char>(utf16[i]);
+    std::size_t length = ascii;
+    for (std::size_t i = ascii; i < utf16.size();) length += EncodeUtf8(NextCodePoint(utf16, i), bytes + length);
+    out.resize(start + length);
 }
 
 bool Utf16MatchesUtf8(std::u16string_view utf16, std::string_view utf8) {

@@ -2,6 +2,7 @@
 // kept as names (and numbers or frequencies) for the merge; the member index fields are not written.
 #include <string_view>
 
+#include "core/unicode.h"
 #include "list_io/list_field_setters.h"
 #include "list_io/list_import_fields.h"
 #include "list_io/list_texts.h"
@@ -186,10 +187,14 @@ void SetScanList(StagedLists& staged, int32_t number, int16_t code, std::string_
     }
 }
 
-// A contact text ends with a NUL unless it fills the field.
+// A contact text ends with a NUL unless it fills the field (as if the text and a NUL were assigned;
+// a NUL never completes a UTF-8 character, so the text's units come out the same).
 template <std::size_t N>
 void SetContactText(FixedText<N>& field, std::string_view text) {
-    field = std::string(text) + '\0';
+    auto& units = field.units();
+    std::size_t length = Utf8ToUtf16(text, units);
+    if (length < N) units[length++] = u'\0';
+    for (; length < N; ++length) units[length] = u' ';
 }
 
 void SetContact(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {

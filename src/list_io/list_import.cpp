@@ -161,6 +161,7 @@ class FileImport {
     }
 
     ListImportSession& session_;
+    ListTextMemo texts_;  // the enumerated cells' texts, read once for the file
     PortListKind kind_;
     std::string path_;
     const char* unit_;

@@ -30,14 +30,15 @@ std::optional<int32_t> WholeValue(std::string_view value) {
     return RoundToInt32(*number);
 }
 
+// The name field of a record, for its text or a comparison with one.
 struct NameField {
-    std::string operator()(const auto& r) const { return r.Name.text(); }
+    const auto& operator()(const auto& r) const { return r.Name; }
 };
 struct ZoneNameField {
-    std::string operator()(const auto& r) const { return r.ZoneName.text(); }
+    const auto& operator()(const auto& r) const { return r.ZoneName; }
 };
 struct ScanNameField {
-    std::string operator()(const auto& r) const { return r.name.text(); }
+    const auto& operator()(const auto& r) const { return r.name; }
 };
 
 // Calls visit(list, nameOf, hasId) for the staged list of a kind whose names or IDs may clash; false for
@@ -76,7 +77,7 @@ void Learn(const List& list, std::size_t i, NameOf nameOf, HasId, StagedKeyIndex
     // Looked up in place: a sparse list's slot read by value would be a copy of its blank.
     const auto* record = FindPresentRecord(list, static_cast<long long>(i));
     if (record == nullptr) return;
-    KeepFirst(index.names, nameOf(*record), static_cast<int32_t>(i));
+    KeepFirst(index.names, nameOf(*record).text(), static_cast<int32_t>(i));
     if constexpr (HasId::value) KeepFirst(index.ids, static_cast<int32_t>(record->Code), static_cast<int32_t>(i));
 }
 
@@ -95,7 +96,7 @@ void Rebuild(const StagedLists& staged, PortListKind kind, const List& list, Nam
 
 // The first valid staged record of the kind with the name (byId false) or the whole-number ID (byId true),
 // -1 when none. `number` is the 1-based incoming record, learned at the next check.
-int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number, bool byId, const std::string& value,
+int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number, bool byId, std::string_view value,
                    ImportConflictState& state) {
     const auto wanted = byId ? WholeValue(value) : std::optional<int32_t>(0);
     int32_t found = -1;
@@ -127,7 +128,7 @@ int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number,
             if constexpr (decltype(hasId)::value) {
                 if (byId) return record->Code == *wanted;
             }
-            return nameOf(*record) == value;
+            return nameOf(*record).textEquals(value);
         };
         found = lookUp();
         if (found >= 0 && !holds(found)) {
@@ -187,7 +188,7 @@ ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameN
     // Most columns are never compared: their cells are not even trimmed.
     const ImportConflict conflict = ClashSort(kind, code, allowSameName);
     if (conflict == ImportConflict::None) return ImportConflict::None;
-    const std::string value = TrimNullStr(field);
+    const std::string_view value = TrimNullView(field);
     const int32_t index = FirstClash(staged, kind, number, conflict == ImportConflict::SameId, value, state);
     if (index < 0) return ImportConflict::None;
     AddConflictLog(state, FormatConflictLogLine(conflict, kind, number, index, value));
@@ -280,6 +281,7 @@ bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, Po
                             const ColumnMap& columns, std::vector<std::string>& fields, ImportConflictState& state) {
     const std::size_t mapped = std::min(fields.size(), columns.size());
     for (std::size_t i = 0; i < mapped; ++i) {
+        if (ClashSort(kind, columns[i], allowSameName) == ImportConflict::None) continue;
         const ImportConflict conflict =
             CheckImportConflict(staged, allowSameName, kind, number, columns[i], fields[i], state);
         if (conflict == ImportConflict::SameId) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,7 +32,12 @@ struct StagedKeyIndex {
     const StagedLists* staged = nullptr;  // the staging copy it describes; nullptr not built yet
     uint32_t resets = 0;                  // that copy's Resets count when built
     int32_t pending = -1;                 // 0-based index of the record checked last, not yet learned
-    std::unordered_map<std::string, int32_t> names;
+    // Looked up by the cell's text as it stands in the line, without a copy of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>> names;
     std::unordered_map<int32_t, int32_t> ids;
 };
 

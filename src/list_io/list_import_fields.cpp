@@ -24,8 +24,6 @@ int64_t WholeInRange(double value, int64_t low, int64_t high) {
 
 std::string FieldText(std::string_view cell) { return TrimNullStr(cell); }
 
-std::string_view FieldView(std::string_view cell) { return TrimNullView(cell); }
-
 std::optional<double> FieldNumber(std::string_view text) { return ParseNumber(text); }
 
 double RequireNumber(std::string_view text) {
@@ -52,7 +50,7 @@ std::vector<std::string> SplitMembers(std::string_view text) {
     return pieces;
 }
 
-bool IsText(std::string_view text, int32_t key) { return text == ListText(key); }
+bool IsText(std::string_view text, int32_t key) { return IsListText(text, key); }
 
 int16_t PickByText(std::string_view text, std::initializer_list<TextValue> table, int16_t other) {
     for (const auto& entry : table) {
@@ -61,9 +59,7 @@ int16_t PickByText(std::string_view text, std::initializer_list<TextValue> table
     return other;
 }
 
-void RequireRecordNumber(int32_t number, int32_t capacity) {
-    if (number < 1 || number > capacity) {
-        throw ImportFieldFailure("record number " + std::to_string(number) + " is outside 1 to " +
-                                 std::to_string(capacity));
-    }
+void FailRecordNumber(int32_t number, int32_t capacity) {
+    throw ImportFieldFailure("record number " + std::to_string(number) + " is outside 1 to " +
+                             std::to_string(capacity));
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fixed_text.h"
+
 // A field that cannot be stored; the setter ends and the file is refused with the reason.
 class ImportFieldFailure : public std::runtime_error {
   public:
@@ -20,7 +22,7 @@ class ImportFieldFailure : public std::runtime_error {
 // The cell with blanks removed at both ends, cut before its first NUL.
 std::string FieldText(std::string_view cell);
 // The same text as a view into the cell, for the setters that only compare, parse or copy it.
-std::string_view FieldView(std::string_view cell);
+inline std::string_view FieldView(std::string_view cell) { return TrimNullView(cell); }
 
 // The value of a numeric text ("." always the decimal point, "&H"/"&O" forms), nullopt otherwise.
 std::optional<double> FieldNumber(std::string_view text);
@@ -47,5 +49,8 @@ struct TextValue {
 };
 int16_t PickByText(std::string_view text, std::initializer_list<TextValue> table, int16_t other);
 
-// Fails unless 1 <= number <= capacity.
-void RequireRecordNumber(int32_t number, int32_t capacity);
+// Fails unless 1 <= number <= capacity. Every cell passes here: the test is inline, the failure not.
+[[noreturn]] void FailRecordNumber(int32_t number, int32_t capacity);
+inline void RequireRecordNumber(int32_t number, int32_t capacity) {
+    if (number < 1 || number > capacity) FailRecordNumber(number, capacity);
+}

@@ -8,6 +8,7 @@
 namespace {
 
 ListTextScope* activeScope = nullptr;
+ListTextMemo* activeMemo = nullptr;
 
 // The language file as last parsed, shared by every scope: parsing it costs more than writing a whole
 // list file, and a file changed since (or too recently to tell) is read again, so a text not read
@@ -58,5 +59,30 @@ const std::string& ListTextScope::Text(int32_t key, std::string_view section) {
 
 std::string ListText(int32_t key, std::string_view section) {
     if (activeScope == nullptr) return GetLanguageText(key, section);
+    if (activeMemo != nullptr && activeMemo->scope_ == activeScope && section == "OTHER") return activeMemo->Text(key);
     return activeScope->Text(key, section);
+}
+
+bool IsListText(std::string_view text, int32_t key) {
+    if (activeScope == nullptr) return text == GetLanguageText(key);
+    if (activeMemo != nullptr && activeMemo->scope_ == activeScope) return text == activeMemo->Text(key);
+    return text == activeScope->Text(key, "OTHER");
+}
+
+ListTextMemo::ListTextMemo() : scope_(activeScope), outer_(activeMemo) {
+    if (outer_ == nullptr) activeMemo = this;
+}
+
+ListTextMemo::~ListTextMemo() {
+    if (activeMemo == this) activeMemo = outer_;
+}
+
+const std::string& ListTextMemo::Text(int32_t key) {
+    Slot& slot = slots_[static_cast<uint32_t>(key) % slots_.size()];
+    if (!slot.filled || slot.key != key) {
+        slot.text = scope_->Text(key, "OTHER");
+        slot.key = key;
+        slot.filled = true;
+    }
+    return slot.text;
 }

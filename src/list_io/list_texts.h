@@ -6,6 +6,7 @@
 // does. The texts a scope checking once has read are kept for the next such scope while the language
 // file stays as it was (LanguageFileVersion).
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 #include "core/language.h"
 
 std::string ListText(int32_t key, std::string_view section = "OTHER");
+// Whether the text equals ListText(key) (section "OTHER"), without a copy of the language text.
+bool IsListText(std::string_view text, int32_t key);
 
 // When a scope looks at the language file again for a text it has not read yet.
 enum class ListTextCheck {
@@ -35,6 +38,8 @@ class ListTextScope {
 
   private:
     friend std::string ListText(int32_t key, std::string_view section);
+    friend bool IsListText(std::string_view text, int32_t key);
+    friend class ListTextMemo;
     const std::string& Text(int32_t key, std::string_view section);
     std::string Read(int32_t key, std::string_view section) const;
     // The texts this scope reads into: its own, or those kept for the state of the language file.
@@ -46,4 +51,32 @@ class ListTextScope {
     ListTextScope* outer_;
     // Cell texts looked up directly (lookups, formatters) share one check of the language file too.
     LanguageTextScope language_;
+};
+
+// While one lives inside a ListTextScope, the texts of section "OTHER" are remembered by key without
+// asking the scope again: a list file's enumerated cells compare with a few dozen texts thousands of
+// times, and each look through the scope checks the state of the language file. A file's cells are
+// thereby read against the texts as they stood when the memo first read them. An inner memo reads
+// through the outer one.
+class ListTextMemo {
+  public:
+    ListTextMemo();
+    ListTextMemo(const ListTextMemo&) = delete;
+    ListTextMemo& operator=(const ListTextMemo&) = delete;
+    ~ListTextMemo();
+
+  private:
+    friend std::string ListText(int32_t key, std::string_view section);
+    friend bool IsListText(std::string_view text, int32_t key);
+    const std::string& Text(int32_t key);
+
+    // One text per slot, by key: the keys of one list's choices lie close together.
+    struct Slot {
+        bool filled = false;
+        int32_t key = 0;
+        std::string text;
+    };
+    std::array<Slot, 128> slots_;
+    ListTextScope* scope_;  // the scope it was made in; it remembers nothing outside that one
+    ListTextMemo* outer_;
 };

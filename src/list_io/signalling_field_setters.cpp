@@ -23,7 +23,7 @@ constexpr double kTxDelayUnit = 20;  // ms per stored step
 constexpr double kPrewaveUnit = 10;
 
 // The number of characters (UTF-16 units, as the fixed fields count them).
-std::size_t CharCount(std::string_view text) { return Utf8ToUtf16(text).size(); }
+std::size_t CharCount(std::string_view text) { return Utf16Length(text); }
 
 // The radio stores every tone of a 5-Tone or DTMF code as one hexadecimal digit (a DTMF code's "*"
 // and "#" as E and F), so a code of any other character cannot be sent; a spreadsheet that turned

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -145,8 +146,12 @@ void AppendCp936AsUtf8(std::string_view bytes, std::string& out) {
     const std::size_t size = bytes.size();
     std::size_t i = 0;
     while (i < size) {
-        // Plain ASCII is the same in both and is copied a run at a time.
+        // Plain ASCII is the same in both and is copied a run at a time, found eight bytes at a time.
         std::size_t run = i;
+        for (uint64_t eight = 0; run + sizeof eight <= size; run += sizeof eight) {
+            std::memcpy(&eight, bytes.data() + run, sizeof eight);
+            if ((eight & 0x8080808080808080u) != 0) break;
+        }
         while (run < size && byteAt(run) < 0x80) ++run;
         out.append(bytes.substr(i, run - i));
         i = run;
@@ -166,7 +171,8 @@ void AppendCp936AsUtf8(std::string_view bytes, std::string& out) {
             length = 2;
         }
         if (character != nullptr && character->length > 0) {
-            out.append(character->bytes.data(), character->length);
+            // A byte at a time: a call to copy two to four bytes costs more than the bytes.
+            for (uint8_t k = 0; k < character->length; ++k) out.push_back(character->bytes[k]);
             i += length;
             continue;
         }

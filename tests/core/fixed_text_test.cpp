@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,6 +121,49 @@ TEST(Unicode, UnpairedSurrogatesBecomeReplacementCharacters) {
         EXPECT_TRUE(Utf16MatchesUtf8(c.units, c.utf8)) << c.utf8;
         EXPECT_FALSE(Utf16MatchesUtf8(c.units, c.utf8 + "x")) << c.utf8;
         EXPECT_FALSE(Utf16MatchesUtf8(c.units, c.utf8.substr(0, c.utf8.size() - 1))) << c.utf8;
+    }
+}
+
+// Fields are converted into straight, as far as they have room: the units written must be the first
+// ones of the whole conversion, for every room, also where it ends inside a pair of units.
+TEST(Unicode, ConvertsIntoLimitedRoomAsTheWholeConversionBegins) {
+    constexpr std::string_view kR = "\xEF\xBF\xBD";  // U+FFFD
+    struct Case {
+        std::string utf8;
+        std::u16string units;
+        std::string back;  // the units in UTF-8
+    };
+    const Case cases[] = {
+        {"", u"", ""},
+        {"CH-01 \"a\"", u"CH-01 \"a\"", "CH-01 \"a\""},
+        {"频道三", u"频道三", "频道三"},
+        {"ab频\xF0\x9F\x98\x80" "c", u"ab频\xD83D\xDE00" u"c", "ab频\xF0\x9F\x98\x80" "c"},
+        {"a\xFF\x80" "b", u"a\xFFFD\xFFFD" u"b", "a" + std::string(kR) + std::string(kR) + "b"},  // stray bytes
+        {"ab\xE4\xB8", u"ab\xFFFD\xFFFD", "ab" + std::string(kR) + std::string(kR)},      // cut short
+        // overlong, a surrogate
+        {"\xC0\xAF\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD\xFFFD\xFFFD",
+         std::string(kR) + std::string(kR) + std::string(kR) + std::string(kR) + std::string(kR)},
+        {std::string("a\0b", 3), std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(Utf8ToUtf16(c.utf8), c.units);
+        EXPECT_EQ(Utf16Length(c.utf8), c.units.size());
+        for (std::size_t room = 0; room <= c.units.size() + 2; ++room) {
+            std::u16string out(room, u'#');
+            const std::size_t written = Utf8ToUtf16(c.utf8, out);
+            EXPECT_EQ(written, std::min(room, c.units.size())) << room;
+            EXPECT_EQ(out.substr(0, written), c.units.substr(0, written)) << room;
+            EXPECT_EQ(out.substr(written), std::u16string(room - written, u'#')) << room;
+        }
+        FixedText<4> field(c.utf8);
+        FixedText<4> fromUnits;
+        fromUnits.assignUnits(c.units);
+        EXPECT_EQ(field, fromUnits);
+        // A leading ASCII run and what follows it come back as they went in.
+        std::string appended = "x";
+        AppendUtf8(c.units, appended);
+        EXPECT_EQ(appended, "x" + c.back);
     }
 }
 

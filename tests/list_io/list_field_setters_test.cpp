@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "core/fixed_text.h"
 #include "list_io/list_import_staging.h"
 #include "list_io_fixture.h"
 
@@ -227,6 +229,49 @@ TEST_F(ListFieldSetters, ContactsAndRadioIds) {
     EXPECT_EQ(p.Valid, 1);
     Ok(K::RadioId, 1, 1, "x");
     EXPECT_EQ(staged->cp.RadioIdList[0].Valid, 0);
+}
+
+// A contact's texts are converted straight into their fields: each must hold what assigning the text
+// with a NUL after it gives, whatever the text's characters and length.
+TEST_F(ListFieldSetters, ContactTextsHoldTheTextAndANulWhereItFits) {
+    const std::string texts[] = {
+        "",
+        "Town",
+        "Seven c",
+        "Eight ch",
+        "Nine char",
+        "一二三四五六七",
+        "一二三四五六七八",
+        "一二三四五六七\xF0\x9F\x98\x80",  // a pair of units across the end of the shortest field
+        "Fifteen chars!!",
+        "Sixteen chars ok",
+        "Seventeen chars!!",
+        "频道",
+        "一二三四五六七八九十一二三四五",    // fifteen characters
+        "一二三四五六七八九十一二三四五六",  // sixteen
+        "一二三四五六七八九十一二三四五六七",
+        "ABCDEFGHIJKLMNO\xF0\x9F\x98\x80",  // a pair of units, the second beyond the field
+        "ABCDEFGHIJKLMN\xF0\x9F\x98\x80",   // the pair fills the field
+        "a\xFF\x80" "b",                      // stray bytes
+        "ab\xE4\xB8",                         // a character cut short
+        "A B \"C\", D",
+    };
+    const DigiContactData& p = staged->cp.ContactList[5];
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const auto expectHeld = [&text](const auto& field) {
+            std::remove_cvref_t<decltype(field)> expected;
+            expected = text + '\0';
+            EXPECT_EQ(field.units(), expected.units());
+        };
+        for (const int16_t code : {2, 3, 4, 5, 6, 7}) Ok(K::Contact, 6, code, text);
+        expectHeld(p.CallSign);  // 8 characters
+        expectHeld(p.Name);      // 16
+        expectHeld(p.City);      // 15
+        expectHeld(p.Prov);
+        expectHeld(p.Country);
+        expectHeld(p.Remarks);
+    }
 }
 
 TEST_F(ListFieldSetters, GroupListMembersFollowTheSameNameOption) {

@@ -68,6 +68,41 @@ TEST(SplitListLine, AllFieldsEmpty) {
     EXPECT_FALSE(AllFieldsEmpty(SplitListLine(R"("",x)").fields));
 }
 
+
+// Plain fields (a quoted stretch alone, or text without a quote) are copied whole; every other field is
+// read quote by quote. The same characters must come out either way, in any place of the line.
+TEST(SplitListLine, PlainFieldsAndQuotedOnesReadAlike) {
+    const struct {
+        std::string line;
+        Fields fields;
+    } cases[] = {
+        {R"("频道三","Home")", {"频道三", "Home"}},
+        {R"("频道"三,"Home")", {"频道三", "Home"}},            // text after a closing quote
+        {R"(频"道三","Home")", {"频道三", "Home"}},            // text before an opening quote
+        {R"("频""道","Home")", {"频\"道", "Home"}},            // a doubled quote
+        {R"("","",)", {"", "", ""}},                           // empty stretches
+        {R"("""","x")", {"\"", "x"}},                          // a stretch of one doubled quote
+        {R"("a""","b""")", {"a\"", "b\""}},                    // a doubled quote before the close
+        {R"("a"",b",c)", {"a\",b", "c"}},                      // a comma after a doubled quote
+        {R"("a"b"c",d)", {"ab\"c", "d"}},                      // a quote that opens a second stretch stays
+        {R"(a"b,c"d,e)", {"ab,cd", "e"}},                      // a quoted comma inside plain text
+        {"\"\x80\xFF\xD6\",\xA1,\"\x7F\"", {"\x80\xFF\xD6", "\xA1", "\x7F"}},  // stray bytes
+        {R"("ABCDEFGHIJKLMNOP","1234567890123456")", {"ABCDEFGHIJKLMNOP", "1234567890123456"}},
+        {R"("a  ", b ,"c  ")", {"a  ", " b ", "c"}},           // only the last loses its blanks
+        {R"("a", "b")", {"a", " b"}},                          // a blank before the last field's quote
+        {R"("a"  )", {"a"}},
+        {R"(a,"b")", {"a", "b"}},
+        {R"("a",b)", {"a", "b"}},
+        {"\"", {""}},                                          // a lone quote is open
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ListLineFields split = SplitListLine(c.line);
+        EXPECT_EQ(split.ok(), c.line != "\"") << split.problem;
+        EXPECT_EQ(split.fields, c.fields);
+    }
+}
+
 }  // namespace
 
 // A file's lines are split into one reused result: nothing of an earlier line may stay behind.

@@ -44,4 +44,42 @@ TEST_F(ListTexts, AScopeCheckingOnceKeepsTheFirstStateForNewTextsToo) {
     EXPECT_EQ(ListText(20051), "New");
 }
 
+
+// A file's cells compare with the memo's texts: it must answer what its scope answers, keys that share
+// a slot included, and remember nothing where there is no scope to answer for.
+TEST_F(ListTexts, AMemoAnswersWhatItsScopeAnswers) {
+    const int32_t keys[] = {20050, 20050 + 128, 20051, 20085, 20050 + 256, 20050, 2403, 30386, 99006, 20085};
+    {
+        const ListTextScope scope(ListTextCheck::Once);
+        const ListTextMemo memo;
+        for (int round = 0; round < 2; ++round) {
+            for (const int32_t key : keys) {
+                SCOPED_TRACE(key);
+                EXPECT_EQ(ListText(key), T(key));
+                EXPECT_TRUE(IsListText(T(key), key));
+                EXPECT_FALSE(IsListText(T(key) + " ", key));
+                EXPECT_FALSE(IsListText(T(key + 1), key));
+            }
+        }
+        EXPECT_EQ(ListText(60053, "OPTION"), T(60053));  // other sections go through the scope
+        {
+            const ListTextMemo inner;
+            EXPECT_TRUE(IsListText(T(20050), 20050));
+        }
+        EXPECT_TRUE(IsListText(T(20051), 20051));
+    }
+    const ListTextMemo outside;
+    EXPECT_TRUE(IsListText(T(20050), 20050));
+    dirs.programDir().write("language/english.ini", "[OTHER]\n20050=Changed\n");
+    EXPECT_TRUE(IsListText("Changed", 20050));
+    EXPECT_EQ(ListText(20050), "Changed");
+    {
+        // A scope opened inside a memo made outside every scope is not answered for by that memo.
+        const ListTextScope scope;
+        EXPECT_EQ(ListText(20050), "Changed");
+        dirs.programDir().write("language/english.ini", "[OTHER]\n20050=Again\n");
+        EXPECT_TRUE(IsListText("Changed", 20050));
+    }
+}
+
 }  // namespace

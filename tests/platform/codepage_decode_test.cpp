@@ -70,4 +70,22 @@ TEST(AppendCp936AsUtf8, MatchesTheConverterOverRandomBytes) {
     }
 }
 
+
+// ASCII is found eight bytes at a time: a character beyond ASCII must be decoded wherever it stands
+// within or after such a stretch, and a stretch of any length copied whole.
+TEST(AppendCp936AsUtf8, DecodesAroundLongAsciiStretches) {
+    const std::string beyond[] = {"\xD6\xD0", "\x80", "\xFF", "\xA1\x7F", "\xD6"};
+    for (std::size_t before = 0; before <= 19; ++before) {
+        for (std::size_t after = 0; after <= 9; after += 3) {
+            for (const std::string& middle : beyond) {
+                const std::string text =
+                    std::string(before, 'a') + middle + std::string(after, 'b') + "\xCE\xC4" + std::string(before, 'c');
+                ASSERT_EQ(Decoded(text), Cp936ToUtf8(text)) << before << " " << after;
+            }
+        }
+        const std::string ascii(before, 'x');
+        ASSERT_EQ(Decoded(ascii), ascii);
+    }
+}
+
 }  // namespace
