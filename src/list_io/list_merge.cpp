@@ -581,10 +581,13 @@ void CopyStagedList(const StagedLists& staged, Codeplug& cp, PortListKind kind) 
 
 namespace {
 
-// Only the contacts are searched here, and they stay as they are.
+// Only the contacts are searched here, and they stay as they are. A list neither stored in `cp` nor
+// given member names is rebuilt as its blank already reads (no members, not valid): it is passed
+// over, so the rest of the list stays unstored instead of being written slot by slot.
 void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, MergeLookups& contacts, int16_t allowSameName,
                          MergeReport* report) {
-    for (std::size_t g = 0; g < cp.GroupCallList.size(); ++g) {
+    const std::size_t rebuilt = std::max(cp.GroupCallList.StoredSize(), staged.StagedGroupMembers.stored());
+    for (std::size_t g = 0; g < rebuilt && g < cp.GroupCallList.size(); ++g) {
         const int16_t count = RebuildMembers(staged, g, cp, contacts, allowSameName > 0, report);
         cp.GroupCallList[g].Valid = count >= 1 ? 1 : 0;
     }
