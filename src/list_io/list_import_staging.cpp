@@ -223,10 +223,13 @@ std::string StagedFileOrigin::Describe(std::size_t index, int16_t code) const {
     return text;
 }
 
+void ClearStagedImportMarks(StagedLists& staged) {
+    staged.ListImported.fill(false);
+    // The merge names the file of every kind it reports on, the kinds not imported included.
+    for (auto& origin : staged.Origins) origin = {};
+}
+
 void ResetAllStagedLists(StagedLists& staged, const Codeplug& live) {
-    for (int value = 0; value < kPortListKindCount; ++value) {
-        staged.ListImported[static_cast<std::size_t>(value)] = false;
-        staged.Origins[static_cast<std::size_t>(value)] = {};
-        ResetStagedList(staged, static_cast<PortListKind>(value), live);
-    }
+    ClearStagedImportMarks(staged);
+    for (int value = 0; value < kPortListKindCount; ++value) ResetStagedList(staged, static_cast<PortListKind>(value), live);
 }
