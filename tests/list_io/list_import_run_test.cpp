@@ -191,6 +191,28 @@ TEST_F(ImportRunTest, KindsAnImportDoesNotCarryComeOutTheSameWhateverAnEarlierIm
     EXPECT_TRUE(*after == *before);
 }
 
+// The merge takes some lists from the staging copy by exchange, leaving it the user's records they
+// replaced: the next import must start from its own reset, not from those.
+TEST_F(ImportRunTest, AnImportKeepsNothingOfTheRecordsAnEarlierImportReplaced) {
+    const std::vector<ListImportFile> list{{K::Channel, Export(K::Channel, "channels.csv")},
+                                           {K::RadioId, Export(K::RadioId, "ids.csv")},
+                                           {K::RoamingZone, Export(K::RoamingZone, "roaming.csv")}};
+    auto before = std::make_unique<Codeplug>(cp);
+    ASSERT_TRUE(RunListImport(list, viewer, *before));
+
+    // A user's codeplug with every record of those lists filled: they go into the staging copy.
+    auto full = std::make_unique<Codeplug>();
+    FillCodeplug(*full);
+    ASSERT_TRUE(RunListImport(list, viewer, *full));
+
+    auto after = std::make_unique<Codeplug>(cp);
+    ASSERT_TRUE(RunListImport(list, viewer, *after));
+    EXPECT_TRUE(after->ChannelList == before->ChannelList);
+    EXPECT_TRUE(after->RadioIdList == before->RadioIdList);
+    EXPECT_TRUE(after->RoamingZoneList == before->RoamingZoneList);
+    EXPECT_TRUE(*after == *before);
+}
+
 TEST_F(ImportRunTest, SetIndexProblems) {
     struct Case {
         const char* index;
