@@ -23,10 +23,10 @@ void ClearNames(Names& names) {
 void ResetChannels(StagedLists& staged, const Codeplug& live) {
     const std::vector<ChannelData> defaults = GetDefaultChannelRecs(live);
     for (std::size_t i = 0; i < kChannelCapacity; ++i) {
-        ChannelData channel = defaults[i];
+        ChannelData& channel = staged.cp.ChannelList[i];
+        channel = defaults[i];
         channel.Call_ID_Index = -1;
         channel.GroupID_Index = -1;
-        staged.cp.ChannelList[i] = channel;
         staged.StagedChContactName[i].clear();
         staged.StagedChContactNo[i] = -1;
         staged.StagedChRadioIdName[i].clear();
