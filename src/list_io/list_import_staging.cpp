@@ -225,7 +225,7 @@ std::string StagedFileOrigin::Describe(std::size_t index, int16_t code) const {
 
 void ClearStagedImportMarks(StagedLists& staged) {
     staged.ListImported.fill(false);
-    // The merge names the file of every kind it reports on, the kinds not imported included.
+    // A kind's file is named only while it is marked imported; its header names it afresh.
     for (auto& origin : staged.Origins) origin = {};
 }
 
