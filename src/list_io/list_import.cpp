@@ -285,14 +285,7 @@ const ListHeaderTables& ListImportSession::headers() const { return headings_->t
 
 const std::array<std::string, 18>& ListImportSession::keyNames() const { return headings_->keyNames; }
 
-void ListImportSession::PrepareStagedList(PortListKind kind) {
-    const auto slot = static_cast<std::size_t>(kind);
-    if (slot < asReset_.size() && asReset_[slot]) {
-        asReset_[slot] = false;
-        return;
-    }
-    ResetStagedList(staged_, kind, live_);
-}
+void ListImportSession::PrepareStagedList(PortListKind kind) { ResetStagedList(staged_, kind, live_); }
 
 int32_t ParseRecordNumber(PortListKind kind, std::string_view field, const std::array<std::string, 18>& keyNames) {
     const std::string_view text = TrimNullView(field);

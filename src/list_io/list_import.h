@@ -44,11 +44,7 @@ class ListImportSession {
     const std::array<std::string, 18>& keyNames() const;
     const ListImportHooks& hooks() const { return hooks_; }
 
-    // Every kind's staging copy has just been reset against live(), and neither changes before the
-    // files are read: the first file of each kind starts on its copy as it stands.
-    void StagedListsAreReset() { asReset_.fill(true); }
-    // Before a file is read into the kind's staging copy: resets it, unless it is still as the reset
-    // that StagedListsAreReset announced left it.
+    // Before a file is read into the kind's staging copy: resets it against live().
     void PrepareStagedList(PortListKind kind);
 
   private:
@@ -60,7 +56,6 @@ class ListImportSession {
     struct Headings;
     std::shared_ptr<const Headings> headings_;
     ListImportHooks hooks_;
-    std::array<bool, kPortListKindCount> asReset_{};
 };
 
 enum class ListImportStatus {

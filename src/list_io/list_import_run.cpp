@@ -39,7 +39,8 @@ std::string CompletionMessage(const MergeReport& report) {
 
 // The working copy and the staging copy an import needs. Built afresh they cost more than reading a
 // small list set (some 2.5 MB to allocate and fill), so the last import's pair is kept for the next:
-// the working copy is assigned the current codeplug and every staged kind is reset before use.
+// the working copy is assigned the current codeplug, and each staged kind is reset before a file of
+// it is read.
 struct ImportScratch {
     std::unique_ptr<Codeplug> work;
     std::unique_ptr<StagedLists> staged;
@@ -89,8 +90,8 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
         return ReactToImportConflicts(*staged, allowSameName, kind, number, columns, fields, state);
     };
     ListImportSession session(*staged, *work, std::move(hooks));
-    ResetAllStagedLists(*staged, *work);
-    session.StagedListsAreReset();
+    // Only the kinds the files carry are reset, each as its first file is read.
+    ClearStagedImportMarks(*staged);
 
     ResetFileProgress();
     bool anyStage = false;

@@ -23,10 +23,10 @@ void ClearNames(Names& names) {
 void ResetChannels(StagedLists& staged, const Codeplug& live) {
     const std::vector<ChannelData> defaults = GetDefaultChannelRecs(live);
     for (std::size_t i = 0; i < kChannelCapacity; ++i) {
-        ChannelData channel = defaults[i];
+        ChannelData& channel = staged.cp.ChannelList[i];
+        channel = defaults[i];
         channel.Call_ID_Index = -1;
         channel.GroupID_Index = -1;
-        staged.cp.ChannelList[i] = channel;
         staged.StagedChContactName[i].clear();
         staged.StagedChContactNo[i] = -1;
         staged.StagedChRadioIdName[i].clear();
@@ -223,10 +223,13 @@ std::string StagedFileOrigin::Describe(std::size_t index, int16_t code) const {
     return text;
 }
 
+void ClearStagedImportMarks(StagedLists& staged) {
+    staged.ListImported.fill(false);
+    // A kind's file is named only while it is marked imported; its header names it afresh.
+    for (auto& origin : staged.Origins) origin = {};
+}
+
 void ResetAllStagedLists(StagedLists& staged, const Codeplug& live) {
-    for (int value = 0; value < kPortListKindCount; ++value) {
-        staged.ListImported[static_cast<std::size_t>(value)] = false;
-        staged.Origins[static_cast<std::size_t>(value)] = {};
-        ResetStagedList(staged, static_cast<PortListKind>(value), live);
-    }
+    ClearStagedImportMarks(staged);
+    for (int value = 0; value < kPortListKindCount; ++value) ResetStagedList(staged, static_cast<PortListKind>(value), live);
 }

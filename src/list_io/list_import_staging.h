@@ -139,5 +139,10 @@ struct StagedLists {
 // and values outside the kinds, do nothing.
 void ResetStagedList(StagedLists& staged, PortListKind kind, const Codeplug& live);
 
-// Before the first file of an import: every flag cleared and every kind reset.
+// Before the first file of an import: no kind marked imported and no file named. Each kind's staging
+// copy is left as it is, to be reset when a file of that kind is read (ListImportSession::
+// PrepareStagedList): a kind the import does not carry is neither reset nor merged.
+void ClearStagedImportMarks(StagedLists& staged);
+
+// ClearStagedImportMarks, and every kind reset.
 void ResetAllStagedLists(StagedLists& staged, const Codeplug& live);

@@ -1,6 +1,7 @@
 #include "list_io/list_merge.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/fixed_text.h"
 #include "core/list_checks.h"
@@ -581,10 +582,33 @@ void CopyStagedList(const StagedLists& staged, Codeplug& cp, PortListKind kind) 
 
 namespace {
 
-// Only the contacts are searched here, and they stay as they are.
+// The imported list into `cp`. The lists whose reset writes every record whole are exchanged
+// instead of copied: the records the staging copy gets back are all overwritten before it is read
+// again. The others are copied, their resets leaving some fields as they were.
+void TakeStagedList(StagedLists& staged, Codeplug& cp, PortListKind kind) {
+    switch (kind) {
+        case K::Channel:
+            std::swap(cp.ChannelList, staged.cp.ChannelList);
+            break;
+        case K::RadioId:
+            std::swap(cp.RadioIdList, staged.cp.RadioIdList);
+            break;
+        case K::RoamingZone:
+            std::swap(cp.RoamingZoneList, staged.cp.RoamingZoneList);
+            break;
+        default:
+            CopyStagedList(staged, cp, kind);
+            break;
+    }
+}
+
+// Only the contacts are searched here, and they stay as they are. A list neither stored in `cp` nor
+// given member names is rebuilt as its blank already reads (no members, not valid): it is passed
+// over, so the rest of the list stays unstored instead of being written slot by slot.
 void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, MergeLookups& contacts, int16_t allowSameName,
                          MergeReport* report) {
-    for (std::size_t g = 0; g < cp.GroupCallList.size(); ++g) {
+    const std::size_t rebuilt = std::max(cp.GroupCallList.StoredSize(), staged.StagedGroupMembers.stored());
+    for (std::size_t g = 0; g < rebuilt && g < cp.GroupCallList.size(); ++g) {
         const int16_t count = RebuildMembers(staged, g, cp, contacts, allowSameName > 0, report);
         cp.GroupCallList[g].Valid = count >= 1 ? 1 : 0;
     }
@@ -611,7 +635,7 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
     }
     const SavedRefs saved = SaveRefs(cp);
     for (int kind = 0; kind < kPortListKindCount; ++kind) {
-        if (imported(kind)) CopyStagedList(staged, cp, static_cast<K>(kind));
+        if (imported(kind)) TakeStagedList(staged, cp, static_cast<K>(kind));
     }
     // From here on no step renames a record or changes which channels and contacts are present, and
     // after the group lists are rebuilt neither do they change: each list's names are gathered once, at

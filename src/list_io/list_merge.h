@@ -14,6 +14,9 @@
 
 
 // Merges the staged lists whose ListImported flag is set into `cp`. Does nothing when no flag is set.
+// The channels, radio IDs and roaming zones are exchanged, not copied: the staging copy is left
+// holding the records they replaced, and a kind's reset (ResetStagedList) must come before it is
+// read again.
 MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSameName);
 
 // The steps, one list kind at a time (a kind without work in a step is passed over).

@@ -164,6 +164,55 @@ TEST_F(ImportRunTest, AnImportKeepsNothingOfWhatAnEarlierRefusedImportRead) {
     EXPECT_TRUE(*results[0] == *results[1]);
 }
 
+// The staging copy outlives an import, and a kind is reset only when a file of it is read: the kinds
+// a later import does not carry must come out the same whatever an earlier import staged for them.
+TEST_F(ImportRunTest, KindsAnImportDoesNotCarryComeOutTheSameWhateverAnEarlierImportStaged) {
+    const std::vector<ListImportFile> contactsOnly{{K::Contact, Export(K::Contact, "contacts.csv")}};
+    auto before = std::make_unique<Codeplug>(cp);
+    ASSERT_TRUE(RunListImport(contactsOnly, viewer, *before));
+
+    // Every kind staged from another codeplug.
+    auto other = std::make_unique<Codeplug>(cp);
+    for (std::size_t i = 0; i < 4; ++i) other->ChannelList[i].Name = "Other " + std::to_string(i);
+    other->RadioIdList[0].Name = "Other ID";
+    other->ZoneList[0].ZoneName = "Other zone";
+    other->RadioSet.OneKey.StatusList[0].Content = "Other status";
+    other->AprsInfo.AprsTxText = "Other text";
+    BuildListSetTable();
+    const auto index = files.file("other.LST");
+    ASSERT_TRUE(ExportListSet(*other, index).ok());
+    auto elsewhere = std::make_unique<Codeplug>(cp);
+    ASSERT_TRUE(RunListSetImport(index, viewer, *elsewhere));
+    ASSERT_EQ(elsewhere->ZoneList[0].ZoneName.text(), "Other zone");
+
+    auto after = std::make_unique<Codeplug>(cp);
+    ASSERT_TRUE(RunListImport(contactsOnly, viewer, *after));
+    EXPECT_EQ(after->ZoneList[0].ZoneName.text(), before->ZoneList[0].ZoneName.text());
+    EXPECT_TRUE(*after == *before);
+}
+
+// The merge takes some lists from the staging copy by exchange, leaving it the user's records they
+// replaced: the next import must start from its own reset, not from those.
+TEST_F(ImportRunTest, AnImportKeepsNothingOfTheRecordsAnEarlierImportReplaced) {
+    const std::vector<ListImportFile> list{{K::Channel, Export(K::Channel, "channels.csv")},
+                                           {K::RadioId, Export(K::RadioId, "ids.csv")},
+                                           {K::RoamingZone, Export(K::RoamingZone, "roaming.csv")}};
+    auto before = std::make_unique<Codeplug>(cp);
+    ASSERT_TRUE(RunListImport(list, viewer, *before));
+
+    // A user's codeplug with every record of those lists filled: they go into the staging copy.
+    auto full = std::make_unique<Codeplug>();
+    FillCodeplug(*full);
+    ASSERT_TRUE(RunListImport(list, viewer, *full));
+
+    auto after = std::make_unique<Codeplug>(cp);
+    ASSERT_TRUE(RunListImport(list, viewer, *after));
+    EXPECT_TRUE(after->ChannelList == before->ChannelList);
+    EXPECT_TRUE(after->RadioIdList == before->RadioIdList);
+    EXPECT_TRUE(after->RoamingZoneList == before->RoamingZoneList);
+    EXPECT_TRUE(*after == *before);
+}
+
 TEST_F(ImportRunTest, SetIndexProblems) {
     struct Case {
         const char* index;

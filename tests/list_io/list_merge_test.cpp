@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "core/record_access.h"
 #include "list_io_fixture.h"
@@ -177,6 +178,28 @@ TEST_F(MergeTest, GroupListsHoldOnlyGroupCallContacts) {
     EXPECT_EQ(cp.GroupCallList[0].G_List[0], 1);
     EXPECT_EQ(cp.GroupCallList[0].G_List[1], -1);
     EXPECT_FALSE(IsPresent(cp.GroupCallList[1]));
+}
+
+// Lists past the last one stored or named are passed over by the rebuild: they must still read as
+// blanks, while a list named only in the member rows, and one stored without names, are rebuilt.
+TEST_F(MergeTest, GroupListRebuildReachesEveryNamedOrStoredListAndStoresNoMore) {
+    Stage(K::GroupCall);
+    staged->cp.GroupCallList[0].Valid = 1;
+    staged->StagedGroupMembers[0].names = {"Bob"};
+    staged->cp.GroupCallList[1].Valid = 1;  // stored, no member names
+    staged->StagedGroupMembers[5].names = {"Alice"};  // named past the stored lists
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(cp.GroupCallList[0].G_Count, 1);
+    EXPECT_FALSE(IsPresent(cp.GroupCallList[1]));
+    EXPECT_EQ(cp.GroupCallList[1].G_Count, 0);
+    EXPECT_EQ(cp.GroupCallList[5].G_Count, 1);
+    EXPECT_EQ(cp.GroupCallList[5].G_List[0], 0);
+    EXPECT_TRUE(IsPresent(cp.GroupCallList[5]));
+    EXPECT_EQ(cp.GroupCallList.StoredSize(), 6u);
+    const GroupCallSlots blanks;
+    for (std::size_t g = 6; g < cp.GroupCallList.size(); ++g) {
+        EXPECT_EQ(std::as_const(cp.GroupCallList)[g], blanks[g]) << "list " << g + 1;
+    }
 }
 
 TEST_F(MergeTest, OneTouchTargetsResolveByText) {
