@@ -1,5 +1,6 @@
 #include "codeplug_file/rdt_reader.h"
 
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "core/language.h"
 #include "core/list_checks.h"
 #include "core/record_bytes.h"
+#include "core/record_layout.h"
 #include "core/ui_host.h"
 
 namespace {
@@ -75,14 +77,44 @@ RdtReadResult ReadHeader(ByteCursor& cursor, RadioSetData& settings) {
     return result;
 }
 
-// Reads `count` records into the first slots of the list.
+// Reads `count` entries into the first slots of the list with read(slot), which gives a slot its
+// whole value. The slots the list stores are read over; the rest are stored as they are read, with
+// no blank stored first. False when a read fails: the list is then partly read and its later slots
+// are left as made, to be thrown away with it.
+template <class List, class Read>
+bool ReadIntoFirstSlots(List& list, std::size_t count, Read read) {
+    using Record = std::remove_cvref_t<decltype(list[0])>;
+    bool ok = list.FillFirst(std::min(count, list.StoredSize()), [&read](std::size_t, Record& slot) { return read(slot); });
+    if constexpr (requires { list.StoreMade(count, [](std::size_t) { return Record{}; }); }) {
+        if (ok) {
+            list.StoreMade(count, [&](std::size_t) {
+                Record record;
+                ok = ok && read(record);
+                return record;
+            });
+        }
+    }
+    return ok;
+}
+
+// Reads `count` records into the first slots of the list. The bytes of all of them are checked at
+// once, before any is read: a full list of recordings has 50,000.
 template <class List>
 bool ReadFirstSlots(ByteCursor& cursor, List& list, int32_t count, bool withProgress) {
-    for (int32_t i = 0; i < count; ++i) {
-        if (!List::Contains(i) || !cursor.Read(list[static_cast<std::size_t>(i)])) return false;
+    if (count <= 0) return count == 0;
+    if (!List::Contains(count - 1)) return false;
+    using Record = std::remove_cvref_t<decltype(list[0])>;
+    const auto bytes = cursor.Take(static_cast<std::size_t>(count) * StoredSize<Record>());
+    if (!bytes) return false;
+    const uint8_t* at = bytes->data();
+    return ReadIntoFirstSlots(list, static_cast<std::size_t>(count), [&at, withProgress](Record& slot) {
+        // A copy the compiler keeps in a register through the record's fields.
+        const uint8_t* field = at;
+        record_bytes_detail::Decode(field, slot);
+        at = field;
         if (withProgress) StepProgressItem();
-    }
-    return true;
+        return true;
+    });
 }
 
 // A slot a sparse list does not store keeps reading as its blank when the file holds just that.
@@ -103,14 +135,14 @@ bool ReadRecordingBytes(ByteCursor& cursor, RecordingBytes& data, std::size_t& b
     using record_bytes_detail::GetLittleEndian;
     const auto head = cursor.Take(4);
     if (!head) return false;
-    const auto dimensions = static_cast<int16_t>(GetLittleEndian<uint16_t>(head->data() + 2, 2));
-    data.Loaded = static_cast<int16_t>(GetLittleEndian<uint16_t>(head->data(), 2));
+    const auto dimensions = static_cast<int16_t>(GetLittleEndian<uint16_t>(head->data() + 2));
+    data.Loaded = static_cast<int16_t>(GetLittleEndian<uint16_t>(head->data()));
     data.Data.clear();
     if (dimensions == 0) return true;
     if (dimensions != 1) return false;
     const auto bounds = cursor.Take(8);
     if (!bounds) return false;
-    const auto count = static_cast<int32_t>(GetLittleEndian<uint32_t>(bounds->data(), 4));
+    const auto count = static_cast<int32_t>(GetLittleEndian<uint32_t>(bounds->data()));
     if (count < 0 || static_cast<std::size_t>(count) > budget) return false;
     budget -= static_cast<std::size_t>(count);
     const auto bytes = cursor.Take(static_cast<std::size_t>(count));
@@ -250,10 +282,9 @@ RdtReadResult ReadCodeplug(std::span<const uint8_t> bytes, Codeplug& staging, co
         return result;
     }
     std::size_t recordingBudget = kRdtRecordingDataLimit;
-    for (int32_t i = 0; i < counts[kCountRecordings]; ++i) {
-        if (!ReadRecordingBytes(cursor, staging.RecordingDataList[static_cast<std::size_t>(i)], recordingBudget)) {
-            return result;
-        }
+    if (!ReadIntoFirstSlots(staging.RecordingDataList, static_cast<std::size_t>(counts[kCountRecordings]),
+                            [&](RecordingBytes& data) { return ReadRecordingBytes(cursor, data, recordingBudget); })) {
+        return result;
     }
     if (recordingsFrom != nullptr) {
         TakeRecordingsFrom(*recordingsFrom, static_cast<std::size_t>(counts[kCountRecordings]), staging);

@@ -8,16 +8,20 @@
 #include "core/language.h"
 #include "core/record_access.h"
 #include "core/record_bytes.h"
+#include "core/record_layout.h"
 #include "core/recording_bytes.h"
 
 namespace {
 
-void PutInt32(std::vector<uint8_t>& out, int32_t value) { EncodeRecord(value, out); }
+template <class Bytes>
+void PutInt32(Bytes& out, int32_t value) {
+    EncodeRecord(value, out);
+}
 
 // The used records in slot order, each carrying its slot number, which is where a reader puts
 // it back. Only stored slots are visited: the blanks past them are never in use.
-template <class List>
-void PutUsedRecords(std::vector<uint8_t>& out, const List& list, bool withProgress) {
+template <class Bytes, class List>
+void PutUsedRecords(Bytes& out, const List& list, bool withProgress) {
     list.ForEachStored([&](std::size_t position, const auto& stored) {
         if (!IsPresent(stored)) return;
         auto record = stored;
@@ -27,24 +31,49 @@ void PutUsedRecords(std::vector<uint8_t>& out, const List& list, bool withProgre
     });
 }
 
-// An empty output with room for the whole file, made once: the recordings and their data are the
-// most of a full file.
-std::vector<uint8_t> OutputFor(const Codeplug& cp, const EntryCountArray& counts) {
-    std::size_t dataBytes = 0;
-    cp.RecordingDataList.ForEachStored([&](std::size_t, const RecordingBytes& d) { dataBytes += d.Data.size(); });
-    std::vector<uint8_t> out;
-    out.reserve(RdtFileSizeLimit(static_cast<std::size_t>(counts[kCountRecordings]), dataBytes));
-    return out;
+// Room for the recordings' part: each used record and its data entry. Only the data list is
+// visited; an unused recording's data counts too, so the room is exact when only used recordings
+// hold data, as after a load, and more otherwise.
+std::size_t RecordingsRoom(const Codeplug& cp, std::size_t used) {
+    std::size_t room = used * StoredSize<RecordingRecord>();
+    cp.RecordingDataList.ForEachStored([&room](std::size_t, const RecordingBytes& d) { room += RecordingBytesSize(d); });
+    // Used recordings past the stored data read as empty data.
+    const std::size_t dataStored = cp.RecordingDataList.StoredSize();
+    const std::size_t recordsStored = cp.RecordingList.StoredSize();
+    if (recordsStored > dataStored) room += RecordingBytesSize(RecordingBytes{}) * (recordsStored - dataStored);
+    return room;
 }
 
-template <class List>
-void PutWholeList(std::vector<uint8_t>& out, const List& list) {
+// The used recordings in slot order, then the data entry of each in the same order: both parts in
+// one pass over the lists, each entry written where it belongs in room made once.
+template <class Bytes>
+void PutRecordings(Bytes& out, const Codeplug& cp, std::size_t used, std::size_t room, bool withProgress) {
+    const std::size_t start = out.size();
+    out.resize(start + room);
+    uint8_t* record = out.data() + start;
+    uint8_t* data = record + used * StoredSize<RecordingRecord>();
+    static const RecordingBytes noData;  // what a data slot the list does not store reads as
+    cp.RecordingList.ForEachStored([&](std::size_t position, const RecordingRecord& stored) {
+        if (!IsPresent(stored)) return;
+        RecordingRecord numbered = stored;
+        NumberOf(numbered) = static_cast<int32_t>(position + 1);
+        record_bytes_detail::Encode(numbered, record);
+        const RecordingBytes* bytes = cp.RecordingDataList.FindStored(static_cast<long long>(position));
+        data = PutRecordingBytesAt(bytes != nullptr ? *bytes : noData, data);
+        if (withProgress) StepProgressItem();
+    });
+    out.resize(static_cast<std::size_t>(data - out.data()));
+}
+
+template <class Bytes, class List>
+void PutWholeList(Bytes& out, const List& list) {
     for (const auto& record : list) EncodeRecord(record, out);
 }
 
 // Settings, counts and lists. False when the contacts cannot be packed.
-bool PutBody(std::vector<uint8_t>& out, const Codeplug& cp, const EntryCountArray& counts, ContactPacking packing,
-             bool withProgress, bool comparing) {
+template <class Bytes>
+bool PutBody(Bytes& out, const Codeplug& cp, const EntryCountArray& counts,
+             std::size_t recordingsRoom, ContactPacking packing, bool withProgress, bool comparing) {
     EncodeRecord(cp.RadioSet, out);
     if (withProgress) ResetFileProgress();
     for (const int32_t count : counts) {
@@ -80,10 +109,7 @@ bool PutBody(std::vector<uint8_t>& out, const Codeplug& cp, const EntryCountArra
     PutUsedRecords(out, cp.SmsList3, withProgress);
     PutUsedRecords(out, cp.PrefabSmsList, withProgress);
     // A recording and its data entry count one item together.
-    PutUsedRecords(out, cp.RecordingList, withProgress);
-    cp.RecordingList.ForEachStored([&](std::size_t position, const RecordingRecord& recording) {
-        if (IsPresent(recording)) PutRecordingBytes(out, cp.RecordingDataList[position]);
-    });
+    PutRecordings(out, cp, static_cast<std::size_t>(counts[kCountRecordings]), recordingsRoom, withProgress);
     PutUsedRecords(out, cp.GroupCallList, withProgress);
 
     PutWholeList(out, cp.EncryptCodeList);
@@ -103,12 +129,14 @@ ContactPacking PackingForTag(std::string_view tag) {
     return tag == kRdtTagGbk ? ContactPacking::Cp936 : ContactPacking::SevenBit;
 }
 
-std::optional<std::vector<uint8_t>> BuildRdtFile(const Codeplug& snapshot, std::string_view tag, bool withProgress) {
+std::optional<RdtFileBytes> BuildRdtFile(const Codeplug& snapshot, std::string_view tag, bool withProgress) {
     const EntryCountArray counts = CountUsedEntries(snapshot);
-    std::vector<uint8_t> out = OutputFor(snapshot, counts);
+    const std::size_t recordingsRoom = RecordingsRoom(snapshot, static_cast<std::size_t>(counts[kCountRecordings]));
+    RdtFileBytes out;
+    out.reserve(RdtFileSizeLimit(0, 0) + recordingsRoom);
     out.insert(out.end(), kRdtVersionMark.begin(), kRdtVersionMark.end());
     EncodeRecord(FixedText<kRdtTagSize>(tag), out);
-    const bool ok = PutBody(out, snapshot, counts, PackingForTag(tag), withProgress, false);
+    const bool ok = PutBody(out, snapshot, counts, recordingsRoom, PackingForTag(tag), withProgress, false);
     if (withProgress) CloseFileProgress();
     if (!ok) return std::nullopt;
     return out;
@@ -116,7 +144,9 @@ std::optional<std::vector<uint8_t>> BuildRdtFile(const Codeplug& snapshot, std::
 
 std::vector<uint8_t> BuildComparableRdtBody(const Codeplug& cp) {
     const EntryCountArray counts = CountUsedEntries(cp);
-    std::vector<uint8_t> out = OutputFor(cp, counts);
-    PutBody(out, cp, counts, ContactPacking::Cp936, false, true);
+    const std::size_t recordingsRoom = RecordingsRoom(cp, static_cast<std::size_t>(counts[kCountRecordings]));
+    std::vector<uint8_t> out;
+    out.reserve(RdtFileSizeLimit(0, 0) + recordingsRoom);
+    PutBody(out, cp, counts, recordingsRoom, ContactPacking::Cp936, false, true);
     return out;
 }

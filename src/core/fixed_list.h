@@ -28,6 +28,16 @@ public:
         for (std::size_t position = 0; position < N; ++position) f(position, items_[position]);
     }
 
+    // As SparseList::FillFirst: f(position, slot) for the slots 0 .. count - 1 until it returns false.
+    template <class F>
+    bool FillFirst(std::size_t count, F&& f) {
+        assert(count <= N);
+        for (std::size_t position = 0; position < count; ++position) {
+            if (!f(position, items_[position])) return false;
+        }
+        return true;
+    }
+
     T& operator[](std::size_t position) {
         assert(position < N);
         return items_[position];

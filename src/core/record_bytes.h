@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -26,15 +27,31 @@ void PutText(std::span<const char16_t> units, uint8_t*& at);
 // The characters that the bytes hold in code page 936 (a bad sequence reads as U+FFFD).
 std::u16string GetText(std::span<const uint8_t> bytes);
 
+// The integer with its bytes in the other order; only a big-endian host needs it.
 template <class U>
-void PutLittleEndian(U value, std::size_t bytes, uint8_t*& at) {
-    for (std::size_t i = 0; i < bytes; ++i) *at++ = static_cast<uint8_t>(value >> (8 * i));
+constexpr U ReversedBytes(U value) {
+    U reversed = 0;
+    for (std::size_t i = 0; i < sizeof(U); ++i) reversed = static_cast<U>((reversed << 8) | ((value >> (8 * i)) & 0xFF));
+    return reversed;
+}
+
+// The value's sizeof(U) bytes, least significant first, written at `at`, which moves past them. One
+// copy of the whole value: the byte-by-byte form was not merged by the compiler, and the recordings
+// of a full file are 50,000 records of such fields.
+template <class U>
+void PutLittleEndian(U value, uint8_t*& at) {
+    static_assert(std::is_unsigned_v<U>);
+    if constexpr (std::endian::native == std::endian::big) value = ReversedBytes(value);
+    std::memcpy(at, &value, sizeof(U));
+    at += sizeof(U);
 }
 
 template <class U>
-U GetLittleEndian(const uint8_t* bytes, std::size_t count) {
-    U value = 0;
-    for (std::size_t i = 0; i < count; ++i) value |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
+U GetLittleEndian(const uint8_t* bytes) {
+    static_assert(std::is_unsigned_v<U>);
+    U value;
+    std::memcpy(&value, bytes, sizeof(U));
+    if constexpr (std::endian::native == std::endian::big) value = ReversedBytes(value);
     return value;
 }
 
@@ -45,11 +62,11 @@ void Encode(const T& value, uint8_t*& at) {
     if constexpr (std::is_same_v<T, uint8_t>) {
         *at++ = value;
     } else if constexpr (std::is_same_v<T, int16_t>) {
-        PutLittleEndian(static_cast<uint16_t>(value), 2, at);
+        PutLittleEndian(static_cast<uint16_t>(value), at);
     } else if constexpr (std::is_same_v<T, int32_t>) {
-        PutLittleEndian(static_cast<uint32_t>(value), 4, at);
+        PutLittleEndian(static_cast<uint32_t>(value), at);
     } else if constexpr (std::is_same_v<T, double>) {
-        PutLittleEndian(std::bit_cast<uint64_t>(value), 8, at);
+        PutLittleEndian(std::bit_cast<uint64_t>(value), at);
     } else if constexpr (IsFixedText<T>::value) {
         PutText(value.units(), at);
     } else if constexpr (IsStdArray<T>::value) {
@@ -60,40 +77,29 @@ void Encode(const T& value, uint8_t*& at) {
     }
 }
 
-// Reads the value at `offset` and moves past it. The caller has made sure that the whole stored
-// form lies inside `bytes`; the check here only keeps a wrong caller from reading past the end.
+// Reads the stored form at `at` (the caller has made sure StoredSize<T>() bytes lie there) and moves
+// `at` past it: one check for a whole record, or for a run of them, rather than one per field.
 template <class T>
-bool Decode(std::span<const uint8_t> bytes, std::size_t& offset, T& value) {
-    if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> ||
-                  std::is_same_v<T, double>) {
-        if (bytes.size() < offset || bytes.size() - offset < sizeof(T)) return false;
-        const uint8_t* at = bytes.data() + offset;
-        offset += sizeof(T);
-        if constexpr (std::is_same_v<T, uint8_t>) {
-            value = *at;
-        } else if constexpr (std::is_same_v<T, int16_t>) {
-            value = static_cast<int16_t>(GetLittleEndian<uint16_t>(at, 2));
-        } else if constexpr (std::is_same_v<T, int32_t>) {
-            value = static_cast<int32_t>(GetLittleEndian<uint32_t>(at, 4));
-        } else {
-            value = std::bit_cast<double>(GetLittleEndian<uint64_t>(at, 8));
-        }
-        return true;
+void Decode(const uint8_t*& at, T& value) {
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        value = *at++;
+    } else if constexpr (std::is_same_v<T, int16_t>) {
+        value = static_cast<int16_t>(GetLittleEndian<uint16_t>(at));
+        at += 2;
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+        value = static_cast<int32_t>(GetLittleEndian<uint32_t>(at));
+        at += 4;
+    } else if constexpr (std::is_same_v<T, double>) {
+        value = std::bit_cast<double>(GetLittleEndian<uint64_t>(at));
+        at += 8;
     } else if constexpr (IsFixedText<T>::value) {
-        if (bytes.size() < offset || bytes.size() - offset < T::kLength) return false;
-        value.assignUnits(GetText(bytes.subspan(offset, T::kLength)));
-        offset += T::kLength;
-        return true;
+        value.assignUnits(GetText(std::span<const uint8_t>(at, T::kLength)));
+        at += T::kLength;
     } else if constexpr (IsStdArray<T>::value) {
-        for (auto& element : value) {
-            if (!Decode(bytes, offset, element)) return false;
-        }
-        return true;
+        for (auto& element : value) Decode(at, element);
     } else {
         static_assert(Record<T>, "not a stored field type");
-        bool ok = true;
-        T::ForEachField(value, [&]<class F>(const char*, F& field) { ok = ok && Decode(bytes, offset, field); });
-        return ok;
+        T::ForEachField(value, [&at]<class F>(const char*, F& field) { Decode(at, field); });
     }
 }
 
@@ -103,8 +109,8 @@ bool Decode(std::span<const uint8_t> bytes, std::size_t& offset, T& value) {
 inline std::u16string Cp936TextUnits(std::span<const uint8_t> bytes) { return record_bytes_detail::GetText(bytes); }
 
 // Appends the stored form of the value (StoredSize<T>() bytes) to `out`.
-template <class T>
-void EncodeRecord(const T& value, std::vector<uint8_t>& out) {
+template <class T, class Allocator>
+void EncodeRecord(const T& value, std::vector<uint8_t, Allocator>& out) {
     // Growing by at least the capacity keeps appending many records linear; an exact reserve would
     // copy everything written so far for every record.
     static const std::size_t size = StoredSize<T>();
@@ -122,6 +128,7 @@ template <class T>
 [[nodiscard]] bool DecodeRecord(std::span<const uint8_t> bytes, T& value) {
     static const std::size_t size = StoredSize<T>();
     if (bytes.size() < size) return false;
-    std::size_t offset = 0;
-    return record_bytes_detail::Decode(bytes.first(size), offset, value);
+    const uint8_t* at = bytes.data();
+    record_bytes_detail::Decode(at, value);
+    return true;
 }

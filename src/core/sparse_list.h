@@ -44,6 +44,21 @@ class SparseList {
     static constexpr std::size_t kChunkMask = kChunkSize - 1;
     using Chunk = std::vector<T>;
 
+    // Converts to the blank of a position. A chunk made with it builds the blank where it is stored:
+    // built in a temporary and copied, the blank's narrow stores were read back by wide loads that
+    // had to wait for them, which was most of the time a load took to store a full list of recordings.
+    struct BlankAt {
+        std::size_t position;
+        operator T() const { return Blank::At(position); }  // NOLINT: converts where a chunk stores it
+    };
+    // The same for a value a caller makes.
+    template <class Make>
+    struct MadeAt {
+        Make& make;
+        std::size_t position;
+        operator T() const { return make(position); }  // NOLINT: converts where a chunk stores it
+    };
+
 public:
     static constexpr std::size_t kCapacity = N;
     using ConstRef = std::conditional_t<kBlankByValue, T, const T&>;
@@ -85,6 +100,40 @@ public:
     template <class F>
     void ForEachStoredFrom(std::size_t first, F&& f) const {
         VisitStored(*this, first, f);
+    }
+
+    // Calls f(position, slot) for the slots 0 .. count - 1 in order, writably, until f returns false
+    // (false then). Slots not stored yet are stored as their blanks, a chunk's at a time just before
+    // f sees them: a reader filling the first slots stores no more than the chunks it reaches.
+    template <class F>
+    bool FillFirst(std::size_t count, F&& f) {
+        assert(count <= N);
+        for (std::size_t position = 0; position < count;) {
+            const std::size_t c = position >> kChunkShift;
+            if (c == chunks_.size()) chunks_.emplace_back().reserve(kChunkSize);
+            Chunk& chunk = chunks_[c];
+            const std::size_t end = std::min(count, (c + 1) << kChunkShift);
+            for (std::size_t k = (c << kChunkShift) + chunk.size(); k < end; ++k) chunk.emplace_back(BlankAt{k});
+            stored_ = std::max(stored_, end);
+            for (; position < end; ++position) {
+                if (!f(position, chunk[position & kChunkMask])) return false;
+            }
+        }
+        return true;
+    }
+
+    // Stores the slots from StoredSize() up to `count`, each made where it is stored from the value
+    // make(position) returns: a reader that makes whole records stores them so, without the blanks
+    // it would otherwise store first and overwrite.
+    template <class Make>
+    void StoreMade(std::size_t count, Make&& make) {
+        assert(count <= N);
+        while (stored_ < count) {
+            if ((stored_ >> kChunkShift) == chunks_.size()) chunks_.emplace_back().reserve(kChunkSize);
+            Chunk& chunk = chunks_.back();
+            const std::size_t end = std::min(count, chunks_.size() << kChunkShift);
+            for (; stored_ < end; ++stored_) chunk.emplace_back(MadeAt<Make>{make, stored_});
+        }
     }
 
     T& operator[](std::size_t position) {
@@ -184,7 +233,7 @@ private:
                 chunk.reserve(kChunkSize);
                 chunks_.push_back(std::move(chunk));
             }
-            chunks_.back().push_back(Blank::At(stored_));
+            chunks_.back().emplace_back(BlankAt{stored_});
         }
     }
 

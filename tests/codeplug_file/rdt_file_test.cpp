@@ -8,11 +8,13 @@
 #include <fstream>
 
 #include "codeplug_file/contact_stream.h"
+#include "codeplug_file/entry_counts.h"
 #include "codeplug_file/rdt_format.h"
 #include "codeplug_file/rdt_reader.h"
 #include "codeplug_file/rdt_writer.h"
 #include "codeplug_fixture.h"
 #include "core/language.h"
+#include "core/record_bytes.h"
 #include "core/record_layout.h"
 #include "platform/file_io.h"
 
@@ -23,7 +25,8 @@ std::string Bytes(const std::vector<uint8_t>& bytes) { return {bytes.begin(), by
 std::vector<uint8_t> FileOf(const Codeplug& cp, std::string_view tag = kRdtTagGbk) {
     auto copy = std::make_unique<Codeplug>(cp);
     StampSettingsHeader(copy->RadioSet);
-    return BuildRdtFile(*copy, tag, false).value();
+    const auto bytes = BuildRdtFile(*copy, tag, false).value();
+    return {bytes.begin(), bytes.end()};
 }
 
 void PutInt32At(std::vector<uint8_t>& bytes, std::size_t offset, int32_t value) {
@@ -139,6 +142,66 @@ TEST_F(RdtFileTest, EveryRecordingSurvivesSaveAndLoadAndABrokenLoadKeepsThem) {
     EXPECT_TRUE(CurrentCodeplug.RecordingList == before->RecordingList);
     EXPECT_TRUE(CurrentCodeplug.RecordingDataList == before->RecordingDataList);
     EXPECT_TRUE(CurrentCodeplug == *before);
+}
+
+// The recordings' part of a file: the used records in slot order, each numbered by its slot, then
+// the data entry of each in the same order (loaded flag, dimension count, element count, lower
+// bound, data; data never read is an array without dimensions). An unused recording's data is not
+// written, and a used one whose data slot was never written has data never read.
+TEST_F(RdtFileTest, RecordingsPartHoldsTheUsedRecordsThenTheirDataInSlotOrder) {
+    auto cp = std::make_unique<Codeplug>();
+    const auto use = [&](std::size_t slot, int32_t recNumber) {
+        auto& r = cp->RecordingList[slot];
+        r.Valid = 1;
+        r.ID = 999;
+        r.RecNumber = recNumber;
+    };
+    use(0, 100);
+    cp->RecordingDataList[0] = {1, {1, 2, 3}};
+    cp->RecordingList[1].RecNumber = 101;
+    cp->RecordingDataList[1] = {1, std::vector<uint8_t>(20, 0xEE)};
+    use(2, 102);
+    use(3, 103);
+    cp->RecordingDataList[3] = {1, std::vector<uint8_t>(40, 0x5A)};  // longer than an array kept inline
+    use(40, 140);
+
+    std::vector<uint8_t> expected;
+    for (const std::size_t slot : {0, 2, 3, 40}) {
+        RecordingRecord numbered = cp->RecordingList[slot];
+        numbered.ID = static_cast<int32_t>(slot + 1);
+        EncodeRecord(numbered, expected);
+    }
+    const auto putLittleEndian = [&](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) expected.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    const auto entry = [&](uint16_t loaded, const std::vector<uint8_t>& data) {
+        putLittleEndian(loaded, 2);
+        putLittleEndian(data.empty() ? 0 : 1, 2);
+        if (data.empty()) return;
+        putLittleEndian(static_cast<uint32_t>(data.size()), 4);
+        putLittleEndian(0, 4);
+        expected.insert(expected.end(), data.begin(), data.end());
+    };
+    entry(1, {1, 2, 3});
+    entry(0, {});
+    entry(1, std::vector<uint8_t>(40, 0x5A));
+    entry(0, {});
+
+    const auto bytes = FileOf(*cp);
+    const auto none = FileOf(Codeplug{});
+    ASSERT_EQ(bytes.size(), none.size() + expected.size());
+    // Before the recordings a codeplug without records has only its contact stream: the stream's
+    // length and its one closing byte.
+    const std::size_t at = kRdtListsOffset + 4 + 1;
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + expected.size())),
+              expected);
+    EXPECT_TRUE(std::equal(bytes.begin() + static_cast<long>(at + expected.size()), bytes.end(),
+                           none.begin() + static_cast<long>(at)));
+    const std::size_t countAt = kRdtCountsOffset + 4 * kCountRecordings;
+    EXPECT_EQ(bytes[countAt], 4);
+    auto withoutCount = bytes;
+    withoutCount[countAt] = 0;
+    EXPECT_TRUE(std::equal(withoutCount.begin(), withoutCount.begin() + static_cast<long>(at), none.begin()));
 }
 
 // A load reads over the snapshot without copying its recordings first: it must give exactly what

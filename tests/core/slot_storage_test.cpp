@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -130,6 +131,65 @@ TEST(SparseList, KeepsReferencesAndValueAcrossChunks) {
     EXPECT_EQ(swapped[4999].text, "last");
     list = std::move(swapped);
     EXPECT_EQ(list[4999].text, "last");
+}
+
+// A reader fills the first slots in bulk: reading over the stored ones (FillFirst), making the rest
+// where they are stored (StoreMade), or storing blanks just before it writes them (FillFirst past
+// the stored slots), possibly stopping early. Each must give the list that writing the same slots one
+// by one gives, across chunk boundaries, and keep the slots stored before where they were.
+TEST(SparseList, FillingTheFirstSlotsInBulkMatchesWritingThemOneByOne) {
+    using List = SparseList<Item, 5000, NumberedBlank>;
+    constexpr std::size_t kNone = SIZE_MAX;
+    struct Case {
+        std::size_t storedBefore;
+        std::size_t count;
+        bool made;           // over the stored slots, then made; else blanks first, then written
+        std::size_t stopAt;  // the slot at which the writing stops (kNone: none)
+    };
+    const Case cases[] = {
+        {0, 0, true, kNone},     {0, 1, true, kNone},     {0, 16, true, kNone},   {0, 17, true, kNone},
+        {5, 40, true, kNone},    {40, 5, true, kNone},    {20, 20, true, kNone},  {3, 5000, true, kNone},
+        {0, 0, false, kNone},    {0, 33, false, kNone},   {7, 40, false, kNone},  {50, 20, false, kNone},
+        {0, 40, false, 0},       {0, 40, false, 17},      {10, 40, false, 15},    {0, 5000, false, 4999},
+    };
+    const auto made = [](std::size_t k) { return Item{static_cast<int>(10 * k), "made " + std::to_string(k)}; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "stored " << c.storedBefore << ", count " << c.count << ", made "
+                                          << c.made << ", stop " << c.stopAt);
+        List bulk;
+        List oneByOne;
+        for (std::size_t k = 0; k < c.storedBefore; ++k) {
+            bulk[k].text = "old";
+            oneByOne[k].text = "old";
+        }
+        const Item* firstBefore = c.storedBefore > 0 ? &bulk[0] : nullptr;
+
+        if (c.made) {
+            EXPECT_TRUE(bulk.FillFirst(std::min(c.count, bulk.StoredSize()), [&](std::size_t k, Item& slot) {
+                slot = made(k);
+                return true;
+            }));
+            bulk.StoreMade(c.count, made);
+            for (std::size_t k = 0; k < c.count; ++k) oneByOne[k] = made(k);
+        } else {
+            const bool completed = bulk.FillFirst(c.count, [&](std::size_t k, Item& slot) {
+                slot.text = "new " + std::to_string(k);
+                return k != c.stopAt;
+            });
+            EXPECT_EQ(completed, c.stopAt == kNone || c.stopAt >= c.count);
+            for (std::size_t k = 0; k < c.count && k <= c.stopAt; ++k) oneByOne[k].text = "new " + std::to_string(k);
+        }
+
+        EXPECT_EQ(bulk, oneByOne);
+        const std::size_t written = c.stopAt == kNone ? c.count : std::min(c.count, c.stopAt + 1);
+        EXPECT_GE(bulk.StoredSize(), std::max(c.storedBefore, written));
+        for (std::size_t k = 0; k < List::size(); k += 97) {
+            EXPECT_EQ(std::as_const(bulk)[k], std::as_const(oneByOne)[k]) << k;
+        }
+        if (firstBefore != nullptr) {
+            EXPECT_EQ(firstBefore, &bulk[0]);
+        }
+    }
 }
 
 }  // namespace

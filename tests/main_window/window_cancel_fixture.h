@@ -166,7 +166,7 @@ class WindowCancelTest : public MainWindowTest {
     // Settings as a file may hold them: every byte of the settings record after its header arbitrary.
     void FillArbitrarySettings() {
         FillCodeplug(CurrentCodeplug);
-        std::optional<std::vector<uint8_t>> file = BuildRdtFile(CurrentCodeplug, kRdtTagEnglish, false);
+        auto file = BuildRdtFile(CurrentCodeplug, kRdtTagEnglish, false);
         ASSERT_TRUE(file.has_value());
         constexpr std::size_t kHeader = 20;  // model, settings version and band code
         uint32_t seed = 12345;
