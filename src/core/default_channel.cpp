@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/band.h"
@@ -143,12 +144,17 @@ std::string TemplateName() {
     return name;
 }
 
-ChannelData NumberedTemplate(int32_t number, std::string name) {
-    ChannelData channel = DefaultChannel;
+void SetNumberedTemplate(ChannelData& channel, int32_t number, std::string name) {
+    channel = DefaultChannel;
     channel.ID = static_cast<int16_t>(number);
     channel.Valid = 0;
     name.push_back('\0');
     channel.Name = name;
+}
+
+ChannelData NumberedTemplate(int32_t number, std::string name) {
+    ChannelData channel;
+    SetNumberedTemplate(channel, number, std::move(name));
     return channel;
 }
 
@@ -159,13 +165,12 @@ ChannelData GetDefaultChannelRec(const Codeplug& cp, int32_t number) {
                                                    number - 1, kRecordNameBytes));
 }
 
-std::vector<ChannelData> GetDefaultChannelRecs(const Codeplug& cp) {
-    const std::vector<std::string> names =
+void SetDefaultChannelRecs(const Codeplug& cp, std::span<ChannelData> channels) {
+    std::vector<std::string> names =
         MakeUniqueNames(cp, static_cast<int>(UniqueNameKind::Channel), TemplateName(), kRecordNameBytes);
-    std::vector<ChannelData> channels;
-    channels.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) channels.push_back(NumberedTemplate(static_cast<int32_t>(i + 1), names[i]));
-    return channels;
+    for (std::size_t i = 0; i < names.size() && i < channels.size(); ++i) {
+        SetNumberedTemplate(channels[i], static_cast<int32_t>(i + 1), std::move(names[i]));
+    }
 }
 
 bool CreateDefaultChannel(Codeplug& cp, int32_t number, double rxMhz, int16_t dup, double offsetMhz) {

@@ -47,7 +47,6 @@ class FileImport {
     Outcome Header(const std::vector<std::string>& fields, std::size_t place, bool wideLayout) {
         wideLayout_ = wideLayout;
         columns_ = InitColumnMap(kind_, session_.allowSameName(), wideLayout);
-        headerCells_ = fields;
         bool recognised = false;
         bool presence = false;
         for (std::size_t i = 0; i < fields.size() && i < columns_.size(); ++i) {
@@ -66,14 +65,15 @@ class FileImport {
         }
         session_.staged().ListImported[KindIndex()] = true;
         session_.PrepareStagedList(kind_);
-        lineOfRecord_.assign(static_cast<std::size_t>(capacity_) + 1, 0);
         StagedFileOrigin& origin = session_.staged().Origins[KindIndex()];
         origin.path = path_;
         origin.unit = unit_;
         origin.placeOfRecord.assign(static_cast<std::size_t>(capacity_), 0);
         origin.columns = columns_;
-        origin.headings = headerCells_;
+        origin.headings = fields;
         origin.groupListWideLayout = wideLayout;
+        placeOfRecord_ = &origin.placeOfRecord;
+        headerCells_ = &origin.headings;
         return Outcome::Ok;
     }
 
@@ -81,10 +81,10 @@ class FileImport {
     Outcome Record(std::vector<std::string>& fields, std::size_t place, int32_t counter) {
         if (session_.hooks().stepProgress) session_.hooks().stepProgress();
         if (AllFieldsEmpty(fields)) return Outcome::Ok;
-        if (fields.size() != headerCells_.size()) {
+        if (fields.size() != headerCells_->size()) {
             return Refuse(
                 FormError(kind_, path_), place, 0,
-                std::to_string(fields.size()) + " fields where the header has " + std::to_string(headerCells_.size()));
+                std::to_string(fields.size()) + " fields where the header has " + std::to_string(headerCells_->size()));
         }
         const std::size_t mapped = std::min(fields.size(), columns_.size());
 
@@ -111,7 +111,9 @@ class FileImport {
                 FormError(kind_, path_), place, numberColumn,
                 "record " + std::to_string(number) + " is beyond the list's " + std::to_string(capacity_) + " records");
         }
-        auto& firstPlace = lineOfRecord_[static_cast<std::size_t>(number)];
+        // A record's place is noted before its fields are stored: a line that repeats it is refused
+        // even when the first one was refused too (the file is then abandoned anyway).
+        auto& firstPlace = (*placeOfRecord_)[static_cast<std::size_t>(number - 1)];
         if (firstPlace != 0) {
             return Refuse(FormError(kind_, path_), place, numberColumn,
                           "record " + std::to_string(number) + " was already given in " + unit_ + " " +
@@ -133,7 +135,6 @@ class FileImport {
                 return Refuse(ReadError(kind_, path_), place, j + 1, *failure);
             }
         }
-        session_.staged().Origins[KindIndex()].placeOfRecord[static_cast<std::size_t>(number - 1)] = place;
         ++records_;
         return Outcome::Ok;
     }
@@ -144,7 +145,9 @@ class FileImport {
         std::string where = Capitalised(unit_) + " " + std::to_string(place);
         if (column > 0) {
             where += ", column " + std::to_string(column);
-            if (column <= headerCells_.size()) where += " (\"" + TrimNullStr(headerCells_[column - 1]) + "\")";
+            if (headerCells_ != nullptr && column <= headerCells_->size()) {
+                where += " (\"" + TrimNullStr((*headerCells_)[column - 1]) + "\")";
+            }
         }
         message_ = prefix + "\n" + where + ": " + reason + ".";
         return Outcome::Refused;
@@ -161,15 +164,14 @@ class FileImport {
     }
 
     ListImportSession& session_;
-    ListTextMemo texts_;  // the enumerated cells' texts, read once for the file
     PortListKind kind_;
     std::string path_;
     const char* unit_;
     int32_t capacity_;
     bool wideLayout_ = false;
     ColumnMap columns_;
-    std::vector<std::string> headerCells_;
-    std::vector<std::size_t> lineOfRecord_;  // by record number: where it was given, 0 not yet
+    const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
+    std::vector<std::size_t>* placeOfRecord_ = nullptr;  // the staged origin's, once the header is read
     int32_t records_ = 0;
     std::string message_;
 };

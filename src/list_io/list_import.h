@@ -49,6 +49,9 @@ class ListImportSession {
 
   private:
     ListTextScope texts_;
+    // The enumerated cells' texts, read once for the whole import: every file of it is read against the
+    // texts as they stood when the first of them was needed.
+    ListTextMemo cellTexts_;
     StagedLists& staged_;
     const Codeplug& live_;
     int16_t allowSameName_;

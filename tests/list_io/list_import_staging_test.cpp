@@ -68,6 +68,36 @@ TEST_F(ListImportStaging, ARoamingZoneResetDropsWhatAnEarlierImportStaged) {
     EXPECT_EQ(staged->StagedRoamZoneMembers[5][0], "");
 }
 
+// The marks are cleared before each import while the origins keep their storage: an origin an earlier
+// import filled must describe nothing, as a fresh one does.
+TEST_F(ListImportStaging, ClearedMarksLeaveEveryOriginAsAFreshOne) {
+    auto staged = std::make_unique<StagedLists>();
+    for (StagedFileOrigin& origin : staged->Origins) {
+        origin.path = "old.csv";
+        origin.unit = "line";
+        origin.placeOfRecord.assign(4, 7);
+        origin.columns = {0, 1, 2};
+        origin.headings = {"No.", "Name", "Call ID"};
+        origin.groupListWideLayout = true;
+    }
+    staged->ListImported.fill(true);
+    ASSERT_EQ(staged->Origins[0].Describe(1, 1), "old.csv, line 7, column 2 (\"Name\")");
+
+    ClearStagedImportMarks(*staged);
+
+    EXPECT_EQ(staged->ListImported, (std::array<bool, kPortListKindCount>{}));
+    const StagedFileOrigin fresh;
+    for (const StagedFileOrigin& origin : staged->Origins) {
+        EXPECT_EQ(origin.path, fresh.path);
+        EXPECT_EQ(origin.unit, fresh.unit);
+        EXPECT_EQ(origin.placeOfRecord, fresh.placeOfRecord);
+        EXPECT_EQ(origin.columns, fresh.columns);
+        EXPECT_EQ(origin.headings, fresh.headings);
+        EXPECT_EQ(origin.groupListWideLayout, fresh.groupListWideLayout);
+        EXPECT_EQ(origin.Describe(1, 1), "");
+    }
+}
+
 TEST_F(ListImportStaging, ColumnMapSizes) {
     const struct {
         K kind;

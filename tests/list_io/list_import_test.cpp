@@ -50,7 +50,7 @@ TEST_F(ListImport, BadFilesAreRefusedNamingTheirLine) {
         const char* what;
         K kind;
         std::string text;
-        const char* where;  // in the message
+        std::string where;  // in the message
     } cases[] = {
         {"fewer fields than the header", K::Channel, kChannelHeader + Line({"1", "A", "433"}), "Line 2:"},
         {"more fields than the header", K::Channel, kChannelHeader + Line({"1", "A", "433", "1", "x"}), "Line 2:"},
@@ -62,6 +62,11 @@ TEST_F(ListImport, BadFilesAreRefusedNamingTheirLine) {
         {"a negative record number", K::Channel, kChannelHeader + Line({"-1", "A", "433", "1"}), "Line 2, column 1"},
         {"a repeated record number", K::Channel,
          kChannelHeader + Line({"4", "A", "433", "1"}) + "\r\n" + Line({"4", "B", "434", "1"}), "Line 4, column 1"},
+        {"a record number repeated after others", K::Channel,
+         kChannelHeader + Line({"4", "A", "433", "1"}) + Line({"5", "B", "434", "1"}) + Line({"4", "C", "435", "1"}),
+         "Line 4, column 1 (\"" + T(10000) + "\"): record 4 was already given in line 2."},
+        {"a line's own number given by an earlier line", K::Channel,
+         kChannelHeader + Line({"2", "A", "433", "1"}) + Line({"", "B", "434", "1"}), "Line 3: record 2 was already given in line 2."},
         {"a colour code that overflows", K::Channel, kChannelHeader + Line({"1", "A", "433", "40000"}),
          "Line 2, column 4 (\"T20034\")"},
         {"a colour code written in hex that overflows", K::Channel, kChannelHeader + Line({"1", "A", "433", "&HFFFFF"}),
