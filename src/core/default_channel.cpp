@@ -166,10 +166,16 @@ ChannelData GetDefaultChannelRec(const Codeplug& cp, int32_t number) {
 }
 
 void SetDefaultChannelRecs(const Codeplug& cp, std::span<ChannelData> channels) {
-    std::vector<std::string> names =
+    const std::vector<std::string> names =
         MakeUniqueNames(cp, static_cast<int>(UniqueNameKind::Channel), TemplateName(), kRecordNameBytes);
     for (std::size_t i = 0; i < names.size() && i < channels.size(); ++i) {
-        SetNumberedTemplate(channels[i], static_cast<int32_t>(i + 1), std::move(names[i]));
+        if (i > 0 && names[i] == names[i - 1]) {
+            // Most slots share one name: the record before, renumbered, is this one.
+            channels[i] = channels[i - 1];
+            channels[i].ID = static_cast<int16_t>(i + 1);
+        } else {
+            SetNumberedTemplate(channels[i], static_cast<int32_t>(i + 1), names[i]);
+        }
     }
 }
 

@@ -47,10 +47,11 @@ class FileImport {
     Outcome Header(const std::vector<std::string>& fields, std::size_t place, bool wideLayout) {
         wideLayout_ = wideLayout;
         columns_ = InitColumnMap(kind_, session_.allowSameName(), wideLayout);
+        const std::vector<int16_t>& codes = session_.HeaderCodes(kind_, fields, wideLayout);
         bool recognised = false;
         bool presence = false;
         for (std::size_t i = 0; i < fields.size() && i < columns_.size(); ++i) {
-            columns_[i] = session_.headers().GetColumnCode(kind_, fields[i], wideLayout);
+            columns_[i] = codes[i];
             if (columns_[i] > 0) recognised = true;
             if (IsPresenceColumn(kind_, columns_[i], wideLayout)) presence = true;
         }
@@ -268,11 +269,20 @@ struct ListImportSession::Headings {
     ListHeaderTables tables = ListHeaderTables::Build();
     std::array<std::string, 18> keyNames = ReadKeyNames();
 
+    // The last header line read for each kind (and for the wide group-list layout) with its cells'
+    // codes: a list set's files come back with the headers they were written with, and looking each
+    // cell up among the kind's headings costs more than the rest of a small file.
+    struct ReadHeader {
+        std::vector<std::string> cells;
+        std::vector<int16_t> codes;
+    };
+    std::array<ReadHeader, kPortListKindCount + 2> lastHeaders;  // the last: a kind outside the list
+
     // Building them reads some two hundred texts, as long as reading a small list set: they are kept
     // for as long as the language file is what they were read from.
-    static std::shared_ptr<const Headings> Current() {
-        static auto* kept = new KeptForLanguageFile<std::shared_ptr<const Headings>>;  // a session may end during exit
-        return kept->Current([] { return std::make_shared<const Headings>(); });
+    static std::shared_ptr<Headings> Current() {
+        static auto* kept = new KeptForLanguageFile<std::shared_ptr<Headings>>;  // a session may end during exit
+        return kept->Current([] { return std::make_shared<Headings>(); });
     }
 };
 
@@ -286,6 +296,23 @@ ListImportSession::ListImportSession(StagedLists& staged, const Codeplug& live, 
 const ListHeaderTables& ListImportSession::headers() const { return headings_->tables; }
 
 const std::array<std::string, 18>& ListImportSession::keyNames() const { return headings_->keyNames; }
+
+const std::vector<int16_t>& ListImportSession::HeaderCodes(PortListKind kind, const std::vector<std::string>& cells,
+                                                           bool groupListWideLayout) {
+    const auto value = static_cast<std::size_t>(kind);
+    const bool known = value < static_cast<std::size_t>(kPortListKindCount);
+    std::size_t slot = known ? value : kPortListKindCount + 1;
+    if (kind == PortListKind::GroupCall && groupListWideLayout) slot = kPortListKindCount;
+    Headings::ReadHeader& read = headings_->lastHeaders[slot];
+    if (!known || read.cells != cells) {
+        read.cells = cells;
+        read.codes.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            read.codes[i] = headings_->tables.GetColumnCode(kind, cells[i], groupListWideLayout);
+        }
+    }
+    return read.codes;
+}
 
 void ListImportSession::PrepareStagedList(PortListKind kind) { ResetStagedList(staged_, kind, live_); }
 
