@@ -31,7 +31,9 @@ void ResetChannels(StagedLists& staged, const Codeplug& live) {
         staged.StagedChContactNo[i] = -1;
         staged.StagedChRadioIdName[i].clear();
         staged.StagedChGroupName[i].clear();
-        ClearNames(staged.StagedChScanNames[i]);
+        // Scan-list names are written only together with their mark (by the channel file's column, or
+        // by the merge for the channels it keeps): a row not marked is empty already.
+        if (staged.StagedChScanNamesGiven[i]) ClearNames(staged.StagedChScanNames[i]);
         staged.StagedChScanNamesGiven[i] = false;
     }
 }

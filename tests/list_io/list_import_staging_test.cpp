@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "list_io/list_column_map.h"
+#include "list_io/list_merge.h"
 #include "list_io_fixture.h"
 
 namespace {
@@ -57,6 +58,27 @@ TEST_F(ListImportStaging, ResetsStartFromNumberedRecordsThatAreNotPresent) {
     EXPECT_EQ(s.GpsZoneList[0].GpsName.text(), "Not written");
     EXPECT_EQ(s.RoamingZoneList[0].Valid, 0);
     EXPECT_EQ(s.RoamingZoneList[63].ID, 64);
+}
+
+// A merge that keeps the channels writes their scan lists' names into the staging copy; a later
+// channel file must start from none of them, however the reset finds the rows to clear.
+TEST_F(ListImportStaging, AChannelResetDropsTheScanListsAMergeWroteForKeptChannels) {
+    FillListFixture(cp);
+    auto staged = std::make_unique<StagedLists>();
+    ResetAllStagedLists(*staged, cp);
+    staged->ListImported[static_cast<std::size_t>(K::RadioId)] = true;
+    auto work = std::make_unique<Codeplug>(cp);
+    MergeStagedLists(*staged, *work, 0);
+    bool written = false;
+    for (const auto& names : staged->StagedChScanNames) written = written || !names[0].empty();
+    ASSERT_TRUE(written);
+
+    ResetStagedList(*staged, K::Channel, cp);
+    for (std::size_t i = 0; i < kChannelCapacity; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(staged->StagedChScanNames[i], (std::array<std::string, kChannelScanSlots>{}));
+        EXPECT_FALSE(staged->StagedChScanNamesGiven[i]);
+    }
 }
 
 TEST_F(ListImportStaging, ARoamingZoneResetDropsWhatAnEarlierImportStaged) {
