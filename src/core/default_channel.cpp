@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/band.h"
@@ -143,12 +144,17 @@ std::string TemplateName() {
     return name;
 }
 
-ChannelData NumberedTemplate(int32_t number, std::string name) {
-    ChannelData channel = DefaultChannel;
+void SetNumberedTemplate(ChannelData& channel, int32_t number, std::string name) {
+    channel = DefaultChannel;
     channel.ID = static_cast<int16_t>(number);
     channel.Valid = 0;
     name.push_back('\0');
     channel.Name = name;
+}
+
+ChannelData NumberedTemplate(int32_t number, std::string name) {
+    ChannelData channel;
+    SetNumberedTemplate(channel, number, std::move(name));
     return channel;
 }
 
@@ -159,13 +165,18 @@ ChannelData GetDefaultChannelRec(const Codeplug& cp, int32_t number) {
                                                    number - 1, kRecordNameBytes));
 }
 
-std::vector<ChannelData> GetDefaultChannelRecs(const Codeplug& cp) {
+void SetDefaultChannelRecs(const Codeplug& cp, std::span<ChannelData> channels) {
     const std::vector<std::string> names =
         MakeUniqueNames(cp, static_cast<int>(UniqueNameKind::Channel), TemplateName(), kRecordNameBytes);
-    std::vector<ChannelData> channels;
-    channels.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) channels.push_back(NumberedTemplate(static_cast<int32_t>(i + 1), names[i]));
-    return channels;
+    for (std::size_t i = 0; i < names.size() && i < channels.size(); ++i) {
+        if (i > 0 && names[i] == names[i - 1]) {
+            // Most slots share one name: the record before, renumbered, is this one.
+            channels[i] = channels[i - 1];
+            channels[i].ID = static_cast<int16_t>(i + 1);
+        } else {
+            SetNumberedTemplate(channels[i], static_cast<int32_t>(i + 1), names[i]);
+        }
+    }
 }
 
 bool CreateDefaultChannel(Codeplug& cp, int32_t number, double rxMhz, int16_t dup, double offsetMhz) {

@@ -4,8 +4,8 @@
 // channel record in its stored form. Also the data-version test of list files.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "core/channel_plan_records.h"
 
@@ -38,8 +38,9 @@ bool SaveDefaultIni();
 // A copy of the template numbered `number` (1-based), not present, named after the template and made
 // unique among the other channels of the codeplug, followed by a NUL.
 ChannelData GetDefaultChannelRec(const Codeplug& cp, int32_t number);
-// GetDefaultChannelRec for every channel of the list, by position, in time linear in the list.
-std::vector<ChannelData> GetDefaultChannelRecs(const Codeplug& cp);
+// GetDefaultChannelRec for every channel of the list, written over `channels` by position (as many
+// as both hold), in time linear in the list.
+void SetDefaultChannelRecs(const Codeplug& cp, std::span<ChannelData> channels);
 // Channel `number` (1-based) := the template at the given frequencies, present, named "CH" and the
 // three-digit number. False, with nothing changed, for a number outside the channel list.
 bool CreateDefaultChannel(Codeplug& cp, int32_t number, double rxMhz, int16_t dup, double offsetMhz);

@@ -47,11 +47,11 @@ class FileImport {
     Outcome Header(const std::vector<std::string>& fields, std::size_t place, bool wideLayout) {
         wideLayout_ = wideLayout;
         columns_ = InitColumnMap(kind_, session_.allowSameName(), wideLayout);
-        headerCells_ = fields;
+        const std::vector<int16_t>& codes = session_.HeaderCodes(kind_, fields, wideLayout);
         bool recognised = false;
         bool presence = false;
         for (std::size_t i = 0; i < fields.size() && i < columns_.size(); ++i) {
-            columns_[i] = session_.headers().GetColumnCode(kind_, fields[i], wideLayout);
+            columns_[i] = codes[i];
             if (columns_[i] > 0) recognised = true;
             if (IsPresenceColumn(kind_, columns_[i], wideLayout)) presence = true;
         }
@@ -66,14 +66,15 @@ class FileImport {
         }
         session_.staged().ListImported[KindIndex()] = true;
         session_.PrepareStagedList(kind_);
-        lineOfRecord_.assign(static_cast<std::size_t>(capacity_) + 1, 0);
         StagedFileOrigin& origin = session_.staged().Origins[KindIndex()];
         origin.path = path_;
         origin.unit = unit_;
         origin.placeOfRecord.assign(static_cast<std::size_t>(capacity_), 0);
         origin.columns = columns_;
-        origin.headings = headerCells_;
+        origin.headings = fields;
         origin.groupListWideLayout = wideLayout;
+        placeOfRecord_ = &origin.placeOfRecord;
+        headerCells_ = &origin.headings;
         return Outcome::Ok;
     }
 
@@ -81,10 +82,10 @@ class FileImport {
     Outcome Record(std::vector<std::string>& fields, std::size_t place, int32_t counter) {
         if (session_.hooks().stepProgress) session_.hooks().stepProgress();
         if (AllFieldsEmpty(fields)) return Outcome::Ok;
-        if (fields.size() != headerCells_.size()) {
+        if (fields.size() != headerCells_->size()) {
             return Refuse(
                 FormError(kind_, path_), place, 0,
-                std::to_string(fields.size()) + " fields where the header has " + std::to_string(headerCells_.size()));
+                std::to_string(fields.size()) + " fields where the header has " + std::to_string(headerCells_->size()));
         }
         const std::size_t mapped = std::min(fields.size(), columns_.size());
 
@@ -111,7 +112,9 @@ class FileImport {
                 FormError(kind_, path_), place, numberColumn,
                 "record " + std::to_string(number) + " is beyond the list's " + std::to_string(capacity_) + " records");
         }
-        auto& firstPlace = lineOfRecord_[static_cast<std::size_t>(number)];
+        // A record's place is noted before its fields are stored: a line that repeats it is refused
+        // even when the first one was refused too (the file is then abandoned anyway).
+        auto& firstPlace = (*placeOfRecord_)[static_cast<std::size_t>(number - 1)];
         if (firstPlace != 0) {
             return Refuse(FormError(kind_, path_), place, numberColumn,
                           "record " + std::to_string(number) + " was already given in " + unit_ + " " +
@@ -133,7 +136,6 @@ class FileImport {
                 return Refuse(ReadError(kind_, path_), place, j + 1, *failure);
             }
         }
-        session_.staged().Origins[KindIndex()].placeOfRecord[static_cast<std::size_t>(number - 1)] = place;
         ++records_;
         return Outcome::Ok;
     }
@@ -144,7 +146,9 @@ class FileImport {
         std::string where = Capitalised(unit_) + " " + std::to_string(place);
         if (column > 0) {
             where += ", column " + std::to_string(column);
-            if (column <= headerCells_.size()) where += " (\"" + TrimNullStr(headerCells_[column - 1]) + "\")";
+            if (headerCells_ != nullptr && column <= headerCells_->size()) {
+                where += " (\"" + TrimNullStr((*headerCells_)[column - 1]) + "\")";
+            }
         }
         message_ = prefix + "\n" + where + ": " + reason + ".";
         return Outcome::Refused;
@@ -161,15 +165,14 @@ class FileImport {
     }
 
     ListImportSession& session_;
-    ListTextMemo texts_;  // the enumerated cells' texts, read once for the file
     PortListKind kind_;
     std::string path_;
     const char* unit_;
     int32_t capacity_;
     bool wideLayout_ = false;
     ColumnMap columns_;
-    std::vector<std::string> headerCells_;
-    std::vector<std::size_t> lineOfRecord_;  // by record number: where it was given, 0 not yet
+    const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
+    std::vector<std::size_t>* placeOfRecord_ = nullptr;  // the staged origin's, once the header is read
     int32_t records_ = 0;
     std::string message_;
 };
@@ -266,11 +269,20 @@ struct ListImportSession::Headings {
     ListHeaderTables tables = ListHeaderTables::Build();
     std::array<std::string, 18> keyNames = ReadKeyNames();
 
+    // The last header line read for each kind (and for the wide group-list layout) with its cells'
+    // codes: a list set's files come back with the headers they were written with, and looking each
+    // cell up among the kind's headings costs more than the rest of a small file.
+    struct ReadHeader {
+        std::vector<std::string> cells;
+        std::vector<int16_t> codes;
+    };
+    std::array<ReadHeader, kPortListKindCount + 2> lastHeaders;  // the last: a kind outside the list
+
     // Building them reads some two hundred texts, as long as reading a small list set: they are kept
     // for as long as the language file is what they were read from.
-    static std::shared_ptr<const Headings> Current() {
-        static auto* kept = new KeptForLanguageFile<std::shared_ptr<const Headings>>;  // a session may end during exit
-        return kept->Current([] { return std::make_shared<const Headings>(); });
+    static std::shared_ptr<Headings> Current() {
+        static auto* kept = new KeptForLanguageFile<std::shared_ptr<Headings>>;  // a session may end during exit
+        return kept->Current([] { return std::make_shared<Headings>(); });
     }
 };
 
@@ -284,6 +296,23 @@ ListImportSession::ListImportSession(StagedLists& staged, const Codeplug& live, 
 const ListHeaderTables& ListImportSession::headers() const { return headings_->tables; }
 
 const std::array<std::string, 18>& ListImportSession::keyNames() const { return headings_->keyNames; }
+
+const std::vector<int16_t>& ListImportSession::HeaderCodes(PortListKind kind, const std::vector<std::string>& cells,
+                                                           bool groupListWideLayout) {
+    const auto value = static_cast<std::size_t>(kind);
+    const bool known = value < static_cast<std::size_t>(kPortListKindCount);
+    std::size_t slot = known ? value : kPortListKindCount + 1;
+    if (kind == PortListKind::GroupCall && groupListWideLayout) slot = kPortListKindCount;
+    Headings::ReadHeader& read = headings_->lastHeaders[slot];
+    if (!known || read.cells != cells) {
+        read.cells = cells;
+        read.codes.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            read.codes[i] = headings_->tables.GetColumnCode(kind, cells[i], groupListWideLayout);
+        }
+    }
+    return read.codes;
+}
 
 void ListImportSession::PrepareStagedList(PortListKind kind) { ResetStagedList(staged_, kind, live_); }
 

@@ -43,18 +43,25 @@ class ListImportSession {
     // The names of the 18 programmable keys (1-based key k at k - 1).
     const std::array<std::string, 18>& keyNames() const;
     const ListImportHooks& hooks() const { return hooks_; }
+    // The column code of each of a header line's cells (ListHeaderTables::GetColumnCode), by position.
+    // Valid until the next call.
+    const std::vector<int16_t>& HeaderCodes(PortListKind kind, const std::vector<std::string>& cells,
+                                            bool groupListWideLayout);
 
     // Before a file is read into the kind's staging copy: resets it against live().
     void PrepareStagedList(PortListKind kind);
 
   private:
     ListTextScope texts_;
+    // The enumerated cells' texts, read once for the whole import: every file of it is read against the
+    // texts as they stood when the first of them was needed.
+    ListTextMemo cellTexts_;
     StagedLists& staged_;
     const Codeplug& live_;
     int16_t allowSameName_;
     // The headings and key names, shared by the imports of one state of the language file.
     struct Headings;
-    std::shared_ptr<const Headings> headings_;
+    std::shared_ptr<Headings> headings_;
     ListImportHooks hooks_;
 };
 

@@ -1,5 +1,6 @@
 #include "list_io/list_import_staging.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,17 +22,18 @@ void ClearNames(Names& names) {
 }
 
 void ResetChannels(StagedLists& staged, const Codeplug& live) {
-    const std::vector<ChannelData> defaults = GetDefaultChannelRecs(live);
+    SetDefaultChannelRecs(live, std::span<ChannelData>(staged.cp.ChannelList.begin(), staged.cp.ChannelList.end()));
     for (std::size_t i = 0; i < kChannelCapacity; ++i) {
         ChannelData& channel = staged.cp.ChannelList[i];
-        channel = defaults[i];
         channel.Call_ID_Index = -1;
         channel.GroupID_Index = -1;
         staged.StagedChContactName[i].clear();
         staged.StagedChContactNo[i] = -1;
         staged.StagedChRadioIdName[i].clear();
         staged.StagedChGroupName[i].clear();
-        ClearNames(staged.StagedChScanNames[i]);
+        // Scan-list names are written only together with their mark (by the channel file's column, or
+        // by the merge for the channels it keeps): a row not marked is empty already.
+        if (staged.StagedChScanNamesGiven[i]) ClearNames(staged.StagedChScanNames[i]);
         staged.StagedChScanNamesGiven[i] = false;
     }
 }
@@ -211,6 +213,15 @@ void ResetStagedList(StagedLists& staged, PortListKind kind, const Codeplug& liv
     }
 }
 
+void StagedFileOrigin::Clear() {
+    path.clear();
+    unit.clear();
+    placeOfRecord.clear();
+    columns.clear();
+    headings.clear();
+    groupListWideLayout = false;
+}
+
 std::string StagedFileOrigin::Describe(std::size_t index, int16_t code) const {
     if (index >= placeOfRecord.size() || placeOfRecord[index] == 0) return {};
     std::string text = path + ", " + unit + " " + std::to_string(placeOfRecord[index]);
@@ -225,8 +236,9 @@ std::string StagedFileOrigin::Describe(std::size_t index, int16_t code) const {
 
 void ClearStagedImportMarks(StagedLists& staged) {
     staged.ListImported.fill(false);
-    // A kind's file is named only while it is marked imported; its header names it afresh.
-    for (auto& origin : staged.Origins) origin = {};
+    // A kind's file is named only while it is marked imported; its header names it afresh. The
+    // storage stays for the next file, as most imports carry the same kinds.
+    for (auto& origin : staged.Origins) origin.Clear();
 }
 
 void ResetAllStagedLists(StagedLists& staged, const Codeplug& live) {

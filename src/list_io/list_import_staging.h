@@ -99,6 +99,8 @@ struct StagedFileOrigin {
     std::vector<std::string> headings;       // the header's cells
     bool groupListWideLayout = false;
 
+    // As a fresh origin, keeping the storage.
+    void Clear();
     // "path, line 3, column 9 (\"heading\")" for the cell of column code `code` of record `index`;
     // "" when the record did not come from the file. A code without a column names no column.
     std::string Describe(std::size_t index, int16_t code) const;

@@ -268,6 +268,42 @@ TEST_F(DefaultChannelTest, DefaultRecordIsNamedUniquelyAmongTheOtherChannels) {
     EXPECT_EQ(GetDefaultChannelRec(cp, 5).Name.text(), "CH002");
 }
 
+// The staging copy's channels are reset to these records in one pass over the list: each must be the
+// record the single-channel call gives, whatever the slot held before and however the names clash.
+TEST_F(DefaultChannelTest, DefaultRecordsOfTheWholeListAreTheSingleRecords) {
+    Codeplug cp;
+    SetDefaultChannelTemplate(DefaultChannel);
+    DefaultChannel.Spare[3] = 0x5A;
+    const struct {
+        std::size_t slot;
+        const char* name;
+    } held[] = {{2, "CH001"}, {7, "CH002"}, {9, "CH002"}, {12, "CH003"}, {255, "CH004"}};
+    for (const auto& h : held) {
+        cp.ChannelList[h.slot].Valid = 1;
+        cp.ChannelList[h.slot].Name = h.name;
+    }
+    std::vector<ChannelData> channels(kChannelCapacity);
+    for (ChannelData& channel : channels) {
+        channel.Valid = 1;
+        channel.Name = "stale";
+        channel.Call_ID_Index = 7;
+    }
+
+    SetDefaultChannelRecs(cp, channels);
+
+    for (std::size_t i = 0; i < kChannelCapacity; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(channels[i], GetDefaultChannelRec(cp, static_cast<int32_t>(i + 1)));
+    }
+    EXPECT_EQ(channels[2].Name.text(), "CH001");  // the slot holding a name alone keeps it
+    EXPECT_EQ(channels[0].Name.text(), "CH005");
+
+    // A shorter span takes the first records only.
+    std::vector<ChannelData> few(3);
+    SetDefaultChannelRecs(cp, few);
+    EXPECT_EQ(few[2], channels[2]);
+}
+
 TEST_F(DefaultChannelTest, CreateDefaultChannelFillsOnlyChannelsOfTheList) {
     Codeplug cp;
     SetDefaultChannelTemplate(DefaultChannel);

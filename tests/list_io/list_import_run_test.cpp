@@ -213,6 +213,20 @@ TEST_F(ImportRunTest, AnImportKeepsNothingOfTheRecordsAnEarlierImportReplaced) {
     EXPECT_TRUE(*after == *before);
 }
 
+// A kind given by two files is read from the second alone: the records the first gave are neither
+// kept nor taken for repeats of the second's.
+TEST_F(ImportRunTest, ASecondFileOfAKindReplacesTheFirstWhole) {
+    files.write("ids-a.csv", "\"T10100\",\"T10101\",\"T10103\"\r\n\"1\",\"11\",\"One\"\r\n\"2\",\"12\",\"Two\"\r\n");
+    files.write("ids-b.csv", "\"T10100\",\"T10101\",\"T10103\"\r\n\"1\",\"21\",\"Uno\"\r\n");
+    const std::vector<ListImportFile> list{{K::RadioId, files.file("ids-a.csv")}, {K::RadioId, files.file("ids-b.csv")}};
+    ASSERT_TRUE(RunListImport(list, viewer, cp));
+    EXPECT_EQ(cp.RadioIdList[0].Valid, 1);
+    EXPECT_EQ(cp.RadioIdList[0].Code, 21);
+    EXPECT_EQ(cp.RadioIdList[0].Name.text(), "Uno");
+    EXPECT_EQ(cp.RadioIdList[1].Valid, 0);
+    EXPECT_TRUE(ui.Showed("Import Complete!"));
+}
+
 TEST_F(ImportRunTest, SetIndexProblems) {
     struct Case {
         const char* index;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "list_io/list_column_map.h"
+#include "list_io/list_merge.h"
 #include "list_io_fixture.h"
 
 namespace {
@@ -59,6 +60,27 @@ TEST_F(ListImportStaging, ResetsStartFromNumberedRecordsThatAreNotPresent) {
     EXPECT_EQ(s.RoamingZoneList[63].ID, 64);
 }
 
+// A merge that keeps the channels writes their scan lists' names into the staging copy; a later
+// channel file must start from none of them, however the reset finds the rows to clear.
+TEST_F(ListImportStaging, AChannelResetDropsTheScanListsAMergeWroteForKeptChannels) {
+    FillListFixture(cp);
+    auto staged = std::make_unique<StagedLists>();
+    ResetAllStagedLists(*staged, cp);
+    staged->ListImported[static_cast<std::size_t>(K::RadioId)] = true;
+    auto work = std::make_unique<Codeplug>(cp);
+    MergeStagedLists(*staged, *work, 0);
+    bool written = false;
+    for (const auto& names : staged->StagedChScanNames) written = written || !names[0].empty();
+    ASSERT_TRUE(written);
+
+    ResetStagedList(*staged, K::Channel, cp);
+    for (std::size_t i = 0; i < kChannelCapacity; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(staged->StagedChScanNames[i], (std::array<std::string, kChannelScanSlots>{}));
+        EXPECT_FALSE(staged->StagedChScanNamesGiven[i]);
+    }
+}
+
 TEST_F(ListImportStaging, ARoamingZoneResetDropsWhatAnEarlierImportStaged) {
     auto staged = std::make_unique<StagedLists>();
     staged->cp.RoamingZoneList[5].Valid = 1;
@@ -66,6 +88,36 @@ TEST_F(ListImportStaging, ARoamingZoneResetDropsWhatAnEarlierImportStaged) {
     ResetStagedList(*staged, K::RoamingZone, cp);
     EXPECT_EQ(staged->cp.RoamingZoneList[5].Valid, 0);
     EXPECT_EQ(staged->StagedRoamZoneMembers[5][0], "");
+}
+
+// The marks are cleared before each import while the origins keep their storage: an origin an earlier
+// import filled must describe nothing, as a fresh one does.
+TEST_F(ListImportStaging, ClearedMarksLeaveEveryOriginAsAFreshOne) {
+    auto staged = std::make_unique<StagedLists>();
+    for (StagedFileOrigin& origin : staged->Origins) {
+        origin.path = "old.csv";
+        origin.unit = "line";
+        origin.placeOfRecord.assign(4, 7);
+        origin.columns = {0, 1, 2};
+        origin.headings = {"No.", "Name", "Call ID"};
+        origin.groupListWideLayout = true;
+    }
+    staged->ListImported.fill(true);
+    ASSERT_EQ(staged->Origins[0].Describe(1, 1), "old.csv, line 7, column 2 (\"Name\")");
+
+    ClearStagedImportMarks(*staged);
+
+    EXPECT_EQ(staged->ListImported, (std::array<bool, kPortListKindCount>{}));
+    const StagedFileOrigin fresh;
+    for (const StagedFileOrigin& origin : staged->Origins) {
+        EXPECT_EQ(origin.path, fresh.path);
+        EXPECT_EQ(origin.unit, fresh.unit);
+        EXPECT_EQ(origin.placeOfRecord, fresh.placeOfRecord);
+        EXPECT_EQ(origin.columns, fresh.columns);
+        EXPECT_EQ(origin.headings, fresh.headings);
+        EXPECT_EQ(origin.groupListWideLayout, fresh.groupListWideLayout);
+        EXPECT_EQ(origin.Describe(1, 1), "");
+    }
 }
 
 TEST_F(ListImportStaging, ColumnMapSizes) {

@@ -50,7 +50,7 @@ TEST_F(ListImport, BadFilesAreRefusedNamingTheirLine) {
         const char* what;
         K kind;
         std::string text;
-        const char* where;  // in the message
+        std::string where;  // in the message
     } cases[] = {
         {"fewer fields than the header", K::Channel, kChannelHeader + Line({"1", "A", "433"}), "Line 2:"},
         {"more fields than the header", K::Channel, kChannelHeader + Line({"1", "A", "433", "1", "x"}), "Line 2:"},
@@ -62,6 +62,11 @@ TEST_F(ListImport, BadFilesAreRefusedNamingTheirLine) {
         {"a negative record number", K::Channel, kChannelHeader + Line({"-1", "A", "433", "1"}), "Line 2, column 1"},
         {"a repeated record number", K::Channel,
          kChannelHeader + Line({"4", "A", "433", "1"}) + "\r\n" + Line({"4", "B", "434", "1"}), "Line 4, column 1"},
+        {"a record number repeated after others", K::Channel,
+         kChannelHeader + Line({"4", "A", "433", "1"}) + Line({"5", "B", "434", "1"}) + Line({"4", "C", "435", "1"}),
+         "Line 4, column 1 (\"" + T(10000) + "\"): record 4 was already given in line 2."},
+        {"a line's own number given by an earlier line", K::Channel,
+         kChannelHeader + Line({"2", "A", "433", "1"}) + Line({"", "B", "434", "1"}), "Line 3: record 2 was already given in line 2."},
         {"a colour code that overflows", K::Channel, kChannelHeader + Line({"1", "A", "433", "40000"}),
          "Line 2, column 4 (\"T20034\")"},
         {"a colour code written in hex that overflows", K::Channel, kChannelHeader + Line({"1", "A", "433", "&HFFFFF"}),
@@ -193,6 +198,43 @@ TEST_F(ListImport, ColumnsAreFoundByTheirHeadings) {
     ASSERT_EQ(Import(K::Channel, text).status, ListImportStatus::Read);
     EXPECT_EQ(staged->cp.ChannelList[4].Name.text(), "Back");
     EXPECT_EQ(staged->cp.ChannelList[4].RX_Fre, 438.5);
+}
+
+// The codes of a kind's last header line are kept for the next file of that kind: a header that
+// differs from it in any cell, or the same cells under another kind, must be looked up afresh.
+TEST_F(ListImport, EachHeaderLineNamesItsOwnColumnsWhateverTheFileBeforeIt) {
+    const struct {
+        const char* what;
+        K kind;
+        std::string text;
+        bool read;
+        const char* name;  // of channel 5, when read
+        double receive;
+    } cases[] = {
+        {"the usual order", K::Channel, kChannelHeader + Line({"5", "First", "433", "1"}), true, "First", 433},
+        {"the same header again", K::Channel, kChannelHeader + Line({"5", "Again", "434", "1"}), true, "Again", 434},
+        {"two columns exchanged", K::Channel, Line({T(10000), T(20010), T(20001), T(20034)}) + Line({"5", "435", "Swap", "1"}),
+         true, "Swap", 435},
+        {"a column more", K::Channel,
+         Line({T(10000), T(20010), T(20001), T(20034), "extra"}) + Line({"5", "436", "More", "1", "x"}), true, "More", 436},
+        // A colour code that overflows would refuse the file, were the cell taken for one.
+        {"a heading changed", K::Channel, Line({T(10000), T(20010), T(20001), "Renamed"}) + Line({"5", "437", "Kept", "40000"}),
+         true, "Kept", 437},
+        {"the channel header as a zone file", K::Zone, kChannelHeader + Line({"5", "Zone", "433", "1"}), false, "", 0},
+        {"the usual order once more", K::Channel, kChannelHeader + Line({"5", "Last", "438", "1"}), true, "Last", 438},
+    };
+    // One session: the language file stays one state for all of them, so what it keeps is used.
+    session = std::make_unique<ListImportSession>(*staged, cp, hooks);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("list.csv", c.text);
+        const ListImportResult result = ImportListFromFile(*session, c.kind, folder.file("list.csv"));
+        ASSERT_EQ(result.status == ListImportStatus::Read, c.read) << result.message;
+        if (!c.read) continue;
+        const ChannelData& channel = staged->cp.ChannelList[4];
+        EXPECT_EQ(channel.Name.text(), c.name);
+        EXPECT_EQ(channel.RX_Fre, c.receive);
+    }
 }
 
 TEST_F(ListImport, KindsWithoutFilesAreSkipped) {
