@@ -57,6 +57,8 @@ char* ListFieldWriter::MakeRoom(std::size_t size) {
     return text_->data() + at;
 }
 
+void ListFieldWriter::FillText(char* end) { text_->resize(static_cast<std::size_t>(end - text_->data())); }
+
 void ListFieldWriter::AppendPlain(std::string_view utf8) {
     if (form_ == ListLineForm::Text) {
         Put(utf8);
@@ -130,24 +132,7 @@ void ListFieldWriter::AddUnits(std::u16string_view units) {
     EndField();
 }
 
-void ListFieldWriter::AddFieldUnits(std::u16string_view field) {
-    // The quick way for plain ASCII, the most of every file: past the trailing blanks, one pass copies
-    // the units up to a NUL, instead of finding the NUL and then copying.
-    const std::size_t size = SizeWithoutTrailingBlanks(field);
-    char* at = PutSeparator(Room(size + 3));
-    *at++ = '"';
-    std::size_t next = 0;
-    for (; next < size; ++next) {
-        const char16_t c = field[next];
-        if (c == u'\0' || !IsPlain(c)) break;
-        at[next] = static_cast<char>(c);
-    }
-    if (next == size || field[next] == u'\0') {
-        at += next;
-        *at++ = '"';
-        Fill(at);
-        return;
-    }
+void ListFieldWriter::AddFieldText(std::u16string_view field, char* at) {
     Fill(at);  // what was copied is dropped: the text is written the general way
     AppendPart(CutNullUnits(field));
     EndField();

@@ -14,10 +14,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
 #include "list_io/byte_sink.h"
+#include "list_io/printable_units.h"
 
 // Whether a line ends with a comma after its last field (an empty trailing field).
 enum class TrailingComma { No, Yes };
@@ -67,7 +69,7 @@ class ListFieldWriter {
         } else if constexpr (std::is_convertible_v<const Value&, std::u16string_view>) {
             AddUnits(value);
         } else if constexpr (FixedTextField<Value>) {
-            AddFieldUnits(std::u16string_view(value.units().data(), value.units().size()));
+            AddFieldUnits<std::tuple_size_v<std::remove_cvref_t<decltype(value.units())>>>(value.units().data());
         } else {
             BeginField();
             AppendPart(value);
@@ -157,8 +159,22 @@ class ListFieldWriter {
         Fill(at);
     }
     void AddUnits(std::u16string_view units);
-    // A field of the text a fixed field's units hold (CutNullUnits).
-    void AddFieldUnits(std::u16string_view field);
+    // A field of the text a fixed field's units hold (CutNullUnits). Inline for the common field of
+    // printable units, whose size each column knows.
+    template <std::size_t N>
+    void AddFieldUnits(const char16_t* field) {
+        // A separator, the quotes and a byte for each unit of the field at most.
+        char* at = PutSeparator(Room(N + 3));
+        *at++ = '"';
+        if (char* end = PutPrintableField<N>(field, at)) {
+            *end++ = '"';
+            Fill(end);
+            return;
+        }
+        AddFieldText(std::u16string_view(field, N), at);
+    }
+    // The rest of such a field the general way, from its opening quote (which ends at `at`) on.
+    void AddFieldText(std::u16string_view field, char* at);
 
     // Room for `size` bytes at the end, to be written in place and then ended by Fill; nothing else
     // is written in between. A buffer with room enough answers here, without a call.
@@ -169,12 +185,14 @@ class ListFieldWriter {
     char* MakeRoom(std::size_t size);
     // The bytes up to `end` were written.
     void Fill(char* end) {
-        if (buffer_ != nullptr) {
+        if (buffer_ != nullptr) [[likely]] {
             buffer_->size_ = static_cast<std::size_t>(end - buffer_->data_.get());
         } else {
-            text_->resize(static_cast<std::size_t>(end - text_->data()));
+            FillText(end);
         }
     }
+    // Fill for a string, out of line: every field inlines Fill, and a whole file goes to a buffer.
+    void FillText(char* end);
     std::size_t Size() const { return buffer_ != nullptr ? buffer_->size_ : text_->size(); }
     const char* Data() const { return buffer_ != nullptr ? buffer_->data_.get() : text_->data(); }
     void Put(char c) {
