@@ -201,15 +201,40 @@ void ListFieldWriter::AppendCp936Run(std::u16string_view run) {
 }
 
 void ListFieldWriter::Keep(uint64_t key, std::size_t at) {
-    if (kept_.empty()) kept_.resize(std::size_t{1} << kKeptSlotBits);
     // Nothing is kept for an empty part (making it again costs no more than finding it), nor beyond
     // what the offsets can name.
     const std::size_t size = Size() - at;
     if (keptBytes_.empty()) keptBytes_.resize(kCopyChunk);  // the padding
     const std::size_t start = keptBytes_.size() - kCopyChunk;
     if (size == 0 || start + size > UINT32_MAX) return;
-    kept_[KeptSlot(key)] = {key, static_cast<uint32_t>(start), static_cast<uint32_t>(size)};
+    if (2 * (keptCount_ + 1) > kept_.size()) {
+        std::vector<KeptField> fields = std::move(kept_);
+        const int bits = fields.empty() ? kFirstKeptBits : 64 - keptShift_ + 1;
+        keptShift_ = 64 - bits;
+        kept_.assign(std::size_t{1} << bits, KeptField{});
+        for (const KeptField& field : fields) {
+            if (field.size != 0) Place(field);
+        }
+    }
+    Place({key, static_cast<uint32_t>(start), static_cast<uint32_t>(size)});
+    ++keptCount_;
     keptBytes_.insert(keptBytes_.begin() + static_cast<std::ptrdiff_t>(start), Data() + at, Data() + at + size);
+}
+
+const ListFieldWriter::KeptField* ListFieldWriter::FindKeptAfter(uint64_t key, std::size_t slot) const {
+    const std::size_t mask = kept_.size() - 1;
+    for (slot = (slot + 1) & mask;; slot = (slot + 1) & mask) {
+        const KeptField& field = kept_[slot];
+        if (field.size == 0) return nullptr;  // never more than half the slots are taken
+        if (field.key == key) return &field;
+    }
+}
+
+void ListFieldWriter::Place(const KeptField& field) {
+    const std::size_t mask = kept_.size() - 1;
+    std::size_t slot = KeptSlot(field.key);
+    while (kept_[slot].size != 0) slot = (slot + 1) & mask;
+    kept_[slot] = field;
 }
 
 void ListFieldWriter::EndLine(TrailingComma trailing) {

@@ -126,18 +126,23 @@ class ListFieldWriter {
     // so a field met again is one append.
     template <class MakeText>
     void AddKept(uint64_t key, MakeText text) {
-        if (const KeptField* field = FindKept(key)) {
-            // The separator and the kept bytes in one go: the commonest field of a file.
-            char* at = PutSeparator(Room(field->size + kCopyChunk));
-            Fill(CopyKept(*field, at));
-            return;
-        }
+        if (AddKeptField(key)) return;
         BeginSeparator();
         AppendKept(key, [&] {
             Put('"');
             AppendPart(std::string_view(text()));
             Put('"');
         });
+    }
+
+    // The field kept for the key by AddKept, when there is one: false, and nothing written, when not.
+    bool AddKeptField(uint64_t key) {
+        const KeptField* field = FindKept(key);
+        if (field == nullptr) return false;
+        // The separator and the kept bytes in one go: the commonest field of a file.
+        char* at = PutSeparator(Room(field->size + kCopyChunk));
+        Fill(CopyKept(*field, at));
+        return true;
     }
 
     // Ends the line; the next field starts a new one.
@@ -231,9 +236,9 @@ class ListFieldWriter {
     }
     // Keeps what was appended from `at` on for the key.
     void Keep(uint64_t key, std::size_t at);
-    static constexpr int kKeptSlotBits = 8;
-    static std::size_t KeptSlot(uint64_t key) {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - kKeptSlotBits));
+    // Where a key's search starts among kept_'s slots.
+    std::size_t KeptSlot(uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> keptShift_);
     }
 
     struct KeptField {
@@ -241,10 +246,17 @@ class ListFieldWriter {
         uint32_t at = 0;  // in keptBytes_
         uint32_t size = 0;
     };
+    // FindKept past the slot, which another key took.
+    const KeptField* FindKeptAfter(uint64_t key, std::size_t slot) const;
+    // Puts a field in the first free slot from its key's own on.
+    void Place(const KeptField& field);
+    static constexpr int kFirstKeptBits = 8;
     const KeptField* FindKept(uint64_t key) const {
         if (kept_.empty()) return nullptr;
-        const KeptField& field = kept_[KeptSlot(key)];
-        return field.key == key && field.size != 0 ? &field : nullptr;
+        const std::size_t slot = KeptSlot(key);
+        const KeptField& field = kept_[slot];
+        if (field.key == key && field.size != 0) return &field;  // mostly at once
+        return field.size != 0 ? FindKeptAfter(key, slot) : nullptr;
     }
     // Kept parts are a few bytes each ("Off", "Analog"): they are copied a whole chunk at a time, which
     // takes no call. keptBytes_ ends in a chunk of padding, so reading whole chunks never leaves it,
@@ -260,9 +272,13 @@ class ListFieldWriter {
     std::string* text_ = nullptr;
     ListFileBuffer* buffer_ = nullptr;
     ListLineForm form_;
-    // A few hundred slots, each holding the last key that fell on it: a cache, not a map, so a slot
-    // taken by another key only makes that part again.
+    // The kept parts by key: a key taken, the slots after its own that others took are tried in turn
+    // up to a free one. At most half the slots are taken, and the slots double before more are, so
+    // every part is made once per file: a file has a few dozen enumerated texts and tones, and at most
+    // one name per group list.
     std::vector<KeptField> kept_;
+    std::size_t keptCount_ = 0;
+    int keptShift_ = 64;  // 64 less the bits of kept_'s size
     std::vector<char> keptBytes_;  // the kept parts one after another, then kCopyChunk bytes of padding
     std::string utf8_;     // a run of non-ASCII units in UTF-8, reused from field to field
     std::string encoded_;  // a run's code page bytes on their way into a buffer

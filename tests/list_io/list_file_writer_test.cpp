@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -175,6 +176,25 @@ TEST(ListFieldWriter, AKeptFieldWritesItsTextAsMadeTheFirstTime) {
         }
         EXPECT_EQ(calls, 3);
     }
+}
+
+// A channel file's enumerated cells: every value of a few dozen columns, met record after record in
+// column order. Each text is made once for the whole file, whichever keys fall on one slot.
+TEST(ListFieldWriter, TheEnumeratedTextsOfAFileAreEachMadeOnce) {
+    std::string line;
+    ListFieldWriter out(line, ListLineForm::File);
+    std::map<uint64_t, int> made;
+    for (int record = 0; record < 50; ++record) {
+        for (uint64_t column = 4; column <= 33; ++column) {
+            const uint64_t key = uint64_t{1} << 56 | column << 32 | static_cast<uint64_t>(record % (column % 3 + 2)) << 16;
+            out.AddKept(key, [&] {
+                ++made[key];
+                return std::string("text");
+            });
+        }
+        out.EndLine(TrailingComma::No);
+    }
+    for (const auto& [key, times] : made) EXPECT_EQ(times, 1) << std::hex << key;
 }
 
 // Each character of the basic plane (surrogates aside) alone and amid others, met for the first time and
