@@ -32,7 +32,7 @@ void WriteScanListNames(const Row& row, ListFieldWriter& out) {
     WriteMemberList<uint8_t>(
         out, row.record.ScanListSlot,
         [&](uint8_t slot) { return slot != kNoScanList && FindPresentRecord(row.cp.ScanLists, slot) != nullptr; },
-        [&](uint8_t slot) { AppendMemberName(FindPresentRecord(row.cp.ScanLists, slot)->name.textUnits(), row.notes, out); });
+        [&](uint8_t slot) { AppendMemberName(FindPresentRecord(row.cp.ScanLists, slot)->name, row.notes, out); });
 }
 
 // A tone text depends on its four fields alone, and a channel file names few tones: each is made once

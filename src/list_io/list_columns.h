@@ -247,9 +247,27 @@ void WriteMemberList(ListFieldWriter& out, std::span<const Member> members, Keep
 // A member's name as a member list can carry it: a "|" would split the member in two, so it becomes
 // a blank and the row notes it.
 void AppendMemberName(std::u16string_view name, ListRowNotes& notes, ListFieldWriter& out);
+// A record's fixed name field the same way: most names are printable ASCII without a "|", which go in
+// without their text being cut out of the field first.
+template <class Field>
+    requires FixedTextField<Field>
+void AppendMemberName(const Field& name, ListRowNotes& notes, ListFieldWriter& out) {
+    if (!out.AppendPrintableField<'|'>(name)) AppendMemberName(name.textUnits(), notes, out);
+}
 // Whether the name, written as a member name, would read back as none. The reader drops empty
 // names, so such a member is left out of every column that pairs with the names.
 bool IsWrittenMemberNameEmpty(std::u16string_view name);
+// The same for a record's fixed name field, whose text is CutNullUnits of its units: only blanks and
+// "|" come before its first NUL (trailing blanks are only blanks). Asked for every member of every
+// member list, so the first unit of a name mostly answers.
+template <class Field>
+    requires FixedTextField<Field>
+bool IsWrittenMemberNameEmpty(const Field& name) {
+    for (const char16_t c : name.units()) {
+        if (c != u' ' && c != u'|') return c == u'\0';
+    }
+    return true;
+}
 
 // The texts with the separator between each two of them; none gives "".
 std::string JoinTexts(const std::vector<std::string>& texts, std::string_view separator);

@@ -92,6 +92,18 @@ class ListFieldWriter {
     }
     void EndField() { Put('"'); }
 
+    // A part of a fixed field's text (CutNullUnits of its units) in one go, when its units are all
+    // printable and none is `also`; false, and nothing written, for any other field.
+    template <char also, class Field>
+        requires FixedTextField<Field>
+    bool AppendPrintableField(const Field& field) {
+        constexpr std::size_t kSize = std::tuple_size_v<std::remove_cvref_t<decltype(field.units())>>;
+        char* at = Room(kSize);
+        char* end = PutPrintableField<kSize, also>(field.units().data(), at);
+        Fill(end != nullptr ? end : at);  // a string is cut back to what it held
+        return end != nullptr;
+    }
+
     // The "|" between two members of a member list.
     void AppendMemberSeparator() { Put('|'); }
 

@@ -14,16 +14,18 @@
 // Whether a unit is written as the same single byte, as it is.
 inline bool IsPrintableUnit(char16_t c) { return c >= 0x20 && c < 0x80 && c != u'"'; }
 
-// A record's fixed field of N units, all printable, written at `at` (room for N bytes), a byte for each
-// unit, up to its last unit that is not a blank. Gives the end, or nullptr for any other field (what was
-// written at `at` is then of no use). N is the field's own, so the groups below unroll.
-template <std::size_t N>
+// A record's fixed field of N units, all printable and none `also` (a second character the caller
+// writes its own way), written at `at` (room for N bytes), a byte for each unit, up to its last unit
+// that is not a blank. Gives the end, or nullptr for any other field (what was written at `at` is then
+// of no use). N is the field's own, so the groups below unroll.
+template <std::size_t N, char also = '"'>
 char* PutPrintableField(const char16_t* field, char* at) {
     std::size_t end = 0;  // after the last unit that is not a blank
 #if defined(__SSE2__)
     if constexpr (N >= 8) {
         const __m128i belowBlank = _mm_set1_epi8(0x1F);
         const __m128i quote = _mm_set1_epi8('"');
+        const __m128i other = _mm_set1_epi8(also);
         const __m128i blank = _mm_set1_epi8(' ');
         constexpr std::size_t kGroups = (N + 7) / 8;
         for (std::size_t group = 0; group < kGroups; ++group) {
@@ -33,7 +35,8 @@ char* PutPrintableField(const char16_t* field, char* at) {
             // Units from 0x100 on saturate to 0xFF or 0, which fail as 0x80-0xFF do: as signed bytes
             // only 0x20-0x7F lie above 0x1F.
             const __m128i bytes = _mm_packus_epi16(units, units);
-            const __m128i printable = _mm_andnot_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpgt_epi8(bytes, belowBlank));
+            const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, other));
+            const __m128i printable = _mm_andnot_si128(special, _mm_cmpgt_epi8(bytes, belowBlank));
             if ((_mm_movemask_epi8(printable) & 0xFF) != 0xFF) return nullptr;
             _mm_storel_epi64(reinterpret_cast<__m128i*>(at + i), bytes);
             // The groups go forward and the last reaches the field's end, so the last group with a unit
@@ -46,7 +49,7 @@ char* PutPrintableField(const char16_t* field, char* at) {
 #endif
     for (std::size_t i = 0; i < N; ++i) {
         const char16_t c = field[i];
-        if (!IsPrintableUnit(c)) return nullptr;
+        if (!IsPrintableUnit(c) || c == static_cast<char16_t>(also)) return nullptr;
         at[i] = static_cast<char>(c);
         if (c != u' ') end = i + 1;
     }
