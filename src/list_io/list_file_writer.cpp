@@ -237,17 +237,6 @@ void ListFieldWriter::Place(const KeptField& field) {
     kept_[slot] = field;
 }
 
-void ListFieldWriter::EndLine(TrailingComma trailing) {
-    char* at = Room(3);
-    if (trailing == TrailingComma::Yes) *at++ = ',';
-    if (form_ == ListLineForm::File) {
-        *at++ = '\r';
-        *at++ = '\n';
-    }
-    Fill(at);
-    first_ = true;
-}
-
 bool ListFileWriter::WriteLine(std::string_view utf8Line) {
     if (!ok_) return false;
     buffer_.clear();

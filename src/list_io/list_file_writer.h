@@ -158,7 +158,16 @@ class ListFieldWriter {
     }
 
     // Ends the line; the next field starts a new one.
-    void EndLine(TrailingComma trailing);
+    void EndLine(TrailingComma trailing) {
+        char* at = Room(3);
+        if (trailing == TrailingComma::Yes) *at++ = ',';
+        if (form_ == ListLineForm::File) {
+            *at++ = '\r';
+            *at++ = '\n';
+        }
+        Fill(at);
+        first_ = true;
+    }
 
     // A character had to be written as "?".
     bool substituted() const { return substituted_; }
