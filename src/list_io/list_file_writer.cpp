@@ -39,18 +39,21 @@ uint16_t EncodeUnit(char16_t c) {
 }  // namespace
 
 void ListFileBuffer::Reserve(std::size_t capacity) {
-    if (capacity <= capacity_) return;
+    if (capacity <= static_cast<std::size_t>(limit_ - data_.get())) return;
+    const std::size_t size = bytes().size();
     auto data = std::make_unique_for_overwrite<char[]>(capacity);
-    std::copy_n(data_.get(), size_, data.get());
+    std::copy_n(data_.get(), size, data.get());
     data_ = std::move(data);
-    capacity_ = capacity;
+    end_ = data_.get() + size;
+    limit_ = data_.get() + capacity;
 }
 
 char* ListFieldWriter::MakeRoom(std::size_t size) {
     if (buffer_ != nullptr) {
         // Doubling keeps a file that outgrows every guess to a few copies.
-        buffer_->Reserve(std::max(buffer_->size_ + size, 2 * buffer_->capacity_));
-        return buffer_->data_.get() + buffer_->size_;
+        const auto capacity = static_cast<std::size_t>(buffer_->limit_ - buffer_->data_.get());
+        buffer_->Reserve(std::max(buffer_->bytes().size() + size, 2 * capacity));
+        return buffer_->end_;
     }
     const std::size_t at = text_->size();
     text_->resize(at + size);

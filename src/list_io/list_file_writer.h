@@ -32,17 +32,18 @@ enum class ListLineForm { File, Text };
 // memory is kept from file to file and never zero-filled.
 class ListFileBuffer {
   public:
-    std::string_view bytes() const { return {data_.get(), size_}; }
+    std::string_view bytes() const { return {data_.get(), static_cast<std::size_t>(end_ - data_.get())}; }
     // Empties it; the memory stays for the next file.
-    void Clear() { size_ = 0; }
+    void Clear() { end_ = data_.get(); }
     // Room for `capacity` bytes in all, made at once.
     void Reserve(std::size_t capacity);
 
   private:
     friend class ListFieldWriter;
+    // The writer asks for room and moves the end with the fewest steps: the ends are kept as pointers.
     std::unique_ptr<char[]> data_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    char* end_ = nullptr;    // after the last byte written
+    char* limit_ = nullptr;  // after the room made
 };
 
 // A record's fixed text field (FixedText): written from its whole units, blanks and NULs included.
@@ -205,21 +206,21 @@ class ListFieldWriter {
     // Room for `size` bytes at the end, to be written in place and then ended by Fill; nothing else
     // is written in between. A buffer with room enough answers here, without a call.
     char* Room(std::size_t size) {
-        if (buffer_ != nullptr && buffer_->capacity_ - buffer_->size_ >= size) return buffer_->data_.get() + buffer_->size_;
+        if (buffer_ != nullptr && static_cast<std::size_t>(buffer_->limit_ - buffer_->end_) >= size) return buffer_->end_;
         return MakeRoom(size);
     }
     char* MakeRoom(std::size_t size);
     // The bytes up to `end` were written.
     void Fill(char* end) {
         if (buffer_ != nullptr) [[likely]] {
-            buffer_->size_ = static_cast<std::size_t>(end - buffer_->data_.get());
+            buffer_->end_ = end;
         } else {
             FillText(end);
         }
     }
     // Fill for a string, out of line: every field inlines Fill, and a whole file goes to a buffer.
     void FillText(char* end);
-    std::size_t Size() const { return buffer_ != nullptr ? buffer_->size_ : text_->size(); }
+    std::size_t Size() const { return buffer_ != nullptr ? buffer_->bytes().size() : text_->size(); }
     const char* Data() const { return buffer_ != nullptr ? buffer_->data_.get() : text_->data(); }
     void Put(char c) {
         char* at = Room(1);
