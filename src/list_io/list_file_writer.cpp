@@ -142,6 +142,10 @@ void ListFieldWriter::AddFieldText(std::u16string_view field, char* at) {
 }
 
 void ListFieldWriter::AppendRest(std::u16string_view units) {
+    if (form_ == ListLineForm::File) {
+        AppendRestToFile(units);
+        return;
+    }
     while (!units.empty()) {
         if (units.front() < 0x80) {
             const std::size_t plain = IsPlain(units.front()) ? 0 : 1;
@@ -153,34 +157,46 @@ void ListFieldWriter::AppendRest(std::u16string_view units) {
             units.remove_prefix(more);
             continue;
         }
-        // A run of other units up to the next ASCII one (a surrogate pair stays within it).
+        // A run of other units up to the next ASCII one, in UTF-8.
         const auto ascii = std::find_if(units.begin(), units.end(), [](char16_t c) { return c < 0x80; });
         const std::u16string_view run(units.begin(), ascii);
-        if (form_ == ListLineForm::Text) {
-            utf8_.clear();
-            AppendUtf8(run, utf8_);
-            Put(utf8_);
-        } else {
-            AppendCp936Run(run);
-        }
+        utf8_.clear();
+        AppendUtf8(run, utf8_);
+        Put(utf8_);
         units.remove_prefix(run.size());
     }
 }
 
-void ListFieldWriter::AppendCp936Run(std::u16string_view run) {
+void ListFieldWriter::AppendRestToFile(std::u16string_view units) {
     thread_local std::unique_ptr<Cp936Units> known;
     if (known == nullptr) known = std::make_unique<Cp936Units>();
-    // At most two bytes for each unit that the table answers.
-    char* at = Room(2 * run.size());
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        const char16_t c = run[i];
+    // One pass over the units into room made once: at most two bytes for each unit that is ASCII or
+    // that the table answers (a doubled quote, a lead and a trail byte).
+    char* at = Room(2 * units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            if (IsPlain(c)) {
+                *at++ = static_cast<char>(c);
+            } else if (c == u'"') {
+                *at++ = '"';
+                *at++ = '"';
+            } else {
+                *at++ = ' ';  // a line break
+            }
+            continue;
+        }
         if (IsSurrogate(c)) {
-            // Pairs and strays alike take the general way, from here to the end of the run.
+            // Pairs and strays alike take the general way, from here to the next ASCII unit.
+            std::size_t end = i;
+            while (end < units.size() && units[end] >= 0x80) ++end;
             Fill(at);
             utf8_.clear();
-            AppendUtf8(run.substr(i), utf8_);
+            AppendUtf8(units.substr(i, end - i), utf8_);
             AppendPlain(utf8_);
-            return;
+            at = Room(2 * (units.size() - end));
+            i = end - 1;
+            continue;
         }
         uint16_t& code = (*known)[c];
         if (code == kUnknownCode) code = EncodeUnit(c);
@@ -190,9 +206,9 @@ void ListFieldWriter::AppendCp936Run(std::u16string_view run) {
         } else if (code == kOtherFormCode) {
             Fill(at);
             utf8_.clear();
-            AppendUtf8(run.substr(i, 1), utf8_);
+            AppendUtf8(units.substr(i, 1), utf8_);
             AppendPlain(utf8_);
-            at = Room(2 * (run.size() - i));
+            at = Room(2 * (units.size() - i));
         } else if (code <= 0xFF) {
             *at++ = static_cast<char>(code);
         } else {

@@ -244,8 +244,8 @@ class ListFieldWriter {
     void AppendQuoted(char c);
     // Appends the units from the first that is not plain ASCII on.
     void AppendRest(std::u16string_view units);
-    // Appends a run of units other than ASCII in code page 936.
-    void AppendCp936Run(std::u16string_view run);
+    // AppendRest in the file form: ASCII and code page 936 in one pass.
+    void AppendRestToFile(std::u16string_view units);
     // What each character of the code page's range was found to be, by unit.
     using Cp936Units = std::array<uint16_t, 0x10000>;
     // Appends the bytes kept for the key; false when none are. A substitution in them was noted when
