@@ -19,12 +19,17 @@ ListEnumCell Enum(int16_t code, int16_t value, int16_t second = 0) {
     return {PortListKind::Channel, code, value, second};
 }
 
-// The name of a present record as its units, which the file's writer encodes straight in: the text
-// GetContactName and GetPersonName give, without building it for every channel. None for an absent one.
+// The field of a present record's name, which the file's writer encodes straight from the record: the
+// text GetContactName and GetPersonName give, without building it for every channel. An empty field
+// for an absent one.
 template <class List>
-std::u16string_view NameUnits(const List& list, long long index) {
+void WriteName(const List& list, long long index, ListFieldWriter& out) {
     const auto* record = FindPresentRecord(list, index);
-    return record != nullptr ? record->Name.textUnits() : std::u16string_view();
+    if (record != nullptr) {
+        out.Add(record->Name);
+    } else {
+        out.Add(std::u16string_view());
+    }
 }
 
 // The names of the channel's present scan lists, in slot order.
@@ -32,7 +37,7 @@ void WriteScanListNames(const Row& row, ListFieldWriter& out) {
     WriteMemberList<uint8_t>(
         out, row.record.ScanListSlot,
         [&](uint8_t slot) { return slot != kNoScanList && FindPresentRecord(row.cp.ScanLists, slot) != nullptr; },
-        [&](uint8_t slot) { AppendMemberName(FindPresentRecord(row.cp.ScanLists, slot)->name.textUnits(), row.notes, out); });
+        [&](uint8_t slot) { AppendMemberName(FindPresentRecord(row.cp.ScanLists, slot)->name, row.notes, out); });
 }
 
 // A tone text depends on its four fields alone, and a channel file names few tones: each is made once
@@ -77,10 +82,12 @@ constexpr ListColumn<ChannelData> kColumns[] = {
          const auto& c = r.record;
          WriteToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS, out);
      }},
-    {Heading::Text(20025), kNoValueCode, [](const Row& r) { return NameUnits(r.cp.ContactList, r.record.Call_ID); }},
+    {Heading::Text(20025), kNoValueCode,
+     [](const Row& r, ListFieldWriter& out) { WriteName(r.cp.ContactList, r.record.Call_ID, out); }},
     {Heading::TextPair(20025, " ", 20510), kNoValueCode,
      [](const Row& r) { return GetContactCallId(r.cp, r.record.Call_ID); }, ColumnShown::WithSameName},
-    {Heading::Text(20026), kNoValueCode, [](const Row& r) { return NameUnits(r.cp.RadioIdList, r.record.Own_ID); }},
+    {Heading::Text(20026), kNoValueCode,
+     [](const Row& r, ListFieldWriter& out) { WriteName(r.cp.RadioIdList, r.record.Own_ID, out); }},
     {Heading::TextPair(20027, "/", 20081), 11,
      [](const Row& r) { return Enum(r.code, r.record.RepLock, r.record.Type); }},
     {Heading::Text(20028), 12, [](const Row& r) { return Enum(r.code, r.record.SQLCON); }},

@@ -55,7 +55,7 @@ void WriteGroupMembers(const GroupRow& r, ListFieldWriter& out, Append append) {
         out, std::span<const int32_t>(group.G_List).first(count),
         [&](int32_t member) {
             const auto* contact = FindPresentRecord(r.cp.ContactList, member);
-            return contact != nullptr && !IsWrittenMemberNameEmpty(contact->Name.textUnits());
+            return contact != nullptr && !IsWrittenMemberNameEmpty(contact->Name);
         },
         append);
 }
@@ -66,7 +66,7 @@ constexpr ListColumn<GCall> kGroupCallColumns[] = {
     {Heading::Text(11503), kNoValueCode,
      [](const GroupRow& r, ListFieldWriter& out) {
          WriteGroupMembers(r, out, [&](int32_t member) {
-             AppendMemberName(FindPresentRecord(r.cp.ContactList, member)->Name.textUnits(), r.notes, out);
+             AppendMemberName(FindPresentRecord(r.cp.ContactList, member)->Name, r.notes, out);
          });
      }},
     {Heading::TextPair(11503, " ", 20510), kNoValueCode,

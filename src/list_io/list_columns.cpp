@@ -17,26 +17,8 @@ std::string HeadingText(const ListHeading& heading) {
     return text;
 }
 
-void WriteEnumCell(const ListEnumCell& cell, ListFieldWriter& out) {
-    // The text depends on these alone while the file is written: the language file stays as the
-    // file's text scope first read it, and the options do not change during a write.
-    const auto key = KeptPartKey(KeptPart::EnumValue, static_cast<uint64_t>(static_cast<uint8_t>(cell.kind)) << 48 |
-                                                          static_cast<uint64_t>(static_cast<uint16_t>(cell.code)) << 32 |
-                                                          static_cast<uint64_t>(static_cast<uint16_t>(cell.value)) << 16 |
-                                                          static_cast<uint64_t>(static_cast<uint16_t>(cell.second)));
-    out.AddKept(key, [&] { return GetListValueText(cell.kind, cell.code, cell.value, cell.second); });
-}
-
-bool IsOptionalColumnShown(ColumnShown shown, std::size_t optionByte) {
-    switch (shown) {
-        case ColumnShown::Always:
-            return true;
-        case ColumnShown::WithSameName:
-            return AllowSameName > 0;
-        case ColumnShown::WithOptionByte:
-            return optionByte < OptionBlock.Bytes.size() && OptionBlock.Bytes[optionByte] != 0;
-    }
-    return false;
+void WriteNewEnumCell(const ListEnumCell& cell, ListFieldWriter& out) {
+    out.AddKept(EnumCellKey(cell), [&] { return GetListValueText(cell.kind, cell.code, cell.value, cell.second); });
 }
 
 void AppendMemberName(std::u16string_view name, ListRowNotes& notes, ListFieldWriter& out) {

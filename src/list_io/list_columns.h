@@ -15,6 +15,8 @@
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
 #include "core/number_format.h"
+#include "core/program_records.h"
+#include "core/program_state.h"
 #include "core/record_access.h"
 #include "list_io/list_file_writer.h"
 
@@ -79,10 +81,17 @@ enum class ColumnShown {
     WithOptionByte,  // only while the column's byte of OptionBlock is not 0
 };
 
-bool IsOptionalColumnShown(ColumnShown shown, std::size_t optionByte);
-// Asked for every cell of every line: the common case is answered here, without a call.
+// Asked for every cell of every line, so answered here, without a call.
 inline bool IsColumnShown(ColumnShown shown, std::size_t optionByte) {
-    return shown == ColumnShown::Always || IsOptionalColumnShown(shown, optionByte);
+    switch (shown) {
+        case ColumnShown::Always:
+            return true;
+        case ColumnShown::WithSameName:
+            return AllowSameName > 0;
+        case ColumnShown::WithOptionByte:
+            return optionByte < OptionBlock.Bytes.size() && OptionBlock.Bytes[optionByte] != 0;
+    }
+    return false;
 }
 
 // The code of a column whose value is not an enumerated field.
@@ -111,7 +120,20 @@ struct ListEnumCell {
     int16_t second = 0;
 };
 
-void WriteEnumCell(const ListEnumCell& cell, ListFieldWriter& out);
+// The text depends on these alone while the file is written: the language file stays as the file's
+// text scope first read it, and the options do not change during a write.
+constexpr uint64_t EnumCellKey(const ListEnumCell& cell) {
+    return KeptPartKey(KeptPart::EnumValue, static_cast<uint64_t>(static_cast<uint8_t>(cell.kind)) << 48 |
+                                                static_cast<uint64_t>(static_cast<uint16_t>(cell.code)) << 32 |
+                                                static_cast<uint64_t>(static_cast<uint16_t>(cell.value)) << 16 |
+                                                static_cast<uint64_t>(static_cast<uint16_t>(cell.second)));
+}
+// The cell the first time the file meets its value: its text made and kept.
+void WriteNewEnumCell(const ListEnumCell& cell, ListFieldWriter& out);
+// Inline, as every file writes thousands: a value met before is one look-up and one copy.
+inline void WriteEnumCell(const ListEnumCell& cell, ListFieldWriter& out) {
+    if (!out.AddKeptField(EnumCellKey(cell))) WriteNewEnumCell(cell, out);
+}
 
 // The cell of a number in a fixed pattern: FormatFixed(value, decimals), written straight into the line.
 struct ListFixedCell {
@@ -225,9 +247,27 @@ void WriteMemberList(ListFieldWriter& out, std::span<const Member> members, Keep
 // A member's name as a member list can carry it: a "|" would split the member in two, so it becomes
 // a blank and the row notes it.
 void AppendMemberName(std::u16string_view name, ListRowNotes& notes, ListFieldWriter& out);
+// A record's fixed name field the same way: most names are printable ASCII without a "|", which go in
+// without their text being cut out of the field first.
+template <class Field>
+    requires FixedTextField<Field>
+void AppendMemberName(const Field& name, ListRowNotes& notes, ListFieldWriter& out) {
+    if (!out.AppendPrintableField<'|'>(name)) AppendMemberName(name.textUnits(), notes, out);
+}
 // Whether the name, written as a member name, would read back as none. The reader drops empty
 // names, so such a member is left out of every column that pairs with the names.
 bool IsWrittenMemberNameEmpty(std::u16string_view name);
+// The same for a record's fixed name field, whose text is CutNullUnits of its units: only blanks and
+// "|" come before its first NUL (trailing blanks are only blanks). Asked for every member of every
+// member list, so the first unit of a name mostly answers.
+template <class Field>
+    requires FixedTextField<Field>
+bool IsWrittenMemberNameEmpty(const Field& name) {
+    for (const char16_t c : name.units()) {
+        if (c != u' ' && c != u'|') return c == u'\0';
+    }
+    return true;
+}
 
 // The texts with the separator between each two of them; none gives "".
 std::string JoinTexts(const std::vector<std::string>& texts, std::string_view separator);

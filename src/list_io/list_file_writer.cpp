@@ -39,23 +39,28 @@ uint16_t EncodeUnit(char16_t c) {
 }  // namespace
 
 void ListFileBuffer::Reserve(std::size_t capacity) {
-    if (capacity <= capacity_) return;
+    if (capacity <= static_cast<std::size_t>(limit_ - data_.get())) return;
+    const std::size_t size = bytes().size();
     auto data = std::make_unique_for_overwrite<char[]>(capacity);
-    std::copy_n(data_.get(), size_, data.get());
+    std::copy_n(data_.get(), size, data.get());
     data_ = std::move(data);
-    capacity_ = capacity;
+    end_ = data_.get() + size;
+    limit_ = data_.get() + capacity;
 }
 
 char* ListFieldWriter::MakeRoom(std::size_t size) {
     if (buffer_ != nullptr) {
         // Doubling keeps a file that outgrows every guess to a few copies.
-        buffer_->Reserve(std::max(buffer_->size_ + size, 2 * buffer_->capacity_));
-        return buffer_->data_.get() + buffer_->size_;
+        const auto capacity = static_cast<std::size_t>(buffer_->limit_ - buffer_->data_.get());
+        buffer_->Reserve(std::max(buffer_->bytes().size() + size, 2 * capacity));
+        return buffer_->end_;
     }
     const std::size_t at = text_->size();
     text_->resize(at + size);
     return text_->data() + at;
 }
+
+void ListFieldWriter::FillText(char* end) { text_->resize(static_cast<std::size_t>(end - text_->data())); }
 
 void ListFieldWriter::AppendPlain(std::string_view utf8) {
     if (form_ == ListLineForm::Text) {
@@ -130,30 +135,17 @@ void ListFieldWriter::AddUnits(std::u16string_view units) {
     EndField();
 }
 
-void ListFieldWriter::AddFieldUnits(std::u16string_view field) {
-    // The quick way for plain ASCII, the most of every file: past the trailing blanks, one pass copies
-    // the units up to a NUL, instead of finding the NUL and then copying.
-    const std::size_t size = SizeWithoutTrailingBlanks(field);
-    char* at = PutSeparator(Room(size + 3));
-    *at++ = '"';
-    std::size_t next = 0;
-    for (; next < size; ++next) {
-        const char16_t c = field[next];
-        if (c == u'\0' || !IsPlain(c)) break;
-        at[next] = static_cast<char>(c);
-    }
-    if (next == size || field[next] == u'\0') {
-        at += next;
-        *at++ = '"';
-        Fill(at);
-        return;
-    }
+void ListFieldWriter::AddFieldText(std::u16string_view field, char* at) {
     Fill(at);  // what was copied is dropped: the text is written the general way
     AppendPart(CutNullUnits(field));
     EndField();
 }
 
 void ListFieldWriter::AppendRest(std::u16string_view units) {
+    if (form_ == ListLineForm::File) {
+        AppendRestToFile(units);
+        return;
+    }
     while (!units.empty()) {
         if (units.front() < 0x80) {
             const std::size_t plain = IsPlain(units.front()) ? 0 : 1;
@@ -165,34 +157,46 @@ void ListFieldWriter::AppendRest(std::u16string_view units) {
             units.remove_prefix(more);
             continue;
         }
-        // A run of other units up to the next ASCII one (a surrogate pair stays within it).
+        // A run of other units up to the next ASCII one, in UTF-8.
         const auto ascii = std::find_if(units.begin(), units.end(), [](char16_t c) { return c < 0x80; });
         const std::u16string_view run(units.begin(), ascii);
-        if (form_ == ListLineForm::Text) {
-            utf8_.clear();
-            AppendUtf8(run, utf8_);
-            Put(utf8_);
-        } else {
-            AppendCp936Run(run);
-        }
+        utf8_.clear();
+        AppendUtf8(run, utf8_);
+        Put(utf8_);
         units.remove_prefix(run.size());
     }
 }
 
-void ListFieldWriter::AppendCp936Run(std::u16string_view run) {
+void ListFieldWriter::AppendRestToFile(std::u16string_view units) {
     thread_local std::unique_ptr<Cp936Units> known;
     if (known == nullptr) known = std::make_unique<Cp936Units>();
-    // At most two bytes for each unit that the table answers.
-    char* at = Room(2 * run.size());
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        const char16_t c = run[i];
+    // One pass over the units into room made once: at most two bytes for each unit that is ASCII or
+    // that the table answers (a doubled quote, a lead and a trail byte).
+    char* at = Room(2 * units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            if (IsPlain(c)) {
+                *at++ = static_cast<char>(c);
+            } else if (c == u'"') {
+                *at++ = '"';
+                *at++ = '"';
+            } else {
+                *at++ = ' ';  // a line break
+            }
+            continue;
+        }
         if (IsSurrogate(c)) {
-            // Pairs and strays alike take the general way, from here to the end of the run.
+            // Pairs and strays alike take the general way, from here to the next ASCII unit.
+            std::size_t end = i;
+            while (end < units.size() && units[end] >= 0x80) ++end;
             Fill(at);
             utf8_.clear();
-            AppendUtf8(run.substr(i), utf8_);
+            AppendUtf8(units.substr(i, end - i), utf8_);
             AppendPlain(utf8_);
-            return;
+            at = Room(2 * (units.size() - end));
+            i = end - 1;
+            continue;
         }
         uint16_t& code = (*known)[c];
         if (code == kUnknownCode) code = EncodeUnit(c);
@@ -202,9 +206,9 @@ void ListFieldWriter::AppendCp936Run(std::u16string_view run) {
         } else if (code == kOtherFormCode) {
             Fill(at);
             utf8_.clear();
-            AppendUtf8(run.substr(i, 1), utf8_);
+            AppendUtf8(units.substr(i, 1), utf8_);
             AppendPlain(utf8_);
-            at = Room(2 * (run.size() - i));
+            at = Room(2 * (units.size() - i));
         } else if (code <= 0xFF) {
             *at++ = static_cast<char>(code);
         } else {
@@ -216,26 +220,40 @@ void ListFieldWriter::AppendCp936Run(std::u16string_view run) {
 }
 
 void ListFieldWriter::Keep(uint64_t key, std::size_t at) {
-    if (kept_.empty()) kept_.resize(std::size_t{1} << kKeptSlotBits);
     // Nothing is kept for an empty part (making it again costs no more than finding it), nor beyond
     // what the offsets can name.
     const std::size_t size = Size() - at;
     if (keptBytes_.empty()) keptBytes_.resize(kCopyChunk);  // the padding
     const std::size_t start = keptBytes_.size() - kCopyChunk;
     if (size == 0 || start + size > UINT32_MAX) return;
-    kept_[KeptSlot(key)] = {key, static_cast<uint32_t>(start), static_cast<uint32_t>(size)};
+    if (2 * (keptCount_ + 1) > kept_.size()) {
+        std::vector<KeptField> fields = std::move(kept_);
+        const int bits = fields.empty() ? kFirstKeptBits : 64 - keptShift_ + 1;
+        keptShift_ = 64 - bits;
+        kept_.assign(std::size_t{1} << bits, KeptField{});
+        for (const KeptField& field : fields) {
+            if (field.size != 0) Place(field);
+        }
+    }
+    Place({key, static_cast<uint32_t>(start), static_cast<uint32_t>(size)});
+    ++keptCount_;
     keptBytes_.insert(keptBytes_.begin() + static_cast<std::ptrdiff_t>(start), Data() + at, Data() + at + size);
 }
 
-void ListFieldWriter::EndLine(TrailingComma trailing) {
-    char* at = Room(3);
-    if (trailing == TrailingComma::Yes) *at++ = ',';
-    if (form_ == ListLineForm::File) {
-        *at++ = '\r';
-        *at++ = '\n';
+const ListFieldWriter::KeptField* ListFieldWriter::FindKeptAfter(uint64_t key, std::size_t slot) const {
+    const std::size_t mask = kept_.size() - 1;
+    for (slot = (slot + 1) & mask;; slot = (slot + 1) & mask) {
+        const KeptField& field = kept_[slot];
+        if (field.size == 0) return nullptr;  // never more than half the slots are taken
+        if (field.key == key) return &field;
     }
-    Fill(at);
-    first_ = true;
+}
+
+void ListFieldWriter::Place(const KeptField& field) {
+    const std::size_t mask = kept_.size() - 1;
+    std::size_t slot = KeptSlot(field.key);
+    while (kept_[slot].size != 0) slot = (slot + 1) & mask;
+    kept_[slot] = field;
 }
 
 bool ListFileWriter::WriteLine(std::string_view utf8Line) {

@@ -14,10 +14,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
 #include "list_io/byte_sink.h"
+#include "list_io/printable_units.h"
 
 // Whether a line ends with a comma after its last field (an empty trailing field).
 enum class TrailingComma { No, Yes };
@@ -30,17 +32,18 @@ enum class ListLineForm { File, Text };
 // memory is kept from file to file and never zero-filled.
 class ListFileBuffer {
   public:
-    std::string_view bytes() const { return {data_.get(), size_}; }
+    std::string_view bytes() const { return {data_.get(), static_cast<std::size_t>(end_ - data_.get())}; }
     // Empties it; the memory stays for the next file.
-    void Clear() { size_ = 0; }
+    void Clear() { end_ = data_.get(); }
     // Room for `capacity` bytes in all, made at once.
     void Reserve(std::size_t capacity);
 
   private:
     friend class ListFieldWriter;
+    // The writer asks for room and moves the end with the fewest steps: the ends are kept as pointers.
     std::unique_ptr<char[]> data_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    char* end_ = nullptr;    // after the last byte written
+    char* limit_ = nullptr;  // after the room made
 };
 
 // A record's fixed text field (FixedText): written from its whole units, blanks and NULs included.
@@ -67,7 +70,7 @@ class ListFieldWriter {
         } else if constexpr (std::is_convertible_v<const Value&, std::u16string_view>) {
             AddUnits(value);
         } else if constexpr (FixedTextField<Value>) {
-            AddFieldUnits(std::u16string_view(value.units().data(), value.units().size()));
+            AddFieldUnits<std::tuple_size_v<std::remove_cvref_t<decltype(value.units())>>>(value.units().data());
         } else {
             BeginField();
             AppendPart(value);
@@ -89,6 +92,18 @@ class ListFieldWriter {
         Fill(std::to_chars(at, at + kMaxIntegerChars, number).ptr);  // digits and a sign are the same in both forms
     }
     void EndField() { Put('"'); }
+
+    // A part of a fixed field's text (CutNullUnits of its units) in one go, when its units are all
+    // printable and none is `also`; false, and nothing written, for any other field.
+    template <char also, class Field>
+        requires FixedTextField<Field>
+    bool AppendPrintableField(const Field& field) {
+        constexpr std::size_t kSize = std::tuple_size_v<std::remove_cvref_t<decltype(field.units())>>;
+        char* at = Room(kSize);
+        char* end = PutPrintableField<kSize, also>(field.units().data(), at);
+        Fill(end != nullptr ? end : at);  // a string is cut back to what it held
+        return end != nullptr;
+    }
 
     // The "|" between two members of a member list.
     void AppendMemberSeparator() { Put('|'); }
@@ -124,12 +139,7 @@ class ListFieldWriter {
     // so a field met again is one append.
     template <class MakeText>
     void AddKept(uint64_t key, MakeText text) {
-        if (const KeptField* field = FindKept(key)) {
-            // The separator and the kept bytes in one go: the commonest field of a file.
-            char* at = PutSeparator(Room(field->size + kCopyChunk));
-            Fill(CopyKept(*field, at));
-            return;
-        }
+        if (AddKeptField(key)) return;
         BeginSeparator();
         AppendKept(key, [&] {
             Put('"');
@@ -138,8 +148,27 @@ class ListFieldWriter {
         });
     }
 
+    // The field kept for the key by AddKept, when there is one: false, and nothing written, when not.
+    bool AddKeptField(uint64_t key) {
+        const KeptField* field = FindKept(key);
+        if (field == nullptr) return false;
+        // The separator and the kept bytes in one go: the commonest field of a file.
+        char* at = PutSeparator(Room(field->size + kCopyChunk));
+        Fill(CopyKept(*field, at));
+        return true;
+    }
+
     // Ends the line; the next field starts a new one.
-    void EndLine(TrailingComma trailing);
+    void EndLine(TrailingComma trailing) {
+        char* at = Room(3);
+        if (trailing == TrailingComma::Yes) *at++ = ',';
+        if (form_ == ListLineForm::File) {
+            *at++ = '\r';
+            *at++ = '\n';
+        }
+        Fill(at);
+        first_ = true;
+    }
 
     // A character had to be written as "?".
     bool substituted() const { return substituted_; }
@@ -157,25 +186,41 @@ class ListFieldWriter {
         Fill(at);
     }
     void AddUnits(std::u16string_view units);
-    // A field of the text a fixed field's units hold (CutNullUnits).
-    void AddFieldUnits(std::u16string_view field);
+    // A field of the text a fixed field's units hold (CutNullUnits). Inline for the common field of
+    // printable units, whose size each column knows.
+    template <std::size_t N>
+    void AddFieldUnits(const char16_t* field) {
+        // A separator, the quotes and a byte for each unit of the field at most.
+        char* at = PutSeparator(Room(N + 3));
+        *at++ = '"';
+        if (char* end = PutPrintableField<N>(field, at)) {
+            *end++ = '"';
+            Fill(end);
+            return;
+        }
+        AddFieldText(std::u16string_view(field, N), at);
+    }
+    // The rest of such a field the general way, from its opening quote (which ends at `at`) on.
+    void AddFieldText(std::u16string_view field, char* at);
 
     // Room for `size` bytes at the end, to be written in place and then ended by Fill; nothing else
     // is written in between. A buffer with room enough answers here, without a call.
     char* Room(std::size_t size) {
-        if (buffer_ != nullptr && buffer_->capacity_ - buffer_->size_ >= size) return buffer_->data_.get() + buffer_->size_;
+        if (buffer_ != nullptr && static_cast<std::size_t>(buffer_->limit_ - buffer_->end_) >= size) return buffer_->end_;
         return MakeRoom(size);
     }
     char* MakeRoom(std::size_t size);
     // The bytes up to `end` were written.
     void Fill(char* end) {
-        if (buffer_ != nullptr) {
-            buffer_->size_ = static_cast<std::size_t>(end - buffer_->data_.get());
+        if (buffer_ != nullptr) [[likely]] {
+            buffer_->end_ = end;
         } else {
-            text_->resize(static_cast<std::size_t>(end - text_->data()));
+            FillText(end);
         }
     }
-    std::size_t Size() const { return buffer_ != nullptr ? buffer_->size_ : text_->size(); }
+    // Fill for a string, out of line: every field inlines Fill, and a whole file goes to a buffer.
+    void FillText(char* end);
+    std::size_t Size() const { return buffer_ != nullptr ? buffer_->bytes().size() : text_->size(); }
     const char* Data() const { return buffer_ != nullptr ? buffer_->data_.get() : text_->data(); }
     void Put(char c) {
         char* at = Room(1);
@@ -199,8 +244,8 @@ class ListFieldWriter {
     void AppendQuoted(char c);
     // Appends the units from the first that is not plain ASCII on.
     void AppendRest(std::u16string_view units);
-    // Appends a run of units other than ASCII in code page 936.
-    void AppendCp936Run(std::u16string_view run);
+    // AppendRest in the file form: ASCII and code page 936 in one pass.
+    void AppendRestToFile(std::u16string_view units);
     // What each character of the code page's range was found to be, by unit.
     using Cp936Units = std::array<uint16_t, 0x10000>;
     // Appends the bytes kept for the key; false when none are. A substitution in them was noted when
@@ -213,9 +258,9 @@ class ListFieldWriter {
     }
     // Keeps what was appended from `at` on for the key.
     void Keep(uint64_t key, std::size_t at);
-    static constexpr int kKeptSlotBits = 8;
-    static std::size_t KeptSlot(uint64_t key) {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - kKeptSlotBits));
+    // Where a key's search starts among kept_'s slots.
+    std::size_t KeptSlot(uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> keptShift_);
     }
 
     struct KeptField {
@@ -223,10 +268,17 @@ class ListFieldWriter {
         uint32_t at = 0;  // in keptBytes_
         uint32_t size = 0;
     };
+    // FindKept past the slot, which another key took.
+    const KeptField* FindKeptAfter(uint64_t key, std::size_t slot) const;
+    // Puts a field in the first free slot from its key's own on.
+    void Place(const KeptField& field);
+    static constexpr int kFirstKeptBits = 8;
     const KeptField* FindKept(uint64_t key) const {
         if (kept_.empty()) return nullptr;
-        const KeptField& field = kept_[KeptSlot(key)];
-        return field.key == key && field.size != 0 ? &field : nullptr;
+        const std::size_t slot = KeptSlot(key);
+        const KeptField& field = kept_[slot];
+        if (field.key == key && field.size != 0) return &field;  // mostly at once
+        return field.size != 0 ? FindKeptAfter(key, slot) : nullptr;
     }
     // Kept parts are a few bytes each ("Off", "Analog"): they are copied a whole chunk at a time, which
     // takes no call. keptBytes_ ends in a chunk of padding, so reading whole chunks never leaves it,
@@ -242,9 +294,13 @@ class ListFieldWriter {
     std::string* text_ = nullptr;
     ListFileBuffer* buffer_ = nullptr;
     ListLineForm form_;
-    // A few hundred slots, each holding the last key that fell on it: a cache, not a map, so a slot
-    // taken by another key only makes that part again.
+    // The kept parts by key: a key taken, the slots after its own that others took are tried in turn
+    // up to a free one. At most half the slots are taken, and the slots double before more are, so
+    // every part is made once per file: a file has a few dozen enumerated texts and tones, and at most
+    // one name per group list.
     std::vector<KeptField> kept_;
+    std::size_t keptCount_ = 0;
+    int keptShift_ = 64;  // 64 less the bits of kept_'s size
     std::vector<char> keptBytes_;  // the kept parts one after another, then kCopyChunk bytes of padding
     std::string utf8_;     // a run of non-ASCII units in UTF-8, reused from field to field
     std::string encoded_;  // a run's code page bytes on their way into a buffer

@@ -26,7 +26,7 @@ constexpr int kChannelSelectionBase = 2;  // a priority channel n >= 2 is the ch
 // frequencies would pair every later name with the frequencies of the member before it.
 bool IsNamedChannel(const Codeplug& cp, int16_t index) {
     const auto* channel = FindPresentRecord(cp.ChannelList, index);
-    return channel != nullptr && !IsWrittenMemberNameEmpty(channel->Name.textUnits());
+    return channel != nullptr && !IsWrittenMemberNameEmpty(channel->Name);
 }
 
 // The first `count` members (count already bounded) of a zone or scan list.
@@ -38,7 +38,7 @@ void WriteChannelNames(const Codeplug& cp, std::span<const int16_t> members, Lis
                        ListFieldWriter& out) {
     WriteMemberList(
         out, members, [&](int16_t index) { return IsNamedChannel(cp, index); },
-        [&](int16_t index) { AppendMemberName(FindPresentRecord(cp.ChannelList, index)->Name.textUnits(), notes, out); });
+        [&](int16_t index) { AppendMemberName(FindPresentRecord(cp.ChannelList, index)->Name, notes, out); });
 }
 // A channel's frequencies in the general form, as GetChannelRxFreq and GetChannelTxFreq give them
 // (-1 for an absent channel), written at `at` (room for kMaxGeneralChars) without a string for each:
@@ -179,7 +179,7 @@ constexpr ListColumn<RomaZone> kRoamingZoneColumns[] = {
              out, FirstMembers(zone.RomaCH_Index, count), [](int16_t) { return true; },
              [&](int16_t index) {
                  const auto* channel = FindPresentRecord(r.cp.RoamingChannelList, index);
-                 if (channel != nullptr) AppendMemberName(channel->WCName.textUnits(), r.notes, out);
+                 if (channel != nullptr) AppendMemberName(channel->WCName, r.notes, out);
              });
      }},
 };

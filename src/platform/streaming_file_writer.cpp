@@ -33,14 +33,16 @@ struct Place {
 };
 
 // Writing through a link replaces the file it points to, not the link. `info` is filled with the
-// target's status; false when there is no such file (yet).
-bool FindTarget(const fs::path& file, const Place& place, fs::path& target, struct stat& info) {
-    target = file;
+// target's status; false when there is no such file (yet). For a link, `linked` is set and `target`
+// names the file to replace; any other file is its own target, and `target` is left as it was.
+bool FindTarget(const fs::path& file, const Place& place, fs::path& target, bool& linked, struct stat& info) {
+    linked = false;
     if (::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
     if (!S_ISLNK(info.st_mode)) return true;
+    linked = true;
     std::error_code error;
     auto resolved = fs::canonical(file, error);
-    if (!error) target = std::move(resolved);
+    target = error ? file : std::move(resolved);
     return ::stat(target.c_str(), &info) == 0;
 }
 
@@ -181,8 +183,16 @@ StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t buffe
     static std::atomic<unsigned> counter{0};
     try {
         struct stat old {};
-        const bool exists = FindTarget(file, PlaceIn(FolderOf(file), file), target_, old);
-        folder_ = FolderOf(target_);
+        // The folder is found once: a link's target may lie elsewhere, any other file lies where it is named.
+        fs::path folder = FolderOf(file);
+        bool linked = false;
+        const bool exists = FindTarget(file, PlaceIn(folder, file), target_, linked, old);
+        if (linked) {
+            folder_ = FolderOf(target_);
+        } else {
+            target_ = file;
+            folder_ = std::move(folder);
+        }
         if (exists) {
             if (!MayReplace(PlaceIn(folder_, target_), old)) return;
             mode_ = old.st_mode & 07777;  // the replacement keeps the old permissions; a new file gets the usual ones

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -177,6 +178,25 @@ TEST(ListFieldWriter, AKeptFieldWritesItsTextAsMadeTheFirstTime) {
     }
 }
 
+// A channel file's enumerated cells: every value of a few dozen columns, met record after record in
+// column order. Each text is made once for the whole file, whichever keys fall on one slot.
+TEST(ListFieldWriter, TheEnumeratedTextsOfAFileAreEachMadeOnce) {
+    std::string line;
+    ListFieldWriter out(line, ListLineForm::File);
+    std::map<uint64_t, int> made;
+    for (int record = 0; record < 50; ++record) {
+        for (uint64_t column = 4; column <= 33; ++column) {
+            const uint64_t key = uint64_t{1} << 56 | column << 32 | static_cast<uint64_t>(record % (column % 3 + 2)) << 16;
+            out.AddKept(key, [&] {
+                ++made[key];
+                return std::string("text");
+            });
+        }
+        out.EndLine(TrailingComma::No);
+    }
+    for (const auto& [key, times] : made) EXPECT_EQ(times, 1) << std::hex << key;
+}
+
 // Each character of the basic plane (surrogates aside) alone and amid others, met for the first time and
 // again, is written in the file form as the code page conversion writes it.
 TEST(ListFieldWriter, EveryCharacterReachesTheFileAsTheCodePageWritesIt) {
@@ -271,6 +291,38 @@ TEST(ListFieldWriter, AFixedFieldGivesWhatItsTextGives) {
             ASSERT_EQ(fromField, fromText) << code;
         }
     }
+}
+
+// Fields as wide as the records' names, read four units at a time: one odd unit at each place of a
+// field of letters, of blanks, or of a name padded with blanks, gives what the field's text gives. The
+// odd units sit at the edges of what passes whole (0x1F and 0x20, 0x7F and 0x80, the quote) and carry
+// a printable low byte under a high one.
+TEST(ListFieldWriter, AWideFixedFieldGivesWhatItsTextGivesWhateverUnitSitsAnywhere) {
+    constexpr char16_t kOddUnits[] = {u'\0', u'\x01', u'\x1F', u' ', u'!', u'"', u'#', u'\r', u'\n', u'\x7F',
+                                      u'\x80', u'\u0120', u'\u2022', u'\u4122', u'频', u'\xDC00'};
+    const std::u16string backgrounds[] = {std::u16string(16, u'a'), std::u16string(16, u' '), u"Name 12         "};
+    const auto check = [&](auto field) {
+        constexpr std::size_t kSize = decltype(field)::kLength;
+        for (const auto& background : backgrounds) {
+            for (std::size_t at = 0; at < kSize; ++at) {
+                for (const char16_t odd : kOddUnits) {
+                    for (std::size_t i = 0; i < kSize; ++i) field.units()[i] = background[i];
+                    field.units()[at] = odd;
+                    for (const ListLineForm form : {ListLineForm::Text, ListLineForm::File}) {
+                        std::string fromField;
+                        std::string fromText;
+                        ListFieldWriter(fromField, form).Add(field);
+                        ListFieldWriter(fromText, form).Add(field.textUnits());
+                        ASSERT_EQ(fromField, fromText) << kSize << " " << int(odd) << " at " << at;
+                    }
+                }
+            }
+        }
+    };
+    check(FixedText<16>());
+    check(FixedText<15>());
+    check(FixedText<8>());
+    check(FixedText<1>());
 }
 
 TEST(ListFileWriter, WritesCodePage936LinesEndedByCrLf) {

@@ -70,6 +70,24 @@ TEST(StreamingFileWriterTest, ALinkKeepsPointingAtTheReplacedFile) {
     EXPECT_EQ(dir.read("real.txt"), "new");
 }
 
+// The temporary file is made beside the file a link points to, wherever that lies, so the rename
+// stays within one folder and the link's folder keeps nothing but the link.
+TEST(StreamingFileWriterTest, ALinkToAnotherFolderReplacesTheFileThere) {
+    TempDir dir;
+    dir.write("real/file.txt", "old");
+    fs::create_directories(dir.file("links"));
+    fs::create_symlink(dir.file("real/file.txt"), dir.file("links/file.txt"));
+    StreamingFileWriter writer(dir.file("links/file.txt"));
+    ASSERT_TRUE(writer.Write("new"));
+    EXPECT_EQ(FolderEntries(dir.file("links")).size(), 1u);
+    EXPECT_EQ(FolderEntries(dir.file("real")).size(), 2u);  // the file and the temporary one
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_TRUE(fs::is_symlink(dir.file("links/file.txt")));
+    EXPECT_EQ(dir.read("real/file.txt"), "new");
+    EXPECT_EQ(FolderEntries(dir.file("links")), std::vector<std::string>{"file.txt"});
+    EXPECT_EQ(FolderEntries(dir.file("real")), std::vector<std::string>{"file.txt"});
+}
+
 TEST(StreamingFileWriterTest, KeepsTheSameRulesAsTheWholeFileSave) {
     TempDir dir;
     dir.write("locked.txt", "locked");
