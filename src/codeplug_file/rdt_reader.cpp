@@ -167,7 +167,11 @@ bool ReadRecordingBytes(const uint8_t*& at, const uint8_t* end, RecordingBytes& 
     at += 8;
     if (count < 0 || static_cast<std::size_t>(count) > budget || end - at < count) return false;
     budget -= static_cast<std::size_t>(count);
-    data.Data.assign(at, at + count);
+    if (end - at >= static_cast<std::ptrdiff_t>(SmallBytes::kInline)) {
+        data.Data.assignFromLonger(at, static_cast<std::size_t>(count));
+    } else {
+        data.Data.assign(at, at + count);
+    }
     at += count;
     return true;
 }
