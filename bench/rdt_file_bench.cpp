@@ -36,7 +36,7 @@ void BM_SaveAndLoadFullCodeplug(benchmark::State& state) {
         const auto bytes = BuildRdtFile(*cp, "GBK", false);
         const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
         WriteFileAtomically(path, text);
-        const auto read = ReadWholeFileBytes(path, MaxRdtFileSize());
+        const auto read = ReadWholeFileUnfilled(path, MaxRdtFileSize());
         {
             const auto load = ReadRdtOverSnapshot(
                 std::span(reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size()), *cp, true, false);

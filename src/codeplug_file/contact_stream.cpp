@@ -5,6 +5,7 @@
 
 #include "core/record_access.h"
 #include "core/record_bytes.h"
+#include "core/unicode.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -35,6 +36,23 @@ void PutSevenBitText(std::vector<uint8_t>& out, int& bit, std::string_view utf8)
     put(0);
 }
 
+// The text in code page 936 and its ending NUL, as Utf8ToCp936 gives it for the text's UTF-8 form.
+// The conversions' room is kept from text to text: a full list packs 6,000 of them.
+void PutCp936Text(std::vector<uint8_t>& out, std::u16string_view text) {
+    if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; })) {
+        out.insert(out.end(), text.begin(), text.end());
+    } else {
+        thread_local std::string utf8;
+        thread_local std::string bytes;
+        utf8.clear();
+        bytes.clear();
+        AppendUtf8(text, utf8);
+        AppendCp936(utf8, bytes);
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+    out.push_back(0);
+}
+
 bool PutEntry(std::vector<uint8_t>& out, const DigiContactData& c, ContactPacking packing) {
     if (c.Code < 0 || c.Code > 0xFFFFFF || c.ID < 0 || c.ID > 0xFFFFF || c.Call_Type < 0 || c.Call_Type > 3 ||
         c.Ring < 0 || c.Ring > 3) {
@@ -47,16 +65,15 @@ bool PutEntry(std::vector<uint8_t>& out, const DigiContactData& c, ContactPackin
     out.push_back(static_cast<uint8_t>((c.ID >> 8) & 0xFF));
     out.push_back(static_cast<uint8_t>(((c.ID >> 16) & 0x0F) | (c.Call_Type << 4) | (c.Ring << 6)));
 
-    const std::string texts[] = {StoredText(c.Name),    StoredText(c.City),    StoredText(c.CallSign),
-                                 StoredText(c.Prov),    StoredText(c.Country), StoredText(c.Remarks)};
     if (packing == ContactPacking::SevenBit) {
+        const std::string texts[] = {StoredText(c.Name), StoredText(c.City),    StoredText(c.CallSign),
+                                     StoredText(c.Prov), StoredText(c.Country), StoredText(c.Remarks)};
         int bit = 0;
         for (const auto& text : texts) PutSevenBitText(out, bit, text);
     } else {
-        for (const auto& text : texts) {
-            const std::string bytes = Utf8ToCp936(text);
-            out.insert(out.end(), bytes.begin(), bytes.end());
-            out.push_back(0);
+        for (const std::u16string_view text : {c.Name.textUnits(), c.City.textUnits(), c.CallSign.textUnits(),
+                                               c.Prov.textUnits(), c.Country.textUnits(), c.Remarks.textUnits()}) {
+            PutCp936Text(out, text);
         }
     }
     return true;
@@ -93,13 +110,15 @@ public:
         }
     }
 
-    std::optional<std::u16string> Cp936Text() {
+    // The code page 936 text, decoded straight into the field (cut to it and padded with blanks).
+    template <std::size_t N>
+    bool Cp936Text(FixedText<N>& field) {
         const std::size_t start = pos_;
         while (pos_ < stream_.size() && stream_[pos_] != 0) ++pos_;
-        if (pos_ >= stream_.size()) return std::nullopt;
-        std::u16string text = Cp936TextUnits(stream_.subspan(start, pos_ - start));
+        if (pos_ >= stream_.size()) return false;
+        record_bytes_detail::GetTextInto(stream_.subspan(start, pos_ - start), field.units());
         ++pos_;
-        return text;
+        return true;
     }
 
 private:
@@ -147,17 +166,22 @@ UnpackStatus UnpackContacts(std::span<const uint8_t> stream, int32_t count, Cont
         c.Valid = 1;
 
         EntryReader reader(buffer, pos + kHeaderBytes);
-        std::optional<std::u16string> texts[6];
-        for (auto& text : texts) {
-            text = packing == ContactPacking::SevenBit ? reader.SevenBitText() : reader.Cp936Text();
-            if (!text) return UnpackStatus::Overrun;
+        if (packing == ContactPacking::SevenBit) {
+            std::optional<std::u16string> texts[6];
+            for (auto& text : texts) {
+                text = reader.SevenBitText();
+                if (!text) return UnpackStatus::Overrun;
+            }
+            c.Name.assignUnits(*texts[0]);
+            c.City.assignUnits(*texts[1]);
+            c.CallSign.assignUnits(*texts[2]);
+            c.Prov.assignUnits(*texts[3]);
+            c.Country.assignUnits(*texts[4]);
+            c.Remarks.assignUnits(*texts[5]);
+        } else if (!reader.Cp936Text(c.Name) || !reader.Cp936Text(c.City) || !reader.Cp936Text(c.CallSign) ||
+                   !reader.Cp936Text(c.Prov) || !reader.Cp936Text(c.Country) || !reader.Cp936Text(c.Remarks)) {
+            return UnpackStatus::Overrun;
         }
-        c.Name.assignUnits(*texts[0]);
-        c.City.assignUnits(*texts[1]);
-        c.CallSign.assignUnits(*texts[2]);
-        c.Prov.assignUnits(*texts[3]);
-        c.Country.assignUnits(*texts[4]);
-        c.Remarks.assignUnits(*texts[5]);
         contacts[static_cast<std::size_t>(i)] = c;
         pos = reader.position();
 

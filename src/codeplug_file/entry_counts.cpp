@@ -48,34 +48,47 @@ void MoveToTargets(Slots& slots, const std::vector<std::size_t>& target, Leave l
     }
 }
 
-// Whether each of the first `used` records names its own slot (or none), as every record of a file
-// this program wrote does. They are all stored: the reader has just read them.
+// Marks every stored slot from `used` on unused and renumbers every stored slot, while each of the
+// first `used` records names its own slot (or none), as every record of a file this program wrote
+// does: one pass over the list. False, when a record names another slot, at that record: the records
+// before it then name their own slots, which is where their numbers had put them anyway.
 template <class List>
-bool KeepTheirSlots(const List& list, std::size_t used) {
-    if (list.StoredSize() < used) return false;
-    bool keep = true;
-    list.ForEachStored([&keep, used](std::size_t k, const auto& record) {
-        if (k < used && NumberOf(record) > 0 && static_cast<std::size_t>(NumberOf(record)) != k + 1) keep = false;
+bool RenumberInPlace(List& list, std::size_t used) {
+    bool inPlace = true;
+    list.ForEachStored([&inPlace, used](std::size_t k, auto& record) {
+        if (!inPlace) return;
+        if (k < used) {
+            if (NumberOf(record) > 0 && static_cast<std::size_t>(NumberOf(record)) != k + 1) {
+                inPlace = false;
+                return;
+            }
+        } else {
+            ValidOf(record) = 0;
+        }
+        NumberOf(record) = static_cast<std::remove_cvref_t<decltype(NumberOf(record))>>(k + 1);
     });
-    return keep;
+    return inPlace;
 }
 
 // Puts the first n records of a list into the slots their numbers name (a number of 0 or below
 // keeps its slot), marks the slots they left and every slot from n on unused, and renumbers every
-// slot. The recordings' data entries move with their records. False, with the list as it was, when
-// a number names no slot of the list or two records claim one slot. Slots a sparse list does not
-// store already read as unused and numbered by their position, so only the stored ones are visited.
+// slot. The recordings' data entries move with their records. False when a number names no slot of
+// the list or two records claim one slot: the list is then to be thrown away. Slots a sparse list
+// does not store already read as unused and numbered by their position, so only the stored ones are
+// visited.
+// `placed`: the first n records are stored and name their own slots already.
 template <class List>
-bool PlaceRecords(List& list, int32_t n, RecordingDataListType* data) {
+bool PlaceRecords(List& list, int32_t n, RecordingDataListType* data, bool placed) {
     const std::size_t used = static_cast<std::size_t>(std::clamp<long long>(n, 0, List::size()));
-    if (KeepTheirSlots(list, used)) {
-        // Nothing moves and no two records can claim one slot: one pass marks and renumbers.
-        list.ForEachStored([used](std::size_t k, auto& record) {
-            if (k >= used) ValidOf(record) = 0;
+    if (placed && list.StoredSize() >= used) {
+        list.ForEachStoredFrom(used, [](std::size_t k, auto& record) {
+            ValidOf(record) = 0;
             NumberOf(record) = static_cast<std::remove_cvref_t<decltype(NumberOf(record))>>(k + 1);
         });
         return true;
     }
+    // The reader has just stored the records it read; nothing moves when they all keep their slots.
+    if (list.StoredSize() >= used && RenumberInPlace(list, used)) return true;
     std::vector<std::size_t> target(used);
     std::vector<bool> claimed(List::size(), false);
     for (std::size_t i = 0; i < used; ++i) {
@@ -132,12 +145,17 @@ int32_t EntryCountCapacity(int index) {
 }
 
 bool NormaliseListsAfterLoad(Codeplug& cp, const EntryCountArray& counts) {
+    return NormaliseListsAfterLoad(cp, counts, PlacedArray{});
+}
+
+bool NormaliseListsAfterLoad(Codeplug& cp, const EntryCountArray& counts, const PlacedArray& placed) {
     bool ok = true;
     ForEachCountedList(cp, [&](int index, auto& list) {
         if (!ok) return;
         using List = std::remove_cvref_t<decltype(list)>;
         auto* data = std::is_same_v<List, decltype(cp.RecordingList)> ? &cp.RecordingDataList : nullptr;
-        ok = PlaceRecords(list, counts[static_cast<std::size_t>(index)], data);
+        const auto at = static_cast<std::size_t>(index);
+        ok = PlaceRecords(list, counts[at], data, placed[at]);
     });
     return ok;
 }

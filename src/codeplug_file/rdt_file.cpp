@@ -25,7 +25,7 @@ constexpr int kFileLabelText = 2012;
 void ShowText(std::string_view text) { Ui().ShowMessage(text, MsgButtons::Ok); }
 void ShowFileError() { ShowText(GetLanguageText(kFileErrorText, "OTHER")); }
 
-std::span<const uint8_t> AsBytes(const std::string& bytes) {
+std::span<const uint8_t> AsBytes(std::span<const char> bytes) {
     return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
 }
 
@@ -44,7 +44,7 @@ bool IsRefusal(RdtReadStatus status) {
 // Reads the file over the snapshot, and adopts what it gives when all is good.
 RdtReadResult ReadAndAdopt(const std::filesystem::path& path, bool checkModel, bool withProgress) {
     // A file larger than any codeplug's is refused by its size, before it takes time and memory.
-    const FileReadResult file = ReadWholeFileBytes(path, MaxRdtFileSize());
+    const UnfilledFileReadResult file = ReadWholeFileUnfilled(path, MaxRdtFileSize());
     if (file.status != FileReadStatus::Ok) return {};
     RdtLoad load = ReadRdtOverSnapshot(AsBytes(file.bytes), CodeplugBuf, checkModel, withProgress);
     RdtReadResult result = std::move(load.result);

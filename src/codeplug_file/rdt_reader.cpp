@@ -14,6 +14,7 @@
 #include "core/image_text.h"
 #include "core/language.h"
 #include "core/list_checks.h"
+#include "core/record_access.h"
 #include "core/record_bytes.h"
 #include "core/record_layout.h"
 #include "core/ui_host.h"
@@ -42,6 +43,11 @@ public:
         int32_t value = 0;
         return Read(value) ? std::optional<int32_t>(value) : std::nullopt;
     }
+
+    // The bytes not read yet, for a reader that takes many entries of its own sizes and then
+    // moves past what it took with Skip.
+    std::span<const uint8_t> Rest() const { return bytes_.subspan(offset_); }
+    void Skip(std::size_t count) { offset_ += std::min(count, bytes_.size() - offset_); }
 
     std::optional<int16_t> Int16() {
         int16_t value = 0;
@@ -77,19 +83,19 @@ RdtReadResult ReadHeader(ByteCursor& cursor, RadioSetData& settings) {
     return result;
 }
 
-// Reads `count` entries into the first slots of the list with read(slot), which gives a slot its
-// whole value. The slots the list stores are read over; the rest are stored as they are read, with
-// no blank stored first. False when a read fails: the list is then partly read and its later slots
-// are left as made, to be thrown away with it.
+// Reads `count` entries into the first slots of the list with read(position, slot), which gives a
+// slot its whole value. The slots the list stores are read over; the rest are stored as they are
+// read, with no blank stored first. False when a read fails: the list is then partly read and its
+// later slots are left as made, to be thrown away with it.
 template <class List, class Read>
 bool ReadIntoFirstSlots(List& list, std::size_t count, Read read) {
     using Slot = std::remove_cvref_t<decltype(list[0])>;
-    bool ok = list.FillFirst(std::min(count, list.StoredSize()), [&read](std::size_t, Slot& slot) { return read(slot); });
+    bool ok = list.FillFirst(std::min(count, list.StoredSize()), read);
     if constexpr (requires { list.StoreMade(count, [](std::size_t) { return Slot{}; }); }) {
         if (ok) {
-            list.StoreMade(count, [&](std::size_t) {
+            list.StoreMade(count, [&](std::size_t position) {
                 Slot record;
-                ok = ok && read(record);
+                ok = ok && read(position, record);
                 return record;
             });
         }
@@ -98,23 +104,37 @@ bool ReadIntoFirstSlots(List& list, std::size_t count, Read read) {
 }
 
 // Reads `count` records into the first slots of the list. The bytes of all of them are checked at
-// once, before any is read: a full list of recordings has 50,000.
+// once, before any is read: a full list of recordings has 50,000. `placed` tells whether each record
+// named its own slot or none; each that did is numbered for its slot, as normalising would number it
+// (a record naming another slot moves there, and what it names is kept for that).
 template <class List>
-bool ReadFirstSlots(ByteCursor& cursor, List& list, int32_t count, bool withProgress) {
+bool ReadFirstSlots(ByteCursor& cursor, List& list, int32_t count, bool withProgress, bool& placed) {
+    placed = count == 0;
     if (count <= 0) return count == 0;
     if (!List::Contains(count - 1)) return false;
     using Record = std::remove_cvref_t<decltype(list[0])>;
     const auto bytes = cursor.Take(static_cast<std::size_t>(count) * StoredSize<Record>());
     if (!bytes) return false;
     const uint8_t* at = bytes->data();
-    return ReadIntoFirstSlots(list, static_cast<std::size_t>(count), [&at, withProgress](Record& slot) {
+    bool inPlace = true;
+    const bool ok = ReadIntoFirstSlots(list, static_cast<std::size_t>(count),
+                                       [&at, &inPlace, withProgress](std::size_t position, Record& slot) {
         // A copy the compiler keeps in a register through the record's fields.
         const uint8_t* field = at;
         record_bytes_detail::Decode(field, slot);
         at = field;
+        // Checked while the record is at hand: normalising would otherwise pass over all of them again.
+        auto& number = NumberOf(slot);
+        if (number <= 0 || static_cast<std::size_t>(number) == position + 1) {
+            number = static_cast<std::remove_cvref_t<decltype(number)>>(position + 1);
+        } else {
+            inPlace = false;
+        }
         if (withProgress) StepProgressItem();
         return true;
     });
+    placed = ok && inPlace;
+    return ok;
 }
 
 // A slot a sparse list does not store keeps reading as its blank when the file holds just that.
@@ -129,26 +149,48 @@ bool ReadWholeList(ByteCursor& cursor, List& list) {
     return true;
 }
 
-// `budget`: what the recordings' data limit leaves for this and the later recordings. The fields
-// are taken straight from the bytes: a full list has 50,000 of these entries.
-bool ReadRecordingBytes(ByteCursor& cursor, RecordingBytes& data, std::size_t& budget) {
+// Reads one data entry at `at`, short of `end`, and moves `at` past it. `budget`: what the
+// recordings' data limit leaves for this and the later recordings. The fields are taken straight
+// from the bytes: a full list has 50,000 of these entries.
+bool ReadRecordingBytes(const uint8_t*& at, const uint8_t* end, RecordingBytes& data, std::size_t& budget) {
     using record_bytes_detail::GetLittleEndian;
-    const auto head = cursor.Take(4);
-    if (!head) return false;
-    const auto dimensions = static_cast<int16_t>(GetLittleEndian<uint16_t>(head->data() + 2));
-    data.Loaded = static_cast<int16_t>(GetLittleEndian<uint16_t>(head->data()));
-    data.Data.clear();
-    if (dimensions == 0) return true;
-    if (dimensions != 1) return false;
-    const auto bounds = cursor.Take(8);
-    if (!bounds) return false;
-    const auto count = static_cast<int32_t>(GetLittleEndian<uint32_t>(bounds->data()));
-    if (count < 0 || static_cast<std::size_t>(count) > budget) return false;
+    if (end - at < 4) return false;
+    const auto dimensions = static_cast<int16_t>(GetLittleEndian<uint16_t>(at + 2));
+    data.Loaded = static_cast<int16_t>(GetLittleEndian<uint16_t>(at));
+    at += 4;
+    if (dimensions == 0) {
+        data.Data.clear();
+        return true;
+    }
+    if (dimensions != 1 || end - at < 8) return false;
+    const auto count = static_cast<int32_t>(GetLittleEndian<uint32_t>(at));
+    at += 8;
+    if (count < 0 || static_cast<std::size_t>(count) > budget || end - at < count) return false;
     budget -= static_cast<std::size_t>(count);
-    const auto bytes = cursor.Take(static_cast<std::size_t>(count));
-    if (!bytes) return false;
-    data.Data.assign(bytes->begin(), bytes->end());
+    if (end - at >= static_cast<std::ptrdiff_t>(SmallBytes::kInline)) {
+        data.Data.assignFromLonger(at, static_cast<std::size_t>(count));
+    } else {
+        data.Data.assign(at, at + count);
+    }
+    at += count;
     return true;
+}
+
+// Reads the data entries of the first `count` recordings.
+bool ReadRecordingData(ByteCursor& cursor, RecordingDataSlots& list, std::size_t count) {
+    const auto rest = cursor.Rest();
+    const uint8_t* at = rest.data();
+    const uint8_t* const end = at + rest.size();
+    std::size_t budget = kRdtRecordingDataLimit;
+    const bool ok = ReadIntoFirstSlots(list, count, [&](std::size_t, RecordingBytes& data) {
+        // A copy the compiler keeps in a register through the entry.
+        const uint8_t* field = at;
+        const bool read = ReadRecordingBytes(field, end, data, budget);
+        at = field;
+        return read;
+    });
+    cursor.Skip(static_cast<std::size_t>(at - rest.data()));
+    return ok;
 }
 
 // Swaps a codeplug's recordings out for empty lists while it lives, and back when it ends.
@@ -226,6 +268,7 @@ RdtReadResult ReadCodeplug(std::span<const uint8_t> bytes, Codeplug& staging, co
     }
 
     EntryCountArray counts{};
+    PlacedArray placed{};
     for (auto& count : counts) {
         const auto value = cursor.Int32();
         if (!value) return result;
@@ -249,11 +292,11 @@ RdtReadResult ReadCodeplug(std::span<const uint8_t> bytes, Codeplug& staging, co
         ShowFileProgress(GetLanguageText(30600, "OTHER"));
     }
 
-    if (!ReadFirstSlots(cursor, staging.ChannelList, counts[kCountChannels], withProgress) ||
-        !ReadFirstSlots(cursor, staging.RadioIdList, counts[kCountRadioIds], withProgress) ||
-        !ReadFirstSlots(cursor, staging.ZoneList, counts[kCountZones], withProgress) ||
-        !ReadFirstSlots(cursor, staging.ScanLists, counts[kCountScanLists], withProgress) ||
-        !ReadFirstSlots(cursor, staging.AddressBook, counts[kCountAddressBook], withProgress)) {
+    if (!ReadFirstSlots(cursor, staging.ChannelList, counts[kCountChannels], withProgress, placed[kCountChannels]) ||
+        !ReadFirstSlots(cursor, staging.RadioIdList, counts[kCountRadioIds], withProgress, placed[kCountRadioIds]) ||
+        !ReadFirstSlots(cursor, staging.ZoneList, counts[kCountZones], withProgress, placed[kCountZones]) ||
+        !ReadFirstSlots(cursor, staging.ScanLists, counts[kCountScanLists], withProgress, placed[kCountScanLists]) ||
+        !ReadFirstSlots(cursor, staging.AddressBook, counts[kCountAddressBook], withProgress, placed[kCountAddressBook])) {
         return result;
     }
 
@@ -271,25 +314,23 @@ RdtReadResult ReadCodeplug(std::span<const uint8_t> bytes, Codeplug& staging, co
         for (int32_t i = 0; i < counts[kCountContacts]; ++i) StepProgressItem();
     }
 
-    if (!ReadFirstSlots(cursor, staging.CallLogList1, counts[kCountCallLog1], withProgress) ||
-        !ReadFirstSlots(cursor, staging.CallLogList2, counts[kCountCallLog2], withProgress) ||
-        !ReadFirstSlots(cursor, staging.CallLogList3, counts[kCountCallLog3], withProgress) ||
-        !ReadFirstSlots(cursor, staging.SmsList1, counts[kCountSms1], withProgress) ||
-        !ReadFirstSlots(cursor, staging.SmsList2, counts[kCountSms2], withProgress) ||
-        !ReadFirstSlots(cursor, staging.SmsList3, counts[kCountSms3], withProgress) ||
-        !ReadFirstSlots(cursor, staging.PrefabSmsList, counts[kCountPrefabSms], withProgress) ||
-        !ReadFirstSlots(cursor, staging.RecordingList, counts[kCountRecordings], withProgress)) {
+    if (!ReadFirstSlots(cursor, staging.CallLogList1, counts[kCountCallLog1], withProgress, placed[kCountCallLog1]) ||
+        !ReadFirstSlots(cursor, staging.CallLogList2, counts[kCountCallLog2], withProgress, placed[kCountCallLog2]) ||
+        !ReadFirstSlots(cursor, staging.CallLogList3, counts[kCountCallLog3], withProgress, placed[kCountCallLog3]) ||
+        !ReadFirstSlots(cursor, staging.SmsList1, counts[kCountSms1], withProgress, placed[kCountSms1]) ||
+        !ReadFirstSlots(cursor, staging.SmsList2, counts[kCountSms2], withProgress, placed[kCountSms2]) ||
+        !ReadFirstSlots(cursor, staging.SmsList3, counts[kCountSms3], withProgress, placed[kCountSms3]) ||
+        !ReadFirstSlots(cursor, staging.PrefabSmsList, counts[kCountPrefabSms], withProgress, placed[kCountPrefabSms]) ||
+        !ReadFirstSlots(cursor, staging.RecordingList, counts[kCountRecordings], withProgress, placed[kCountRecordings])) {
         return result;
     }
-    std::size_t recordingBudget = kRdtRecordingDataLimit;
-    if (!ReadIntoFirstSlots(staging.RecordingDataList, static_cast<std::size_t>(counts[kCountRecordings]),
-                            [&](RecordingBytes& data) { return ReadRecordingBytes(cursor, data, recordingBudget); })) {
+    if (!ReadRecordingData(cursor, staging.RecordingDataList, static_cast<std::size_t>(counts[kCountRecordings]))) {
         return result;
     }
     if (recordingsFrom != nullptr) {
         TakeRecordingsFrom(*recordingsFrom, static_cast<std::size_t>(counts[kCountRecordings]), staging);
     }
-    if (!ReadFirstSlots(cursor, staging.GroupCallList, counts[kCountGroupCalls], withProgress)) return result;
+    if (!ReadFirstSlots(cursor, staging.GroupCallList, counts[kCountGroupCalls], withProgress, placed[kCountGroupCalls])) return result;
 
     if (!ReadWholeList(cursor, staging.EncryptCodeList) || !ReadWholeList(cursor, staging.RepeaterOffsetList) ||
         !ReadWholeList(cursor, staging.Tone2DecodeList) || !cursor.Read(staging.AlertToneSet) ||
@@ -299,7 +340,7 @@ RdtReadResult ReadCodeplug(std::span<const uint8_t> bytes, Codeplug& staging, co
     }
     // Whatever follows the roaming zones is not ours to read.
 
-    if (!NormaliseListsAfterLoad(staging, counts)) return result;
+    if (!NormaliseListsAfterLoad(staging, counts, placed)) return result;
     if (!IsKnownBandCode(staging.RadioSet.BandCode)) {
         result.status = RdtReadStatus::BandError;
         return result;

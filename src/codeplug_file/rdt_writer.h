@@ -4,33 +4,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "codeplug_file/contact_stream.h"
 #include "core/codeplug.h"
-
-// An allocator whose room is not filled with zeros when a vector grows into it: the writer writes
-// every byte of a file once, and zeroing the 4 MB of a full file first was a pass of its own.
-template <class T>
-struct UnfilledAllocator : std::allocator<T> {
-    using value_type = T;
-    UnfilledAllocator() = default;
-    template <class U>
-    UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}  // NOLINT: as std::allocator converts
-
-    template <class U>
-    void construct(U* at) noexcept {
-        ::new (static_cast<void*>(at)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* at, Args&&... args) {
-        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-    }
-};
+#include "platform/unfilled_allocator.h"
 
 using RdtFileBytes = std::vector<uint8_t, UnfilledAllocator<uint8_t>>;
 

@@ -27,6 +27,11 @@ public:
     void ForEachStored(F&& f) {
         for (std::size_t position = 0; position < N; ++position) f(position, items_[position]);
     }
+    // The same from the slot at `first` on.
+    template <class F>
+    void ForEachStoredFrom(std::size_t first, F&& f) {
+        for (std::size_t position = first; position < N; ++position) f(position, items_[position]);
+    }
 
     // As SparseList::FillFirst: f(position, slot) for the slots 0 .. count - 1 until it returns false.
     template <class F>

@@ -36,4 +36,19 @@ std::u16string GetText(std::span<const uint8_t> bytes) {
     return Utf8ToUtf16(utf8);
 }
 
+void GetTextInto(std::span<const uint8_t> bytes, std::span<char16_t> units) {
+    std::size_t used = 0;
+    if (std::all_of(bytes.begin(), bytes.end(), [](uint8_t byte) { return byte < 0x80; })) {
+        used = std::min(bytes.size(), units.size());
+        std::copy_n(bytes.begin(), used, units.begin());
+    } else {
+        // The UTF-8 form's room is kept from text to text: a load decodes thousands of texts.
+        thread_local std::string utf8;
+        utf8.clear();
+        AppendCp936AsUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), utf8);
+        used = Utf8ToUtf16(utf8, units);
+    }
+    std::fill(units.begin() + static_cast<std::ptrdiff_t>(used), units.end(), u' ');
+}
+
 }  // namespace record_bytes_detail

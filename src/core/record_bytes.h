@@ -26,6 +26,9 @@ namespace record_bytes_detail {
 void PutText(std::span<const char16_t> units, uint8_t*& at);
 // The characters that the bytes hold in code page 936 (a bad sequence reads as U+FFFD).
 std::u16string GetText(std::span<const uint8_t> bytes);
+// The first units of GetText(bytes), as many as `units` holds, written into it and padded with
+// blanks: what a text field takes from its bytes, without building the text.
+void GetTextInto(std::span<const uint8_t> bytes, std::span<char16_t> units);
 
 // The integer with its bytes in the other order; only a big-endian host needs it.
 template <class U>
@@ -93,7 +96,7 @@ void Decode(const uint8_t*& at, T& value) {
         value = std::bit_cast<double>(GetLittleEndian<uint64_t>(at));
         at += 8;
     } else if constexpr (IsFixedText<T>::value) {
-        value.assignUnits(GetText(std::span<const uint8_t>(at, T::kLength)));
+        GetTextInto(std::span<const uint8_t>(at, T::kLength), value.units());
         at += T::kLength;
     } else if constexpr (IsStdArray<T>::value) {
         for (auto& element : value) Decode(at, element);

@@ -6,15 +6,29 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/digital_records.h"
+#include "core/record_bytes.h"
 
 // The bytes PutRecordingBytes writes for the data.
-std::size_t RecordingBytesSize(const RecordingBytes& data);
+inline std::size_t RecordingBytesSize(const RecordingBytes& data) { return data.Data.empty() ? 4 : 12 + data.Data.size(); }
 
 // Writes the stored form at `at` (the caller has made room for RecordingBytesSize(data) bytes) and
-// returns the place after it.
-uint8_t* PutRecordingBytesAt(const RecordingBytes& data, uint8_t* at);
+// returns the place after it. Inline: a full list writes 50,000 of them in one loop.
+inline uint8_t* PutRecordingBytesAt(const RecordingBytes& data, uint8_t* at) {
+    using record_bytes_detail::PutLittleEndian;
+    PutLittleEndian(static_cast<uint16_t>(data.Loaded), at);
+    if (data.Data.empty()) {
+        PutLittleEndian(uint16_t{0}, at);
+        return at;
+    }
+    PutLittleEndian(uint16_t{1}, at);
+    PutLittleEndian(static_cast<uint32_t>(data.Data.size()), at);
+    PutLittleEndian(uint32_t{0}, at);
+    std::memcpy(at, data.Data.data(), data.Data.size());
+    return at + data.Data.size();
+}
 
 void PutRecordingBytes(std::vector<uint8_t>& out, const RecordingBytes& data);

@@ -94,6 +94,18 @@ public:
         size_ = static_cast<uint32_t>(count);
     }
 
+    // assign(first, first + count) for bytes that run on for at least kInline bytes from `first`: a
+    // short array is taken as one block of fixed size rather than through a copy of its own length,
+    // which a reader of 50,000 short arrays (a full list of recordings) called for each.
+    void assignFromLonger(const uint8_t* first, std::size_t count) {
+        if (count > kInline) {
+            assign(first, first + count);
+            return;
+        }
+        std::memcpy(data(), first, kInline);  // the room always holds kInline bytes
+        size_ = static_cast<uint32_t>(count);
+    }
+
     void resize(std::size_t count) {
         if (count > size_) {
             reserve(count);

@@ -101,6 +101,10 @@ public:
     void ForEachStoredFrom(std::size_t first, F&& f) const {
         VisitStored(*this, first, f);
     }
+    template <class F>
+    void ForEachStoredFrom(std::size_t first, F&& f) {
+        VisitStored(*this, first, f);
+    }
 
     // Calls f(position, slot) for the slots 0 .. count - 1 in order, writably, until f returns false
     // (false then). Slots not stored yet are stored as their blanks, a chunk's at a time just before

@@ -55,8 +55,9 @@ bool LookAtOpenedFile(int fd, struct stat& info) {
 
 // `wholeOrNothing`: a file longer than the limit gives no bytes at all, and its size tells before
 // anything is read.
-FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNothing) {
-    FileReadResult result;
+template <class Result>
+Result ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNothing) {
+    Result result;
     try {
         // Only a regular file is opened at all: opening a device may act on it. The open itself
         // does not block, so a FIFO put in the file's place meanwhile does not wait for a writer.
@@ -94,7 +95,7 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
         // The bytes go straight to their place, the whole file in one call: room for its size and
         // one byte more, which would tell a file that grew since.
         const auto size = static_cast<std::size_t>(std::max<off_t>(result.info.st_size, 0));
-        std::string& bytes = result.bytes;
+        auto& bytes = result.bytes;
         bytes.resize(std::min(wanted, size < SIZE_MAX ? size + 1 : size));
         std::size_t used = 0;
         bool blocking = false;
@@ -154,16 +155,24 @@ FileReadResult ReadBytes(const fs::path& file, std::size_t limit, bool wholeOrNo
         if (result.truncated) result.bytes.resize(limit);
         result.status = FileReadStatus::Ok;
     } catch (...) {
-        result = FileReadResult{};
+        result = Result{};
     }
     return result;
 }
 
 }  // namespace
 
-FileReadResult ReadFileBytes(const fs::path& file, std::size_t limit) { return ReadBytes(file, limit, false); }
+FileReadResult ReadFileBytes(const fs::path& file, std::size_t limit) {
+    return ReadBytes<FileReadResult>(file, limit, false);
+}
 
-FileReadResult ReadWholeFileBytes(const fs::path& file, std::size_t maxSize) { return ReadBytes(file, maxSize, true); }
+FileReadResult ReadWholeFileBytes(const fs::path& file, std::size_t maxSize) {
+    return ReadBytes<FileReadResult>(file, maxSize, true);
+}
+
+UnfilledFileReadResult ReadWholeFileUnfilled(const fs::path& file, std::size_t maxSize) {
+    return ReadBytes<UnfilledFileReadResult>(file, maxSize, true);
+}
 
 uint64_t FileBytesRead() { return bytesRead.load(); }
 

@@ -7,18 +7,26 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/unfilled_allocator.h"
 
 // Whole-file reads and atomic whole-file replacement, the only ways the program's own files are
 // read and written.
 
 enum class FileReadStatus { Ok, Missing, Failed };
 
-struct FileReadResult {
+template <class Bytes>
+struct BasicFileReadResult {
     FileReadStatus status = FileReadStatus::Failed;
-    std::string bytes;       // empty unless status is Ok
+    Bytes bytes;             // empty unless status is Ok
     bool truncated = false;  // the file holds more than the limit
     struct stat info {};     // of the file read, before its bytes were read; set when status is Ok
 };
+using FileReadResult = BasicFileReadResult<std::string>;
+// Bytes whose room is not zeroed before the file's bytes are read into it.
+using UnfilledFileBytes = std::vector<char, UnfilledAllocator<char>>;
+using UnfilledFileReadResult = BasicFileReadResult<UnfilledFileBytes>;
 
 // At most `limit` bytes from the start of the file. Missing only when the file does not exist;
 // anything but a regular file (a folder, a FIFO, a device) and a failed read are Failed, at once:
@@ -28,6 +36,10 @@ FileReadResult ReadFileBytes(const std::filesystem::path& file, std::size_t limi
 // The whole file, as ReadFileBytes. A file larger than `maxSize` is refused by its size before a
 // byte of it is read: status Failed with `truncated` set.
 FileReadResult ReadWholeFileBytes(const std::filesystem::path& file, std::size_t maxSize);
+
+// The same, read into room that is not zeroed first: for a file of megabytes read whole at once (a
+// codeplug file), where zeroing the room was a pass of its own over every byte.
+UnfilledFileReadResult ReadWholeFileUnfilled(const std::filesystem::path& file, std::size_t maxSize);
 
 // The bytes the readers above have taken from files since the program started: what a refusal cost.
 uint64_t FileBytesRead();

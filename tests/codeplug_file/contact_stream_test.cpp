@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "codeplug_file/contact_stream.h"
+#include "core/record_bytes.h"
+#include "core/unicode.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -59,6 +62,40 @@ TEST(ContactStream, NonAsciiBecomesQuestionMarkInSevenBitButSurvivesCp936) {
     ASSERT_EQ(UnpackContacts(gbk, 1, ContactPacking::Cp936, *back), UnpackStatus::Complete);
     EXPECT_EQ((*back)[0].Name.text(), "Zé中");
     EXPECT_EQ((*back)[0].Remarks.text(), "备注");
+}
+
+// Each code page 936 text is stored as the code page form of the field's text and read back as
+// what those bytes decode to, cut to the field and padded: plain, wide, blank-ended and cut texts,
+// and characters the code page lacks.
+TEST(ContactStream, Cp936TextsAreTheCodePageFormOfTheFieldsText) {
+    const std::u16string texts[] = {u"",           u"plain name",        u"中文名字中文名字中文名字中文名字",
+                                    u"Zé中  ",     u"A\u0e01B",          std::u16string(u"a\0b", 3),
+                                    u"\U0001F600x", std::u16string{char16_t{0xD800}, u'q'}, std::u16string{char16_t{0xDC00}}};
+    for (const auto& text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(Utf16ToUtf8(text)));
+        auto contacts = std::make_unique<Contacts>();
+        DigiContactData c = Contact(1, 100, "");
+        c.Name.assignUnits(text);
+        c.Remarks.assignUnits(text);
+        (*contacts)[0] = c;
+        const auto stream = Pack(*contacts, ContactPacking::Cp936);
+
+        const std::string name = Utf8ToCp936(c.Name.text());
+        const std::string remarks = Utf8ToCp936(c.Remarks.text());
+        std::vector<uint8_t> stored(name.begin(), name.end());
+        stored.insert(stored.end(), {0, 0, 0, 0, 0});
+        stored.insert(stored.end(), remarks.begin(), remarks.end());
+        stored.insert(stored.end(), {0, 0});  // the text's end and the stream's
+        ASSERT_GE(stream.size(), 6u);
+        EXPECT_EQ(std::vector<uint8_t>(stream.begin() + 6, stream.end()), stored);
+
+        auto back = std::make_unique<Contacts>();
+        ASSERT_EQ(UnpackContacts(stream, 1, ContactPacking::Cp936, *back), UnpackStatus::Complete);
+        FixedText<16> expectedName;
+        expectedName.assignUnits(Cp936TextUnits(std::span(reinterpret_cast<const uint8_t*>(name.data()), name.size())));
+        EXPECT_EQ((*back)[0].Name, expectedName);
+        EXPECT_EQ((*back)[0].City.units(), FixedText<15>("").units());
+    }
 }
 
 TEST(ContactStream, RoundTripKeepsEveryPackedField) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "codeplug_file/entry_counts.h"
 
@@ -70,6 +72,46 @@ TEST(EntryCounts, RecordingsOutOfOrderSwapWithTheirData) {
     EXPECT_EQ(cp->RecordingList[0].RecNumber, 11);
     EXPECT_EQ(cp->RecordingList[1].RecNumber, 10);
     EXPECT_TRUE(cp->RecordingDataList[2].Data.empty());
+}
+
+// Records that keep their slots, as in every file this program writes: those past the count, left
+// over from the copy the reader read into, become unused, whether or not the reader has already
+// found the first ones in place.
+TEST(EntryCounts, RecordsInTheirSlotsStayAndStaleSlotsAfterThemBecomeUnused) {
+    struct Case {
+        const char* label;
+        std::vector<int16_t> numbers;  // of the first three channels
+        bool placed;
+    };
+    const Case cases[] = {
+        {"numbered for their slots", {1, 2, 3}, false},
+        {"numbered 0 or below", {0, 2, -4}, false},
+        {"found in place by the reader", {1, 2, 3}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto cp = std::make_unique<Codeplug>();
+        for (std::size_t i = 0; i < 10; ++i) {
+            cp->ChannelList[i].Valid = 1;
+            cp->ChannelList[i].ID = static_cast<int16_t>(i < 3 ? c.numbers[i] : 77);
+            cp->ChannelList[i].Name = "CH" + std::to_string(i);
+            cp->ContactList[i].Valid = 1;
+        }
+        EntryCountArray counts{};
+        counts[kCountChannels] = 3;
+        counts[kCountContacts] = 4;
+        PlacedArray placed{};
+        placed[kCountChannels] = c.placed;
+
+        ASSERT_TRUE(NormaliseListsAfterLoad(*cp, counts, placed));
+        for (std::size_t k = 0; k < 12; ++k) {
+            EXPECT_EQ(cp->ChannelList[k].Valid > 0, k < 3) << k;
+            EXPECT_EQ(cp->ChannelList[k].ID, static_cast<int16_t>(k + 1)) << k;
+            EXPECT_EQ(cp->ContactList[k].Valid > 0, k < 4) << k;
+        }
+        EXPECT_EQ(cp->ChannelList[2].Name.text(), "CH2");
+        EXPECT_EQ(cp->ChannelList[9].Name.text(), "CH9");
+    }
 }
 
 TEST(EntryCounts, NumberBeyondItsListBreaksTheFile) {

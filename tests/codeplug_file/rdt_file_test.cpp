@@ -144,6 +144,42 @@ TEST_F(RdtFileTest, EveryRecordingSurvivesSaveAndLoadAndABrokenLoadKeepsThem) {
     EXPECT_TRUE(CurrentCodeplug == *before);
 }
 
+// A file that ends, or whose data entry claims more bytes than are left, anywhere in its recordings'
+// part is refused, and nothing is read from past its end: every cut is read from room of exactly its
+// size, where a checked build sees a read past it.
+TEST_F(RdtFileTest, AFileCutAnywhereInItsRecordingsIsRefused) {
+    auto cp = std::make_unique<Codeplug>();
+    const std::size_t sizes[] = {0, 3, 16, 17, 40};
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        cp->RecordingList[i].Valid = 1;
+        cp->RecordingDataList[i].Loaded = 1;
+        cp->RecordingDataList[i].Data.assign(sizes[i], static_cast<uint8_t>(0xA0 + i));
+    }
+    const auto without = FileOf(Codeplug{});
+    const auto with = FileOf(*cp);
+    // The recordings' part is where the two files part after their counts.
+    const std::size_t start = static_cast<std::size_t>(
+        std::mismatch(with.begin() + kRdtListsOffset, with.end(), without.begin() + kRdtListsOffset).first - with.begin());
+    const std::size_t end = start + (with.size() - without.size());
+    ASSERT_LT(start, end);
+    const auto read = [](const std::vector<uint8_t>& bytes) {
+        const auto exact = std::make_unique<uint8_t[]>(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), exact.get());
+        auto staging = std::make_unique<Codeplug>();
+        return ReadRdtCodeplug(std::span<const uint8_t>(exact.get(), bytes.size()), *staging, true, false).status;
+    };
+    ASSERT_EQ(read(with), RdtReadStatus::Ok);
+    for (std::size_t cut = start; cut < end; ++cut) {
+        EXPECT_EQ(read(std::vector<uint8_t>(with.begin(), with.begin() + static_cast<long>(cut))), RdtReadStatus::Broken)
+            << cut;
+    }
+    // The last entry claims one byte more than the file holds from there on.
+    const std::size_t lastCountAt = end - sizes[std::size(sizes) - 1] - 8;
+    auto claiming = with;
+    PutInt32At(claiming, lastCountAt, static_cast<int32_t>(with.size() - lastCountAt - 8 + 1));
+    EXPECT_EQ(read(claiming), RdtReadStatus::Broken);
+}
+
 // The recordings' part of a file: the used records in slot order, each numbered by its slot, then
 // the data entry of each in the same order (loaded flag, dimension count, element count, lower
 // bound, data; data never read is an array without dimensions). An unused recording's data is not
@@ -373,6 +409,12 @@ TEST_F(RdtFileTest, RecordsLandAtTheirNumbersWhateverTheirOrderInTheFile) {
         {{5, 1}, {"B", "", "", "", "A"}},  // a number past the count
         {{1, 1}, {}},
         {{2, 3, 2}, {}},
+        // A number of 0 or below keeps the record's slot, also beside records that move or clash.
+        {{0, -1, 0}, {"A", "B", "C", "", ""}},
+        {{0, 4}, {"A", "", "", "B", ""}},
+        {{2, 0}, {}},
+        {{0, 1}, {}},
+        {{-5, 3, 2}, {"A", "C", "B", "", ""}},
     };
     FillCodeplug(CurrentCodeplug);
     SaveDataToFileBuf();

@@ -213,6 +213,39 @@ TEST(RecordBytes, TableDecodingReadsEveryByteSequenceAsTheConverter) {
     EXPECT_EQ(differing, 0);
 }
 
+// A text field decodes straight into its units: what the whole text gives, cut to the field's
+// length and padded with blanks, for fields shorter than, as long as and longer than the text.
+TEST(RecordBytes, TextDecodedIntoAFieldIsTheWholeTextCutAndPadded) {
+    std::vector<std::vector<uint8_t>> inputs = {{},
+                                                {'a'},
+                                                {'a', 'b'},
+                                                {'p', 'l', 'a', 'i', 'n', ' ', 't', 'e', 'x', 't', ' ', 0},
+                                                {0xD6, 0xD0, 0xCE, 0xC4},
+                                                {'a', 0xD6},
+                                                {0xB1, 0xB1, 0, 0, 0xD6},
+                                                {'A', 0x80, 0xFF, 0xA1, 0x7F, 0xB0, 0xA1},
+                                                {0xD6, 0xD0, ' ', ' '},
+                                                {0xD6, 0xD0, 0xCE, 0xC4, ' ', 'c', 'h', ' ', '1', '2', 0xC6, 0xB5, 0xB5, 0xC0, ' '}};
+    for (unsigned first = 0x80; first < 256; ++first) {
+        for (unsigned second = 0; second < 256; second += 3) {
+            inputs.push_back({static_cast<uint8_t>(first), static_cast<uint8_t>(second), 'x'});
+        }
+    }
+    int differing = 0;
+    for (const auto& bytes : inputs) {
+        const std::u16string whole = Cp936TextUnits(bytes);
+        for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{9}}) {
+            std::u16string expected = whole.substr(0, length);
+            expected.resize(length, u' ');
+            std::u16string units(length, u'#');
+            record_bytes_detail::GetTextInto(bytes, units);
+            if (units == expected) continue;
+            if (++differing <= 5) ADD_FAILURE() << "bytes " << ::testing::PrintToString(bytes) << " into " << length;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 // A short input never yields a half-read record, and the value keeps what it held.
 TEST(RecordBytes, ShortInputFailsAndLeavesTheValueAlone) {
     std::vector<uint8_t> bytes;

@@ -13,6 +13,14 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+// Takes the first `count` of 40 bytes into both, the array through assignFromLonger.
+void Take(SmallBytes& small, Bytes& vector, std::size_t count) {
+    Bytes source(40);
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<uint8_t>(0x40 + i);
+    small.assignFromLonger(source.data(), count);
+    vector.assign(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 // Each step does the same to a SmallBytes and a std::vector; they must hold the same bytes after
 // every step, across the change from bytes held inline to bytes on the heap and back.
 TEST(SmallBytes, BehavesAsAByteVectorAcrossTheInlineLimit) {
@@ -36,11 +44,16 @@ TEST(SmallBytes, BehavesAsAByteVectorAcrossTheInlineLimit) {
          }},
         {"clear", [](SmallBytes& s, Bytes& v) { s.clear(), v.clear(); }},
         {"assign a list", [](SmallBytes& s, Bytes& v) { s = {9, 8, 7}, v = {9, 8, 7}; }},
+        {"take a short array from longer bytes", [](SmallBytes& s, Bytes& v) { Take(s, v, 5); }},
         {"write an element", [](SmallBytes& s, Bytes& v) { s[1] = 0xA5, v[1] = 0xA5; }},
         {"assign the limit exactly",
          [](SmallBytes& s, Bytes& v) { s.assign(SmallBytes::kInline, 0xFF), v.assign(SmallBytes::kInline, 0xFF); }},
         {"assign long", [](SmallBytes& s, Bytes& v) { s.assign(4800, 3), v.assign(4800, 3); }},
         {"assign empty", [](SmallBytes& s, Bytes& v) { s.assign(0, 1), v.assign(0, 1); }},
+        {"take the limit from longer bytes into heap room", [](SmallBytes& s, Bytes& v) { Take(s, v, SmallBytes::kInline); }},
+        {"take nothing from longer bytes", [](SmallBytes& s, Bytes& v) { Take(s, v, 0); }},
+        {"take past the limit from longer bytes", [](SmallBytes& s, Bytes& v) { Take(s, v, SmallBytes::kInline + 1); }},
+        {"take a long array", [](SmallBytes& s, Bytes& v) { Take(s, v, 39); }},
     };
     SmallBytes small;
     Bytes vector;

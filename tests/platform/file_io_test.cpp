@@ -277,6 +277,39 @@ TEST(ReadWholeFileBytes, ReadsAFileUpToTheLimitAndRefusesALargerOneByItsSize) {
     }
 }
 
+// The read into room not zeroed first answers as the plain whole-file read, byte for byte.
+TEST(ReadWholeFileUnfilled, GivesWhatReadWholeFileBytesGives) {
+    TempDir dir;
+    struct Case {
+        const char* label;
+        std::string content;  // the file's bytes; none for a missing file
+        bool exists;
+        std::size_t limit;
+    };
+    const Case cases[] = {
+        {"empty", "", true, 4},
+        {"shorter than the limit", "abc", true, 8},
+        {"at the limit", "abcd", true, 4},
+        {"past the limit", "abcde", true, 4},
+        {"larger than a first read", std::string(100000, 'z') + "end", true, 200000},
+        {"missing", "", false, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove(dir.file("a.bin"));
+        if (c.exists) dir.write("a.bin", c.content);
+        const auto plain = ReadWholeFileBytes(dir.file("a.bin"), c.limit);
+        const auto unfilled = ReadWholeFileUnfilled(dir.file("a.bin"), c.limit);
+        EXPECT_EQ(unfilled.status, plain.status);
+        EXPECT_EQ(unfilled.truncated, plain.truncated);
+        EXPECT_EQ(std::string(unfilled.bytes.begin(), unfilled.bytes.end()), plain.bytes);
+        if (c.exists && c.content.size() <= c.limit) {
+            EXPECT_EQ(plain.status, FileReadStatus::Ok);
+            EXPECT_EQ(plain.bytes, c.content);
+        }
+    }
+}
+
 TEST(WriteFileAtomically, CreatesOrReplacesTheFileAndLeavesNothingElse) {
     TempDir dir;
     ASSERT_TRUE(WriteFileAtomically(dir.file("new.bin"), "a\0b\n"s));
