@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/streaming_file_writer.h"
@@ -131,6 +134,81 @@ TEST(StreamingFileWriterTest, ReplacesAFileWhenItsModeLetsTheUserWriteAndKeepsTh
 bool Save(const fs::path& file, std::string_view bytes) {
     StreamingFileWriter writer(file);
     return writer.Write(bytes) && writer.Commit();
+}
+
+// Everything below the folder: "name=bytes" for a file, "name->target" for a link, "name/" for a folder.
+std::vector<std::string> TreeOf(const fs::path& folder) {
+    std::vector<std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).string();
+        if (entry.is_symlink()) {
+            tree.push_back(name + "->" + fs::read_symlink(entry.path()).string());
+        } else if (entry.is_directory()) {
+            tree.push_back(name + "/");
+        } else {
+            ::chmod(entry.path().c_str(), 0600);  // a read-only file is read all the same
+            std::ifstream in(entry.path(), std::ios::binary);
+            tree.push_back(name + "=" + std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    }
+    std::sort(tree.begin(), tree.end());
+    return tree;
+}
+
+// Where a save lands for each way of naming the file, in a batch or not: the folder of the file is
+// the one its name gives, unless the name is a link, whose target's folder takes the temporary file
+// and the replacement; a read-only target is refused through a link too; a link to nothing is
+// replaced by the file; a name without a folder is in the current one.
+TEST(StreamingFileWriterTest, EachWayOfNamingTheFileSavesWhereTheOldSaveDid) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;  // name, bytes
+        std::vector<std::pair<std::string, std::string>> links;  // name, target
+        const char* readOnly;                                    // a file made read-only, or nullptr
+        const char* saved;                                       // the name saved, from the folder
+        bool bare;                                               // saved from within the folder, by that name
+        bool ok;
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases = {
+        {"a file", {{"f.txt", "old"}}, {}, nullptr, "f.txt", false, true, {"f.txt=new"}},
+        {"a new file in a folder", {{"sub/other", "x"}}, {}, nullptr, "sub/f.txt", false, true,
+         {"sub/", "sub/f.txt=new", "sub/other=x"}},
+        {"a file named without its folder", {{"f.txt", "old"}}, {}, nullptr, "f.txt", true, true, {"f.txt=new"}},
+        {"a link beside its file", {{"real.txt", "old"}}, {{"link.txt", "real.txt"}}, nullptr, "link.txt", false, true,
+         {"link.txt->real.txt", "real.txt=new"}},
+        {"a link named without its folder", {{"real.txt", "old"}}, {{"link.txt", "real.txt"}}, nullptr, "link.txt",
+         true, true, {"link.txt->real.txt", "real.txt=new"}},
+        {"a link into another folder", {{"real/f.txt", "old"}}, {{"links/f.txt", "../real/f.txt"}}, nullptr,
+         "links/f.txt", false, true, {"links/", "links/f.txt->../real/f.txt", "real/", "real/f.txt=new"}},
+        {"a link to a link", {{"real/f.txt", "old"}}, {{"a.txt", "b.txt"}, {"b.txt", "real/f.txt"}}, nullptr, "a.txt",
+         false, true, {"a.txt->b.txt", "b.txt->real/f.txt", "real/", "real/f.txt=new"}},
+        {"a link to a read-only file", {{"real/f.txt", "old"}}, {{"f.txt", "real/f.txt"}}, "real/f.txt", "f.txt",
+         false, false, {"f.txt->real/f.txt", "real/", "real/f.txt=old"}},
+        {"a link to nothing", {}, {{"f.txt", "nowhere/f.txt"}}, nullptr, "f.txt", false, true, {"f.txt=new"}},
+    };
+    const fs::path start = fs::current_path();
+    for (const Case& c : cases) {
+        for (const bool batched : {false, true}) {
+            TempDir dir;
+            for (const auto& [name, bytes] : c.files) dir.write(name, bytes);
+            for (const auto& [name, target] : c.links) {
+                fs::create_directories(dir.file(name).parent_path());
+                fs::create_symlink(target, dir.file(name));
+            }
+            if (c.readOnly != nullptr) ::chmod(dir.file(c.readOnly).c_str(), 0444);
+            if (c.bare) fs::current_path(dir.path());
+            bool ok = false;
+            {
+                std::optional<SaveBatch> batch;
+                if (batched) batch.emplace();
+                ok = Save(c.bare ? fs::path(c.saved) : dir.file(c.saved), "new");
+            }
+            fs::current_path(start);
+            EXPECT_EQ(ok, c.ok) << c.what << (batched ? " in a batch" : "");
+            EXPECT_EQ(TreeOf(dir.path()), c.after) << c.what << (batched ? " in a batch" : "");
+        }
+    }
 }
 
 TEST(SaveBatchTest, SweepsEveryFolderOnceWhenTheBatchEnds) {
