@@ -89,12 +89,12 @@ RdtReadResult ReadHeader(ByteCursor& cursor, RadioSetData& settings) {
 // later slots are left as made, to be thrown away with it.
 template <class List, class Read>
 bool ReadIntoFirstSlots(List& list, std::size_t count, Read read) {
-    using Record = std::remove_cvref_t<decltype(list[0])>;
+    using Slot = std::remove_cvref_t<decltype(list[0])>;
     bool ok = list.FillFirst(std::min(count, list.StoredSize()), read);
-    if constexpr (requires { list.StoreMade(count, [](std::size_t) { return Record{}; }); }) {
+    if constexpr (requires { list.StoreMade(count, [](std::size_t) { return Slot{}; }); }) {
         if (ok) {
             list.StoreMade(count, [&](std::size_t position) {
-                Record record;
+                Slot record;
                 ok = ok && read(position, record);
                 return record;
             });

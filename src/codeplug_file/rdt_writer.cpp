@@ -52,7 +52,7 @@ void PutRecordings(Bytes& out, const Codeplug& cp, std::size_t used, std::size_t
     out.resize(start + room);
     uint8_t* record = out.data() + start;
     uint8_t* data = record + used * StoredSize<RecordingRecord>();
-    static const RecordingBytes noData;  // what a data slot the list does not store reads as
+    static const RecordingBytes noData{};  // what a data slot the list does not store reads as
     cp.RecordingList.ForEachStored([&](std::size_t position, const RecordingRecord& stored) {
         if (!IsPresent(stored)) return;
         RecordingRecord numbered = stored;
