@@ -310,6 +310,43 @@ TEST(ReadWholeFileUnfilled, GivesWhatReadWholeFileBytesGives) {
     }
 }
 
+// A file replaced by a shorter, longer or empty one between the look at its size and its open: the
+// room made for the size it had must not give a byte the new file does not hold (room not zeroed
+// would give whatever it held before).
+TEST(ReadWholeFileUnfilled, GivesOnlyTheBytesOfAFileThatChangedSizeBeforeItWasOpened) {
+    struct Case {
+        const char* label;
+        std::string original;
+        std::string replacement;
+        FileReadStatus status;
+    };
+    const Case cases[] = {
+        {"shorter", std::string(5000, 'o'), "0123", FileReadStatus::Ok},
+        {"empty", std::string(5000, 'o'), "", FileReadStatus::Ok},
+        {"longer", "0123", std::string(40000, 'n') + "end", FileReadStatus::Ok},
+        {"longer past the limit", "0123", std::string(70000, 'n'), FileReadStatus::Failed},
+    };
+    constexpr std::size_t kLimit = 65536;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        const SwapBeforeOpen swap([&](const fs::path& file) {
+            dir.write("other", c.replacement);
+            fs::rename(dir.file("other"), file);
+        });
+        dir.write("a.bin", c.original);
+        const auto unfilled = ReadWholeFileUnfilled(dir.file("a.bin"), kLimit);
+        dir.write("a.bin", c.original);
+        const auto plain = ReadWholeFileBytes(dir.file("a.bin"), kLimit);
+        EXPECT_EQ(unfilled.status, c.status);
+        EXPECT_EQ(plain.status, c.status);
+        const std::string expected = c.status == FileReadStatus::Ok ? c.replacement : "";
+        EXPECT_EQ(std::string(unfilled.bytes.begin(), unfilled.bytes.end()), expected);
+        EXPECT_EQ(plain.bytes, expected);
+        EXPECT_EQ(unfilled.truncated, plain.truncated);
+    }
+}
+
 TEST(WriteFileAtomically, CreatesOrReplacesTheFileAndLeavesNothingElse) {
     TempDir dir;
     ASSERT_TRUE(WriteFileAtomically(dir.file("new.bin"), "a\0b\n"s));
