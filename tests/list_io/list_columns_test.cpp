@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/fixed_text.h"
+#include "fields_with_one_odd_unit.h"
 
 namespace {
 
@@ -16,31 +17,25 @@ TEST(ListColumns, AMemberNameFieldIsWrittenAndJudgedAsItsText) {
                                       u'\x7F', u'\x80', u'\u0120', u'\u017C', u'频', u'a'};
     const std::u16string backgrounds[] = {std::u16string(16, u'a'), std::u16string(16, u' '), std::u16string(16, u'|'),
                                           u"| |  |          ", u"Name 12         "};
-    const auto check = [&](auto field) {
-        constexpr std::size_t kSize = decltype(field)::kLength;
-        for (const auto& background : backgrounds) {
-            for (std::size_t at = 0; at < kSize; ++at) {
-                for (const char16_t odd : kOddUnits) {
-                    for (std::size_t i = 0; i < kSize; ++i) field.units()[i] = background[i];
-                    field.units()[at] = odd;
-                    EXPECT_EQ(IsWrittenMemberNameEmpty(field), IsWrittenMemberNameEmpty(field.textUnits()))
-                        << kSize << " " << int(odd) << " at " << at;
-                    for (const ListLineForm form : {ListLineForm::Text, ListLineForm::File}) {
-                        std::string fromField;
-                        std::string fromText;
-                        ListRowNotes fieldNotes;
-                        ListRowNotes textNotes;
-                        ListFieldWriter fieldOut(fromField, form);
-                        ListFieldWriter textOut(fromText, form);
-                        AppendMemberName(field, fieldNotes, fieldOut);
-                        AppendMemberName(field.textUnits(), textNotes, textOut);
-                        ASSERT_EQ(fromField, fromText) << kSize << " " << int(odd) << " at " << at;
-                        ASSERT_EQ(fieldNotes.memberNameHadBar, textNotes.memberNameHadBar) << int(odd) << " at " << at;
-                        ASSERT_EQ(fieldOut.substituted(), textOut.substituted()) << int(odd) << " at " << at;
-                    }
-                }
+    const auto check = [&](auto blank) {
+        constexpr std::size_t kSize = decltype(blank)::kLength;
+        ForEachFieldWithOneOddUnit(blank, backgrounds, kOddUnits, [&](const auto& field, char16_t odd, std::size_t at) {
+            EXPECT_EQ(IsWrittenMemberNameEmpty(field), IsWrittenMemberNameEmpty(field.textUnits()))
+                << kSize << " " << int(odd) << " at " << at;
+            for (const ListLineForm form : {ListLineForm::Text, ListLineForm::File}) {
+                std::string fromField;
+                std::string fromText;
+                ListRowNotes fieldNotes;
+                ListRowNotes textNotes;
+                ListFieldWriter fieldOut(fromField, form);
+                ListFieldWriter textOut(fromText, form);
+                AppendMemberName(field, fieldNotes, fieldOut);
+                AppendMemberName(field.textUnits(), textNotes, textOut);
+                ASSERT_EQ(fromField, fromText) << kSize << " " << int(odd) << " at " << at;
+                ASSERT_EQ(fieldNotes.memberNameHadBar, textNotes.memberNameHadBar) << int(odd) << " at " << at;
+                ASSERT_EQ(fieldOut.substituted(), textOut.substituted()) << int(odd) << " at " << at;
             }
-        }
+        });
     };
     check(FixedText<16>());
     check(FixedText<15>());

@@ -14,6 +14,7 @@
 #include "core/number_format.h"
 #include "core/unicode.h"
 #include "platform/codepage.h"
+#include "fields_with_one_odd_unit.h"
 #include "test_sinks.h"
 
 namespace {
@@ -301,23 +302,17 @@ TEST(ListFieldWriter, AWideFixedFieldGivesWhatItsTextGivesWhateverUnitSitsAnywhe
     constexpr char16_t kOddUnits[] = {u'\0', u'\x01', u'\x1F', u' ', u'!', u'"', u'#', u'\r', u'\n', u'\x7F',
                                       u'\x80', u'\u0120', u'\u2022', u'\u4122', u'频', u'\xDC00'};
     const std::u16string backgrounds[] = {std::u16string(16, u'a'), std::u16string(16, u' '), u"Name 12         "};
-    const auto check = [&](auto field) {
-        constexpr std::size_t kSize = decltype(field)::kLength;
-        for (const auto& background : backgrounds) {
-            for (std::size_t at = 0; at < kSize; ++at) {
-                for (const char16_t odd : kOddUnits) {
-                    for (std::size_t i = 0; i < kSize; ++i) field.units()[i] = background[i];
-                    field.units()[at] = odd;
-                    for (const ListLineForm form : {ListLineForm::Text, ListLineForm::File}) {
-                        std::string fromField;
-                        std::string fromText;
-                        ListFieldWriter(fromField, form).Add(field);
-                        ListFieldWriter(fromText, form).Add(field.textUnits());
-                        ASSERT_EQ(fromField, fromText) << kSize << " " << int(odd) << " at " << at;
-                    }
-                }
+    const auto check = [&](auto blank) {
+        constexpr std::size_t kSize = decltype(blank)::kLength;
+        ForEachFieldWithOneOddUnit(blank, backgrounds, kOddUnits, [&](const auto& field, char16_t odd, std::size_t at) {
+            for (const ListLineForm form : {ListLineForm::Text, ListLineForm::File}) {
+                std::string fromField;
+                std::string fromText;
+                ListFieldWriter(fromField, form).Add(field);
+                ListFieldWriter(fromText, form).Add(field.textUnits());
+                ASSERT_EQ(fromField, fromText) << kSize << " " << int(odd) << " at " << at;
             }
-        }
+        });
     };
     check(FixedText<16>());
     check(FixedText<15>());
