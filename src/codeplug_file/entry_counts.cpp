@@ -144,10 +144,6 @@ int32_t EntryCountCapacity(int index) {
     }
 }
 
-bool NormaliseListsAfterLoad(Codeplug& cp, const EntryCountArray& counts) {
-    return NormaliseListsAfterLoad(cp, counts, PlacedArray{});
-}
-
 bool NormaliseListsAfterLoad(Codeplug& cp, const EntryCountArray& counts, const PlacedArray& placed) {
     bool ok = true;
     ForEachCountedList(cp, [&](int index, auto& list) {
