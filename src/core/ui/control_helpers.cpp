@@ -29,8 +29,12 @@ class TextMenuFilter : public QObject {
                 return true;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-                return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+            case QEvent::MouseButtonDblClick: {
+                // The middle button pastes the X11 selection, past the box's key rule, as the menu's
+                // Paste would.
+                const auto button = static_cast<QMouseEvent*>(event)->button();
+                return button == Qt::RightButton || button == Qt::MiddleButton;
+            }
             default:
                 return QObject::eventFilter(watched, event);
         }

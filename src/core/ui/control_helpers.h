@@ -30,8 +30,8 @@ QHBoxLayout* CloseButtonRow(QDialog* dialog, QPushButton* close);
 void PlaceLabelBefore(QLabel* label, const QWidget* textBox, int gap);
 void PlaceLabelBeforeCombo(QLabel* label, const QComboBox* combo, int gap);
 
-// The box swallows right mouse buttons and context-menu requests (mouse or keyboard) until unhooked;
-// everything else reaches it as usual. Any kind of text box can be hooked, many at a time.
+// The box swallows right and middle mouse buttons (no menu, no paste of the X11 selection) and
+// context-menu requests (mouse or keyboard) until unhooked; everything else reaches it as usual. Any kind of text box can be hooked, many at a time.
 void HookTextMenu(QWidget* textBox);
 void UnhookTextMenu(QWidget* textBox);
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -62,16 +63,23 @@ class PressCounter : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress) {
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-                ++right;
-            } else {
-                ++left;
+            switch (static_cast<QMouseEvent*>(event)->button()) {
+                case Qt::RightButton:
+                    ++right;
+                    break;
+                case Qt::MiddleButton:
+                    ++middle;
+                    break;
+                default:
+                    ++left;
+                    break;
             }
         }
         return QObject::eventFilter(watched, event);
     }
     int left = 0;
     int right = 0;
+    int middle = 0;
 };
 
 class TextMenuHookTest : public ::testing::Test {
@@ -115,6 +123,24 @@ TEST_F(TextMenuHookTest, AHookedBoxOpensNoMenuAndStillTakesClicksAndTyping) {
 
     UnhookTextMenu(edit_);
     EXPECT_TRUE(OpensAMenu([&] { SendContextMenu(edit_); }));
+    edit_->removeEventFilter(&counter);
+}
+
+// On X11 a middle click pastes the primary selection, past every key rule of the box.
+TEST_F(TextMenuHookTest, AHookedBoxTakesNoMiddleClickPaste) {
+    PressCounter counter;
+    edit_->installEventFilter(&counter);
+    HookTextMenu(edit_);
+    QGuiApplication::clipboard()->setText("xyz", QClipboard::Selection);
+    QTest::mouseClick(form_.windowHandle(), Qt::MiddleButton, Qt::NoModifier, edit_->mapTo(&form_, QPoint(5, 5)));
+    // Offscreen there is no selection to paste: the press that never reaches the box is the check there.
+    EXPECT_EQ(counter.middle, 0);
+    EXPECT_EQ(edit_->text(), "");
+    UnhookTextMenu(edit_);
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QTest::mouseClick(form_.windowHandle(), Qt::MiddleButton, Qt::NoModifier, edit_->mapTo(&form_, QPoint(5, 5)));
+        EXPECT_EQ(edit_->text(), "xyz");
+    }
     edit_->removeEventFilter(&counter);
 }
 

@@ -1,6 +1,7 @@
 #include "signalling/tone_dtmf_alarm/ui/loaded_tone_output.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include <QLibrary>
@@ -29,6 +30,8 @@ ToneOutput* LoadedToneOutput::SoundCard() {
     if (triedToLoad_) return loaded_;
     triedToLoad_ = true;
     QLibrary library(QString::fromStdString(module_.string()));
+    const auto stamp = reinterpret_cast<ToneModuleStampFunction>(library.resolve(kToneModuleStampFunction));
+    if (stamp == nullptr || std::strcmp(stamp(), VR70M_TONE_MODULE_STAMP) != 0) return nullptr;
     const auto create = reinterpret_cast<CreateToneOutputFunction>(library.resolve(kToneModuleCreate));
     const auto destroy = reinterpret_cast<DestroyToneOutputFunction>(library.resolve(kToneModuleDestroy));
     if (create == nullptr || destroy == nullptr) return nullptr;

@@ -8,4 +8,6 @@ extern "C" {
 ToneOutput* vr70m_create_tone_output() { return new QtToneOutput; }
 
 void vr70m_destroy_tone_output(ToneOutput* output) { delete output; }
+
+const char* vr70m_tone_module_stamp() { return VR70M_TONE_MODULE_STAMP; }
 }

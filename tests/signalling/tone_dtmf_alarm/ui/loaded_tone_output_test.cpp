@@ -1,5 +1,6 @@
 // The program's tone output from the module beside it: found where the program looks for it, and
-// without it (missing, or a file that is no module) every step still keeps its time, quietly.
+// without it (missing, a file that is no module, or a module of another build) every step still keeps
+// its time, quietly.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,7 +16,7 @@
 
 namespace {
 
-enum class ModuleAt { BesideTheProgram, Missing, NotAModule };
+enum class ModuleAt { BesideTheProgram, Missing, NotAModule, OfAnotherBuild };
 
 struct ModuleCase {
     const char* name;
@@ -31,6 +32,7 @@ TEST(LoadedToneOutputTest, StepsKeepTheirTimeWhetherOrNotTheModuleLoads) {
         {"beside the program", ModuleAt::BesideTheProgram, true},
         {"missing", ModuleAt::Missing, false},
         {"not a module", ModuleAt::NotAModule, false},
+        {"of another build", ModuleAt::OfAnotherBuild, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -38,6 +40,10 @@ TEST(LoadedToneOutputTest, StepsKeepTheirTimeWhetherOrNotTheModuleLoads) {
         if (c.where == ModuleAt::BesideTheProgram) {
             ASSERT_TRUE(std::filesystem::exists(ProgramDir() / kToneModuleFileName));
             output = std::make_unique<LoadedToneOutput>();
+        } else if (c.where == ModuleAt::OfAnotherBuild) {
+            const auto module = ProgramDir() / "vr70m-tone-output-of-another-build.so";
+            ASSERT_TRUE(std::filesystem::exists(module));
+            output = std::make_unique<LoadedToneOutput>(module);
         } else {
             output = std::make_unique<LoadedToneOutput>(
                 c.where == ModuleAt::Missing ? dir.file("missing.so") : dir.file("not-a-module.so"));
