@@ -95,6 +95,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     // Long node texts scroll rather than being cut.
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree_->header()->setStretchLastSection(false);
+    // The column is as wide as its widest node: the hidden header's caption, narrower than any node,
+    // is not measured (in bold, at each layout of the tree) for a width that never counts.
+    tree_->headerItem()->setSizeHint(0, QSize(0, 0));
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { tvTreeView_NodeClick(item); });
 
     gridStack_ = new QStackedWidget;

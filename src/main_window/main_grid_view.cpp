@@ -13,7 +13,25 @@ double DigitWidth(const QFontMetrics& metrics) {
     return metrics.horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
 }
 
+namespace {
+
+// The title row. Its height is the frame's (ApplyFrameLayout fixes it), so the size hint the table
+// asks for at each of its layouts need not measure every title, wrapped and in bold, for a height
+// that the fixed one replaces.
+class TitleRowHeader : public QHeaderView {
+  public:
+    explicit TitleRowHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        // As the table's own header is.
+        setSectionsClickable(true);
+    }
+
+    QSize sizeHint() const override { return {0, height()}; }
+};
+
+}  // namespace
+
 MainGridView::MainGridView(MainGridModel* model, QWidget* parent) : QTableView(parent), model_(model) {
+    setHorizontalHeader(new TitleRowHeader(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -315,6 +315,44 @@ TEST_F(FrmMainFrame, TheFillerColumnTakesTheRoomLeftOrNone) {
     WAIT_TRUE(channels->isColumnHidden(channels->model()->columnCount() - 1));
 }
 
+// What measured texts decide, as the window opens in each language and after a switch to another:
+// the tree's column is as wide as its widest node, whatever its hidden header holds; the channel
+// grid's title row holds every title wrapped into its column, the cells start right below it, and
+// the titles take clicks as a table's own titles do.
+TEST_F(FrmMainFrame, TheTreeColumnAndTheTitleRowFitTheirTextsInEachLanguage) {
+    for (const int16_t language : {1, 2, 3}) {
+        SCOPED_TRACE(language);
+        SetLanguage(language);
+        Open();
+        for (const bool switched : {false, true}) {
+            SCOPED_TRACE(switched ? "after a switch" : "as opened");
+            if (switched) {
+                SetLanguage(language == 1 ? 3 : 1);
+                window->Form_ReLoad();
+            }
+            QTreeWidget* tree = window->tvTreeView();
+            tree->expandAll();
+            WAIT_EQ(tree->header()->sectionSize(0), static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0));
+
+            MainGridView* grid = Grid(ListKind::Channel);
+            QHeaderView* titles = grid->horizontalHeader();
+            EXPECT_TRUE(titles->sectionsClickable());
+            WAIT_EQ(grid->viewport()->geometry().top(), titles->geometry().bottom() + 1);
+            QFont bold = titles->font();
+            bold.setBold(true);
+            const QFontMetrics titleFont(bold);
+            for (int column = 0; column + 1 < grid->model()->columnCount(); ++column) {
+                if (grid->isColumnHidden(column)) continue;
+                const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
+                const QRect wrapped = titleFont.boundingRect(QRect(0, 0, grid->columnWidth(column), 1000),
+                                                             Qt::AlignCenter | Qt::TextWordWrap, title);
+                EXPECT_LE(wrapped.height(), titles->height()) << column << " " << title.toStdString();
+            }
+        }
+        window.reset();
+    }
+}
+
 TEST_F(FrmMainFrame, ALanguageSwitchTranslatesMenusTreeAndColumnTitlesAgain) {
     Open();
     Click("N2");
