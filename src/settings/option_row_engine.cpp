@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kOffText = 39006;
 constexpr int32_t kNoChannelText = 39066;
 constexpr int32_t kEnglishText = 39018;
 constexpr int32_t kChineseText = 39019;
