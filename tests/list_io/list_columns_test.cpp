@@ -20,7 +20,7 @@ namespace {
 TEST(ListColumns, AMemberNameFieldIsWrittenAndJudgedAsItsText) {
     constexpr char16_t kOddUnits[] = {u'\0',   u'\x01', u'\x1F',   u' ',      u'"',  u'|',
                                       u'\x7F', u'\x80', u'\u0120', u'\u017C', u'频', u'a'};
-    const std::u16string backgrounds[] = {std::u16string(16, u'a'), std::u16string(16, u' '), std::u16string(16, u'|'),
+    const std::u16string backgrounds[] = {std::u16string(40, u'a'), std::u16string(40, u' '), std::u16string(40, u'|'),
                                           u"| |  |          ", u"Name 12         "};
     const auto check = [&](auto blank) {
         constexpr std::size_t kSize = decltype(blank)::kLength;
@@ -46,6 +46,10 @@ TEST(ListColumns, AMemberNameFieldIsWrittenAndJudgedAsItsText) {
     check(FixedText<15>());
     check(FixedText<8>());
     check(FixedText<3>());
+    // Wider fields, read sixteen units at a time: a whole block, and blocks that overlap at the end.
+    check(FixedText<32>());
+    check(FixedText<20>());
+    check(FixedText<35>());
 }
 
 using ContactRow = ListRow<DigiContactData>;
