@@ -80,12 +80,14 @@ constexpr ListColumn<GCall> kGroupCallColumns[] = {
 
 void WriteRadioIdHeader(ListFieldWriter& out) { WriteHeaderLine<SelfCodeData>(kRadioIdColumns, out, TrailingComma::No); }
 bool WriteRadioIdRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<kRadioIdColumns, SelfCodeData>(cp, cp.RadioIdList, number, notes, out, TrailingComma::No);
+    return WritePresentRowLine<kRadioIdColumns, SelfCodeData>(cp, cp.RadioIdList, number, notes, out,
+                                                              TrailingComma::No);
 }
 
 void WriteContactHeader(ListFieldWriter& out) { WriteHeaderLine<DigiContactData>(kContactColumns, out, TrailingComma::No); }
 bool WriteContactRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<kContactColumns, DigiContactData>(cp, cp.ContactList, number, notes, out, TrailingComma::No);
+    return WritePresentRowLine<kContactColumns, DigiContactData>(cp, cp.ContactList, number, notes, out,
+                                                                 TrailingComma::No);
 }
 
 void WriteGroupCallHeader(ListFieldWriter& out) { WriteHeaderLine<GCall>(kGroupCallColumns, out, TrailingComma::No); }

@@ -202,10 +202,11 @@ void WriteRoamingChannelHeader(ListFieldWriter& out) {
 }
 bool WriteRoamingChannelRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
     return WritePresentRowLine<kRoamingChannelColumns, Wander_Channel>(cp, cp.RoamingChannelList, number, notes, out,
-                                               TrailingComma::No);
+                                                                       TrailingComma::No);
 }
 
 void WriteRoamingZoneHeader(ListFieldWriter& out) { WriteHeaderLine<RomaZone>(kRoamingZoneColumns, out, TrailingComma::No); }
 bool WriteRoamingZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<kRoamingZoneColumns, RomaZone>(cp, cp.RoamingZoneList, number, notes, out, TrailingComma::No);
+    return WritePresentRowLine<kRoamingZoneColumns, RomaZone>(cp, cp.RoamingZoneList, number, notes, out,
+                                                              TrailingComma::No);
 }

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <span>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "core/fixed_text.h"
 #include "core/program_state.h"
@@ -64,8 +63,8 @@ constexpr ListColumn<DigiContactData> kEveryKindOfColumn[] = {
      ColumnShown::WithOptionByte, OptionBlockData::kCityColumn},
     {ListHeading::Fixed("Type"), 8,
      [](const ContactRow& r) { return ListEnumCell{PortListKind::Contact, r.code, r.record.Call_Type}; }},
-    {ListHeading::Fixed("Tone"), kNoValueCode, [](const ContactRow& r) { return ListFixedCell{r.record.Ring / 10.0, 1}; },
-     ColumnShown::WithSameName},
+    {ListHeading::Fixed("Tone"), kNoValueCode,
+     [](const ContactRow& r) { return ListFixedCell{r.record.Ring / 10.0, 1}; }, ColumnShown::WithSameName},
     {ListHeading::Fixed("Ring"), 9,
      [](const ContactRow& r) { return ListEnumCell{PortListKind::Contact, r.code, r.record.Ring}; },
      ColumnShown::WithOptionByte, OptionBlockData::kRemarksColumn},
