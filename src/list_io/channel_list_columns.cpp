@@ -118,5 +118,5 @@ constexpr ListColumn<ChannelData> kColumns[] = {
 void WriteChannelHeader(ListFieldWriter& out) { WriteHeaderLine<ChannelData>(kColumns, out, TrailingComma::No); }
 
 bool WriteChannelRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<ChannelData>(kColumns, cp, cp.ChannelList, number, notes, out, TrailingComma::No);
+    return WritePresentRowLine<kColumns, ChannelData>(cp, cp.ChannelList, number, notes, out, TrailingComma::No);
 }

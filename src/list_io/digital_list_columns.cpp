@@ -80,15 +80,17 @@ constexpr ListColumn<GCall> kGroupCallColumns[] = {
 
 void WriteRadioIdHeader(ListFieldWriter& out) { WriteHeaderLine<SelfCodeData>(kRadioIdColumns, out, TrailingComma::No); }
 bool WriteRadioIdRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<SelfCodeData>(kRadioIdColumns, cp, cp.RadioIdList, number, notes, out, TrailingComma::No);
+    return WritePresentRowLine<kRadioIdColumns, SelfCodeData>(cp, cp.RadioIdList, number, notes, out,
+                                                              TrailingComma::No);
 }
 
 void WriteContactHeader(ListFieldWriter& out) { WriteHeaderLine<DigiContactData>(kContactColumns, out, TrailingComma::No); }
 bool WriteContactRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<DigiContactData>(kContactColumns, cp, cp.ContactList, number, notes, out, TrailingComma::No);
+    return WritePresentRowLine<kContactColumns, DigiContactData>(cp, cp.ContactList, number, notes, out,
+                                                                 TrailingComma::No);
 }
 
 void WriteGroupCallHeader(ListFieldWriter& out) { WriteHeaderLine<GCall>(kGroupCallColumns, out, TrailingComma::No); }
 bool WriteGroupCallRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<GCall>(kGroupCallColumns, cp, cp.GroupCallList, number, notes, out, TrailingComma::No);
+    return WritePresentRowLine<kGroupCallColumns, GCall>(cp, cp.GroupCallList, number, notes, out, TrailingComma::No);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/codeplug.h"
@@ -212,14 +213,35 @@ void WriteRowLine(std::span<const ListColumn<Record>> columns, const ListRow<Rec
     out.EndLine(trailing);
 }
 
+// WriteRowLine for a table named at compile time, for the files of many lines: each column's writer
+// is called directly rather than through the table, so the compiler can inline it into the row, and a
+// column that is always present is not tested for every cell.
+template <const auto& Columns, class Record>
+void WriteRowLineOf(const ListRow<Record>& row, ListFieldWriter& out, TrailingComma trailing) {
+    ListRow<Record> cell = row;
+    const auto writeCell = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
+        constexpr const ListColumn<Record>& column = Columns[I];
+        constexpr auto write = column.write;
+        if constexpr (column.shown != ColumnShown::Always) {
+            if (!IsColumnShown(column.shown, column.optionByte)) return;
+        }
+        cell.code = column.code;
+        write(cell, out);
+    };
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (writeCell(std::integral_constant<std::size_t, I>{}), ...);
+    }(std::make_index_sequence<std::size(Columns)>{});
+    out.EndLine(trailing);
+}
+
 // Writes the line of record `number` (1-based) of a list whose records carry a valid flag; false, and
 // nothing written, when the record is absent or the number lies outside the list.
-template <class Record, class List>
-bool WritePresentRowLine(std::span<const ListColumn<Record>> columns, const Codeplug& cp, const List& list,
-                         int32_t number, ListRowNotes& notes, ListFieldWriter& out, TrailingComma trailing) {
+template <const auto& Columns, class Record, class List>
+bool WritePresentRowLine(const Codeplug& cp, const List& list, int32_t number, ListRowNotes& notes,
+                         ListFieldWriter& out, TrailingComma trailing) {
     const Record* record = FindPresentRecord(list, number - 1LL);
     if (record == nullptr) return false;
-    WriteRowLine<Record>(columns, {cp, *record, number, notes}, out, trailing);
+    WriteRowLineOf<Columns, Record>({cp, *record, number, notes}, out, trailing);
     return true;
 }
 

@@ -1,9 +1,14 @@
 #include "list_io/list_export.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <string>
 
 #include "core/fixed_text.h"
+#include "core/language.h"
+#include "core/program_records.h"
+#include "core/program_state.h"
 #include "core/ui_host.h"
 #include "list_io/list_columns.h"
 #include "list_io/list_kind_table.h"
@@ -16,6 +21,38 @@ namespace {
 // A full list file takes a few tens of kilobytes; one reservation covers most.
 constexpr std::size_t kFileBytesGuess = 64 * 1024;
 
+// A file's header line depends on nothing but its kind, the language texts and the options that show
+// or hide columns; a set export writes sixteen, each from a few dozen texts. Its bytes are kept and
+// written again while the language file and the options stay as they were.
+struct KeptHeaderLine {
+    bool made = false;
+    bool sameName = false;
+    OptionBlockData options;
+    std::string bytes;
+    bool substituted = false;
+};
+
+void WriteHeaderLine(PortListKind kind, ListFieldWriter& out) {
+    using Lines = std::array<KeptHeaderLine, kPortListKindCount>;
+    // Never destroyed: a file may be written during exit.
+    static thread_local auto* kept = new KeptForLanguageFile<Lines>;
+    Lines& lines = kept->Current([] { return Lines{}; });
+    const auto value = static_cast<std::size_t>(kind);
+    if (value >= lines.size()) {
+        WriteListHeaderLine(kind, out);
+        return;
+    }
+    KeptHeaderLine& line = lines[value];
+    const bool sameName = AllowSameName > 0;
+    if (!line.made || line.sameName != sameName || !(line.options == OptionBlock)) {
+        ListFileBuffer bytes;
+        ListFieldWriter header(bytes);
+        WriteListHeaderLine(kind, header);
+        line = {true, sameName, OptionBlock, std::string(bytes.bytes()), header.substituted()};
+    }
+    out.AppendLines(line.bytes, line.substituted);
+}
+
 // Writes the file into the sink with one write; the result's status stays Failed unless the file is
 // complete.
 void WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFileResult& result) {
@@ -26,7 +63,7 @@ void WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFi
     bytes.Clear();
     bytes.Reserve(kFileBytesGuess);
     ListFieldWriter out(bytes);
-    WriteListHeaderLine(kind, out);
+    WriteHeaderLine(kind, out);
     const int32_t capacity = GetListCapacity(kind);
     for (int32_t number = 1; number <= capacity; ++number) {
         ListRowNotes notes;

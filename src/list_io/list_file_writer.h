@@ -170,6 +170,14 @@ class ListFieldWriter {
         first_ = true;
     }
 
+    // Whole lines another writer of the same form wrote before (their ends included), appended as they
+    // are; `substituted` tells whether a character in them was written as "?".
+    void AppendLines(std::string_view bytes, bool substituted) {
+        Put(bytes);
+        first_ = true;
+        substituted_ = substituted_ || substituted;
+    }
+
     // A character had to be written as "?".
     bool substituted() const { return substituted_; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Record texts as list files mostly hold them: units from 0x20 to 0x7F other than the double quote,
-// which every form writes as the same single byte. Finding them eight units at a time lets a writer
+// which every form writes as the same single byte. Finding them eight or sixteen units at a time lets a writer
 // copy a name and the blanks that pad it without looking at each unit.
 
 #include <bit>
@@ -27,21 +27,30 @@ char* PutPrintableField(const char16_t* field, char* at) {
         const __m128i quote = _mm_set1_epi8('"');
         const __m128i other = _mm_set1_epi8(also);
         const __m128i blank = _mm_set1_epi8(' ');
-        constexpr std::size_t kGroups = (N + 7) / 8;
+        // Sixteen units at a time where the field holds them (one check for a 16-unit name), else eight.
+        constexpr std::size_t kWidth = N >= 16 ? 16 : 8;
+        constexpr unsigned kAll = (1u << kWidth) - 1;
+        constexpr std::size_t kGroups = (N + kWidth - 1) / kWidth;
         for (std::size_t group = 0; group < kGroups; ++group) {
-            // Eight units at a time; the last eight overlap the ones before when N is no multiple of 8.
-            const std::size_t i = group + 1 < kGroups ? 8 * group : N - 8;
-            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field + i));
+            // The last group overlaps the one before when N is no multiple of the width.
+            const std::size_t i = group + 1 < kGroups ? kWidth * group : N - kWidth;
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field + i));
+            const __m128i high =
+                kWidth == 16 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(field + i + kWidth / 2)) : low;
             // Units from 0x100 on saturate to 0xFF or 0, which fail as 0x80-0xFF do: as signed bytes
             // only 0x20-0x7F lie above 0x1F.
-            const __m128i bytes = _mm_packus_epi16(units, units);
+            const __m128i bytes = _mm_packus_epi16(low, high);
             const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, other));
             const __m128i printable = _mm_andnot_si128(special, _mm_cmpgt_epi8(bytes, belowBlank));
-            if ((_mm_movemask_epi8(printable) & 0xFF) != 0xFF) return nullptr;
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(at + i), bytes);
+            if ((static_cast<unsigned>(_mm_movemask_epi8(printable)) & kAll) != kAll) return nullptr;
+            if constexpr (kWidth == 16) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), bytes);
+            } else {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(at + i), bytes);
+            }
             // The groups go forward and the last reaches the field's end, so the last group with a unit
             // that is not a blank holds the field's last such unit.
-            const auto notBlank = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, blank)) & 0xFF);
+            const auto notBlank = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, blank))) & kAll;
             if (notBlank != 0) end = i + static_cast<std::size_t>(std::bit_width(notBlank));
         }
         return at + end;

@@ -189,23 +189,24 @@ constexpr ListColumn<RomaZone> kRoamingZoneColumns[] = {
 // The zone file's lines end with a comma, an empty trailing field.
 void WriteZoneHeader(ListFieldWriter& out) { WriteHeaderLine<ZoneData>(kZoneColumns, out, TrailingComma::Yes); }
 bool WriteZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<ZoneData>(kZoneColumns, cp, cp.ZoneList, number, notes, out, TrailingComma::Yes);
+    return WritePresentRowLine<kZoneColumns, ZoneData>(cp, cp.ZoneList, number, notes, out, TrailingComma::Yes);
 }
 
 void WriteScanListHeader(ListFieldWriter& out) { WriteHeaderLine<Scan>(kScanColumns, out, TrailingComma::No); }
 bool WriteScanListRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<Scan>(kScanColumns, cp, cp.ScanLists, number, notes, out, TrailingComma::No);
+    return WritePresentRowLine<kScanColumns, Scan>(cp, cp.ScanLists, number, notes, out, TrailingComma::No);
 }
 
 void WriteRoamingChannelHeader(ListFieldWriter& out) {
     WriteHeaderLine<Wander_Channel>(kRoamingChannelColumns, out, TrailingComma::No);
 }
 bool WriteRoamingChannelRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<Wander_Channel>(kRoamingChannelColumns, cp, cp.RoamingChannelList, number, notes, out,
-                                               TrailingComma::No);
+    return WritePresentRowLine<kRoamingChannelColumns, Wander_Channel>(cp, cp.RoamingChannelList, number, notes, out,
+                                                                       TrailingComma::No);
 }
 
 void WriteRoamingZoneHeader(ListFieldWriter& out) { WriteHeaderLine<RomaZone>(kRoamingZoneColumns, out, TrailingComma::No); }
 bool WriteRoamingZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<RomaZone>(kRoamingZoneColumns, cp, cp.RoamingZoneList, number, notes, out, TrailingComma::No);
+    return WritePresentRowLine<kRoamingZoneColumns, RomaZone>(cp, cp.RoamingZoneList, number, notes, out,
+                                                              TrailingComma::No);
 }

@@ -6,14 +6,17 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/language.h"
 #include "core/number_format.h"
 #include "core/record_access.h"
 #include "list_io/list_columns.h"
 #include "list_io/list_lines.h"
 #include "list_io/list_kind_table.h"
 #include "main_window/grid/lookups.h"
+#include "platform/codepage.h"
 #include "list_io_fixture.h"
 #include "support/scripted_ui_host.h"
 #include "test_sinks.h"
@@ -214,6 +217,49 @@ TEST_F(ListExport, ACharacterOutsideTheCodePageIsWrittenAsAQuestionMarkAndReport
 
     cp.RadioIdList[0].Name = "AB";
     EXPECT_FALSE(ExportListFile(cp, PortListKind::RadioId, out.file("ids.csv")).substituted);
+}
+
+// Each export's header line is the one its kind, the language file and the options give at that moment,
+// whatever an export before it wrote, and a language text the code page lacks is reported every time.
+TEST_F(ListExport, EachHeaderLineFollowsTheOptionsAndTheLanguageFileOfItsExport) {
+    // Thai, which code page 936 lacks, in the channel name heading; a key's first text is the one read.
+    std::string other = "[OTHER]\n20001=Name\u0E01\n";
+    for (const auto& [first, last] : {std::pair{10000, 11999}, std::pair{20000, 22010}, std::pair{30300, 30386}}) {
+        for (int key = first; key <= last; ++key) other += std::to_string(key) + "=C" + std::to_string(key) + "\n";
+    }
+    dirs.programDir().write("language/chinese.ini", other);
+    const struct {
+        const char* change;
+        void (*apply)();
+    } kSteps[] = {
+        {"as set up", [] {}},
+        {"same names allowed", [] { AllowSameName = 1; }},
+        {"city column shown", [] { OptionBlock.Bytes[OptionBlockData::kCityColumn] = 1; }},
+        {"remarks column shown", [] { OptionBlock.Bytes[OptionBlockData::kRemarksColumn] = 1; }},
+        {"same names refused", [] { AllowSameName = 0; }},
+        {"other language file", [] { SetLanguage(2); }},
+        {"city column hidden", [] { OptionBlock.Bytes[OptionBlockData::kCityColumn] = 0; }},
+        {"first language file", [] { SetLanguage(1); }},
+    };
+    TempDir out;
+    // One look at the language file for all the exports, as a language file settled on disk is read
+    // once: what an export made before stays at hand for the next one.
+    const LanguageTextScope texts;
+    for (const auto& step : kSteps) {
+        step.apply();
+        for (const PortListKind kind : {PortListKind::Channel, PortListKind::Contact, PortListKind::OneTouch}) {
+            // Twice each: the second export writes what the first one made.
+            for (int round = 0; round < 2; ++round) {
+                const auto result = ExportListFile(cp, kind, out.file("list.csv"));
+                ASSERT_EQ(result.status, ListFileStatus::Written) << step.change;
+                const std::string bytes = out.read("list.csv");
+                EXPECT_EQ(bytes.substr(0, bytes.find("\r\n") + 2), Utf8ToCp936(GetListHeaderLine(kind)) + "\r\n")
+                    << step.change << " " << static_cast<int>(kind) << " " << round;
+                EXPECT_EQ(result.substituted, LangIndex == 2 && kind == PortListKind::Channel)
+                    << step.change << " " << round;
+            }
+        }
+    }
 }
 
 // A record's text field as the file carries it: quoted, quotes doubled, line breaks as blanks, code page

@@ -301,7 +301,7 @@ TEST(ListFieldWriter, AFixedFieldGivesWhatItsTextGives) {
 TEST(ListFieldWriter, AWideFixedFieldGivesWhatItsTextGivesWhateverUnitSitsAnywhere) {
     constexpr char16_t kOddUnits[] = {u'\0', u'\x01', u'\x1F', u' ', u'!', u'"', u'#', u'\r', u'\n', u'\x7F',
                                       u'\x80', u'\u0120', u'\u2022', u'\u4122', u'频', u'\xDC00'};
-    const std::u16string backgrounds[] = {std::u16string(16, u'a'), std::u16string(16, u' '), u"Name 12         "};
+    const std::u16string backgrounds[] = {std::u16string(40, u'a'), std::u16string(40, u' '), u"Name 12         "};
     const auto check = [&](auto blank) {
         constexpr std::size_t kSize = decltype(blank)::kLength;
         ForEachFieldWithOneOddUnit(blank, backgrounds, kOddUnits, [&](const auto& field, char16_t odd, std::size_t at) {
@@ -318,6 +318,10 @@ TEST(ListFieldWriter, AWideFixedFieldGivesWhatItsTextGivesWhateverUnitSitsAnywhe
     check(FixedText<15>());
     check(FixedText<8>());
     check(FixedText<1>());
+    // Wider fields, read sixteen units at a time: a whole block, and blocks that overlap at the end.
+    check(FixedText<32>());
+    check(FixedText<20>());
+    check(FixedText<35>());
 }
 
 TEST(ListFileWriter, WritesCodePage936LinesEndedByCrLf) {
