@@ -29,7 +29,7 @@ void frmMain::ConnectListEditMenu() {
         // The keys belong to the grid that has the focus, which handles them itself; the menu only
         // shows them.
         action->setShortcutContext(Qt::WidgetShortcut);
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
     }
 }
 

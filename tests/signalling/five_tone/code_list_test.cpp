@@ -215,7 +215,7 @@ TEST_F(CodeListTest, ANewSelfIdRewritesEveryCodeThatCarriesTheOldOne) {
     EXPECT_EQ(session.codes.pttIdCode[0], "E654321");
     EXPECT_EQ(session.codes.pttIdCode[1], "6789054321");
     ASSERT_EQ(session.Ok(), OkEnd::Closed);
-    const auto tones = [this](const Tone5Infomation& code) { return code.Tones.text(); };
+    const auto tones = [](const Tone5Infomation& code) { return code.Tones.text(); };
     EXPECT_EQ(tones(Stored().Codes[1]), "6789054321");
     EXPECT_EQ(tones(Stored().Codes[2]), "6789054321");
     EXPECT_EQ(tones(Stored().Codes[3]), "E254321");
