@@ -10,12 +10,14 @@
 
 namespace {
 
+#if !defined(__SANITIZE_ADDRESS__)
 // Keeps a block in use where the compiler cannot see that it is only freed again.
 void Touch(void* block, std::size_t size) {
     std::memset(block, 0x5A, size);
     volatile unsigned char sink = static_cast<unsigned char*>(block)[size - 1];
     (void)sink;
 }
+#endif
 
 // The two things a reload counts on: the bytes of a large codeplug file come from the heap rather
 // than a mapping of their own, and the room of a freed codeplug (many blocks of a list's chunk size,
