@@ -2,7 +2,8 @@
 // rename) plus read of the same bytes. The "ratio" counter is the codec's time over the plain I/O
 // time. Both sides write to a memory file system where there is one, and the save's flush to disk is
 // turned off, so the disk is in neither. The load is the program's own: the file read over the
-// snapshot into a new codeplug, which replaces one that is freed.
+// snapshot into a new codeplug, which replaces one that is freed. The heap is set as the program sets
+// it at start-up.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "codeplug_file/rdt_reader.h"
 #include "codeplug_file/rdt_writer.h"
 #include "platform/file_io.h"
+#include "platform/heap_reuse.h"
 #include "platform/streaming_file_writer.h"
 #include "full_codeplug.h"
 #include "raw_write.h"
@@ -63,4 +65,12 @@ BENCHMARK(BM_SaveAndLoadFullCodeplug)->UseManualTime()->Unit(benchmark::kMillise
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The program's start-up heap setting, made as the program's main makes it.
+int main(int argc, char** argv) {
+    KeepFreedHeapForReuse();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

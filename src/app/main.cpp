@@ -2,8 +2,11 @@
 
 #include "app/program_session.h"
 #include "main_window/frm_main.h"
+#include "platform/heap_reuse.h"
 
 int main(int argc, char* argv[]) {
+    // Before anything large is allocated: a reloaded codeplug reuses the room of the one it replaces.
+    KeepFreedHeapForReuse();
     QApplication app(argc, argv);
     ProgramSession session;
     frmMain window;

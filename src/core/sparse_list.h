@@ -33,13 +33,15 @@ template <class T, std::size_t N, class Blank = DefaultBlank<T>>
 class SparseList {
     static constexpr bool kBlankByValue = !std::is_reference_v<decltype(Blank::At(0))>;
 
-    // The slots are kept in chunks of a fixed count (about 1 KiB each, or the whole list when it is
+    // The slots are kept in chunks of a fixed count (8 to 16 KiB each, or the whole list when it is
     // smaller), indexed by shift and mask. A chunk's room is made whole when it is started, so it
-    // never moves: references to its slots stay valid as the list grows. Larger chunks were
-    // measured to make the C library hand the heap back to the system after each load of a full
-    // codeplug, so that the next load faulted it in again page by page.
+    // never moves: references to its slots stay valid as the list grows. A full list of recordings
+    // is a few hundred chunks rather than thousands of 1 KiB ones, which a load allocated and the
+    // freed codeplug gave back one by one. Chunks this large rely on the program's heap setting
+    // (platform/heap_reuse.h): without it the C library hands the freed room back to the system
+    // after each load, and the next load faults it in again page by page.
     static constexpr std::size_t kChunkShift =
-        std::bit_width(std::max<std::size_t>(std::min<std::size_t>(1024 / sizeof(T), std::bit_ceil(N)), 1)) - 1;
+        std::bit_width(std::max<std::size_t>(std::min<std::size_t>(16384 / sizeof(T), std::bit_ceil(N)), 1)) - 1;
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkShift;
     static constexpr std::size_t kChunkMask = kChunkSize - 1;
     using Chunk = std::vector<T>;
@@ -61,6 +63,8 @@ class SparseList {
 
 public:
     static constexpr std::size_t kCapacity = N;
+    // The slots of one storage chunk; the first slot of each chunk is a multiple of it.
+    static constexpr std::size_t kChunkSlots = kChunkSize;
     using ConstRef = std::conditional_t<kBlankByValue, T, const T&>;
 
     SparseList() = default;

@@ -153,6 +153,8 @@ TEST(SparseList, KeepsReferencesAndValueAcrossChunks) {
 TEST(SparseList, FillingTheFirstSlotsInBulkMatchesWritingThemOneByOne) {
     using List = SparseList<Item, 5000, NumberedBlank>;
     constexpr std::size_t kNone = SIZE_MAX;
+    constexpr std::size_t kChunk = List::kChunkSlots;
+    static_assert(3 * kChunk < List::size(), "the cases below need three whole chunks inside the list");
     struct Case {
         std::size_t storedBefore;
         std::size_t count;
@@ -164,6 +166,10 @@ TEST(SparseList, FillingTheFirstSlotsInBulkMatchesWritingThemOneByOne) {
         {5, 40, true, kNone},    {40, 5, true, kNone},    {20, 20, true, kNone},  {3, 5000, true, kNone},
         {0, 0, false, kNone},    {0, 33, false, kNone},   {7, 40, false, kNone},  {50, 20, false, kNone},
         {0, 40, false, 0},       {0, 40, false, 17},      {10, 40, false, 15},    {0, 5000, false, 4999},
+        // At the first chunk's end, whatever the chunk's size.
+        {0, kChunk, true, kNone},           {0, kChunk + 1, true, kNone},          {kChunk - 3, kChunk + 5, true, kNone},
+        {kChunk + 1, kChunk, true, kNone},  {0, kChunk + 1, false, kNone},         {kChunk - 1, 2 * kChunk + 1, false, kNone},
+        {0, 3 * kChunk, false, kChunk},     {kChunk, 3 * kChunk, false, kChunk - 1},
     };
     const auto made = [](std::size_t k) { return Item{static_cast<int>(10 * k), "made " + std::to_string(k)}; };
     for (const Case& c : cases) {
