@@ -11,31 +11,32 @@ namespace {
 
 constexpr int16_t kGroupCallType = 1;
 
-template <class List, class NameOf>
-std::vector<std::pair<std::string, int>> IndexNames(const List& list, NameOf nameOf) {
-    std::vector<std::pair<std::string, int>> index;
-    index.reserve(list.StoredSize());
+template <class List, class NameOf, class Index>
+void IndexNames(const List& list, NameOf nameOf, Index& index) {
+    index.names.reserve(list.StoredSize());
+    index.entries.reserve(list.StoredSize());
     // Only stored slots can be present; each is looked at in place, never as a copy of a blank.
     for (std::size_t i = 0; i < list.StoredSize(); ++i) {
         if (const auto* record = FindPresentRecord(list, static_cast<long long>(i))) {
-            index.emplace_back(nameOf(*record).text(), static_cast<int>(i));
+            index.names.push_back(nameOf(*record).text());
+            index.entries.emplace_back(std::string_view(), static_cast<int>(i));
         }
     }
-    std::sort(index.begin(), index.end());
-    return index;
+    // The room was reserved whole, so the names no longer move.
+    for (std::size_t e = 0; e < index.entries.size(); ++e) index.entries[e].first = index.names[e];
+    std::sort(index.entries.begin(), index.entries.end());
 }
 
-template <class List, class NameOf>
-std::span<const std::pair<std::string, int>> RecordsNamed(
-    std::optional<std::vector<std::pair<std::string, int>>>& index, const List& list, NameOf nameOf,
-    std::string_view name) {
-    if (!index) index = IndexNames(list, nameOf);
-    const auto byName = [](const std::pair<std::string, int>& entry, std::string_view wanted) {
-        return std::string_view(entry.first) < wanted;
+template <class List, class NameOf, class Index>
+std::span<const std::pair<std::string_view, int>> RecordsNamed(std::optional<Index>& index, const List& list,
+                                                               NameOf nameOf, std::string_view name) {
+    if (!index) IndexNames(list, nameOf, index.emplace());
+    const auto byName = [](const std::pair<std::string_view, int>& entry, std::string_view wanted) {
+        return entry.first < wanted;
     };
-    const auto first = std::lower_bound(index->begin(), index->end(), name, byName);
+    const auto first = std::lower_bound(index->entries.begin(), index->entries.end(), name, byName);
     auto last = first;
-    while (last != index->end() && std::string_view(last->first) == name) ++last;
+    while (last != index->entries.end() && last->first == name) ++last;
     return {first, last};
 }
 

@@ -20,6 +20,9 @@
 class MergeLookups {
   public:
     explicit MergeLookups(const Codeplug& cp) : cp_(cp) {}
+    // Each index's entries point into its own names.
+    MergeLookups(const MergeLookups&) = delete;
+    MergeLookups& operator=(const MergeLookups&) = delete;
 
     // The first group-call contact with the name (and call ID, when given), -1 when none.
     int32_t GroupContact(std::string_view name, std::optional<int32_t> callId);
@@ -37,9 +40,13 @@ class MergeLookups {
 
   private:
     // The present records by name (as FixedText::text gives it), sorted by name and then by record:
-    // one vector, where a map of names would allocate for each record.
-    using Entry = std::pair<std::string, int>;
-    using Index = std::vector<Entry>;
+    // one vector, where a map of names would allocate for each record. The entries view the names,
+    // which stay where they are, so that sorting moves no text.
+    using Entry = std::pair<std::string_view, int>;
+    struct Index {
+        std::vector<std::string> names;  // by entry as first made; never grows once filled
+        std::vector<Entry> entries;
+    };
     using Named = std::span<const Entry>;  // the records with one name, in ascending order
 
     Named Contacts(std::string_view name);
