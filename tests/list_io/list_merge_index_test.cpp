@@ -37,6 +37,12 @@ class MergeIndexTest : public ListIoTest {
             c.Code = static_cast<int32_t>(100 + random() % 6);
             c.Call_Type = static_cast<int16_t>(random() % 3);
         }
+        for (std::size_t i = 0; i < cp.ScanLists.size(); ++i) {
+            if (random() % 3 == 0) continue;
+            Scan& s = cp.ScanLists[i];
+            s.valid = 1;
+            s.name = names[random() % names.size()];
+        }
         for (std::size_t i = 0; i < 200; ++i) {
             if (random() % 3 == 0) continue;
             GCall& g = cp.GroupCallList[i];
@@ -65,6 +71,7 @@ TEST_F(MergeIndexTest, LookUpsAnswerAsTheScans) {
             }
         }
         EXPECT_EQ(lookups.GroupList(name, 0), FindGCallByName(cp, name, 0)) << "\"" << name << "\"";
+        EXPECT_EQ(lookups.ScanList(name, 255), FindScanListByName(cp, name, 255)) << "\"" << name << "\"";
         EXPECT_EQ(lookups.GroupList(name, -7), FindGCallByName(cp, name, -7)) << "\"" << name << "\"";
         for (const int32_t callId : {-1, 0, 101, 105, 999}) {
             for (const bool first : {false, true}) {
