@@ -21,9 +21,12 @@ class ImportKeyTable {
         if (count * 2 > slots_.size()) Rehash(count * 2);
     }
 
-    // Records `index` for the key unless a lower index holds it already.
-    void KeepFirst(Lookup key, int32_t index) {
+    // Records `index` for the key unless a lower index holds it already. A key given as a Key it may
+    // take is moved in, not copied.
+    template <class Given>
+    void KeepFirst(Given&& given, int32_t index) {
         if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(std::max<std::size_t>(16, slots_.size() * 2));
+        const Lookup key(given);
         std::size_t slot = Hash(key) & (slots_.size() - 1);
         while (slots_[slot] != 0) {
             auto& entry = entries_[slots_[slot] - 1];
@@ -33,7 +36,7 @@ class ImportKeyTable {
             }
             slot = (slot + 1) & (slots_.size() - 1);
         }
-        entries_.emplace_back(Key(key), index);
+        entries_.emplace_back(Key(std::forward<Given>(given)), index);
         slots_[slot] = static_cast<uint32_t>(entries_.size());
     }
 
