@@ -32,7 +32,7 @@ TEST(ImportKeyTable, AnswersAsTheMapOfFirstIndexes) {
     std::mt19937 random(20261213);
     ImportKeyTable<int32_t> ids;
     ImportKeyTable<std::string, std::string_view> names;
-    const std::vector<int32_t> strides{1, 2, 1024, 65536, 1 << 24};
+    const std::vector<int32_t> strides{1, 2, 1024, 65536, 1 << 22};  // 300 steps of the last stay in range
     for (int round = 0; round < 12; ++round) {
         ReferenceMap<int32_t> idMap;
         ReferenceMap<std::string> nameMap;
