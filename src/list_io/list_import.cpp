@@ -323,6 +323,13 @@ int32_t ParseRecordNumber(PortListKind kind, std::string_view field, const std::
             if (keyNames[k] == text) return static_cast<int32_t>(k + 1);
         }
     }
+    // Most cells are the number in digits alone, which the general reading gives as that whole number.
+    if (!text.empty() && text.size() <= 9 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int32_t whole = 0;
+        for (const char c : text) whole = whole * 10 + (c - '0');
+        return whole > GetListCapacity(kind) ? -1 : whole;
+    }
     const auto number = ParseNumber(text);
     if (!number || *number > GetListCapacity(kind)) return -1;
     return RoundToInt32(*number).value_or(-1);

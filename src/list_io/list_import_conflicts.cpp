@@ -66,30 +66,27 @@ bool VisitKeyedList(const Codeplug& s, PortListKind kind, Visit visit) {
     }
 }
 
-template <class Map, class Key>
-void KeepFirst(Map& map, Key key, int32_t index) {
-    const auto [at, fresh] = map.try_emplace(std::move(key), index);
-    if (!fresh && index < at->second) at->second = index;
-}
-
 template <class List, class NameOf, class HasId>
 void Learn(const List& list, std::size_t i, NameOf nameOf, HasId, StagedKeyIndex& index) {
     // Looked up in place: a sparse list's slot read by value would be a copy of its blank.
     const auto* record = FindPresentRecord(list, static_cast<long long>(i));
     if (record == nullptr) return;
-    KeepFirst(index.names, nameOf(*record).text(), static_cast<int32_t>(i));
-    if constexpr (HasId::value) KeepFirst(index.ids, static_cast<int32_t>(record->Code), static_cast<int32_t>(i));
+    index.names.KeepFirst(nameOf(*record).text(), static_cast<int32_t>(i));
+    if constexpr (HasId::value) index.ids.KeepFirst(static_cast<int32_t>(record->Code), static_cast<int32_t>(i));
 }
 
 template <class List, class NameOf, class HasId>
 void Rebuild(const StagedLists& staged, PortListKind kind, const List& list, NameOf nameOf, HasId hasId,
              StagedKeyIndex& index) {
-    index = {};
+    // Emptied, keeping the room of an earlier build.
+    index.names.Clear();
+    index.ids.Clear();
+    index.pending = -1;
     index.staged = &staged;
     index.resets = staged.Resets[static_cast<std::size_t>(kind)];
-    // Room for every record at once: the maps grow with each record the file stages.
-    index.names.reserve(list.size());
-    if constexpr (HasId::value) index.ids.reserve(list.size());
+    // Room for every record at once: the tables grow with each record the file stages.
+    index.names.Reserve(list.size());
+    if constexpr (HasId::value) index.ids.Reserve(list.size());
     // Slots a sparse list does not store are blanks, never present.
     for (std::size_t i = 0; i < list.StoredSize(); ++i) Learn(list, i, nameOf, hasId, index);
 }
@@ -111,14 +108,10 @@ int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number,
         if (!wanted) return;
         const auto lookUp = [&] {
             if (byId) {
-                if constexpr (decltype(hasId)::value) {
-                    const auto at = index.ids.find(*wanted);
-                    return at == index.ids.end() ? -1 : at->second;
-                }
+                if constexpr (decltype(hasId)::value) return index.ids.Find(*wanted);
                 return -1;
             }
-            const auto at = index.names.find(value);
-            return at == index.names.end() ? -1 : at->second;
+            return index.names.Find(value);
         };
         // A record that no longer holds what was learned of it (changed behind the import's back)
         // makes the index be learned afresh.

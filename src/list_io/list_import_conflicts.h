@@ -11,11 +11,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/list_kinds.h"
 #include "list_io/list_column_map.h"
+#include "list_io/list_import_key_table.h"
 #include "list_io/list_import_staging.h"
 
 enum class ImportConflict : int16_t { None = 0, SameId = 1, SameName = 2, RenameQuestion = 3 };
@@ -33,12 +33,8 @@ struct StagedKeyIndex {
     uint32_t resets = 0;                  // that copy's Resets count when built
     int32_t pending = -1;                 // 0-based index of the record checked last, not yet learned
     // Looked up by the cell's text as it stands in the line, without a copy of it.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>> names;
-    std::unordered_map<int32_t, int32_t> ids;
+    ImportKeyTable<std::string, std::string_view> names;
+    ImportKeyTable<int32_t> ids;
 };
 
 // The answers and the log of one import.

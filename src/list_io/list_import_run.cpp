@@ -32,8 +32,12 @@ void OfferConflictLog(const ImportConflictState& state, const ConflictLogViewer&
 }
 
 std::string CompletionMessage(const MergeReport& report) {
-    std::string message(kComplete);
-    for (const auto& note : report.notes) message += "\n" + note;
+    std::size_t size = kComplete.size();
+    for (const auto& note : report.notes) size += 1 + note.size();
+    std::string message;
+    message.reserve(size);
+    message.append(kComplete);
+    for (const auto& note : report.notes) message.append("\n").append(note);
     return message;
 }
 

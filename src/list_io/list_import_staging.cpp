@@ -223,15 +223,20 @@ void StagedFileOrigin::Clear() {
 }
 
 std::string StagedFileOrigin::Describe(std::size_t index, int16_t code) const {
-    if (index >= placeOfRecord.size() || placeOfRecord[index] == 0) return {};
-    std::string text = path + ", " + unit + " " + std::to_string(placeOfRecord[index]);
+    std::string text;
+    AppendDescription(index, code, text);
+    return text;
+}
+
+void StagedFileOrigin::AppendDescription(std::size_t index, int16_t code, std::string& text) const {
+    if (index >= placeOfRecord.size() || placeOfRecord[index] == 0) return;
+    text.append(path).append(", ").append(unit).append(" ").append(std::to_string(placeOfRecord[index]));
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i] != code) continue;
-        text += ", column " + std::to_string(i + 1);
-        if (i < headings.size()) text += " (\"" + TrimNullStr(headings[i]) + "\")";
+        text.append(", column ").append(std::to_string(i + 1));
+        if (i < headings.size()) text.append(" (\"").append(TrimNullView(headings[i])).append("\")");
         break;
     }
-    return text;
 }
 
 void ClearStagedImportMarks(StagedLists& staged) {

@@ -104,6 +104,8 @@ struct StagedFileOrigin {
     // "path, line 3, column 9 (\"heading\")" for the cell of column code `code` of record `index`;
     // "" when the record did not come from the file. A code without a column names no column.
     std::string Describe(std::size_t index, int16_t code) const;
+    // The same appended to `text`; nothing appended where Describe gives "".
+    void AppendDescription(std::size_t index, int16_t code, std::string& text) const;
 };
 
 struct StagedLists {

@@ -180,15 +180,17 @@ SavedRefs SaveRefs(const Codeplug& cp) {
     return saved;
 }
 
-// The scan-list slots from names: found lists packed from slot 0 (each once), the rest none.
-void ResolveScanSlots(const StagedLists& staged, std::size_t i, Codeplug& cp, MergeReport& report) {
+// The scan-list slots from names: found lists packed from slot 0 (each once), the rest none. The scan
+// lists are looked up before ResolveScanLists can take any of them out.
+void ResolveScanSlots(const StagedLists& staged, std::size_t i, Codeplug& cp, MergeLookups& lookups,
+                      MergeReport& report) {
     const auto& names = staged.StagedChScanNames[i];
     std::array<uint8_t, kChannelScanSlots> slots{};
     slots.fill(kNoScanList);
     std::size_t used = 0;
     for (const auto& name : names) {
         if (CutNullStr(name).empty()) continue;
-        const int found = FindScanListByName(cp, name, kNoScanList);
+        const int found = lookups.ScanList(name, kNoScanList);
         if (found == kNoScanList || found < 0) {
             report.Fallback(staged, K::Channel, i, kChScanListColumn, NoneNamed("scan list", CutNullStr(name)),
                             kLeftOut);
@@ -266,7 +268,7 @@ void ResolveChannels(const StagedLists& staged, Codeplug& cp, MergeLookups& look
         channel.Call_ID = contact;
         channel.Own_ID = static_cast<int16_t>(radioId);
         channel.GroupID = static_cast<int16_t>(group);
-        if (!imported || staged.StagedChScanNamesGiven[i]) ResolveScanSlots(staged, i, cp, report);
+        if (!imported || staged.StagedChScanNamesGiven[i]) ResolveScanSlots(staged, i, cp, lookups, report);
     }
     if (!imported) return;
     auto& alert = cp.RadioSet.Alert;

@@ -11,32 +11,50 @@ namespace {
 
 constexpr int16_t kGroupCallType = 1;
 
-template <class List, class NameOf>
-std::vector<std::pair<std::string, int>> IndexNames(const List& list, NameOf nameOf) {
-    std::vector<std::pair<std::string, int>> index;
-    index.reserve(list.StoredSize());
+template <class List, class NameOf, class Index>
+void IndexNames(const List& list, NameOf nameOf, Index& index) {
+    index.names.reserve(list.StoredSize());
+    std::vector<int> records;
+    records.reserve(list.StoredSize());
     // Only stored slots can be present; each is looked at in place, never as a copy of a blank.
     for (std::size_t i = 0; i < list.StoredSize(); ++i) {
         if (const auto* record = FindPresentRecord(list, static_cast<long long>(i))) {
-            index.emplace_back(nameOf(*record).text(), static_cast<int>(i));
+            index.names.push_back(nameOf(*record).text());
+            records.push_back(static_cast<int>(i));
         }
     }
-    std::sort(index.begin(), index.end());
-    return index;
+    // The room was reserved whole, so the names no longer move: each record's group, then the
+    // records placed group by group, each group in list order.
+    const std::size_t count = records.size();
+    index.groups.Reserve(count);
+    std::vector<uint32_t> groupOf(count);
+    std::vector<uint32_t> sizes;
+    for (std::size_t e = 0; e < count; ++e) {
+        const std::string_view name = index.names[e];
+        int32_t group = index.groups.Find(name);
+        if (group < 0) {
+            group = static_cast<int32_t>(sizes.size());
+            index.groups.KeepFirst(name, group);
+            sizes.push_back(0);
+        }
+        groupOf[e] = static_cast<uint32_t>(group);
+        ++sizes[static_cast<std::size_t>(group)];
+    }
+    index.groupStart.assign(sizes.size() + 1, 0);
+    for (std::size_t g = 0; g < sizes.size(); ++g) index.groupStart[g + 1] = index.groupStart[g] + sizes[g];
+    std::vector<uint32_t> next(index.groupStart.begin(), index.groupStart.end() - 1);
+    index.entries.resize(count);
+    for (std::size_t e = 0; e < count; ++e) index.entries[next[groupOf[e]]++] = {index.names[e], records[e]};
 }
 
-template <class List, class NameOf>
-std::span<const std::pair<std::string, int>> RecordsNamed(
-    std::optional<std::vector<std::pair<std::string, int>>>& index, const List& list, NameOf nameOf,
-    std::string_view name) {
-    if (!index) index = IndexNames(list, nameOf);
-    const auto byName = [](const std::pair<std::string, int>& entry, std::string_view wanted) {
-        return std::string_view(entry.first) < wanted;
-    };
-    const auto first = std::lower_bound(index->begin(), index->end(), name, byName);
-    auto last = first;
-    while (last != index->end() && std::string_view(last->first) == name) ++last;
-    return {first, last};
+template <class List, class NameOf, class Index>
+std::span<const std::pair<std::string_view, int>> RecordsNamed(std::optional<Index>& index, const List& list,
+                                                               NameOf nameOf, std::string_view name) {
+    if (!index) IndexNames(list, nameOf, index.emplace());
+    const int32_t group = index->groups.Find(name);
+    if (group < 0) return {};
+    const auto g = static_cast<std::size_t>(group);
+    return {index->entries.data() + index->groupStart[g], index->groupStart[g + 1] - index->groupStart[g]};
 }
 
 template <class List>
@@ -105,4 +123,10 @@ int MergeLookups::GroupList(std::string_view name, int defaultNumber) {
     const auto found = RecordsNamed(
         groupLists_, cp_.GroupCallList, [](const GCall& r) -> const auto& { return r.G_Name; }, CutNullView(name));
     return found.empty() ? defaultNumber : found.front().second + 1;
+}
+
+int MergeLookups::ScanList(std::string_view name, int defaultIndex) {
+    const auto found = RecordsNamed(
+        scanLists_, cp_.ScanLists, [](const Scan& r) -> const auto& { return r.name; }, CutNullView(name));
+    return found.empty() ? defaultIndex : found.front().second;
 }

@@ -15,11 +15,15 @@
 #include <vector>
 
 #include "core/codeplug.h"
+#include "list_io/list_import_key_table.h"
 #include "list_io/list_merge_lookups.h"
 
 class MergeLookups {
   public:
     explicit MergeLookups(const Codeplug& cp) : cp_(cp) {}
+    // Each index's entries point into its own names.
+    MergeLookups(const MergeLookups&) = delete;
+    MergeLookups& operator=(const MergeLookups&) = delete;
 
     // The first group-call contact with the name (and call ID, when given), -1 when none.
     int32_t GroupContact(std::string_view name, std::optional<int32_t> callId);
@@ -34,12 +38,20 @@ class MergeLookups {
     std::optional<std::pair<int, int>> ScanMember(std::string_view name, std::optional<ChannelFreqs> freqs);
     // As FindGCallByName.
     int GroupList(std::string_view name, int defaultNumber);
+    // As FindScanListByName.
+    int ScanList(std::string_view name, int defaultIndex);
 
   private:
-    // The present records by name (as FixedText::text gives it), sorted by name and then by record:
-    // one vector, where a map of names would allocate for each record.
-    using Entry = std::pair<std::string, int>;
-    using Index = std::vector<Entry>;
+    // The present records by name (as FixedText::text gives it), those of one name together and in
+    // list order: one vector, where a map of names would allocate for each record. The names are
+    // grouped through a table of them instead of sorted, which compared them a dozen times each.
+    using Entry = std::pair<std::string_view, int>;
+    struct Index {
+        std::vector<std::string> names;  // by present record in list order; the views point here
+        std::vector<Entry> entries;
+        std::vector<uint32_t> groupStart;         // group g's entries: from groupStart[g] to groupStart[g + 1]
+        ImportKeyTable<std::string_view> groups;  // name -> group
+    };
     using Named = std::span<const Entry>;  // the records with one name, in ascending order
 
     Named Contacts(std::string_view name);
@@ -51,4 +63,5 @@ class MergeLookups {
     std::optional<Index> contacts_;
     std::optional<Index> channels_;
     std::optional<Index> groupLists_;
+    std::optional<Index> scanLists_;
 };

@@ -2,23 +2,38 @@
 
 #include "list_io/list_kind_table.h"
 
+namespace {
+
+// The note after its place: ": <problem>; <outcome>." appended to `note`.
+void EndNote(std::string& note, std::string_view problem, std::string_view outcome) {
+    note.reserve(note.size() + problem.size() + outcome.size() + 5);
+    note.append(": ").append(problem).append("; ").append(outcome).append(".");
+}
+
+}  // namespace
+
 void MergeReport::Fallback(const StagedLists& staged, PortListKind kind, std::size_t index, int16_t code,
                            std::string_view problem, std::string_view outcome) {
+    // A full set can give hundreds of notes: each is built in place, where it is kept.
     const auto value = static_cast<std::size_t>(kind);
-    std::string where;
+    std::string& note = notes.emplace_back();
     if (value < staged.ListImported.size() && staged.ListImported[value]) {
-        where = staged.Origins[value].Describe(index, code);
+        staged.Origins[value].AppendDescription(index, code, note);
     }
-    if (where.empty()) where = GetListKindName(kind) + " " + std::to_string(index + 1);
-    Fallback(where, problem, outcome);
+    if (note.empty()) note = GetListKindName(kind) + " " + std::to_string(index + 1);
+    EndNote(note, problem, outcome);
 }
 
 void MergeReport::Fallback(std::string_view where, std::string_view problem, std::string_view outcome) {
-    notes.push_back(std::string(where) + ": " + std::string(problem) + "; " + std::string(outcome) + ".");
+    std::string& note = notes.emplace_back(where);
+    EndNote(note, problem, outcome);
 }
 
 std::string NoneNamed(std::string_view what, std::string_view name) {
-    return "no " + std::string(what) + " \"" + std::string(name) + "\"";
+    std::string text;
+    text.reserve(what.size() + name.size() + 6);
+    text.append("no ").append(what).append(" \"").append(name).append("\"");
+    return text;
 }
 
 std::string UsedInstead(std::string_view what, std::string_view name, bool used) {

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/fixed_text.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
 #include "list_io/list_export.h"
+#include "list_io/list_kind_table.h"
 #include "list_io_fixture.h"
 #include "support/temp_dir.h"
 
@@ -329,6 +334,28 @@ TEST_F(ListImport, DownloadedContactList) {
     EXPECT_EQ(upper.status, ListImportStatus::Read);
     EXPECT_EQ(upper.records, 0);
     EXPECT_EQ(staged->cp.ContactList[0].Valid, 0);
+}
+
+// A record number is read as the general number reading and rounding give it, whatever form the cell
+// has; digits alone, the usual form, included.
+TEST_F(ListImport, RecordNumbersReadAsNumbers) {
+    const auto general = [](K kind, std::string_view cell) {
+        const auto number = ParseNumber(TrimNullView(cell));
+        if (!number || *number > GetListCapacity(kind)) return -1;
+        return RoundToInt32(*number).value_or(-1);
+    };
+    std::vector<std::string> cells{"", "0", "1", "007", "250", "251", "999", "1000", "1001", "000000001",
+                                   "999999999", "1000000000", "4294967297", "99999999999999999999", " 12 ",
+                                   "12.5", "13.5", "1e2", "&H10", "-1", "+3", "1,0", "12a", std::string("4\0 9", 4),
+                                   "\xef\xbc\x91"};
+    for (int n = 0; n < 1200; n += 7) cells.push_back(std::to_string(n));
+    const std::array<std::string, 18> keyNames{};
+    for (const K kind : {K::Channel, K::RadioId, K::Contact, K::GroupCall, K::QuickCall, K::StatusMessage}) {
+        for (const std::string& cell : cells) {
+            EXPECT_EQ(ParseRecordNumber(kind, cell, keyNames), general(kind, cell))
+                << "kind " << static_cast<int>(kind) << " \"" << cell << "\"";
+        }
+    }
 }
 
 TEST_F(ListImport, TheRecordCheckSeesRecordsBeforeTheyAreStoredAndMayStop) {

@@ -1,0 +1,88 @@
+#pragma once
+
+// Keys (names or IDs) each mapped to the first record index that holds them, for the import's
+// repeat checks. The keys lie in one vector and an open-addressed table of positions finds them: a
+// node-based map allocated (and later freed) once for every record of a full list set.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+template <class Key, class Lookup = Key>
+class ImportKeyTable {
+  public:
+    // Room for `count` keys without growing.
+    void Reserve(std::size_t count) {
+        entries_.reserve(count);
+        if (count * 2 > slots_.size()) Rehash(count * 2);
+    }
+
+    // Records `index` for the key unless a lower index holds it already. A key given as a Key it may
+    // take is moved in, not copied.
+    template <class Given>
+    void KeepFirst(Given&& given, int32_t index) {
+        if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(std::max<std::size_t>(16, slots_.size() * 2));
+        const Lookup key(given);
+        std::size_t slot = Hash(key) & (slots_.size() - 1);
+        while (slots_[slot] != 0) {
+            auto& entry = entries_[slots_[slot] - 1];
+            if (Lookup(entry.first) == key) {
+                if (index < entry.second) entry.second = index;
+                return;
+            }
+            slot = (slot + 1) & (slots_.size() - 1);
+        }
+        entries_.emplace_back(Key(std::forward<Given>(given)), index);
+        slots_[slot] = static_cast<uint32_t>(entries_.size());
+    }
+
+    // The first index recorded for the key, -1 when none.
+    int32_t Find(Lookup key) const {
+        if (slots_.empty()) return -1;
+        std::size_t slot = Hash(key) & (slots_.size() - 1);
+        while (slots_[slot] != 0) {
+            const auto& entry = entries_[slots_[slot] - 1];
+            if (Lookup(entry.first) == key) return entry.second;
+            slot = (slot + 1) & (slots_.size() - 1);
+        }
+        return -1;
+    }
+
+    std::size_t size() const { return entries_.size(); }
+
+    // No keys; the room stays.
+    void Clear() {
+        entries_.clear();
+        std::fill(slots_.begin(), slots_.end(), 0u);
+    }
+
+  private:
+    static std::size_t Hash(Lookup key) {
+        const std::size_t hash = std::hash<Lookup>{}(key);
+        // The standard hash of a number is the number: IDs a step of a power of two apart would
+        // share a slot. Their product with an odd constant spreads them.
+        if constexpr (std::is_integral_v<Lookup>) {
+            return static_cast<std::size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> 32);
+        }
+        return hash;
+    }
+
+    // At least `wanted` slots, a power of two; every key placed again.
+    void Rehash(std::size_t wanted) {
+        std::size_t size = 16;
+        while (size < wanted) size *= 2;
+        slots_.assign(size, 0u);
+        for (std::size_t e = 0; e < entries_.size(); ++e) {
+            std::size_t slot = Hash(Lookup(entries_[e].first)) & (size - 1);
+            while (slots_[slot] != 0) slot = (slot + 1) & (size - 1);
+            slots_[slot] = static_cast<uint32_t>(e + 1);
+        }
+    }
+
+    std::vector<std::pair<Key, int32_t>> entries_;  // in the order first given
+    std::vector<uint32_t> slots_;                   // 1 + position in entries_, 0 empty
+};
