@@ -262,6 +262,46 @@ TEST_F(ListExport, EachHeaderLineFollowsTheOptionsAndTheLanguageFileOfItsExport)
     }
 }
 
+// Without a look at the language file held across them, each export reads the file as it is: a file
+// rewritten in place with texts of the same size, or another language chosen, gives the header line
+// of the new texts, and writing it again gives the same.
+TEST_F(ListExport, EachHeaderLineFollowsALanguageFileRewrittenBetweenExports) {
+    const auto texts = [](char letter) {
+        std::string ini = "[OTHER]\n";
+        for (const auto& [first, last] : {std::pair{10000, 11999}, std::pair{20000, 22010}, std::pair{30300, 30386}}) {
+            for (int key = first; key <= last; ++key) ini += std::to_string(key) + "=" + letter + std::to_string(key) + "\n";
+        }
+        return ini;
+    };
+    const struct {
+        const char* change;
+        int16_t language;
+        const char* file;
+        char letter;
+    } kSteps[] = {
+        {"first texts", 1, "language/english.ini", 'A'},
+        {"same file, same size, other texts", 1, "language/english.ini", 'B'},
+        {"other language", 2, "language/chinese.ini", 'C'},
+        {"other language rewritten", 2, "language/chinese.ini", 'D'},
+        {"first language again", 1, "language/english.ini", 'E'},
+    };
+    TempDir out;
+    for (const auto& step : kSteps) {
+        dirs.programDir().write(step.file, texts(step.letter));
+        SetLanguage(step.language);
+        for (const PortListKind kind : {PortListKind::Channel, PortListKind::Contact, PortListKind::Zone}) {
+            const std::string header = GetListHeaderLine(kind);
+            ASSERT_NE(header.find(std::string(1, step.letter) + "1"), std::string::npos) << header;
+            for (int round = 0; round < 2; ++round) {
+                ASSERT_EQ(ExportListFile(cp, kind, out.file("list.csv")).status, ListFileStatus::Written) << step.change;
+                const std::string bytes = out.read("list.csv");
+                EXPECT_EQ(bytes.substr(0, bytes.find("\r\n") + 2), Utf8ToCp936(header) + "\r\n")
+                    << step.change << " " << static_cast<int>(kind) << " " << round;
+            }
+        }
+    }
+}
+
 // A record's text field as the file carries it: quoted, quotes doubled, line breaks as blanks, code page
 // 936, "?" for what the code page lacks (and only then reported).
 TEST_F(ListExport, TextFieldsAreWrittenByteForByte) {
