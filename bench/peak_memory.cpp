@@ -1,15 +1,16 @@
-// Peak resident memory of a full codeplug read beside a bare QApplication, each measured from the
-// outside: this program runs itself as a child for each side and reads the child's peak with
-// getrusage-style accounting (wait4). The radio emulator, holding a full codeplug, runs in this
-// parent process, so its memory is on neither side. Goal: read <= bare + 16 MiB.
+// Peak resident memory of a full codeplug read beside a bare QApplication: this program runs itself
+// as a child for each side, and each child reports its own peak (VmHWM) through a pipe. The radio
+// emulator, holding a full codeplug, runs in this parent process, so its memory is on neither side.
+// (A child's wait4/getrusage peak would not do: a spawned child starts from its parent's pages, so
+// its ru_maxrss is never below the parent's resident size at the spawn.) Goal: read <= bare + 16 MiB.
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "link/comm_port.h"
 #include "link/time_check.h"
 #include "link/transfer.h"
+#include "platform/heap_reuse.h"
 #include "support/immediate_progress.h"
 #include "support/radio_emulator.h"
 #include "support/sample_codeplug.h"
@@ -38,23 +40,52 @@ class KeepClock : public TimeCheckView {
     std::optional<bool> AskPcTime(std::string_view, bool) override { return false; }
 };
 
+// The descriptor a child writes its peak to.
+constexpr int kPeakFd = 3;
+
+// Writes this process's peak resident memory in KiB to kPeakFd.
+void ReportOwnPeak() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return;
+    char line[256];
+    long peakKib = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) peakKib = std::strtol(line + 6, nullptr, 10);
+    }
+    std::fclose(status);
+    if (peakKib >= 0) dprintf(kPeakFd, "%ld\n", peakKib);
+}
+
 // The child's peak resident memory in MiB; nullopt when it failed.
 std::optional<double> ChildPeakMib(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], kPeakFd);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     pid_t child = 0;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) return std::nullopt;
+    const bool spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    std::string report;
+    char buffer[64];
+    for (ssize_t got; spawned && (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(got));
+    close(pipeFds[0]);
+    if (!spawned) return std::nullopt;
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || report.empty()) {
         return std::nullopt;
     }
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return static_cast<double>(std::strtol(report.c_str(), nullptr, 10)) / 1024.0;
 }
 
 int Bare(int argc, char** argv) {
     QApplication app(argc, argv);
+    ReportOwnPeak();
     return 0;
 }
 
@@ -63,7 +94,9 @@ int Read(int argc, char** argv, const char* port) {
     ScopedConfigDirs dirs;
     CommPort = port;
     ImmediateProgress progress;
-    return StartProgramRead(progress) ? 0 : 1;
+    const bool read = StartProgramRead(progress);
+    ReportOwnPeak();
+    return read ? 0 : 1;
 }
 
 // Puts a full codeplug into the emulated radio through a real write.
@@ -89,6 +122,7 @@ bool FillRadio(RadioEmulator& radio) {
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    KeepFreedHeapForReuse();  // as the program's main, for both children
     if (argc >= 2 && std::strcmp(argv[1], "--bare") == 0) return Bare(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "--read") == 0) return Read(argc, argv, argv[2]);
 

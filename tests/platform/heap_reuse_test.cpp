@@ -1,16 +1,36 @@
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/heap_reuse.h"
 
+// The test reads the C library's own heap, so it runs only where that heap serves malloc: not under
+// the address sanitizer's allocator (gcc and clang announce it differently), nor with another C
+// library, which has no such setting.
+#if defined(__SANITIZE_ADDRESS__)
+#define VR70M_TEST_HEAP_IS_GLIBC 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VR70M_TEST_HEAP_IS_GLIBC 0
+#endif
+#endif
+#if !defined(VR70M_TEST_HEAP_IS_GLIBC)
+#if defined(__GLIBC__)
+#define VR70M_TEST_HEAP_IS_GLIBC 1
+#else
+#define VR70M_TEST_HEAP_IS_GLIBC 0
+#endif
+#endif
+
+#if VR70M_TEST_HEAP_IS_GLIBC
+#include <malloc.h>
+#endif
+
 namespace {
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if VR70M_TEST_HEAP_IS_GLIBC
 // Keeps a block in use where the compiler cannot see that it is only freed again.
 void Touch(void* block, std::size_t size) {
     std::memset(block, 0x5A, size);
@@ -24,8 +44,8 @@ void Touch(void* block, std::size_t size) {
 // freed together at the heap's top) stays with the process. Under the library's defaults both fail:
 // the file's block is mapped, and the freed top is handed back.
 TEST(HeapReuse, KeepsAFreedCodeplugsRoomAndServesAFileFromTheHeap) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator stands in for the C library's";
+#if !VR70M_TEST_HEAP_IS_GLIBC
+    GTEST_SKIP() << "malloc is not served by the C library's heap here";
 #else
     ASSERT_TRUE(KeepFreedHeapForReuse());
 
