@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
@@ -78,6 +79,42 @@ TEST(ImportKeyTable, AnEmptyTableFindsNothing) {
     cleared.Clear();
     EXPECT_EQ(cleared.Find(7), -1);
     EXPECT_EQ(cleared.size(), 0u);
+}
+
+// Keys that differ only past a NUL, only in their last byte of a long run, or that lie at the ends of
+// the ID range are kept apart, and each is found with the lowest index given for it, however many
+// other keys made the table grow in between.
+TEST(ImportKeyTable, KeysAtTheEdgesStayApart) {
+    const std::string longName(300, 'x');
+    const std::vector<std::string> names{"",
+                                         std::string("A\0", 2),
+                                         std::string("A\0B", 3),
+                                         "A",
+                                         longName,
+                                         longName.substr(0, 299) + "y",
+                                         longName + "x"};
+    const std::vector<int32_t> ids{INT32_MIN, INT32_MIN + 1, -1, 0, 1, INT32_MAX - 1, INT32_MAX};
+    ImportKeyTable<std::string, std::string_view> nameTable;
+    ImportKeyTable<int32_t> idTable;
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        // The second pass gives higher indexes, which must not replace the first ones.
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            nameTable.KeepFirst(names[k], static_cast<int32_t>(k) + pass * 1000);
+            idTable.KeepFirst(ids[k], static_cast<int32_t>(k) + pass * 1000);
+            for (int32_t filler = 0; filler < 40; ++filler) {
+                nameTable.KeepFirst("filler " + std::to_string(filler + pass * 40), 5000);
+                idTable.KeepFirst(1000000 + filler + pass * 40, 5000);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        EXPECT_EQ(nameTable.Find(names[k]), static_cast<int32_t>(k)) << "name " << k;
+        EXPECT_EQ(idTable.Find(ids[k]), static_cast<int32_t>(k)) << "ID " << ids[k];
+    }
+    EXPECT_EQ(nameTable.Find(std::string("A\0C", 3)), -1);
+    EXPECT_EQ(nameTable.Find(longName.substr(0, 299)), -1);
+    EXPECT_EQ(idTable.Find(2), -1);
+    EXPECT_EQ(nameTable.size(), names.size() + 80);
 }
 
 }  // namespace
