@@ -346,7 +346,8 @@ ListImportResult ImportListFromFile(ListImportSession& session, PortListKind kin
     const std::string name = path.string();
     if (!IsListImported(kind)) return {ListImportStatus::Skipped, {}, 0};
     if (GetListCapacity(kind) < 0) return {ListImportStatus::Refused, FormError(kind, name), 0};
-    const FileReadResult file = ReadWholeFileBytes(path, kMaxFileBytes);
+    // Not zeroed first: the room is overwritten by the file's bytes straight away.
+    const UnfilledFileReadResult file = ReadWholeFileUnfilled(path, kMaxFileBytes);
     if (file.status != FileReadStatus::Ok || file.truncated) {
         std::string reason = file.truncated ? "The file is too large for a list file."
                                             : (file.status == FileReadStatus::Missing ? "The file does not exist."
@@ -354,7 +355,7 @@ ListImportResult ImportListFromFile(ListImportSession& session, PortListKind kin
         return {ListImportStatus::Refused, ReadError(kind, name) + "\n" + reason, 0};
     }
     const bool downloaded = name.size() >= 4 && name.compare(name.size() - 4, 4, ".cgi") == 0;
-    return ImportListBytes(session, kind, file.bytes, downloaded, name);
+    return ImportListBytes(session, kind, std::string_view(file.bytes.data(), file.bytes.size()), downloaded, name);
 }
 
 ListImportResult ImportListBytes(ListImportSession& session, PortListKind kind, std::string_view bytes, bool downloaded,

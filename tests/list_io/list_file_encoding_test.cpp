@@ -135,6 +135,29 @@ TEST_F(ListFileImport, EveryKindReadsTheSameWithAByteOrderMarkAndInUtf8) {
     }
 }
 
+// A file read from disk stages exactly what its bytes handed over directly stage: the file's every
+// byte, its last one and one without a line end after it included, and nothing past them.
+TEST_F(ListFileImport, AFileStagesWhatItsBytesStage) {
+    for (const K kind : ImportedKinds()) {
+        SCOPED_TRACE(GetListKindName(kind));
+        const std::string exported = Exported(kind);
+        std::string unended = exported;
+        while (!unended.empty() && (unended.back() == '\n' || unended.back() == '\r')) unended.pop_back();
+        for (const std::string& bytes : {exported, unended}) {
+            const Staged fromFile = Import(kind, bytes);
+            ASSERT_EQ(fromFile.result.status, ListImportStatus::Read) << fromFile.result.message;
+            Staged fromBytes;
+            ListImportSession session(*fromBytes.lists, cp);
+            ResetAllStagedLists(*fromBytes.lists, cp);
+            fromBytes.result = ImportListBytes(session, kind, bytes, false, folder.file("list.csv").string());
+            ASSERT_EQ(fromBytes.result.status, ListImportStatus::Read) << fromBytes.result.message;
+            EXPECT_EQ(fromFile.result.records, fromBytes.result.records);
+            EXPECT_EQ(fromFile.result.message, fromBytes.result.message);
+            ExpectSameStaging(*fromFile.lists, *fromBytes.lists);
+        }
+    }
+}
+
 TEST_F(ListFileImport, AListSetIndexReadsTheSameWithAByteOrderMark) {
     const std::string index = Utf8ToCp936("2\r\n0,\"信道.CSV\"\r\n5,\"Contacts.CSV\"\r\n");
     const std::vector<ListSetEntry> expected{{K::Channel, "信道.CSV"}, {K::Contact, "Contacts.CSV"}};
