@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <memory>
 #include <new>
 #include <system_error>
 
@@ -96,12 +97,14 @@ bool IsLockedBySave(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errn
 // process id namespace. The folder is read straight from its descriptor: a directory stream would
 // cost three more calls into the kernel to set up.
 void RemoveStaleTemporaries(int folder, const std::vector<std::string>& names) {
-    std::vector<char> entries(32 * 1024);
+    // Left unfilled: the kernel writes what is read, and zeroing it first cost as much as the sweep.
+    constexpr std::size_t kEntryBytes = 32 * 1024;
+    const std::unique_ptr<char[]> entries(new char[kEntryBytes]);
     for (;;) {
-        const ssize_t size = ::getdents64(folder, entries.data(), entries.size());
+        const ssize_t size = ::getdents64(folder, entries.get(), kEntryBytes);
         if (size <= 0) return;
         for (ssize_t at = 0; at < size;) {
-            const auto* entry = reinterpret_cast<const struct dirent64*>(entries.data() + at);
+            const auto* entry = reinterpret_cast<const struct dirent64*>(entries.get() + at);
             at += entry->d_reclen;
             const auto owner = TemporaryOwner(entry->d_name, names);
             if (!owner || *owner <= 0 || IsRunning(*owner)) continue;
