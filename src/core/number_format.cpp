@@ -66,13 +66,33 @@ int DigitCount(uint64_t value) {
     return estimate + (value >= kPowersOfTen[static_cast<std::size_t>(estimate)] ? 1 : 0);
 }
 
-// The last `count` decimal digits of `value` (leading zeros included) written before `end`, two at a
-// time; gives the value without them, and moves `end` to the first digit written.
+// The decimal digits of 0-9999, four characters each: a frequency's eight or nine digits take two or
+// three steps.
+constexpr std::size_t kQuadCount = 10000;
+constexpr std::array<char, 4 * kQuadCount> kDigitQuads = [] {
+    std::array<char, 4 * kQuadCount> quads{};
+    for (std::size_t i = 0; i < kQuadCount; ++i) {
+        quads[4 * i] = static_cast<char>('0' + i / 1000);
+        quads[4 * i + 1] = static_cast<char>('0' + i / 100 % 10);
+        quads[4 * i + 2] = static_cast<char>('0' + i / 10 % 10);
+        quads[4 * i + 3] = static_cast<char>('0' + i % 10);
+    }
+    return quads;
+}();
+
+// The last `count` decimal digits of `value` (leading zeros included) written before `end`, four at a
+// time, then two, then one; gives the value without them, and moves `end` to the first digit written.
 uint64_t PutLastDigits(char*& end, uint64_t value, int count) {
-    for (; count >= 2; count -= 2) {
+    for (; count >= 4; count -= 4) {
+        end -= 4;
+        std::memcpy(end, kDigitQuads.data() + 4 * (value % kQuadCount), 4);
+        value /= kQuadCount;
+    }
+    if (count >= 2) {
         end -= 2;
         std::memcpy(end, kDigitPairs.data() + 2 * (value % 100), 2);
         value /= 100;
+        count -= 2;
     }
     if (count == 1) {
         *--end = static_cast<char>('0' + value % 10);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <memory>
 #include <new>
 #include <system_error>
 
@@ -47,7 +48,7 @@ bool FindTarget(const fs::path& file, const Place& place, fs::path& target, bool
 }
 
 // A save's temporary sibling is ".<name>.<pid>-<n>.tmp".
-std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+std::string TemporaryPrefix(const std::string& targetName) { return "." + targetName + "."; }
 
 // It does not change while the program runs, and each call is a trip into the kernel: asked once.
 pid_t ProcessId() {
@@ -96,12 +97,14 @@ bool IsLockedBySave(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errn
 // process id namespace. The folder is read straight from its descriptor: a directory stream would
 // cost three more calls into the kernel to set up.
 void RemoveStaleTemporaries(int folder, const std::vector<std::string>& names) {
-    std::vector<char> entries(32 * 1024);
+    // Left unfilled: the kernel writes what is read, and zeroing it first cost as much as the sweep.
+    constexpr std::size_t kEntryBytes = 32 * 1024;
+    const std::unique_ptr<char[]> entries(new char[kEntryBytes]);
     for (;;) {
-        const ssize_t size = ::getdents64(folder, entries.data(), entries.size());
+        const ssize_t size = ::getdents64(folder, entries.get(), kEntryBytes);
         if (size <= 0) return;
         for (ssize_t at = 0; at < size;) {
-            const auto* entry = reinterpret_cast<const struct dirent64*>(entries.data() + at);
+            const auto* entry = reinterpret_cast<const struct dirent64*>(entries.get() + at);
             at += entry->d_reclen;
             const auto owner = TemporaryOwner(entry->d_name, names);
             if (!owner || *owner <= 0 || IsRunning(*owner)) continue;
@@ -169,14 +172,21 @@ void SaveBatch::Add(const fs::path& folder, const std::string& name) {
     if (std::find(entry.names.begin(), entry.names.end(), name) == entry.names.end()) entry.names.push_back(name);
 }
 
-// Within a batch the folder stays open, and each file is named in it by its name alone: the path is
-// not walked again for every call.
-Place PlaceIn(const fs::path& folder, const fs::path& file) {
-    if (file.has_filename()) {
+// Within a batch the folder stays open, and each file is named in it by its name alone (`name`, the
+// file's filename(), made once per file): the path is not walked again for every call.
+Place PlaceIn(const fs::path& folder, const std::string& name, const std::string& path) {
+    if (!name.empty()) {
         const int fd = SaveBatch::FolderDescriptor(folder);
-        if (fd >= 0) return {fd, file.filename().string()};
+        if (fd >= 0) return {fd, name};
     }
-    return {AT_FDCWD, file.string()};
+    return {AT_FDCWD, path};
+}
+
+// folder / name as a path would give it (one separator between them), without taking either apart.
+std::string PathIn(const fs::path& folder, const std::string& name) {
+    std::string path = folder.native();
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path + name;
 }
 
 StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t bufferSize) {
@@ -185,22 +195,26 @@ StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t buffe
         struct stat old {};
         // The folder is found once: a link's target may lie elsewhere, any other file lies where it is named.
         fs::path folder = FolderOf(file);
+        std::string name = file.filename().string();
         bool linked = false;
-        const bool exists = FindTarget(file, PlaceIn(folder, file), target_, linked, old);
+        const bool exists = FindTarget(file, PlaceIn(folder, name, file.native()), target_, linked, old);
         if (linked) {
             folder_ = FolderOf(target_);
+            targetName_ = target_.filename().string();
         } else {
             target_ = file;
             folder_ = std::move(folder);
+            targetName_ = std::move(name);
         }
         if (exists) {
-            if (!MayReplace(PlaceIn(folder_, target_), old)) return;
+            if (!MayReplace(PlaceIn(folder_, targetName_, target_.native()), old)) return;
             mode_ = old.st_mode & 07777;  // the replacement keeps the old permissions; a new file gets the usual ones
         }
-        const std::string prefix = TemporaryPrefix(target_);
+        const std::string prefix = TemporaryPrefix(targetName_);
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            temporary_ = folder_ / (prefix + std::to_string(ProcessId()) + "-" + std::to_string(counter++) + ".tmp");
-            const Place place = PlaceIn(folder_, temporary_);
+            temporaryName_ = prefix + std::to_string(ProcessId()) + "-" + std::to_string(counter++) + ".tmp";
+            temporary_ = PathIn(folder_, temporaryName_);
+            const Place place = PlaceIn(folder_, temporaryName_, temporary_);
             fd_ = ::openat(place.folder, place.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
@@ -223,7 +237,7 @@ void StreamingFileWriter::Discard() {
 
 void StreamingFileWriter::RemoveTemporary() noexcept {
     try {
-        const Place place = PlaceIn(folder_, temporary_);
+        const Place place = PlaceIn(folder_, temporaryName_, temporary_);
         ::unlinkat(place.folder, place.name.c_str(), 0);
     } catch (...) {
         ::unlink(temporary_.c_str());
@@ -295,8 +309,8 @@ bool StreamingFileWriter::SetMode() {
 
 bool StreamingFileWriter::Rename() {
     try {
-        const Place from = PlaceIn(folder_, temporary_);
-        const Place to = PlaceIn(folder_, target_);
+        const Place from = PlaceIn(folder_, temporaryName_, temporary_);
+        const Place to = PlaceIn(folder_, targetName_, target_.native());
         return ::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0;
     } catch (...) {
         return false;
@@ -317,11 +331,10 @@ bool StreamingFileWriter::Commit() {
         return false;
     }
     try {
-        const std::string name = target_.filename().string();
         if (openBatch != nullptr) {
-            openBatch->Add(folder_, name);
+            openBatch->Add(folder_, targetName_);
         } else {
-            FinishFolder(folder_, {name});
+            FinishFolder(folder_, {targetName_});
         }
     } catch (...) {  // the file is saved; only the tidying after it is lost
     }

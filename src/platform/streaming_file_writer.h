@@ -78,7 +78,11 @@ class StreamingFileWriter {
     void Discard();
 
     std::filesystem::path target_;
-    std::filesystem::path temporary_;
+    std::string temporary_;  // its whole path, as folder_ / temporaryName_ gives it
+    // The two files' names within folder_, as the path's filename() gives them: made once, used by
+    // every call that names the file within the folder.
+    std::string targetName_;
+    std::string temporaryName_;
     std::filesystem::path folder_;
     std::optional<mode_t> mode_;
     int fd_ = -1;

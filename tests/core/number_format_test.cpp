@@ -274,6 +274,43 @@ TEST(NumberFormat, FixedAsGeneralGivesWhatTheFixedTextReadsBackAs) {
     }
 }
 
+// The writers fill a caller's buffer in place: each gives the same text as the exact conversion and
+// leaves every byte after the end it gives as it was, for every count of decimals (long runs of
+// leading zeros among them) and for digit counts on both sides of each group the digits are made in.
+TEST(NumberFormat, WritersTouchNothingPastTheEndTheyGive) {
+    constexpr char kUntouched = '#';
+    std::vector<double> values = {0.0, 1e-17, 5e-17, 3e-9, 0.000123456789, 0.5, 7.25, 433.125, 99999999.999999};
+    double power = 1;
+    for (int digits = 1; digits <= 15; ++digits, power *= 10) values.insert(values.end(), {power - 1, power + 3});
+    for (const double magnitude : values) {
+        for (const double value : {magnitude, -magnitude}) {
+            for (int decimals = 0; decimals <= 17; ++decimals) {
+                std::string buffer(kMaxFixedChars + 8, kUntouched);
+                char* end = PutFixed(buffer.data(), value, decimals);
+                const std::string text(buffer.data(), end);
+                ASSERT_EQ(text, ExactFixed(value, decimals)) << value << " " << decimals;
+                // A negative value the exact conversion rounds to zero is written with its sign and moved
+                // back over it, within the room the caller gives: only there may a byte past the end change.
+                const bool signDropped = value < 0 && text.front() != '-';
+                if (!signDropped) {
+                    ASSERT_EQ(buffer.find_first_not_of(kUntouched, text.size()), std::string::npos) << text;
+                }
+
+                std::string general(kMaxGeneralChars + 8, kUntouched);
+                const char* generalEnd = PutFixedAsGeneral(general.data(), value, decimals);
+                ASSERT_NE(generalEnd, nullptr) << value;
+                const auto length = static_cast<std::size_t>(generalEnd - general.data());
+                ASSERT_EQ(general.substr(0, length), GeneralOfFixedReadBack(value, decimals).value_or("?")) << value;
+                ASSERT_EQ(general.find_first_not_of(kUntouched, length), std::string::npos) << general;
+            }
+            std::string buffer(kMaxGeneralChars + 8, kUntouched);
+            const auto length = static_cast<std::size_t>(PutGeneral(buffer.data(), value) - buffer.data());
+            ASSERT_EQ(buffer.substr(0, length), ExactGeneral(value)) << value;
+            ASSERT_EQ(buffer.find_first_not_of(kUntouched, length), std::string::npos) << buffer;
+        }
+    }
+}
+
 TEST(NumberFormat, FormatZeroPaddedFillsToTheWidthWithTheSignFirst) {
     const struct {
         int64_t value;

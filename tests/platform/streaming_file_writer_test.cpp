@@ -211,6 +211,62 @@ TEST(StreamingFileWriterTest, EachWayOfNamingTheFileSavesWhereTheOldSaveDid) {
     }
 }
 
+// While a save is open its temporary file is ".<name>.<pid>-<n>.tmp" in the folder of the file it
+// replaces (a link's target's folder), named the same with the folder held open by a batch or not,
+// for a name with a folder, one without and one from the root's side; a save dropped leaves nothing.
+TEST(StreamingFileWriterTest, TheTemporaryFileLiesBesideTheFileItReplaces) {
+    struct Case {
+        const char* what;
+        const char* saved;     // the name saved, from the folder
+        bool bare;             // saved from within the folder, by that name
+        const char* link;      // a link to make at `saved`, or nullptr
+        const char* folder;    // where the temporary file must lie, from the folder
+        const char* replaced;  // the name of the file replaced
+    };
+    const std::vector<Case> cases = {
+        {"a file in the folder", "f.txt", false, nullptr, "", "f.txt"},
+        {"a file in a folder below", "sub/g.txt", false, nullptr, "sub", "g.txt"},
+        {"a file named without its folder", "f.txt", true, nullptr, "", "f.txt"},
+        {"a file named through a doubled separator", "sub//g.txt", false, nullptr, "sub", "g.txt"},
+        {"a link into another folder", "links/f.txt", false, "../real/r.txt", "real", "r.txt"},
+    };
+    const fs::path start = fs::current_path();
+    const std::string owner = "." + std::to_string(::getpid()) + "-";
+    for (const Case& c : cases) {
+        for (const bool batched : {false, true}) {
+            const std::string what = std::string(c.what) + (batched ? " in a batch" : "");
+            TempDir dir;
+            fs::create_directories(dir.file("sub"));
+            fs::create_directories(dir.file("real"));
+            if (c.link != nullptr) {
+                dir.write(std::string("real/") + c.replaced, "old");
+                fs::create_directories(dir.file(c.saved).parent_path());
+                fs::create_symlink(c.link, dir.file(c.saved));
+            }
+            if (c.bare) fs::current_path(dir.path());
+            const std::vector<std::string> before = TreeOf(dir.path());
+            {
+                std::optional<SaveBatch> batch;
+                if (batched) batch.emplace();
+                StreamingFileWriter writer(c.bare ? fs::path(c.saved) : fs::path(dir.path().string() + "/" + c.saved));
+                ASSERT_TRUE(writer.ok()) << what;
+                ASSERT_TRUE(writer.Write("part")) << what;
+                std::vector<std::string> temporaries;
+                for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+                    const std::string name = entry.path().filename().string();
+                    if (name.ends_with(".tmp")) temporaries.push_back(entry.path().lexically_relative(dir.path()).string());
+                }
+                ASSERT_EQ(temporaries.size(), 1u) << what;
+                const std::string expected =
+                    (std::string(c.folder).empty() ? "" : std::string(c.folder) + "/") + "." + c.replaced + owner;
+                EXPECT_TRUE(temporaries[0].starts_with(expected)) << what << ": " << temporaries[0];
+            }
+            fs::current_path(start);
+            EXPECT_EQ(TreeOf(dir.path()), before) << what << ": a dropped save leaves nothing";
+        }
+    }
+}
+
 TEST(SaveBatchTest, SweepsEveryFolderOnceWhenTheBatchEnds) {
     TempDir one;
     TempDir two;
