@@ -485,6 +485,36 @@ TEST(WriteFileAtomically, RemovesTheTemporaryFilesOfEndedSavesOfTheSameFile) {
     EXPECT_EQ(dir.read(".a.rdt." + ended + "-1.tmp/inside"), "kept");
 }
 
+// The sweep reads the folder a piece at a time: a folder far larger than one piece, with the stale
+// temporary files spread among the others, loses every stale one, wherever its entry falls, and
+// nothing else.
+TEST(WriteFileAtomically, RemovesTheTemporaryFilesOfEndedSavesInAFolderReadInManyPieces) {
+    TempDir dir;
+    dir.write("a.rdt", "old");
+    const std::string ended = std::to_string(EndedProcessId());
+    // Long names: some 230 bytes of entry each, over half a megabyte in all.
+    const std::string longName(200, 'n');
+    constexpr int kOthers = 2400;
+    for (int i = 0; i < kOthers; ++i) {
+        if (i % 60 == 0) dir.write(".a.rdt." + ended + "-" + std::to_string(i) + ".tmp", "left by a save");
+        dir.write(longName + std::to_string(i), "");
+    }
+
+    ASSERT_TRUE(WriteFileAtomically(dir.file("a.rdt"), "new"));
+    EXPECT_EQ(dir.read("a.rdt"), "new");
+    std::vector<std::string> left;
+    std::size_t others = 0;
+    for (const std::string& name : Entries(dir.path())) {
+        if (name.starts_with(longName)) {
+            ++others;
+        } else if (name != "a.rdt") {
+            left.push_back(name);
+        }
+    }
+    EXPECT_EQ(left, std::vector<std::string>{});
+    EXPECT_EQ(others, static_cast<std::size_t>(kOthers));
+}
+
 TEST(WriteFileAtomically, KeepsATemporaryFileThatASaveElsewhereStillHolds) {
     // Its process id says nothing when the save runs on another machine sharing the folder or in
     // another process id namespace: the lock a save holds on its temporary file tells instead.
