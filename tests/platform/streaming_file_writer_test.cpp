@@ -230,7 +230,14 @@ TEST(StreamingFileWriterTest, TheTemporaryFileLiesBesideTheFileItReplaces) {
         {"a file named through a doubled separator", "sub//g.txt", false, nullptr, "sub", "g.txt"},
         {"a link into another folder", "links/f.txt", false, "../real/r.txt", "real", "r.txt"},
     };
-    const fs::path start = fs::current_path();
+    // Back in the folder the test started in however a pass ends, a failed assertion included.
+    struct WorkingFolderKept {
+        fs::path start = fs::current_path();
+        ~WorkingFolderKept() {
+            std::error_code error;
+            fs::current_path(start, error);
+        }
+    };
     const std::string owner = "." + std::to_string(::getpid()) + "-";
     for (const Case& c : cases) {
         for (const bool batched : {false, true}) {
@@ -243,6 +250,7 @@ TEST(StreamingFileWriterTest, TheTemporaryFileLiesBesideTheFileItReplaces) {
                 fs::create_directories(dir.file(c.saved).parent_path());
                 fs::create_symlink(c.link, dir.file(c.saved));
             }
+            const WorkingFolderKept kept;
             if (c.bare) fs::current_path(dir.path());
             const std::vector<std::string> before = TreeOf(dir.path());
             {
@@ -261,7 +269,6 @@ TEST(StreamingFileWriterTest, TheTemporaryFileLiesBesideTheFileItReplaces) {
                     (std::string(c.folder).empty() ? "" : std::string(c.folder) + "/") + "." + c.replaced + owner;
                 EXPECT_TRUE(temporaries[0].starts_with(expected)) << what << ": " << temporaries[0];
             }
-            fs::current_path(start);
             EXPECT_EQ(TreeOf(dir.path()), before) << what << ": a dropped save leaves nothing";
         }
     }
