@@ -28,11 +28,16 @@ class RecordingPlaybackTest : public RecordingFixture {
         }
     }
 
-    // The frames of one exchange, and the exchange's result.
-    std::vector<Bytes> Run(PlaybackCommand command, int32_t number = 0) {
+    // The frames of one exchange, and the exchange's result. An exchange that ends by a time-out can
+    // return before the emulator's thread has logged the last frame it was sent: `sent` frames are
+    // waited for.
+    std::vector<Bytes> Run(PlaybackCommand command, int32_t number = 0, std::size_t sent = 0) {
         radio_.ClearLog();
         last_ = RunPlaybackExchange(command, number);
         ExpectIdle();
+        if (sent > 0) {
+            EXPECT_TRUE(radio_.WaitForFrames(sent, seconds(10)));
+        }
         std::vector<Bytes> frames;
         for (const auto& frame : radio_.Log()) frames.push_back(frame.frame);
         return frames;
@@ -86,7 +91,7 @@ TEST_F(RecordingPlaybackTest, EnterPlayStopAndLeaveEachOnTheirOwnOpeningWithoutA
 }
 
 TEST_F(RecordingPlaybackTest, AnUnansweredModeCommandEndsPlaybackModeInErrorOnce) {
-    SetLinkTimeScale(0.05);
+    SetLinkTimeScale(0.25);
     struct Case {
         char type;
         PlaybackCommand command;
@@ -100,7 +105,7 @@ TEST_F(RecordingPlaybackTest, AnUnansweredModeCommandEndsPlaybackModeInErrorOnce
         playModeOver.clear();
         ui_.messages.clear();
 
-        EXPECT_EQ(Run(c.command), (std::vector<Bytes>(3, c.frame)));
+        EXPECT_EQ(Run(c.command, 0, 3), (std::vector<Bytes>(3, c.frame)));
         EXPECT_FALSE(last_);
         EXPECT_EQ(playModeOver, (std::vector<bool>{true}));
         EXPECT_EQ(ui_.texts(), (std::vector<std::string>{GetLanguageText(99017)}));
@@ -108,10 +113,10 @@ TEST_F(RecordingPlaybackTest, AnUnansweredModeCommandEndsPlaybackModeInErrorOnce
 }
 
 TEST_F(RecordingPlaybackTest, AnUnansweredPlayTellsTheWindowNothingAndKeepsTheIndexes) {
-    SetLinkTimeScale(0.05);
+    SetLinkTimeScale(0.25);
     radio_.AddFault({.type = 'Z', .action = Fault::Silent});
 
-    EXPECT_EQ(Run(PlaybackCommand::Play, 2), (std::vector<Bytes>(3, Play(1, 1))));
+    EXPECT_EQ(Run(PlaybackCommand::Play, 2, 3), (std::vector<Bytes>(3, Play(1, 1))));
 
     EXPECT_FALSE(last_);
     EXPECT_TRUE(playModeOver.empty());
