@@ -39,6 +39,24 @@ uint8_t WholeByte(double value);
 // pieces dropped.
 std::vector<std::string> SplitMembers(std::string_view text);
 
+// visit(piece) for each piece SplitMembers gives, in order, as views into the text: a setter stores
+// them where they go without a vector and a string for each member first.
+template <class Visit>
+void ForEachMember(std::string_view text, Visit&& visit) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t bar = text.find('|', start);
+        const std::size_t end = bar == std::string_view::npos ? text.size() : bar;
+        const std::string_view piece = FieldView(text.substr(start, end - start));
+        if (!piece.empty()) visit(piece);
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+}
+
+// How many pieces SplitMembers gives.
+std::size_t CountMembers(std::string_view text);
+
 // True when the text equals language text `key` of section "OTHER" exactly.
 bool IsText(std::string_view text, int32_t key);
 
