@@ -35,11 +35,11 @@ constexpr std::size_t kImportPartBytes =
     sizeof(Codeplug::RadioSet) + sizeof(Codeplug::Tone2DecodeList) + sizeof(Codeplug::AlertToneSet) +
     sizeof(Codeplug::AprsInfo);
 // The parts no import reads or writes.
-constexpr std::size_t kFileOnlyPartBytes =
-    sizeof(Codeplug::AddressBook) + sizeof(Codeplug::SmsList1) + sizeof(Codeplug::SmsList2) +
-    sizeof(Codeplug::SmsList3) + sizeof(Codeplug::PrefabSmsList) + sizeof(Codeplug::CallLogList1) +
-    sizeof(Codeplug::CallLogList2) + sizeof(Codeplug::CallLogList3) + sizeof(Codeplug::RecordingList) +
-    sizeof(Codeplug::RecordingDataList);
+constexpr std::size_t kFileOnlyPartBytes = sizeof(Codeplug::AddressBook) + sizeof(Codeplug::SmsList1) +
+                                           sizeof(Codeplug::SmsList2) + sizeof(Codeplug::SmsList3) +
+                                           sizeof(Codeplug::PrefabSmsList) + sizeof(Codeplug::CallLogList1) +
+                                           sizeof(Codeplug::CallLogList2) + sizeof(Codeplug::CallLogList3) +
+                                           sizeof(Codeplug::RecordingList) + sizeof(Codeplug::RecordingDataList);
 static_assert(kImportPartBytes + kFileOnlyPartBytes == sizeof(Codeplug),
               "a codeplug part is missing from the import's working copy or from the parts it leaves out");
 
