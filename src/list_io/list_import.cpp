@@ -79,9 +79,9 @@ class FileImport {
     }
 
     // `counter` is the record's line among the record lines (1 for the first).
-    Outcome Record(std::vector<std::string>& fields, std::size_t place, int32_t counter) {
+    Outcome Record(ListRecordCells& fields, std::size_t place, int32_t counter) {
         if (session_.hooks().stepProgress) session_.hooks().stepProgress();
-        if (AllFieldsEmpty(fields)) return Outcome::Ok;
+        if (AllCellsEmpty(fields)) return Outcome::Ok;
         if (fields.size() != headerCells_->size()) {
             return Refuse(
                 FormError(kind_, path_), place, 0,
@@ -211,7 +211,7 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
     std::size_t position = 0;
     std::size_t lineNumber = 0;
     int32_t counter = 0;   // 0 while the header line is expected
-    ListLineFields split;  // reused from line to line
+    ListLineCells split;  // reused from line to line
     while (position < text.size()) {
         const std::string_view line = NextLine(text, position);
         ++lineNumber;
@@ -224,9 +224,9 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
         Outcome outcome;
         if (counter == 0) {
             const bool wide = kind == PortListKind::GroupCall && IsKnownDataVersion(line);
-            outcome = file.Header(split.fields, lineNumber, wide);
+            outcome = file.Header(std::vector<std::string>(split.cells.begin(), split.cells.end()), lineNumber, wide);
         } else {
-            outcome = file.Record(split.fields, lineNumber, counter);
+            outcome = file.Record(split.cells, lineNumber, counter);
         }
         if (outcome != Outcome::Ok) return Finish(file, outcome);
         ++counter;
@@ -251,8 +251,10 @@ ListImportResult ImportDownloaded(ListImportSession& session, PortListKind kind,
         return Finish(file, Outcome::Refused);
     }
     Outcome outcome = file.Header(read.records[0], 1, false);
+    ListRecordCells cells;
     for (std::size_t r = 1; r < read.records.size() && outcome == Outcome::Ok; ++r) {
-        outcome = file.Record(read.records[r], r + 1, static_cast<int32_t>(r));
+        cells.Assign(read.records[r]);
+        outcome = file.Record(cells, r + 1, static_cast<int32_t>(r));
     }
     return Finish(file, outcome);
 }

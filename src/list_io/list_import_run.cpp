@@ -88,7 +88,7 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     hooks.stepProgress = StepProgressItem;
     const int16_t allowSameName = AllowSameName;
     hooks.checkRecord = [&](PortListKind kind, int32_t number, const ColumnMap& columns,
-                            std::vector<std::string>& fields) {
+                            ListRecordCells& fields) {
         return ReactToImportConflicts(*staged, allowSameName, kind, number, columns, fields, state);
     };
     ListImportSession session(*staged, *work, std::move(hooks));

@@ -64,15 +64,15 @@ class ImportScratchTest : public ListIoTest {
 
     // The import as it was made before the working copy left parts out: the files staged against a
     // copy of the whole codeplug, merged into it, with the same conflict checks.
-    static std::unique_ptr<Codeplug> ImportOnWholeCopy(const Codeplug& start, std::span<const ListImportFile> listFiles) {
+    static std::unique_ptr<Codeplug> ImportOnWholeCopy(const Codeplug& start,
+                                                       std::span<const ListImportFile> listFiles) {
         auto whole = std::make_unique<Codeplug>(start);
         auto staged = std::make_unique<StagedLists>();
         ResetAllStagedLists(*staged, *whole);
         ImportConflictState state;
         ListImportHooks hooks;
         const int16_t allowSameName = AllowSameName;
-        hooks.checkRecord = [&](PortListKind kind, int32_t number, const ColumnMap& columns,
-                                std::vector<std::string>& fields) {
+        hooks.checkRecord = [&](PortListKind kind, int32_t number, const ColumnMap& columns, ListRecordCells& fields) {
             return ReactToImportConflicts(*staged, allowSameName, kind, number, columns, fields, state);
         };
         ListImportSession session(*staged, *whole, std::move(hooks));
@@ -129,7 +129,8 @@ TEST_F(ImportScratchTest, AFailedImportLeavesTheFileOnlyPartsAndEveryListAsTheyW
     auto other = std::make_unique<Codeplug>(cp);
     ASSERT_TRUE(RunListImport(set, {}, *other));
 
-    const auto contacts = std::find_if(set.begin(), set.end(), [](const auto& file) { return file.kind == K::Contact; });
+    const auto contacts =
+        std::find_if(set.begin(), set.end(), [](const auto& file) { return file.kind == K::Contact; });
     ASSERT_NE(contacts, set.end());
     const std::string name = contacts->path.filename().string();
     files.write(name, files.read(name) + "\"1\",\"oops\"\r\n");  // a repeated record with too few fields

@@ -360,9 +360,9 @@ TEST_F(ListImport, RecordNumbersReadAsNumbers) {
 
 TEST_F(ListImport, TheRecordCheckSeesRecordsBeforeTheyAreStoredAndMayStop) {
     std::vector<int32_t> seen;
-    hooks.checkRecord = [&seen](K, int32_t number, const ColumnMap&, std::vector<std::string>& fields) {
+    hooks.checkRecord = [&seen](K, int32_t number, const ColumnMap&, ListRecordCells& fields) {
         seen.push_back(number);
-        fields[1] = "Renamed";
+        fields.Replace(1, "Renamed");
         return number != 2;
     };
     const std::string text = kChannelHeader + Line({"1", "A", "433", "1"}) + Line({"2", "B", "433", "1"});
@@ -372,6 +372,28 @@ TEST_F(ListImport, TheRecordCheckSeesRecordsBeforeTheyAreStoredAndMayStop) {
     EXPECT_EQ(seen, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(staged->cp.ChannelList[0].Name.text(), "Renamed");
     EXPECT_EQ(staged->cp.ChannelList[1].Valid, 0);
+}
+
+TEST_F(ListImport, ARenamedCellHoldsForItsRecordOnly) {
+    // Record 1 renamed to a name past the short-string room, record 2 left, record 3 renamed twice.
+    hooks.checkRecord = [](K, int32_t number, const ColumnMap&, ListRecordCells& fields) {
+        if (number == 1) fields.Replace(1, "A name that is longer than that room");
+        if (number == 3) {
+            fields.Replace(1, "First");
+            fields.Replace(2, "433.5");
+            fields.Replace(1, std::string(fields[1]) + " and second");
+        }
+        return true;
+    };
+    // Record 2's name has a doubled quote: its text is not the line's, and is kept beside it.
+    const std::string text = kChannelHeader + Line({"1", "A", "433", "1"}) + "\"2\",\"B\"\"x\",\"433\",\"1\"\r\n" +
+                             Line({"3", "C", "433", "1"});
+    ASSERT_EQ(Import(K::Channel, text).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ChannelList[0].Name.text(), "A name that is l");
+    EXPECT_EQ(staged->cp.ChannelList[1].Name.text(), "B\"x");
+    EXPECT_EQ(staged->cp.ChannelList[2].Name.text(), "First and second");
+    EXPECT_DOUBLE_EQ(staged->cp.ChannelList[2].RX_Fre, 433.5);
+    EXPECT_DOUBLE_EQ(staged->cp.ChannelList[1].RX_Fre, 433);
 }
 
 TEST_F(ListImport, TheLiveCodeplugIsNeverTouched) {
