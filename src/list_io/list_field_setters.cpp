@@ -4,7 +4,11 @@
 
 std::optional<std::string> SetImportField(const ImportFieldTarget& target, PortListKind kind, int32_t number,
                                           int16_t code, std::string_view field) {
-    const std::string_view text = FieldView(field);
+    return SetImportFieldText(target, kind, number, code, FieldView(field));
+}
+
+std::optional<std::string> SetImportFieldText(const ImportFieldTarget& target, PortListKind kind, int32_t number,
+                                              int16_t code, std::string_view text) {
     try {
         switch (kind) {
             case PortListKind::Channel:

@@ -22,6 +22,9 @@ struct ImportFieldTarget {
 // field was stored; else why it could not be. Fields stored before a failure stay.
 std::optional<std::string> SetImportField(const ImportFieldTarget& target, PortListKind kind, int32_t number,
                                           int16_t code, std::string_view field);
+// The same for the field text FieldView already gave.
+std::optional<std::string> SetImportFieldText(const ImportFieldTarget& target, PortListKind kind, int32_t number,
+                                              int16_t code, std::string_view text);
 
 // The setters of each family; they throw ImportFieldFailure. `text` is the field text (trimmed, cut
 // at its first NUL).

@@ -12,6 +12,7 @@
 #include "list_io/downloaded_list_reader.h"
 #include "list_io/list_field_setters.h"
 #include "list_io/list_file_encoding.h"
+#include "list_io/list_import_fields.h"
 #include "list_io/list_kind_table.h"
 #include "list_io/list_line_splitter.h"
 #include "main_window/grid/lookups.h"
@@ -132,7 +133,8 @@ class FileImport {
         for (std::size_t j = 0; j < mapped; ++j) {
             const int16_t code = columns_[j];
             if (code < lowestData) continue;
-            if (const auto failure = SetImportField(target, kind_, number, code, fields[j])) {
+            const std::string_view text = fields.nulFree() ? FieldViewWithoutNul(fields[j]) : FieldView(fields[j]);
+            if (const auto failure = SetImportFieldText(target, kind_, number, code, text)) {
                 return Refuse(ReadError(kind_, path_), place, j + 1, *failure);
             }
         }

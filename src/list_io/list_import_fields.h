@@ -23,6 +23,15 @@ class ImportFieldFailure : public std::runtime_error {
 std::string FieldText(std::string_view cell);
 // The same text as a view into the cell, for the setters that only compare, parse or copy it.
 inline std::string_view FieldView(std::string_view cell) { return TrimNullView(cell); }
+// FieldView of a cell known to hold no NUL: only the blanks at both ends go, without a look at each
+// character for a NUL.
+inline std::string_view FieldViewWithoutNul(std::string_view cell) {
+    std::size_t begin = 0;
+    std::size_t end = cell.size();
+    while (begin < end && cell[begin] == ' ') ++begin;
+    while (end > begin && cell[end - 1] == ' ') --end;
+    return cell.substr(begin, end - begin);
+}
 
 // The value of a numeric text ("." always the decimal point, "&H"/"&O" forms), nullopt otherwise.
 std::optional<double> FieldNumber(std::string_view text);

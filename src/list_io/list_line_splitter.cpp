@@ -78,7 +78,8 @@ FieldEnd ReadField(std::string_view line, std::size_t at, std::string_view& fiel
 void SplitListLine(std::string_view line, ListLineCells& out) {
     out.problem.clear();
     out.problemField = 0;
-    std::vector<std::string_view>& fields = out.cells.Refill();
+    // Cells are views into the line or texts made of its characters: a line without a NUL gives none.
+    std::vector<std::string_view>& fields = out.cells.Refill(line.find('\0') == std::string_view::npos);
     // One string per field that may be begun, made once: a view into one stays where it is.
     if (out.rewritten.size() < kMaxListFields + 1) out.rewritten.resize(kMaxListFields + 1);
     fields.clear();

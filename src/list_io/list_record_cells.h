@@ -17,15 +17,20 @@ class ListRecordCells {
     auto begin() const { return views_.begin(); }
     auto end() const { return views_.end(); }
 
+    // True when the filler found no NUL in any cell: their field texts need no look for one.
+    bool nulFree() const { return nulFree_; }
+
     // The views, for the splitter that fills them; the texts put in by Replace are dropped first.
-    std::vector<std::string_view>& Refill() {
+    std::vector<std::string_view>& Refill(bool nulFree) {
         if (!replaced_.empty()) replaced_.clear();
+        nulFree_ = nulFree;
         return views_;
     }
     // The cells as views into these strings, which must outlive the use of the cells.
-    void Assign(const std::vector<std::string>& cells) { Refill().assign(cells.begin(), cells.end()); }
+    void Assign(const std::vector<std::string>& cells) { Refill(false).assign(cells.begin(), cells.end()); }
     // Cell i reads `text` from now on (until the cells are filled again).
     void Replace(std::size_t i, std::string text) {
+        if (text.find('\0') != std::string::npos) nulFree_ = false;
         replaced_.push_back(std::move(text));  // a deque: the texts kept before do not move
         views_[i] = replaced_.back();
     }
@@ -33,6 +38,7 @@ class ListRecordCells {
   private:
     std::vector<std::string_view> views_;
     std::deque<std::string> replaced_;
+    bool nulFree_ = false;
 };
 
 // True when every cell is empty.

@@ -92,6 +92,13 @@ TEST(ListImportFields, MemberCellsDropEmptyPieces) {
     EXPECT_EQ(SplitMembers("only"), Pieces{"only"});
 }
 
+TEST(ListImportFields, ACellWithoutANulReadsAsFieldViewGivesIt) {
+    for (const std::string cell : {"", " ", "   ", "a", " a", "a ", "  a b  ", "\xe9\xa2\x91 ", "\t x \t", " . "}) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(FieldViewWithoutNul(cell), FieldView(cell));
+    }
+}
+
 TEST(ListImportFields, MemberViewsAreTheSplitPiecesInOrder) {
     using Pieces = std::vector<std::string>;
     const std::vector<std::pair<std::string, Pieces>> cases{

@@ -396,6 +396,27 @@ TEST_F(ListImport, ARenamedCellHoldsForItsRecordOnly) {
     EXPECT_DOUBLE_EQ(staged->cp.ChannelList[1].RX_Fre, 433);
 }
 
+TEST_F(ListImport, CellsAreTrimmedAndCutAtANulWhereverTheyStand) {
+    // Line 1 has no NUL; line 2 has one inside its name cell; record 3's name is replaced by the check
+    // with a text holding a NUL.
+    hooks.checkRecord = [](K, int32_t number, const ColumnMap&, ListRecordCells& fields) {
+        if (number == 3) {
+            fields.Replace(1, std::string("  Re\0placed", 11));
+            fields.Replace(2, std::string("434.5\0x", 7));
+        }
+        return true;
+    };
+    const std::string text = kChannelHeader + "\"1\",\"  Both ends  \",\" 433 \",\"1\"\r\n" +
+                             std::string("\"2\",\" Na\0me \",\"433.25\0x\",\"1\"\r\n", 30) + Line({"3", "C", "434", "1"});
+    ASSERT_EQ(Import(K::Channel, text).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ChannelList[0].Name.text(), "Both ends");
+    EXPECT_DOUBLE_EQ(staged->cp.ChannelList[0].RX_Fre, 433);
+    EXPECT_EQ(staged->cp.ChannelList[1].Name.text(), "Na");
+    EXPECT_DOUBLE_EQ(staged->cp.ChannelList[1].RX_Fre, 433.25);
+    EXPECT_EQ(staged->cp.ChannelList[2].Name.text(), "Re");
+    EXPECT_DOUBLE_EQ(staged->cp.ChannelList[2].RX_Fre, 434.5);
+}
+
 TEST_F(ListImport, TheLiveCodeplugIsNeverTouched) {
     FillListFixture(cp);
     const auto before = std::make_unique<Codeplug>(cp);
