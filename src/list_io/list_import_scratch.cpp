@@ -51,8 +51,15 @@ void CopyImportParts(const Codeplug& current, Codeplug& work) {
 
 void SwapImportParts(Codeplug& current, Codeplug& work) noexcept {
     ForEachImportPart(current, work, [](auto& a, auto& b) {
-        static_assert(std::is_nothrow_swappable_v<std::remove_reference_t<decltype(a)>>);
-        using std::swap;
-        swap(a, b);
+        using Part = std::remove_reference_t<decltype(a)>;
+        if constexpr (std::is_trivially_copyable_v<Part>) {
+            // A part held in place (the settings, some 20 KB) is copied once instead of moved three
+            // times; the working copy is assigned afresh before it is read again.
+            a = b;
+        } else {
+            static_assert(std::is_nothrow_swappable_v<Part>);
+            using std::swap;
+            swap(a, b);
+        }
     });
 }

@@ -11,6 +11,7 @@
 // working copy they stay as it was made (empty), so nothing of an earlier import can be read there.
 void CopyImportParts(const Codeplug& current, Codeplug& work);
 
-// Exchanges the same parts between the two codeplugs, the others staying where they are. Never fails,
-// so a merged working copy goes into the current codeplug whole or not at all.
+// Puts the same parts of the working copy into the current codeplug, the others staying where they
+// are: the lists are exchanged, the parts held in place copied (the working copy keeps them too).
+// Never fails, so a merged working copy goes into the current codeplug whole or not at all.
 void SwapImportParts(Codeplug& current, Codeplug& work) noexcept;
