@@ -45,7 +45,7 @@ class FileImport {
     FileImport(ListImportSession& session, PortListKind kind, std::string_view path, const char* unit)
         : session_(session), kind_(kind), path_(path), unit_(unit), capacity_(GetListCapacity(kind)) {}
 
-    Outcome Header(const std::vector<std::string>& fields, std::size_t place, bool wideLayout) {
+    Outcome Header(const ListRecordCells& fields, std::size_t place, bool wideLayout) {
         wideLayout_ = wideLayout;
         columns_ = InitColumnMap(kind_, session_.allowSameName(), wideLayout);
         const std::vector<int16_t>& codes = session_.HeaderCodes(kind_, fields, wideLayout);
@@ -72,7 +72,7 @@ class FileImport {
         origin.unit = unit_;
         origin.placeOfRecord.assign(static_cast<std::size_t>(capacity_), 0);
         origin.columns = columns_;
-        origin.headings = fields;
+        origin.headings.assign(fields.begin(), fields.end());
         origin.groupListWideLayout = wideLayout;
         placeOfRecord_ = &origin.placeOfRecord;
         headerCells_ = &origin.headings;
@@ -226,7 +226,7 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
         Outcome outcome;
         if (counter == 0) {
             const bool wide = kind == PortListKind::GroupCall && IsKnownDataVersion(line);
-            outcome = file.Header(std::vector<std::string>(split.cells.begin(), split.cells.end()), lineNumber, wide);
+            outcome = file.Header(split.cells, lineNumber, wide);
         } else {
             outcome = file.Record(split.cells, lineNumber, counter);
         }
@@ -252,8 +252,9 @@ ListImportResult ImportDownloaded(ListImportSession& session, PortListKind kind,
         file.Refuse(FormError(kind, path), 1, 0, "the file has no complete header record");
         return Finish(file, Outcome::Refused);
     }
-    Outcome outcome = file.Header(read.records[0], 1, false);
     ListRecordCells cells;
+    cells.Assign(read.records[0]);
+    Outcome outcome = file.Header(cells, 1, false);
     for (std::size_t r = 1; r < read.records.size() && outcome == Outcome::Ok; ++r) {
         cells.Assign(read.records[r]);
         outcome = file.Record(cells, r + 1, static_cast<int32_t>(r));
@@ -301,15 +302,15 @@ const ListHeaderTables& ListImportSession::headers() const { return headings_->t
 
 const std::array<std::string, 18>& ListImportSession::keyNames() const { return headings_->keyNames; }
 
-const std::vector<int16_t>& ListImportSession::HeaderCodes(PortListKind kind, const std::vector<std::string>& cells,
+const std::vector<int16_t>& ListImportSession::HeaderCodes(PortListKind kind, const ListRecordCells& cells,
                                                            bool groupListWideLayout) {
     const auto value = static_cast<std::size_t>(kind);
     const bool known = value < static_cast<std::size_t>(kPortListKindCount);
     std::size_t slot = known ? value : kPortListKindCount + 1;
     if (kind == PortListKind::GroupCall && groupListWideLayout) slot = kPortListKindCount;
     Headings::ReadHeader& read = headings_->lastHeaders[slot];
-    if (!known || read.cells != cells) {
-        read.cells = cells;
+    if (!known || !std::equal(read.cells.begin(), read.cells.end(), cells.begin(), cells.end())) {
+        read.cells.assign(cells.begin(), cells.end());
         read.codes.resize(cells.size());
         for (std::size_t i = 0; i < cells.size(); ++i) {
             read.codes[i] = headings_->tables.GetColumnCode(kind, cells[i], groupListWideLayout);

@@ -45,7 +45,7 @@ class ListImportSession {
     const ListImportHooks& hooks() const { return hooks_; }
     // The column code of each of a header line's cells (ListHeaderTables::GetColumnCode), by position.
     // Valid until the next call.
-    const std::vector<int16_t>& HeaderCodes(PortListKind kind, const std::vector<std::string>& cells,
+    const std::vector<int16_t>& HeaderCodes(PortListKind kind, const ListRecordCells& cells,
                                             bool groupListWideLayout);
 
     // Before a file is read into the kind's staging copy: resets it against live().

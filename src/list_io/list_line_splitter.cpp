@@ -80,8 +80,12 @@ void SplitListLine(std::string_view line, ListLineCells& out) {
     out.problemField = 0;
     // Cells are views into the line or texts made of its characters: a line without a NUL gives none.
     std::vector<std::string_view>& fields = out.cells.Refill(line.find('\0') == std::string_view::npos);
-    // One string per field that may be begun, made once: a view into one stays where it is.
-    if (out.rewritten.size() < kMaxListFields + 1) out.rewritten.resize(kMaxListFields + 1);
+    // One string per field that may be begun, made once: a view into one stays where it is. The views
+    // get their room at once too.
+    if (out.rewritten.size() < kMaxListFields + 1) {
+        out.rewritten.resize(kMaxListFields + 1);
+        fields.reserve(kMaxListFields + 1);
+    }
     fields.clear();
     const auto tooMany = [&] {
         fields.resize(kMaxListFields);

@@ -5,7 +5,7 @@
 // its cells; a check that renames a cell puts its new text in the cell's place.
 
 #include <cstddef>
-#include <deque>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,13 +31,13 @@ class ListRecordCells {
     // Cell i reads `text` from now on (until the cells are filled again).
     void Replace(std::size_t i, std::string text) {
         if (text.find('\0') != std::string::npos) nulFree_ = false;
-        replaced_.push_back(std::move(text));  // a deque: the texts kept before do not move
+        replaced_.push_back(std::move(text));  // a list: the texts kept before do not move
         views_[i] = replaced_.back();
     }
 
   private:
     std::vector<std::string_view> views_;
-    std::deque<std::string> replaced_;
+    std::list<std::string> replaced_;  // nothing allocated until a cell is replaced
     bool nulFree_ = false;
 };
 
