@@ -43,7 +43,12 @@ enum class Outcome { Ok, Refused, Stopped };
 class FileImport {
   public:
     FileImport(ListImportSession& session, PortListKind kind, std::string_view path, const char* unit)
-        : session_(session), kind_(kind), path_(path), unit_(unit), capacity_(GetListCapacity(kind)) {}
+        : session_(session),
+          kind_(kind),
+          path_(path),
+          unit_(unit),
+          capacity_(GetListCapacity(kind)),
+          setter_(GetImportFieldSetter(kind)) {}
 
     Outcome Header(const ListRecordCells& fields, std::size_t place, bool wideLayout) {
         wideLayout_ = wideLayout;
@@ -130,13 +135,16 @@ class FileImport {
 
         const ImportFieldTarget target{session_.staged(), session_.allowSameName(), wideLayout_};
         const int16_t lowestData = HasRecordNumberColumn(kind_) ? 1 : 0;
-        for (std::size_t j = 0; j < mapped; ++j) {
-            const int16_t code = columns_[j];
-            if (code < lowestData) continue;
-            const std::string_view text = fields.nulFree() ? FieldViewWithoutNul(fields[j]) : FieldView(fields[j]);
-            if (const auto failure = SetImportFieldText(target, kind_, number, code, text)) {
-                return Refuse(ReadError(kind_, path_), place, j + 1, *failure);
+        std::size_t j = 0;
+        try {
+            for (; j < mapped; ++j) {
+                const int16_t code = columns_[j];
+                if (code < lowestData || setter_ == nullptr) continue;
+                const std::string_view text = fields.nulFree() ? FieldViewWithoutNul(fields[j]) : FieldView(fields[j]);
+                setter_(target, kind_, number, code, text);
             }
+        } catch (const ImportFieldFailure& failure) {
+            return Refuse(ReadError(kind_, path_), place, j + 1, failure.what());
         }
         ++records_;
         return Outcome::Ok;
@@ -171,6 +179,7 @@ class FileImport {
     std::string path_;
     const char* unit_;
     int32_t capacity_;
+    ImportFieldSetter setter_;
     bool wideLayout_ = false;
     ColumnMap columns_;
     const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
