@@ -183,7 +183,7 @@ class FileImport {
     bool wideLayout_ = false;
     ColumnMap columns_;
     const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
-    std::vector<std::size_t>* placeOfRecord_ = nullptr;  // the staged origin's, once the header is read
+    std::vector<std::size_t>* placeOfRecord_ = nullptr;      // the staged origin's, once the header is read
     int32_t records_ = 0;
     std::string message_;
 };
@@ -221,7 +221,7 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
     FileImport file(session, kind, path, "line");
     std::size_t position = 0;
     std::size_t lineNumber = 0;
-    int32_t counter = 0;   // 0 while the header line is expected
+    int32_t counter = 0;  // 0 while the header line is expected
     ListLineCells split;  // reused from line to line
     while (position < text.size()) {
         const std::string_view line = NextLine(text, position);
