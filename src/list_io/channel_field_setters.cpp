@@ -153,9 +153,12 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
             c.Slot = text == "2" ? 1 : 0;
             break;
         case 20: {  // the scan lists by name; the merge links them
-            const auto names = SplitMembers(text);
             auto& slots = staged.StagedChScanNames[index];
-            for (std::size_t k = 0; k < slots.size(); ++k) slots[k] = k < names.size() ? names[k] : std::string();
+            std::size_t k = 0;
+            ForEachMember(text, [&](std::string_view name) {
+                if (k < slots.size()) slots[k++] = name;
+            });
+            for (; k < slots.size(); ++k) slots[k].clear();
             staged.StagedChScanNamesGiven[index] = true;
             break;
         }

@@ -28,22 +28,24 @@ void RequireMemberCount(std::size_t count, std::size_t capacity) {
 // Member names, piece by piece; the number of pieces.
 template <std::size_t N>
 int16_t StoreNames(std::array<std::string, N>& names, std::string_view text) {
-    const auto pieces = SplitMembers(text);
-    RequireMemberCount(pieces.size(), N);
-    for (std::size_t k = 0; k < pieces.size(); ++k) names[k] = pieces[k];
-    return static_cast<int16_t>(pieces.size());
+    // Counted first: a cell of too many members stores none of them.
+    const std::size_t count = CountMembers(text);
+    RequireMemberCount(count, N);
+    std::size_t k = 0;
+    ForEachMember(text, [&](std::string_view piece) { names[k++] = piece; });
+    return static_cast<int16_t>(count);
 }
 
 // Frequencies counted by the pieces that are numbers; the others are skipped.
 template <std::size_t N>
 void StoreFrequencies(std::array<double, N>& mhz, std::string_view text) {
     std::size_t k = 0;
-    for (const auto& piece : SplitMembers(text)) {
+    ForEachMember(text, [&](std::string_view piece) {
         const auto value = FieldNumber(piece);
-        if (!value) continue;
+        if (!value) return;
         RequireMemberCount(k + 1, N);
         mhz[k++] = *value;
-    }
+    });
 }
 
 void StoreFrequency(double& mhz, std::string_view text) {
@@ -246,12 +248,14 @@ void SetGroupListNarrow(const ImportFieldTarget& target, GCall& group, GroupMemb
         }
         if (!sameName) group.G_Count = count;
     } else if (code == 3 && sameName) {
-        const auto pieces = SplitMembers(text);
-        RequireMemberCount(pieces.size(), kGroupMemberCapacity);
-        for (std::size_t k = 0; k < pieces.size(); ++k) {
-            if (const auto value = FieldNumber(pieces[k])) members.numbers[k] = Whole32(*value);
-        }
-        if (!pieces.empty()) group.Valid = 1;
+        const std::size_t count = CountMembers(text);
+        RequireMemberCount(count, kGroupMemberCapacity);
+        std::size_t k = 0;
+        ForEachMember(text, [&](std::string_view piece) {
+            if (const auto value = FieldNumber(piece)) members.numbers[k] = Whole32(*value);
+            ++k;
+        });
+        if (count > 0) group.Valid = 1;
     }
 }
 

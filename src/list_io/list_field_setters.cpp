@@ -2,35 +2,38 @@
 
 #include "list_io/list_import_fields.h"
 
+ImportFieldSetter GetImportFieldSetter(PortListKind kind) {
+    switch (kind) {
+        case PortListKind::Channel:
+            return [](const ImportFieldTarget& target, PortListKind, int32_t number, int16_t code,
+                      std::string_view text) { SetChannelField(target, number, code, text); };
+        case PortListKind::RadioId:
+        case PortListKind::Zone:
+        case PortListKind::ScanList:
+        case PortListKind::Contact:
+        case PortListKind::GroupCall:
+        case PortListKind::RoamingZone:
+            return SetDigitalListField;
+        case PortListKind::FiveToneCode:
+        case PortListKind::TwoToneCode:
+        case PortListKind::DtmfCode:
+        case PortListKind::QuickCall:
+        case PortListKind::StatusMessage:
+        case PortListKind::OneTouch:
+        case PortListKind::Aprs:
+        case PortListKind::GpsZone:
+            return SetSignallingField;
+        default:
+            return nullptr;
+    }
+}
+
 std::optional<std::string> SetImportField(const ImportFieldTarget& target, PortListKind kind, int32_t number,
                                           int16_t code, std::string_view field) {
-    const std::string_view text = FieldView(field);
+    const ImportFieldSetter setter = GetImportFieldSetter(kind);
+    if (setter == nullptr) return std::nullopt;
     try {
-        switch (kind) {
-            case PortListKind::Channel:
-                SetChannelField(target, number, code, text);
-                break;
-            case PortListKind::RadioId:
-            case PortListKind::Zone:
-            case PortListKind::ScanList:
-            case PortListKind::Contact:
-            case PortListKind::GroupCall:
-            case PortListKind::RoamingZone:
-                SetDigitalListField(target, kind, number, code, text);
-                break;
-            case PortListKind::FiveToneCode:
-            case PortListKind::TwoToneCode:
-            case PortListKind::DtmfCode:
-            case PortListKind::QuickCall:
-            case PortListKind::StatusMessage:
-            case PortListKind::OneTouch:
-            case PortListKind::Aprs:
-            case PortListKind::GpsZone:
-                SetSignallingField(target, kind, number, code, text);
-                break;
-            default:
-                break;
-        }
+        setter(target, kind, number, code, FieldView(field));
     } catch (const ImportFieldFailure& failure) {
         return failure.what();
     }

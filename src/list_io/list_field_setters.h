@@ -23,6 +23,13 @@ struct ImportFieldTarget {
 std::optional<std::string> SetImportField(const ImportFieldTarget& target, PortListKind kind, int32_t number,
                                           int16_t code, std::string_view field);
 
+// The setter SetImportField calls for a kind's fields, given the field text (FieldView of the cell); it
+// throws ImportFieldFailure. nullptr for a kind whose fields are not stored. A file's records take it
+// once, instead of choosing it again for every field.
+using ImportFieldSetter = void (*)(const ImportFieldTarget& target, PortListKind kind, int32_t number, int16_t code,
+                                   std::string_view text);
+ImportFieldSetter GetImportFieldSetter(PortListKind kind);
+
 // The setters of each family; they throw ImportFieldFailure. `text` is the field text (trimmed, cut
 // at its first NUL).
 void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t code, std::string_view text);

@@ -12,6 +12,7 @@
 #include "list_io/downloaded_list_reader.h"
 #include "list_io/list_field_setters.h"
 #include "list_io/list_file_encoding.h"
+#include "list_io/list_import_fields.h"
 #include "list_io/list_kind_table.h"
 #include "list_io/list_line_splitter.h"
 #include "main_window/grid/lookups.h"
@@ -42,9 +43,14 @@ enum class Outcome { Ok, Refused, Stopped };
 class FileImport {
   public:
     FileImport(ListImportSession& session, PortListKind kind, std::string_view path, const char* unit)
-        : session_(session), kind_(kind), path_(path), unit_(unit), capacity_(GetListCapacity(kind)) {}
+        : session_(session),
+          kind_(kind),
+          path_(path),
+          unit_(unit),
+          capacity_(GetListCapacity(kind)),
+          setter_(GetImportFieldSetter(kind)) {}
 
-    Outcome Header(const std::vector<std::string>& fields, std::size_t place, bool wideLayout) {
+    Outcome Header(const ListRecordCells& fields, std::size_t place, bool wideLayout) {
         wideLayout_ = wideLayout;
         columns_ = InitColumnMap(kind_, session_.allowSameName(), wideLayout);
         const std::vector<int16_t>& codes = session_.HeaderCodes(kind_, fields, wideLayout);
@@ -71,7 +77,7 @@ class FileImport {
         origin.unit = unit_;
         origin.placeOfRecord.assign(static_cast<std::size_t>(capacity_), 0);
         origin.columns = columns_;
-        origin.headings = fields;
+        origin.headings.assign(fields.begin(), fields.end());
         origin.groupListWideLayout = wideLayout;
         placeOfRecord_ = &origin.placeOfRecord;
         headerCells_ = &origin.headings;
@@ -79,9 +85,9 @@ class FileImport {
     }
 
     // `counter` is the record's line among the record lines (1 for the first).
-    Outcome Record(std::vector<std::string>& fields, std::size_t place, int32_t counter) {
+    Outcome Record(ListRecordCells& fields, std::size_t place, int32_t counter) {
         if (session_.hooks().stepProgress) session_.hooks().stepProgress();
-        if (AllFieldsEmpty(fields)) return Outcome::Ok;
+        if (AllCellsEmpty(fields)) return Outcome::Ok;
         if (fields.size() != headerCells_->size()) {
             return Refuse(
                 FormError(kind_, path_), place, 0,
@@ -129,12 +135,16 @@ class FileImport {
 
         const ImportFieldTarget target{session_.staged(), session_.allowSameName(), wideLayout_};
         const int16_t lowestData = HasRecordNumberColumn(kind_) ? 1 : 0;
-        for (std::size_t j = 0; j < mapped; ++j) {
-            const int16_t code = columns_[j];
-            if (code < lowestData) continue;
-            if (const auto failure = SetImportField(target, kind_, number, code, fields[j])) {
-                return Refuse(ReadError(kind_, path_), place, j + 1, *failure);
+        std::size_t j = 0;
+        try {
+            for (; j < mapped; ++j) {
+                const int16_t code = columns_[j];
+                if (code < lowestData || setter_ == nullptr) continue;
+                const std::string_view text = fields.nulFree() ? FieldViewWithoutNul(fields[j]) : FieldView(fields[j]);
+                setter_(target, kind_, number, code, text);
             }
+        } catch (const ImportFieldFailure& failure) {
+            return Refuse(ReadError(kind_, path_), place, j + 1, failure.what());
         }
         ++records_;
         return Outcome::Ok;
@@ -169,10 +179,11 @@ class FileImport {
     std::string path_;
     const char* unit_;
     int32_t capacity_;
+    ImportFieldSetter setter_;
     bool wideLayout_ = false;
     ColumnMap columns_;
     const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
-    std::vector<std::size_t>* placeOfRecord_ = nullptr;  // the staged origin's, once the header is read
+    std::vector<std::size_t>* placeOfRecord_ = nullptr;      // the staged origin's, once the header is read
     int32_t records_ = 0;
     std::string message_;
 };
@@ -210,8 +221,8 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
     FileImport file(session, kind, path, "line");
     std::size_t position = 0;
     std::size_t lineNumber = 0;
-    int32_t counter = 0;   // 0 while the header line is expected
-    ListLineFields split;  // reused from line to line
+    int32_t counter = 0;  // 0 while the header line is expected
+    ListLineCells split;  // reused from line to line
     while (position < text.size()) {
         const std::string_view line = NextLine(text, position);
         ++lineNumber;
@@ -224,9 +235,9 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
         Outcome outcome;
         if (counter == 0) {
             const bool wide = kind == PortListKind::GroupCall && IsKnownDataVersion(line);
-            outcome = file.Header(split.fields, lineNumber, wide);
+            outcome = file.Header(split.cells, lineNumber, wide);
         } else {
-            outcome = file.Record(split.fields, lineNumber, counter);
+            outcome = file.Record(split.cells, lineNumber, counter);
         }
         if (outcome != Outcome::Ok) return Finish(file, outcome);
         ++counter;
@@ -250,9 +261,12 @@ ListImportResult ImportDownloaded(ListImportSession& session, PortListKind kind,
         file.Refuse(FormError(kind, path), 1, 0, "the file has no complete header record");
         return Finish(file, Outcome::Refused);
     }
-    Outcome outcome = file.Header(read.records[0], 1, false);
+    ListRecordCells cells;
+    cells.Assign(read.records[0]);
+    Outcome outcome = file.Header(cells, 1, false);
     for (std::size_t r = 1; r < read.records.size() && outcome == Outcome::Ok; ++r) {
-        outcome = file.Record(read.records[r], r + 1, static_cast<int32_t>(r));
+        cells.Assign(read.records[r]);
+        outcome = file.Record(cells, r + 1, static_cast<int32_t>(r));
     }
     return Finish(file, outcome);
 }
@@ -297,15 +311,15 @@ const ListHeaderTables& ListImportSession::headers() const { return headings_->t
 
 const std::array<std::string, 18>& ListImportSession::keyNames() const { return headings_->keyNames; }
 
-const std::vector<int16_t>& ListImportSession::HeaderCodes(PortListKind kind, const std::vector<std::string>& cells,
+const std::vector<int16_t>& ListImportSession::HeaderCodes(PortListKind kind, const ListRecordCells& cells,
                                                            bool groupListWideLayout) {
     const auto value = static_cast<std::size_t>(kind);
     const bool known = value < static_cast<std::size_t>(kPortListKindCount);
     std::size_t slot = known ? value : kPortListKindCount + 1;
     if (kind == PortListKind::GroupCall && groupListWideLayout) slot = kPortListKindCount;
     Headings::ReadHeader& read = headings_->lastHeaders[slot];
-    if (!known || read.cells != cells) {
-        read.cells = cells;
+    if (!known || !std::equal(read.cells.begin(), read.cells.end(), cells.begin(), cells.end())) {
+        read.cells.assign(cells.begin(), cells.end());
         read.codes.resize(cells.size());
         for (std::size_t i = 0; i < cells.size(); ++i) {
             read.codes[i] = headings_->tables.GetColumnCode(kind, cells[i], groupListWideLayout);

@@ -17,15 +17,15 @@
 #include "core/list_kinds.h"
 #include "list_io/list_column_map.h"
 #include "list_io/list_import_staging.h"
+#include "list_io/list_record_cells.h"
 #include "list_io/list_texts.h"
 
 struct ListImportHooks {
     // After each record line (the file-progress window's item step).
     std::function<void()> stepProgress;
-    // Sees every record before any of its fields is stored (the conflict test): it may change fields;
+    // Sees every record before any of its fields is stored (the conflict test): it may replace fields;
     // false stops the whole import.
-    std::function<bool(PortListKind kind, int32_t number, const ColumnMap& columns, std::vector<std::string>& fields)>
-        checkRecord;
+    std::function<bool(PortListKind kind, int32_t number, const ColumnMap& columns, ListRecordCells& fields)> checkRecord;
 };
 
 // One import: the language texts and headings read once, the options as they were when it started,
@@ -45,7 +45,7 @@ class ListImportSession {
     const ListImportHooks& hooks() const { return hooks_; }
     // The column code of each of a header line's cells (ListHeaderTables::GetColumnCode), by position.
     // Valid until the next call.
-    const std::vector<int16_t>& HeaderCodes(PortListKind kind, const std::vector<std::string>& cells,
+    const std::vector<int16_t>& HeaderCodes(PortListKind kind, const ListRecordCells& cells,
                                             bool groupListWideLayout);
 
     // Before a file is read into the kind's staging copy: resets it against live().

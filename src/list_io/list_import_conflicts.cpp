@@ -271,7 +271,7 @@ std::string MakeUniqueImportName(const StagedLists& staged, PortListKind kind, s
 }
 
 bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
-                            const ColumnMap& columns, std::vector<std::string>& fields, ImportConflictState& state) {
+                            const ColumnMap& columns, ListRecordCells& fields, ImportConflictState& state) {
     const std::size_t mapped = std::min(fields.size(), columns.size());
     for (std::size_t i = 0; i < mapped; ++i) {
         if (ClashSort(kind, columns[i], allowSameName) == ImportConflict::None) continue;
@@ -295,7 +295,7 @@ bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, Po
             state.NameConflictMode = rename ? NameConflictAnswer::Rename : NameConflictAnswer::Keep;
         }
         if (state.NameConflictMode == NameConflictAnswer::Rename) {
-            fields[i] = MakeUniqueImportName(staged, kind, TrimNullStr(fields[i]));
+            fields.Replace(i, MakeUniqueImportName(staged, kind, TrimNullView(fields[i])));
         }
     }
     return true;

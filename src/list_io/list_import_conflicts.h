@@ -17,6 +17,7 @@
 #include "list_io/list_column_map.h"
 #include "list_io/list_import_key_table.h"
 #include "list_io/list_import_staging.h"
+#include "list_io/list_record_cells.h"
 
 enum class ImportConflict : int16_t { None = 0, SameId = 1, SameName = 2, RenameQuestion = 3 };
 
@@ -77,4 +78,4 @@ std::string MakeUniqueImportName(const StagedLists& staged, PortListKind kind, s
 // The conflict test of one record before any of its fields is stored, with the questions through the
 // UI host: false when the answer stops the import. A rename replaces the field.
 bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
-                            const ColumnMap& columns, std::vector<std::string>& fields, ImportConflictState& state);
+                            const ColumnMap& columns, ListRecordCells& fields, ImportConflictState& state);

@@ -38,16 +38,14 @@ uint8_t WholeByte(double value) { return static_cast<uint8_t>(WholeInRange(value
 
 std::vector<std::string> SplitMembers(std::string_view text) {
     std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t bar = text.find('|', start);
-        const std::size_t end = bar == std::string_view::npos ? text.size() : bar;
-        const std::string_view piece = FieldView(text.substr(start, end - start));
-        if (!piece.empty()) pieces.emplace_back(piece);
-        if (bar == std::string_view::npos) break;
-        start = bar + 1;
-    }
+    ForEachMember(text, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
     return pieces;
+}
+
+std::size_t CountMembers(std::string_view text) {
+    std::size_t count = 0;
+    ForEachMember(text, [&count](std::string_view) { ++count; });
+    return count;
 }
 
 bool IsText(std::string_view text, int32_t key) { return IsListText(text, key); }

@@ -23,6 +23,15 @@ class ImportFieldFailure : public std::runtime_error {
 std::string FieldText(std::string_view cell);
 // The same text as a view into the cell, for the setters that only compare, parse or copy it.
 inline std::string_view FieldView(std::string_view cell) { return TrimNullView(cell); }
+// FieldView of a cell known to hold no NUL: only the blanks at both ends go, without a look at each
+// character for a NUL.
+inline std::string_view FieldViewWithoutNul(std::string_view cell) {
+    std::size_t begin = 0;
+    std::size_t end = cell.size();
+    while (begin < end && cell[begin] == ' ') ++begin;
+    while (end > begin && cell[end - 1] == ' ') --end;
+    return cell.substr(begin, end - begin);
+}
 
 // The value of a numeric text ("." always the decimal point, "&H"/"&O" forms), nullopt otherwise.
 std::optional<double> FieldNumber(std::string_view text);
@@ -38,6 +47,24 @@ uint8_t WholeByte(double value);
 // The pieces of a member cell: cut at every "|", each piece trimmed and cut at its first NUL, empty
 // pieces dropped.
 std::vector<std::string> SplitMembers(std::string_view text);
+
+// visit(piece) for each piece SplitMembers gives, in order, as views into the text: a setter stores
+// them where they go without a vector and a string for each member first.
+template <class Visit>
+void ForEachMember(std::string_view text, Visit&& visit) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t bar = text.find('|', start);
+        const std::size_t end = bar == std::string_view::npos ? text.size() : bar;
+        const std::string_view piece = FieldView(text.substr(start, end - start));
+        if (!piece.empty()) visit(piece);
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+}
+
+// How many pieces SplitMembers gives.
+std::size_t CountMembers(std::string_view text);
 
 // True when the text equals language text `key` of section "OTHER" exactly.
 bool IsText(std::string_view text, int32_t key);

@@ -11,6 +11,7 @@
 #include "core/ui_host.h"
 #include "list_io/list_import.h"
 #include "list_io/list_import_conflicts.h"
+#include "list_io/list_import_scratch.h"
 #include "list_io/list_import_staging.h"
 #include "list_io/list_kind_table.h"
 #include "list_io/list_merge.h"
@@ -42,9 +43,9 @@ std::string CompletionMessage(const MergeReport& report) {
 }
 
 // The working copy and the staging copy an import needs. Built afresh they cost more than reading a
-// small list set (some 2.5 MB to allocate and fill), so the last import's pair is kept for the next:
-// the working copy is assigned the current codeplug, and each staged kind is reset before a file of
-// it is read.
+// small list set, so the last import's pair is kept for the next: the working copy is assigned the
+// parts of the current codeplug an import reads or writes, and each staged kind is reset before a
+// file of it is read.
 struct ImportScratch {
     std::unique_ptr<Codeplug> work;
     std::unique_ptr<StagedLists> staged;
@@ -60,11 +61,8 @@ ImportScratch& SpareScratch() {
 class ScratchLease {
   public:
     explicit ScratchLease(const Codeplug& current) : scratch_(std::exchange(SpareScratch(), {})) {
-        if (scratch_.work) {
-            *scratch_.work = current;
-        } else {
-            scratch_.work = std::make_unique<Codeplug>(current);
-        }
+        if (!scratch_.work) scratch_.work = std::make_unique<Codeplug>();
+        CopyImportParts(current, *scratch_.work);
         if (!scratch_.staged) scratch_.staged = std::make_unique<StagedLists>();
     }
     ScratchLease(const ScratchLease&) = delete;
@@ -90,7 +88,7 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     hooks.stepProgress = StepProgressItem;
     const int16_t allowSameName = AllowSameName;
     hooks.checkRecord = [&](PortListKind kind, int32_t number, const ColumnMap& columns,
-                            std::vector<std::string>& fields) {
+                            ListRecordCells& fields) {
         return ReactToImportConflicts(*staged, allowSameName, kind, number, columns, fields, state);
     };
     ListImportSession session(*staged, *work, std::move(hooks));
@@ -130,7 +128,7 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     }
 
     const MergeReport report = MergeStagedLists(*staged, *work, session.allowSameName());
-    std::swap(current, *work);
+    SwapImportParts(current, *work);
     Ui().ShowMessage(CompletionMessage(report), MsgButtons::Ok, MsgIcon::Information);
     OfferConflictLog(state, showLog);
     Ui().RefreshGrid(CurListKind);

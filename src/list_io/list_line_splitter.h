@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "list_io/list_record_cells.h"
+
 inline constexpr std::size_t kMaxListFields = 100;
 
 struct ListLineFields {
@@ -26,8 +28,22 @@ struct ListLineFields {
 // field. A line of more than kMaxListFields fields, or one that ends inside a quoted stretch, is a
 // problem: its fields are not to be used.
 ListLineFields SplitListLine(std::string_view line);
-// The same into `out`, whose strings are reused: a file's lines are split without a string built per cell.
+// The same into `out`, whose strings are reused.
 void SplitListLine(std::string_view line, ListLineFields& out);
+
+// The same fields as views: into the line for a field that is the line's text as it stands (a quoted
+// stretch without a quote inside, or text without quotes: nearly every field), else into `rewritten`.
+// The views hold while the line and `out` do, until the next split. A file's lines are split so
+// without a string built per cell.
+struct ListLineCells {
+    ListRecordCells cells;
+    std::vector<std::string> rewritten;  // by field, for the fields whose text differs from the line's
+    std::string problem;
+    std::size_t problemField = 0;
+
+    bool ok() const { return problem.empty(); }
+};
+void SplitListLine(std::string_view line, ListLineCells& out);
 
 // True when every field is empty.
 bool AllFieldsEmpty(const std::vector<std::string>& fields);

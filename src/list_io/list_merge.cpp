@@ -57,7 +57,7 @@ std::optional<ChannelFreqs> FreqsWhen(bool sameName, double rx, double tx) {
 
 // Whether a member reference can be looked up: named, and with both frequencies when names may repeat.
 bool Usable(const std::string& name, bool sameName, double rx, double tx) {
-    if (CutNullStr(name).empty()) return false;
+    if (CutNullView(name).empty()) return false;
     return !sameName || (rx > 0 && tx > 0);
 }
 
@@ -189,10 +189,10 @@ void ResolveScanSlots(const StagedLists& staged, std::size_t i, Codeplug& cp, Me
     slots.fill(kNoScanList);
     std::size_t used = 0;
     for (const auto& name : names) {
-        if (CutNullStr(name).empty()) continue;
+        if (CutNullView(name).empty()) continue;
         const int found = lookups.ScanList(name, kNoScanList);
         if (found == kNoScanList || found < 0) {
-            report.Fallback(staged, K::Channel, i, kChScanListColumn, NoneNamed("scan list", CutNullStr(name)),
+            report.Fallback(staged, K::Channel, i, kChScanListColumn, NoneNamed("scan list", CutNullView(name)),
                             kLeftOut);
             continue;
         }
@@ -209,7 +209,7 @@ void ResolveScanSlots(const StagedLists& staged, std::size_t i, Codeplug& cp, Me
 // A channel's contact by name (and number), reporting a name that matches none.
 int32_t ResolveContact(const StagedLists& staged, std::size_t i, const Codeplug& cp, MergeLookups& lookups,
                        bool sameName, MergeReport& report) {
-    const std::string name = CutNullStr(staged.StagedChContactName[i]);
+    const std::string_view name = CutNullView(staged.StagedChContactName[i]);
     const int32_t number = sameName ? staged.StagedChContactNo[i] : -1;
     const int32_t exact = lookups.Contact(name, -1, false, number);
     if (exact >= 0) return exact;
@@ -223,7 +223,7 @@ int32_t ResolveContact(const StagedLists& staged, std::size_t i, const Codeplug&
 }
 
 int ResolveRadioId(const StagedLists& staged, std::size_t i, const Codeplug& cp, MergeReport& report) {
-    const std::string name = CutNullStr(staged.StagedChRadioIdName[i]);
+    const std::string_view name = CutNullView(staged.StagedChRadioIdName[i]);
     const int radioId = FindPersonByName(cp, name, 0);
     const bool used = FindPresentRecord(cp.RadioIdList, radioId) != nullptr;
     if (!name.empty() && !(used && GetPersonName(cp, radioId) == name)) {
@@ -234,7 +234,7 @@ int ResolveRadioId(const StagedLists& staged, std::size_t i, const Codeplug& cp,
 }
 
 int ResolveGroupList(const StagedLists& staged, std::size_t i, MergeLookups& lookups, MergeReport& report) {
-    const std::string name = CutNullStr(staged.StagedChGroupName[i]);
+    const std::string_view name = CutNullView(staged.StagedChGroupName[i]);
     const int group = lookups.GroupList(name, 0);
     // The export writes the none text for a channel without a group list: no list of that name is
     // what it says, so it is not noted (a list that is named so is still found above).
@@ -296,7 +296,7 @@ void ResolveZones(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups
                 members[found++] = static_cast<int16_t>(channel);
             } else {
                 report.Fallback(staged, K::Zone, z, kMembersColumn,
-                                NoneNamed("channel", CutNullStr(refs.memberNames[k])), kLeftOut);
+                                NoneNamed("channel", CutNullView(refs.memberNames[k])), kLeftOut);
             }
         }
         ZoneData& zone = cp.ZoneList[z];
@@ -480,11 +480,11 @@ void ResolveRoamZones(const StagedLists& staged, Codeplug& cp, MergeReport& repo
         members.fill(-1);
         std::size_t found = 0;
         for (const auto& name : staged.StagedRoamZoneMembers[z]) {
-            if (name.empty() || CutNullStr(name).empty()) continue;
+            if (CutNullView(name).empty()) continue;
             const int channel = FindRoamChannelByName(cp, name);
             if (channel < 0) {
                 report.Fallback(staged, K::RoamingZone, z, kMembersColumn,
-                                NoneNamed("roaming channel", CutNullStr(name)), kLeftOut);
+                                NoneNamed("roaming channel", CutNullView(name)), kLeftOut);
                 continue;
             }
             const auto end = members.begin() + static_cast<std::ptrdiff_t>(found);

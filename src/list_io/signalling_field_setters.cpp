@@ -28,11 +28,15 @@ std::size_t CharCount(std::string_view text) { return Utf16Length(text); }
 // The radio stores every tone of a 5-Tone or DTMF code as one hexadecimal digit (a DTMF code's "*"
 // and "#" as E and F), so a code of any other character cannot be sent; a spreadsheet that turned
 // "1E234" into "1.00E+234" must not pass.
+bool IsCodeDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
 void RequireCodeDigits(std::string_view text, const char* what) {
+    // Nearly every code is digits alone: only one that is not is cut into characters, to name the first
+    // that cannot be sent.
+    if (std::all_of(text.begin(), text.end(), IsCodeDigit)) return;
     for (const auto character : SplitUtf8Characters(text)) {
         const char c = character.size() == 1 ? character[0] : '\0';
-        const bool digit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-        if (!digit) {
+        if (!IsCodeDigit(c)) {
             throw ImportFieldFailure("\"" + std::string(text) + "\" holds \"" + std::string(character) + "\", which " +
                                      what + " cannot send (it takes 0 to 9 and A to F)");
         }

@@ -212,6 +212,40 @@ TEST_F(ListFieldSetters, ZoneAndScanMembers) {
     EXPECT_EQ(staged->cp.ScanLists[1].Timing.Scn_RevertCh, 7);
 }
 
+TEST_F(ListFieldSetters, MemberCellsStoreTheirPiecesOrNoneOfThem) {
+    // A channel's scan lists: the first eight names, the rest of the slots emptied of an earlier cell's.
+    Ok(K::Channel, 4, 20, "S1|S2|S3|S4|S5|S6|S7|S8|S9");
+    const auto& slots = staged->StagedChScanNames[3];
+    EXPECT_EQ(slots[0], "S1");
+    EXPECT_EQ(slots[7], "S8");
+    EXPECT_TRUE(staged->StagedChScanNamesGiven[3]);
+    Ok(K::Channel, 4, 20, " a long scan list name past the short-string room | S2 ");
+    EXPECT_EQ(slots[0], "a long scan list name past the short-string room");
+    EXPECT_EQ(slots[1], "S2");
+    for (std::size_t k = 2; k < slots.size(); ++k) EXPECT_EQ(slots[k], "") << k;
+    Ok(K::Channel, 4, 20, "");
+    for (const auto& slot : slots) EXPECT_EQ(slot, "");
+
+    // A zone cell of more members than the zone holds stores none of them.
+    Ok(K::Zone, 2, 2, "A|B");
+    EXPECT_TRUE(Set(K::Zone, 2, 2, "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17").has_value());
+    EXPECT_EQ(staged->StagedZoneRefs[1].memberNames[0], "A");
+    EXPECT_EQ(staged->StagedZoneRefs[1].memberNames[2], "");
+    Ok(K::Zone, 2, 2, "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16");
+    EXPECT_EQ(staged->StagedZoneRefs[1].memberNames[15], "16");
+
+    // Group-list numbers stand at their piece's place, the pieces that are not numbers included.
+    AllowSameName = 1;
+    std::string many;
+    for (int n = 1; n <= 65; ++n) many += std::to_string(n) + "|";
+    EXPECT_TRUE(Set(K::GroupCall, 6, 3, many).has_value());
+    EXPECT_EQ(staged->StagedGroupMembers[5].numbers[0], -1);
+    Ok(K::GroupCall, 6, 3, " | x | 12 ");
+    EXPECT_EQ(staged->StagedGroupMembers[5].numbers[0], -1);
+    EXPECT_EQ(staged->StagedGroupMembers[5].numbers[1], 12);
+    EXPECT_EQ(staged->cp.GroupCallList[5].Valid, 1);
+}
+
 TEST_F(ListFieldSetters, ContactsAndRadioIds) {
     Ok(K::Contact, 4, 3, "Sixteen chars ok");
     Ok(K::Contact, 4, 4, "Fifteen chars!!");

@@ -149,14 +149,18 @@ TEST_F(ConflictTest, RenamingNumbersTheNameAndFitsItsFieldInWholeCharacters) {
 TEST_F(ConflictTest, AnswersHoldForTheRestOfTheImport) {
     ScriptedUiHost ui;
     const ColumnMap columns{0, 1};
-    std::vector<std::string> fields{"2", "Alpha"};
+    std::vector<std::string> cellTexts{"2", "Alpha"};
+    ListRecordCells fields;
+    fields.Assign(cellTexts);
 
     // Continue, then rename: the field takes the new name; the next clash asks nothing.
     ui.QueueAnswer(MsgAnswer::Yes);
     ui.QueueAnswer(MsgAnswer::Yes);
     EXPECT_TRUE(ReactToImportConflicts(*staged, 0, K::Channel, 2, columns, fields, state));
     EXPECT_EQ(fields[1], "Alpha1");
-    fields = {"3", "Alpha"};
+    EXPECT_EQ(cellTexts[1], "Alpha");  // the line's text stays; the record reads the new name
+    cellTexts = {"3", "Alpha"};
+    fields.Assign(cellTexts);
     EXPECT_TRUE(ReactToImportConflicts(*staged, 0, K::Zone, 3, ColumnMap{0, -1}, fields, state));
     EXPECT_TRUE(ReactToImportConflicts(*staged, 0, K::Channel, 3, columns, fields, state));
     EXPECT_EQ(fields[1], "Alpha1");
@@ -167,7 +171,8 @@ TEST_F(ConflictTest, AnswersHoldForTheRestOfTheImport) {
     ImportConflictState keep;
     ui.QueueAnswer(MsgAnswer::Yes);
     ui.QueueAnswer(MsgAnswer::No);
-    fields = {"4", "Alpha"};
+    cellTexts = {"4", "Alpha"};
+    fields.Assign(cellTexts);
     EXPECT_TRUE(ReactToImportConflicts(*staged, 0, K::Channel, 4, columns, fields, keep));
     EXPECT_EQ(fields[1], "Alpha");
     EXPECT_EQ(keep.NameConflictMode, NameConflictAnswer::Keep);
@@ -177,7 +182,9 @@ TEST_F(ConflictTest, AnswersHoldForTheRestOfTheImport) {
     ui.QueueAnswer(MsgAnswer::No);
     EXPECT_FALSE(ReactToImportConflicts(*staged, 0, K::Channel, 5, columns, fields, stop));
     ImportConflictState id;
-    std::vector<std::string> idFields{"1", "100", "New"};
+    const std::vector<std::string> idTexts{"1", "100", "New"};
+    ListRecordCells idFields;
+    idFields.Assign(idTexts);
     EXPECT_FALSE(ReactToImportConflicts(*staged, 0, K::RadioId, 1, ColumnMap{0, 1, 2}, idFields, id));
     EXPECT_TRUE(id.IdConflictShown);
     EXPECT_EQ(ui.messages.back().text, "T99007");

@@ -92,4 +92,34 @@ TEST(ListImportFields, MemberCellsDropEmptyPieces) {
     EXPECT_EQ(SplitMembers("only"), Pieces{"only"});
 }
 
+TEST(ListImportFields, ACellWithoutANulReadsAsFieldViewGivesIt) {
+    for (const std::string cell : {"", " ", "   ", "a", " a", "a ", "  a b  ", "\xe9\xa2\x91 ", "\t x \t", " . "}) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(FieldViewWithoutNul(cell), FieldView(cell));
+    }
+}
+
+TEST(ListImportFields, MemberViewsAreTheSplitPiecesInOrder) {
+    using Pieces = std::vector<std::string>;
+    const std::vector<std::pair<std::string, Pieces>> cases{
+        {"CH1||CH2|", {"CH1", "CH2"}},
+        {" a | b ", {"a", "b"}},
+        {"", {}},
+        {"|||", {}},
+        {"  |  ", {}},
+        {"only", {"only"}},
+        {std::string("a\0x|b", 5), {"a", "b"}},
+        {"\xe9\xa2\x91 1|\xe9\xa2\x91 2", {"\xe9\xa2\x91 1", "\xe9\xa2\x91 2"}},
+        {"a long member name past the short-string room|x", {"a long member name past the short-string room", "x"}},
+    };
+    for (const auto& [cell, pieces] : cases) {
+        SCOPED_TRACE(cell);
+        Pieces visited;
+        ForEachMember(cell, [&visited](std::string_view piece) { visited.emplace_back(piece); });
+        EXPECT_EQ(visited, pieces);
+        EXPECT_EQ(SplitMembers(cell), pieces);
+        EXPECT_EQ(CountMembers(cell), pieces.size());
+    }
+}
+
 }  // namespace

@@ -360,9 +360,9 @@ TEST_F(ListImport, RecordNumbersReadAsNumbers) {
 
 TEST_F(ListImport, TheRecordCheckSeesRecordsBeforeTheyAreStoredAndMayStop) {
     std::vector<int32_t> seen;
-    hooks.checkRecord = [&seen](K, int32_t number, const ColumnMap&, std::vector<std::string>& fields) {
+    hooks.checkRecord = [&seen](K, int32_t number, const ColumnMap&, ListRecordCells& fields) {
         seen.push_back(number);
-        fields[1] = "Renamed";
+        fields.Replace(1, "Renamed");
         return number != 2;
     };
     const std::string text = kChannelHeader + Line({"1", "A", "433", "1"}) + Line({"2", "B", "433", "1"});
@@ -372,6 +372,49 @@ TEST_F(ListImport, TheRecordCheckSeesRecordsBeforeTheyAreStoredAndMayStop) {
     EXPECT_EQ(seen, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(staged->cp.ChannelList[0].Name.text(), "Renamed");
     EXPECT_EQ(staged->cp.ChannelList[1].Valid, 0);
+}
+
+TEST_F(ListImport, ARenamedCellHoldsForItsRecordOnly) {
+    // Record 1 renamed to a name past the short-string room, record 2 left, record 3 renamed twice.
+    hooks.checkRecord = [](K, int32_t number, const ColumnMap&, ListRecordCells& fields) {
+        if (number == 1) fields.Replace(1, "A name that is longer than that room");
+        if (number == 3) {
+            fields.Replace(1, "First");
+            fields.Replace(2, "433.5");
+            fields.Replace(1, std::string(fields[1]) + " and second");
+        }
+        return true;
+    };
+    // Record 2's name has a doubled quote: its text is not the line's, and is kept beside it.
+    const std::string text = kChannelHeader + Line({"1", "A", "433", "1"}) + "\"2\",\"B\"\"x\",\"433\",\"1\"\r\n" +
+                             Line({"3", "C", "433", "1"});
+    ASSERT_EQ(Import(K::Channel, text).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ChannelList[0].Name.text(), "A name that is l");
+    EXPECT_EQ(staged->cp.ChannelList[1].Name.text(), "B\"x");
+    EXPECT_EQ(staged->cp.ChannelList[2].Name.text(), "First and second");
+    EXPECT_DOUBLE_EQ(staged->cp.ChannelList[2].RX_Fre, 433.5);
+    EXPECT_DOUBLE_EQ(staged->cp.ChannelList[1].RX_Fre, 433);
+}
+
+TEST_F(ListImport, CellsAreTrimmedAndCutAtANulWhereverTheyStand) {
+    // Line 1 has no NUL; line 2 has one inside its name cell; record 3's name is replaced by the check
+    // with a text holding a NUL.
+    hooks.checkRecord = [](K, int32_t number, const ColumnMap&, ListRecordCells& fields) {
+        if (number == 3) {
+            fields.Replace(1, std::string("  Re\0placed", 11));
+            fields.Replace(2, std::string("434.5\0x", 7));
+        }
+        return true;
+    };
+    const std::string text = kChannelHeader + "\"1\",\"  Both ends  \",\" 433 \",\"1\"\r\n" +
+                             std::string("\"2\",\" Na\0me \",\"433.25\0x\",\"1\"\r\n", 30) + Line({"3", "C", "434", "1"});
+    ASSERT_EQ(Import(K::Channel, text).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ChannelList[0].Name.text(), "Both ends");
+    EXPECT_DOUBLE_EQ(staged->cp.ChannelList[0].RX_Fre, 433);
+    EXPECT_EQ(staged->cp.ChannelList[1].Name.text(), "Na");
+    EXPECT_DOUBLE_EQ(staged->cp.ChannelList[1].RX_Fre, 433.25);
+    EXPECT_EQ(staged->cp.ChannelList[2].Name.text(), "Re");
+    EXPECT_DOUBLE_EQ(staged->cp.ChannelList[2].RX_Fre, 434.5);
 }
 
 TEST_F(ListImport, TheLiveCodeplugIsNeverTouched) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,59 @@ TEST(SplitListLine, PlainFieldsAndQuotedOnesReadAlike) {
         const ListLineFields split = SplitListLine(c.line);
         EXPECT_EQ(split.ok(), c.line != "\"") << split.problem;
         EXPECT_EQ(split.fields, c.fields);
+    }
+}
+
+// The splitting rule read character by character, as the header states it: a quote opens or closes
+// a quoted stretch and is dropped, except that one standing where a stretch has just closed is kept
+// (the second of a doubled quote) and opens the stretch again; a comma outside a stretch ends the
+// field.
+ListLineFields SplitByCharacters(std::string_view line) {
+    ListLineFields out;
+    std::string current;
+    std::size_t quotes = 0;
+    for (const char c : line) {
+        if (c == '"') {
+            if (quotes > 0 && quotes % 2 == 0) current += '"';
+            ++quotes;
+        } else if (c == ',' && quotes % 2 == 0) {
+            out.fields.push_back(current);
+            current.clear();
+            quotes = 0;
+        } else {
+            current += c;
+        }
+    }
+    out.fields.push_back(current);
+    std::string& last = out.fields.back();
+    last.resize(last.find_last_not_of(' ') == std::string::npos ? 0 : last.find_last_not_of(' ') + 1);
+    last.resize(std::min(last.size(), last.find('\0')));
+    if (out.fields.size() > kMaxListFields) {
+        out.problem = "more than " + std::to_string(kMaxListFields) + " fields";
+        out.problemField = kMaxListFields + 1;
+    } else if (quotes % 2 != 0) {
+        out.problem = "a quote is not closed";
+        out.problemField = out.fields.size();
+    }
+    return out;
+}
+
+TEST(SplitListLine, CellsAreTheFieldsOfTheCharacterRuleOnRandomLines) {
+    std::mt19937 random(20261214);
+    const std::string alphabet = std::string("\"\",,,aB7 .|", 12) + std::string(1, '\0') + "\xe9\xa2\x91";
+    ListLineCells cells;  // reused, as a file's lines reuse it
+    for (int n = 0; n < 20000; ++n) {
+        std::string line;
+        const std::size_t length = random() % (n % 50 == 0 ? 400 : 40);
+        for (std::size_t i = 0; i < length; ++i) line += alphabet[random() % alphabet.size()];
+        SCOPED_TRACE(line);
+        const ListLineFields expected = SplitByCharacters(line);
+        SplitListLine(line, cells);
+        ASSERT_EQ(cells.problem, expected.problem);
+        ASSERT_EQ(cells.problemField, expected.problemField);
+        if (!expected.ok()) continue;  // the fields of a refused line are not used
+        ASSERT_EQ(Fields(cells.cells.begin(), cells.cells.end()), expected.fields);
+        ASSERT_EQ(SplitListLine(std::string_view(line)).fields, expected.fields);
     }
 }
 
