@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -326,14 +327,33 @@ void frmMain::RestoreWindowPosition() {
 void frmMain::FitOnScreen(const WindowRect& wanted, const QRect& area) {
     // The position is the frame's, the size the inside's: the frame (title bar, borders, larger on a
     // scaled screen) must fit as well. Its size is known once the window is shown.
-    const int frameWidth = frameGeometry().width() - width();
-    const int frameHeight = frameGeometry().height() - height();
-    const WindowRect outer =
-        ClampWindowRect({wanted.left, wanted.top, wanted.width + frameWidth, wanted.height + frameHeight},
-                        {area.left(), area.top(), area.width(), area.height()}, minimumWidth() + frameWidth,
-                        minimumHeight() + frameHeight);
+    const QSize frame = frameGeometry().size() - size();
+    const WindowRect outer = FittedFrame(wanted, area, frame);
     move(outer.left, outer.top);
-    resize(outer.width - frameWidth, outer.height - frameHeight);
+    resize(outer.width - frame.width(), outer.height - frame.height());
+}
+
+WindowRect frmMain::FittedFrame(const WindowRect& wanted, const QRect& area, const QSize& frame) const {
+    return ClampWindowRect({wanted.left, wanted.top, wanted.width + frame.width(), wanted.height + frame.height()},
+                           {area.left(), area.top(), area.width(), area.height()}, minimumWidth() + frame.width(),
+                           minimumHeight() + frame.height());
+}
+
+void frmMain::setVisible(bool visible) {
+    // Where the platform knows the frame as soon as the window exists, the window takes the size that
+    // fits before it is shown, and is laid out once, at the size it keeps; the fit on showing then
+    // only places it. Elsewhere (a frame a window manager adds later) that fit does all, as always.
+    if (visible && !fittedOnShow_ && !isVisible() && !isMaximized() && !isFullScreen() && screen() != nullptr) {
+        create();
+        const QWindow* handle = windowHandle();
+        const QMargins margins = handle != nullptr ? handle->frameMargins() : QMargins();
+        if (!margins.isNull()) {
+            const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+            const WindowRect outer = FittedFrame({x(), y(), width(), height()}, screen()->availableGeometry(), frame);
+            resize(outer.width - frame.width(), outer.height - frame.height());
+        }
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void frmMain::showEvent(QShowEvent* event) {

@@ -62,6 +62,8 @@ class frmMain : public QMainWindow {
     // "Codeplug files (*.rdt)" in the current language, for the file dialogs.
     QString CodeplugFileFilter() const { return codeplugFileFilter_; }
 
+    void setVisible(bool visible) override;
+
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +95,9 @@ class frmMain : public QMainWindow {
     void RestoreWindowPosition();
     // Moves and sizes the window so that it lies, frame included, inside the area.
     void FitOnScreen(const WindowRect& wanted, const QRect& area);
+    // The frame's rectangle that fits the area, for the inside wanted and the frame's size (the width
+    // and height it adds).
+    WindowRect FittedFrame(const WindowRect& wanted, const QRect& area, const QSize& frame) const;
     void SaveWindowPosition();
     void CloseOtherWindows();
 

@@ -8,6 +8,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <filesystem>
+#include <optional>
 
 #include "codeplug_file/rdt_file.h"
 #include "core/ui/missing_keys.h"
@@ -461,6 +463,51 @@ TEST_F(FrmMainFrame, WithoutStoredPositionTheWindowFillsTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(window->pos(), screen.topLeft());
     EXPECT_EQ(window->size(), screen.size());
+}
+
+// Counts the size changes a widget is told of.
+class ResizeCounter : public QObject {
+  public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) ++count;
+        return false;
+    }
+};
+
+TEST_F(FrmMainFrame, TheWindowIsShownInsideTheScreenFrameIncludedAndLaidOutOnce) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* name;
+        std::optional<WindowRect> stored;
+    } cases[] = {
+        {"nothing stored", std::nullopt},
+        {"larger than the screen", WindowRect{screen.left(), screen.top(), screen.width() + 50, screen.height() * 2}},
+        {"inside the screen", WindowRect{screen.left() + 30, screen.top() + 40, 500, 400}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(UserConfigDir() / "VR70M.conf");
+        if (c.stored) WriteWindowRect(*c.stored);
+        window = std::make_unique<frmMain>();
+        ResizeCounter resizes;
+        window->findChild<QSplitter*>("imgSplitter")->installEventFilter(&resizes);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(screen.contains(window->frameGeometry()));
+        // Where the frame is known as the window is made, no first layout at a size it then leaves.
+        if (window->frameGeometry() != window->geometry()) {
+            EXPECT_EQ(resizes.count, 1);
+        }
+        if (c.stored && c.stored->width < screen.width()) {
+            EXPECT_EQ(window->size(), QSize(c.stored->width, c.stored->height));
+            EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(c.stored->left, c.stored->top));
+        } else {
+            EXPECT_EQ(window->frameGeometry().size(), screen.size());
+        }
+        window.reset();
+    }
 }
 
 TEST_F(FrmMainFrame, AMinimizedWindowLeavesTheStoredPosition) {
