@@ -53,7 +53,7 @@ template <class Bytes>
 int32_t PutRecordings(Bytes& out, const Codeplug& cp, std::size_t slots, bool withProgress) {
     const std::size_t recordSize = StoredSize<RecordingRecord>();
     const std::size_t start = out.size();
-    out.resize(start + slots * (recordSize + kRdtRecordingEntryHeaderSize + SmallBytes::kInline));
+    out.resize(start + slots * (recordSize + kRdtRecordingEntryHeaderSize + SmallBytes::kInline) + kRecordingBytesSlack);
     uint8_t* record = out.data() + start;
     uint8_t* data = record + slots * recordSize;
     uint8_t* room = out.data() + out.size();
@@ -67,15 +67,15 @@ int32_t PutRecordings(Bytes& out, const Codeplug& cp, std::size_t slots, bool wi
         const RecordingBytes* found = cp.RecordingDataList.FindStored(static_cast<long long>(position));
         const RecordingBytes& bytes = found != nullptr ? *found : noData;
         const std::size_t size = RecordingBytesSize(bytes);
-        if (static_cast<std::size_t>(room - data) < size) {
+        if (static_cast<std::size_t>(room - data) < size + kRecordingBytesSlack) {
             const std::size_t recordAt = static_cast<std::size_t>(record - out.data());
             const std::size_t dataAt = static_cast<std::size_t>(data - out.data());
-            out.resize(std::max(2 * out.size(), dataAt + size));
+            out.resize(std::max(2 * out.size(), dataAt + size + kRecordingBytesSlack));
             record = out.data() + recordAt;
             data = out.data() + dataAt;
             room = out.data() + out.size();
         }
-        data = PutRecordingBytesAt(bytes, data);
+        data = PutRecordingBytesWithSlackAt(bytes, data);
         ++used;
         if (withProgress) StepProgressItem();
     });
@@ -157,7 +157,7 @@ bool PutBody(Bytes& out, const Codeplug& cp, const EntryCountArray* counted, Con
 // recording with longer data makes the room grow as it is written.
 std::size_t FileRoom(const Codeplug& cp) {
     const std::size_t recordings = cp.RecordingList.StoredSize();
-    return RdtFileSizeLimit(recordings, recordings * SmallBytes::kInline);
+    return RdtFileSizeLimit(recordings, recordings * SmallBytes::kInline) + kRecordingBytesSlack;
 }
 
 }  // namespace
