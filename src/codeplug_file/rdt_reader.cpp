@@ -115,14 +115,14 @@ bool ReadFirstSlots(ByteCursor& cursor, List& list, int32_t count, bool withProg
     using Record = std::remove_cvref_t<decltype(list[0])>;
     const auto bytes = cursor.Take(static_cast<std::size_t>(count) * StoredSize<Record>());
     if (!bytes) return false;
-    const uint8_t* at = bytes->data();
+    const uint8_t* const first = bytes->data();
+    const std::size_t recordSize = StoredSize<Record>();
     bool inPlace = true;
     const bool ok = ReadIntoFirstSlots(list, static_cast<std::size_t>(count),
-                                       [&at, &inPlace, withProgress](std::size_t position, Record& slot) {
-        // A copy the compiler keeps in a register through the record's fields.
-        const uint8_t* field = at;
+                                       [first, recordSize, &inPlace, withProgress](std::size_t position, Record& slot) {
+        // Found from the position, so no record waits for the one before it to move a cursor on.
+        const uint8_t* field = first + position * recordSize;
         record_bytes_detail::Decode(field, slot);
-        at = field;
         // Checked while the record is at hand: normalising would otherwise pass over all of them again.
         auto& number = NumberOf(slot);
         if (number <= 0 || static_cast<std::size_t>(number) == position + 1) {

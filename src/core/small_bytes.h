@@ -106,6 +106,20 @@ public:
         size_ = static_cast<uint32_t>(count);
     }
 
+    // Copies the bytes to `at` and returns the place after them, for a writer whose room runs on
+    // for kInline bytes past them: bytes no more than kInline are copied as one block of kInline
+    // (the room it reads always holds that many), rather than through a copy of their own length,
+    // which a writer of 50,000 short arrays called for each. The bytes past them are left to be
+    // overwritten.
+    uint8_t* copyToRoomWithSlack(uint8_t* at) const noexcept {
+        if (size_ <= kInline) {
+            std::memcpy(at, data(), kInline);
+        } else {
+            std::memcpy(at, heap_, size_);
+        }
+        return at + size_;
+    }
+
     void resize(std::size_t count) {
         if (count > size_) {
             reserve(count);

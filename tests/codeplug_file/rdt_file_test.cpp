@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "codeplug_file/contact_stream.h"
 #include "codeplug_file/entry_counts.h"
@@ -16,6 +17,7 @@
 #include "core/language.h"
 #include "core/record_bytes.h"
 #include "core/record_layout.h"
+#include "core/recording_bytes.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -238,6 +240,72 @@ TEST_F(RdtFileTest, RecordingsPartHoldsTheUsedRecordsThenTheirDataInSlotOrder) {
     auto withoutCount = bytes;
     withoutCount[countAt] = 0;
     EXPECT_TRUE(std::equal(withoutCount.begin(), withoutCount.begin() + static_cast<long>(at), none.begin()));
+}
+
+// The writer leaves room for the stored recordings before their data and closes the gap after, and
+// grows its room as long data come: whatever the mix of used, unused and long entries, the
+// recordings' part must be the used records then their entries, the same whether the progress had
+// the entries counted first or not, and its count must be the used records'.
+TEST_F(RdtFileTest, RecordingsPartIsExactWithGapsAndLongDataCountedFirstOrNot) {
+    struct Case {
+        const char* name;
+        std::size_t stored;        // recording slots stored
+        std::size_t unusedEvery;   // every n-th stored slot is unused (0: none)
+        std::size_t dataBytes;     // data of every used recording
+        std::size_t dataStored;    // data slots stored, past the records' when larger
+    };
+    const Case cases[] = {
+        {"all used, short data", 300, 0, 5, 300},
+        {"first slots unused", 300, 1, 5, 300},
+        {"every third unused, long data", 3000, 3, 700, 3000},
+        {"every other unused, data longer than the room made", 2000, 2, 5000, 2000},
+        {"data stored past the records", 50, 4, 20, 80},
+        {"records stored past the data", 400, 5, 40, 100},
+        {"none stored", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cp = std::make_unique<Codeplug>();
+        StampSettingsHeader(cp->RadioSet);
+        for (std::size_t i = 0; i < c.stored; ++i) {
+            auto& r = cp->RecordingList[i];
+            r.Valid = c.unusedEvery == 1 ? (i < c.stored / 2 ? 0 : 1) : (c.unusedEvery != 0 && i % c.unusedEvery == 0 ? 0 : 1);
+            r.RecNumber = static_cast<int32_t>(7 * i + 1);
+        }
+        if (c.stored > 0 && c.unusedEvery == 1) cp->RecordingList[c.stored - 1].Valid = -1;  // not used either
+        for (std::size_t i = 0; i < c.dataStored; ++i) {
+            cp->RecordingDataList[i] = {static_cast<int16_t>(i % 2), std::vector<uint8_t>(c.dataBytes, static_cast<uint8_t>(i))};
+        }
+
+        std::vector<uint8_t> expected;
+        int32_t used = 0;
+        for (std::size_t i = 0; i < c.stored; ++i) {
+            if (cp->RecordingList[i].Valid <= 0) continue;
+            RecordingRecord numbered = cp->RecordingList[i];
+            numbered.ID = static_cast<int32_t>(i + 1);
+            EncodeRecord(numbered, expected);
+            ++used;
+        }
+        for (std::size_t i = 0; i < c.stored; ++i) {
+            if (cp->RecordingList[i].Valid > 0) PutRecordingBytes(expected, std::as_const(cp->RecordingDataList)[i]);
+        }
+
+        const auto counted = BuildRdtFile(*cp, kRdtTagGbk, true).value();
+        const auto notCounted = BuildRdtFile(*cp, kRdtTagGbk, false).value();
+        ASSERT_TRUE(counted == notCounted);
+        const std::vector<uint8_t> bytes(notCounted.begin(), notCounted.end());
+        const auto none = FileOf(Codeplug{});
+        ASSERT_EQ(bytes.size(), none.size() + expected.size());
+        const std::size_t at = kRdtListsOffset + 4 + 1;  // past the empty contact stream
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), bytes.begin() + static_cast<long>(at)));
+        EXPECT_TRUE(std::equal(bytes.begin() + static_cast<long>(at + expected.size()), bytes.end(),
+                               none.begin() + static_cast<long>(at)));
+        const std::size_t countAt = kRdtCountsOffset + 4 * kCountRecordings;
+        int32_t count = 0;
+        for (int i = 3; i >= 0; --i) count = count << 8 | bytes[countAt + static_cast<std::size_t>(i)];
+        EXPECT_EQ(count, used);
+        EXPECT_EQ(count, CountUsedEntries(*cp)[kCountRecordings]);
+    }
 }
 
 // A load reads over the snapshot without copying its recordings first: it must give exactly what

@@ -62,6 +62,19 @@ TEST(SmallBytes, BehavesAsAByteVectorAcrossTheInlineLimit) {
         EXPECT_EQ(small, vector) << step.name;
         EXPECT_EQ(small.size(), vector.size()) << step.name;
         EXPECT_EQ(small.empty(), vector.empty()) << step.name;
+        // Copied into room with slack: the bytes, the end after them, and nothing written past the
+        // slack (short bytes, inline or in heap room, go as one block of kInline bytes).
+        {
+            constexpr uint8_t kUntouched = 0xCC;
+            Bytes room(vector.size() + 2 * SmallBytes::kInline, kUntouched);
+            const uint8_t* end = small.copyToRoomWithSlack(room.data());
+            EXPECT_EQ(end, room.data() + vector.size()) << step.name;
+            EXPECT_TRUE(std::equal(vector.begin(), vector.end(), room.begin())) << step.name;
+            const std::size_t written = std::max(vector.size(), SmallBytes::kInline);
+            EXPECT_TRUE(std::all_of(room.begin() + static_cast<std::ptrdiff_t>(written), room.end(),
+                                    [](uint8_t byte) { return byte == kUntouched; }))
+                << step.name;
+        }
         // A copy and a moved-to array hold the same; the moved-from one is empty.
         SmallBytes copy = small;
         EXPECT_EQ(copy, small) << step.name;
