@@ -87,6 +87,13 @@ ListSetIndex ReadListSetIndex(const std::filesystem::path& indexFile) {
 }
 
 std::filesystem::path ListSetFilePath(const std::filesystem::path& indexFolder, const std::string& fileName) {
-    if (std::filesystem::path(fileName).is_absolute()) return fileName;
-    return indexFolder / fileName;
+    // Each path built splits its whole text into parts again, so the result is made a path only once:
+    // a name starting at the root (the one absolute form of a path here) stands alone, and one beside a
+    // folder with a name of its own is joined to it as text, as `/` joins them.
+    if (fileName.starts_with('/')) return fileName;
+    if (!indexFolder.has_filename()) return indexFolder / fileName;
+    std::string joined;
+    joined.reserve(indexFolder.native().size() + 1 + fileName.size());
+    joined.append(indexFolder.native()).append(1, std::filesystem::path::preferred_separator).append(fileName);
+    return joined;
 }
