@@ -120,7 +120,3 @@ void SplitListLine(std::string_view line, ListLineCells& out) {
     }
     fields.back() = CutNullView(fields.back());
 }
-
-bool AllFieldsEmpty(const std::vector<std::string>& fields) {
-    return std::all_of(fields.begin(), fields.end(), [](const std::string& field) { return field.empty(); });
-}

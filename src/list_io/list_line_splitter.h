@@ -44,6 +44,3 @@ struct ListLineCells {
     bool ok() const { return problem.empty(); }
 };
 void SplitListLine(std::string_view line, ListLineCells& out);
-
-// True when every field is empty.
-bool AllFieldsEmpty(const std::vector<std::string>& fields);

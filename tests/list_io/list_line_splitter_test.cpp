@@ -64,9 +64,14 @@ TEST(SplitListLine, AHundredFieldsAreTheMost) {
 }
 
 TEST(SplitListLine, AllFieldsEmpty) {
-    EXPECT_TRUE(AllFieldsEmpty(SplitListLine(",,,").fields));
-    EXPECT_TRUE(AllFieldsEmpty(SplitListLine(R"("","")").fields));
-    EXPECT_FALSE(AllFieldsEmpty(SplitListLine(R"("",x)").fields));
+    const auto allEmpty = [](std::string_view line) {
+        ListLineCells split;
+        SplitListLine(line, split);
+        return AllCellsEmpty(split.cells);
+    };
+    EXPECT_TRUE(allEmpty(",,,"));
+    EXPECT_TRUE(allEmpty(R"("","")"));
+    EXPECT_FALSE(allEmpty(R"("",x)"));
 }
 
 
