@@ -623,7 +623,8 @@ void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowS
     RebuildGroupMembers(staged, cp, contacts, allowSameName, report);
 }
 
-MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSameName) {
+MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSameName,
+                             const StagedRecordNames* contactNames) {
     const ListTextScope texts;
     MergeReport report;
     const auto imported = [&](int kind) { return staged.ListImported[static_cast<std::size_t>(kind)]; };
@@ -642,7 +643,8 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
     // From here on no step renames a record or changes which channels and contacts are present, and
     // after the group lists are rebuilt neither do they change: each list's names are gathered once, at
     // its first look-up, for all later ones.
-    MergeLookups lookups(cp);
+    // Names learned of the staged contacts describe `cp`'s only when they were taken from there.
+    MergeLookups lookups(cp, imported(static_cast<int>(K::Contact)) ? contactNames : nullptr);
     if (imported(static_cast<int>(K::GroupCall))) RebuildGroupMembers(staged, cp, lookups, allowSameName, &report);
 
     ResolveChannels(staged, cp, lookups, sameName, saved, report);

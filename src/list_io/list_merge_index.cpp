@@ -11,6 +11,29 @@ namespace {
 
 constexpr int16_t kGroupCallType = 1;
 
+// Places the records in groups of one name: record records[e] is named nameAt(e), filed under
+// hashAt(e); each group in list order. The names no longer move.
+template <class Index, class NameAt, class HashAt>
+void GroupByName(const std::vector<int>& records, NameAt nameAt, HashAt hashAt, Index& index) {
+    const std::size_t count = records.size();
+    index.groups.Reserve(count);
+    std::vector<uint32_t> groupOf(count);
+    std::vector<uint32_t> sizes;
+    for (std::size_t e = 0; e < count; ++e) {
+        // A new name takes the next group; a name filed already keeps its own, the lower.
+        const auto fresh = static_cast<int32_t>(sizes.size());
+        const int32_t group = index.groups.KeepFirst(nameAt(e), fresh, hashAt(e));
+        if (group == fresh) sizes.push_back(0);
+        groupOf[e] = static_cast<uint32_t>(group);
+        ++sizes[static_cast<std::size_t>(group)];
+    }
+    index.groupStart.assign(sizes.size() + 1, 0);
+    for (std::size_t g = 0; g < sizes.size(); ++g) index.groupStart[g + 1] = index.groupStart[g] + sizes[g];
+    std::vector<uint32_t> next(index.groupStart.begin(), index.groupStart.end() - 1);
+    index.entries.resize(count);
+    for (std::size_t e = 0; e < count; ++e) index.entries[next[groupOf[e]]++] = {nameAt(e), records[e]};
+}
+
 template <class List, class NameOf, class Index>
 void IndexNames(const List& list, NameOf nameOf, Index& index) {
     index.names.reserve(list.StoredSize());
@@ -23,28 +46,32 @@ void IndexNames(const List& list, NameOf nameOf, Index& index) {
             records.push_back(static_cast<int>(i));
         }
     }
-    // The room was reserved whole, so the names no longer move: each record's group, then the
-    // records placed group by group, each group in list order.
-    const std::size_t count = records.size();
-    index.groups.Reserve(count);
-    std::vector<uint32_t> groupOf(count);
-    std::vector<uint32_t> sizes;
-    for (std::size_t e = 0; e < count; ++e) {
-        const std::string_view name = index.names[e];
-        int32_t group = index.groups.Find(name);
-        if (group < 0) {
-            group = static_cast<int32_t>(sizes.size());
-            index.groups.KeepFirst(name, group);
-            sizes.push_back(0);
-        }
-        groupOf[e] = static_cast<uint32_t>(group);
-        ++sizes[static_cast<std::size_t>(group)];
+    // The room was reserved whole, so the names no longer move.
+    using Groups = decltype(index.groups);
+    GroupByName(
+        records, [&](std::size_t e) { return std::string_view(index.names[e]); },
+        [&](std::size_t e) { return Groups::HashOf(index.names[e]); }, index);
+}
+
+// The index from names converted before, when they say exactly which records are present; false, with
+// nothing built, when they do not.
+template <class List, class Index>
+bool IndexGivenNames(const List& list, const StagedRecordNames& given, Index& index) {
+    const auto& slots = given.bySlot;
+    std::vector<int> records;
+    records.reserve(list.StoredSize());
+    for (std::size_t i = 0; i < std::max(list.StoredSize(), slots.size()); ++i) {
+        const bool present = i < list.StoredSize() && FindPresentRecord(list, static_cast<long long>(i)) != nullptr;
+        if (present != (i < slots.size() && slots[i].present)) return false;
+        if (present) records.push_back(static_cast<int>(i));
     }
-    index.groupStart.assign(sizes.size() + 1, 0);
-    for (std::size_t g = 0; g < sizes.size(); ++g) index.groupStart[g + 1] = index.groupStart[g] + sizes[g];
-    std::vector<uint32_t> next(index.groupStart.begin(), index.groupStart.end() - 1);
-    index.entries.resize(count);
-    for (std::size_t e = 0; e < count; ++e) index.entries[next[groupOf[e]]++] = {index.names[e], records[e]};
+    const auto at = [&](std::size_t e) -> const StagedRecordName& {
+        return slots[static_cast<std::size_t>(records[e])];
+    };
+    GroupByName(
+        records, [&](std::size_t e) { return std::string_view(at(e).text); }, [&](std::size_t e) { return at(e).hash; },
+        index);
+    return true;
 }
 
 template <class List, class NameOf, class Index>
@@ -68,6 +95,10 @@ int FirstPresent(const List& list) {
 }  // namespace
 
 MergeLookups::Named MergeLookups::Contacts(std::string_view name) {
+    if (!contacts_ && contactNames_ != nullptr &&
+        !IndexGivenNames(cp_.ContactList, *contactNames_, contacts_.emplace())) {
+        contacts_.reset();
+    }
     return RecordsNamed(
         contacts_, cp_.ContactList, [](const DigiContactData& r) -> const auto& { return r.Name; }, name);
 }

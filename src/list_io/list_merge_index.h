@@ -16,11 +16,15 @@
 
 #include "core/codeplug.h"
 #include "list_io/list_import_key_table.h"
+#include "list_io/list_import_staged_names.h"
 #include "list_io/list_merge_lookups.h"
 
 class MergeLookups {
   public:
     explicit MergeLookups(const Codeplug& cp) : cp_(cp) {}
+    // With the contacts' names already in UTF-8 (as the conflict check learned them), used when they
+    // match the contacts present in `cp`; they must outlive the look-ups and stay as they are.
+    MergeLookups(const Codeplug& cp, const StagedRecordNames* contactNames) : cp_(cp), contactNames_(contactNames) {}
     // Each index's entries point into its own names.
     MergeLookups(const MergeLookups&) = delete;
     MergeLookups& operator=(const MergeLookups&) = delete;
@@ -47,7 +51,8 @@ class MergeLookups {
     // grouped through a table of them instead of sorted, which compared them a dozen times each.
     using Entry = std::pair<std::string_view, int>;
     struct Index {
-        std::vector<std::string> names;  // by present record in list order; the views point here
+        std::vector<std::string> names;  // by present record in list order; the views point here or
+                                         // into the given names
         std::vector<Entry> entries;
         std::vector<uint32_t> groupStart;         // group g's entries: from groupStart[g] to groupStart[g + 1]
         ImportKeyTable<std::string_view> groups;  // name -> group
@@ -60,6 +65,7 @@ class MergeLookups {
     int FirstChannel(std::string_view name, const std::optional<ChannelFreqs>& freqs);
 
     const Codeplug& cp_;
+    const StagedRecordNames* contactNames_ = nullptr;
     std::optional<Index> contacts_;
     std::optional<Index> channels_;
     std::optional<Index> groupLists_;
