@@ -4,6 +4,7 @@
 
 #include "core/fixed_text.h"
 #include "core/freq_codec.h"
+#include "core/list_checks.h"
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
 
@@ -142,10 +143,29 @@ int MergeLookups::ChannelWithFreqs(std::string_view name, double rxMhz, double t
     return FirstChannel(CutNullView(name), ChannelFreqs{rxMhz, txMhz});
 }
 
+int MergeLookups::ChannelZone(int channel) {
+    if (!channelZones_) {
+        std::vector<int>& zones = channelZones_.emplace(cp_.ChannelList.size(), -1);
+        for (std::size_t z = 0; z < cp_.ZoneList.size(); ++z) {
+            const ZoneData& zone = cp_.ZoneList[z];
+            if (!IsPresent(zone)) continue;
+            const auto& members = zone.Members.Chs;
+            const int used = UsedMembers(zone.Members.CH_Count, members.size());
+            for (int k = 0; k < used; ++k) {
+                const int member = members[static_cast<std::size_t>(k)];
+                if (member < 0 || static_cast<std::size_t>(member) >= zones.size()) continue;
+                if (zones[static_cast<std::size_t>(member)] < 0)
+                    zones[static_cast<std::size_t>(member)] = static_cast<int>(z);
+            }
+        }
+    }
+    return (*channelZones_)[static_cast<std::size_t>(channel)];
+}
+
 std::optional<std::pair<int, int>> MergeLookups::ScanMember(std::string_view name, std::optional<ChannelFreqs> freqs) {
     const int channel = FirstChannel(TrimNullView(name), freqs);
     if (channel < 0) return std::nullopt;
-    const int zone = FindChannelZone(cp_, channel);
+    const int zone = ChannelZone(channel);
     if (zone < 0) return std::nullopt;
     return std::pair{channel, zone};
 }

@@ -38,7 +38,7 @@ class MergeLookups {
     int ChannelWithFreqs(std::string_view name, double rxMhz, double txMhz);
     // The first channel with the name (blanks around it dropped; and the frequencies, when given) and
     // the first present zone holding it; nothing when that channel is in no zone, or no channel has
-    // the name.
+    // the name. The zones are taken as they stand at the first call.
     std::optional<std::pair<int, int>> ScanMember(std::string_view name, std::optional<ChannelFreqs> freqs);
     // As FindGCallByName.
     int GroupList(std::string_view name, int defaultNumber);
@@ -63,6 +63,8 @@ class MergeLookups {
     Named Channels(std::string_view name);
     // The first present channel whose text is `name` exactly (and with the frequencies, when given).
     int FirstChannel(std::string_view name, const std::optional<ChannelFreqs>& freqs);
+    // As FindChannelZone for a present channel.
+    int ChannelZone(int channel);
 
     const Codeplug& cp_;
     const StagedRecordNames* contactNames_ = nullptr;
@@ -70,4 +72,7 @@ class MergeLookups {
     std::optional<Index> channels_;
     std::optional<Index> groupLists_;
     std::optional<Index> scanLists_;
+    // By channel: the first present zone holding it, -1 none. Each scan-list member searched every
+    // zone for its channel.
+    std::optional<std::vector<int>> channelZones_;
 };

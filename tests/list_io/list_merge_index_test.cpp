@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fixed_text.h"
 #include "core/record_access.h"
+#include "core/reference_maintenance.h"
 #include "list_io_fixture.h"
 #include "main_window/grid/lookups.h"
 
@@ -45,6 +47,16 @@ class MergeIndexTest : public ListIoTest {
             s.valid = 1;
             s.name = names[random() % names.size()];
         }
+        // Zones that share channels, one not present, counts past the members or below none, and
+        // members outside the channel list.
+        const int16_t counts[] = {-1, 0, 3, 16, 20};
+        for (std::size_t z = 0; z < cp.ZoneList.size(); ++z) {
+            ZoneData& zone = cp.ZoneList[z];
+            zone.Valid = z % 5 == 2 ? 0 : 1;
+            zone.Members.CH_Count = counts[random() % std::size(counts)];
+            for (int16_t& member : zone.Members.Chs) member = static_cast<int16_t>(static_cast<int>(random() % 40) - 2);
+            zone.Members.Chs[0] = static_cast<int16_t>(random() % 2 == 0 ? 300 : random() % 256);
+        }
         for (std::size_t i = 0; i < 200; ++i) {
             if (random() % 3 == 0) continue;
             GCall& g = cp.GroupCallList[i];
@@ -79,6 +91,15 @@ class MergeIndexTest : public ListIoTest {
                     EXPECT_EQ(lookups.ChannelWithFreqs(name, rx, tx), FindChannelByNameFreq(cp, name, rx, tx))
                         << "\"" << name << "\" " << rx << " " << tx;
                 }
+            }
+            // A scan-list member: the first channel with the name (blanks around it dropped) and its first
+            // present zone.
+            const int channel = FindChannelByName(cp, TrimNullStr(name));
+            const int zone = channel >= 0 ? FindChannelZone(cp, channel) : -1;
+            const auto member = lookups.ScanMember(name, std::nullopt);
+            EXPECT_EQ(member.has_value(), zone >= 0) << "\"" << name << "\"";
+            if (member && zone >= 0) {
+                EXPECT_EQ(*member, std::pair(channel, zone)) << "\"" << name << "\"";
             }
             EXPECT_EQ(lookups.GroupList(name, 0), FindGCallByName(cp, name, 0)) << "\"" << name << "\"";
             EXPECT_EQ(lookups.ScanList(name, 255), FindScanListByName(cp, name, 255)) << "\"" << name << "\"";
