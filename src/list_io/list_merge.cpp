@@ -471,7 +471,7 @@ void ResolveOneTouch(const StagedLists& staged, Codeplug& cp, MergeLookups& look
     }
 }
 
-void ResolveRoamZones(const StagedLists& staged, Codeplug& cp, MergeReport& report) {
+void ResolveRoamZones(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, MergeReport& report) {
     if (!staged.ListImported[At(K::RoamingZone)]) return;
     for (std::size_t z = 0; z < cp.RoamingZoneList.size(); ++z) {
         RomaZone& zone = cp.RoamingZoneList[z];
@@ -481,7 +481,7 @@ void ResolveRoamZones(const StagedLists& staged, Codeplug& cp, MergeReport& repo
         std::size_t found = 0;
         for (const auto& name : staged.StagedRoamZoneMembers[z]) {
             if (CutNullView(name).empty()) continue;
-            const int channel = FindRoamChannelByName(cp, name);
+            const int channel = lookups.RoamChannel(name);
             if (channel < 0) {
                 report.Fallback(staged, K::RoamingZone, z, kMembersColumn,
                                 NoneNamed("roaming channel", CutNullView(name)), kLeftOut);
@@ -653,7 +653,7 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
     // Imported group lists were rebuilt from their names above, with the contacts as they now are.
     if (!imported(static_cast<int>(K::GroupCall))) ResolveGroupCalls(staged, cp, lookups, sameName, report);
     ResolveOneTouch(staged, cp, lookups, sameName, report);
-    ResolveRoamZones(staged, cp, report);
+    ResolveRoamZones(staged, cp, lookups, report);
 
     CheckListLinks(cp);
     // Imported code lists may be shorter than what channels, the alarm and quick calls point at.

@@ -181,3 +181,10 @@ int MergeLookups::ScanList(std::string_view name, int defaultIndex) {
         scanLists_, cp_.ScanLists, [](const Scan& r) -> const auto& { return r.name; }, CutNullView(name));
     return found.empty() ? defaultIndex : found.front().second;
 }
+
+int MergeLookups::RoamChannel(std::string_view name) {
+    const auto found = RecordsNamed(
+        roamChannels_, cp_.RoamingChannelList, [](const Wander_Channel& r) -> const auto& { return r.WCName; },
+        CutNullView(name));
+    return found.empty() ? -1 : found.front().second;
+}

@@ -44,6 +44,8 @@ class MergeLookups {
     int GroupList(std::string_view name, int defaultNumber);
     // As FindScanListByName.
     int ScanList(std::string_view name, int defaultIndex);
+    // As FindRoamChannelByName.
+    int RoamChannel(std::string_view name);
 
   private:
     // The present records by name (as FixedText::text gives it), those of one name together and in
@@ -72,6 +74,7 @@ class MergeLookups {
     std::optional<Index> channels_;
     std::optional<Index> groupLists_;
     std::optional<Index> scanLists_;
+    std::optional<Index> roamChannels_;
     // By channel: the first present zone holding it, -1 none. Each scan-list member searched every
     // zone for its channel.
     std::optional<std::vector<int>> channelZones_;

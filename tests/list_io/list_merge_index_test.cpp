@@ -57,6 +57,12 @@ class MergeIndexTest : public ListIoTest {
             for (int16_t& member : zone.Members.Chs) member = static_cast<int16_t>(static_cast<int>(random() % 40) - 2);
             zone.Members.Chs[0] = static_cast<int16_t>(random() % 2 == 0 ? 300 : random() % 256);
         }
+        for (std::size_t i = 0; i < cp.RoamingChannelList.size(); ++i) {
+            if (random() % 4 == 0) continue;
+            Wander_Channel& r = cp.RoamingChannelList[i];
+            r.Valid = 1;
+            r.WCName = names[random() % names.size()];
+        }
         for (std::size_t i = 0; i < 200; ++i) {
             if (random() % 3 == 0) continue;
             GCall& g = cp.GroupCallList[i];
@@ -101,6 +107,7 @@ class MergeIndexTest : public ListIoTest {
             if (member && zone >= 0) {
                 EXPECT_EQ(*member, std::pair(channel, zone)) << "\"" << name << "\"";
             }
+            EXPECT_EQ(lookups.RoamChannel(name), FindRoamChannelByName(cp, name)) << "\"" << name << "\"";
             EXPECT_EQ(lookups.GroupList(name, 0), FindGCallByName(cp, name, 0)) << "\"" << name << "\"";
             EXPECT_EQ(lookups.ScanList(name, 255), FindScanListByName(cp, name, 255)) << "\"" << name << "\"";
             EXPECT_EQ(lookups.GroupList(name, -7), FindGCallByName(cp, name, -7)) << "\"" << name << "\"";
