@@ -70,8 +70,20 @@ template <class List, class NameOf, class HasId>
 void Learn(const List& list, std::size_t i, NameOf nameOf, HasId, StagedKeyIndex& index) {
     // Looked up in place: a sparse list's slot read by value would be a copy of its blank.
     const auto* record = FindPresentRecord(list, static_cast<long long>(i));
-    if (record == nullptr) return;
-    index.names.KeepFirst(nameOf(*record).text(), static_cast<int32_t>(i));
+    if (index.keepsNames) {
+        // A slot is learned again after its record is stored; each look says what the slot now holds.
+        auto& slots = index.recordNames.bySlot;
+        if (slots.size() <= i) slots.resize(i + 1);
+        StagedRecordName& kept = slots[i];
+        kept.present = record != nullptr;
+        if (record == nullptr) return;
+        kept.text = nameOf(*record).text();
+        kept.hash = decltype(index.names)::HashOf(kept.text);
+        index.names.KeepFirst(kept.text, static_cast<int32_t>(i), kept.hash);
+    } else {
+        if (record == nullptr) return;
+        index.names.KeepFirst(nameOf(*record).text(), static_cast<int32_t>(i));
+    }
     if constexpr (HasId::value) index.ids.KeepFirst(static_cast<int32_t>(record->Code), static_cast<int32_t>(i));
 }
 
@@ -84,6 +96,9 @@ void Rebuild(const StagedLists& staged, PortListKind kind, const List& list, Nam
     index.pending = -1;
     index.staged = &staged;
     index.resets = staged.Resets[static_cast<std::size_t>(kind)];
+    index.keepsNames = kind == PortListKind::Contact;
+    index.recordNames.bySlot.clear();
+    if (index.keepsNames) index.recordNames.bySlot.reserve(list.size());
     // Room for every record at once: the tables grow with each record the file stages.
     index.names.Reserve(list.size());
     if constexpr (HasId::value) index.ids.Reserve(list.size());
@@ -186,6 +201,17 @@ ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameN
     if (index < 0) return ImportConflict::None;
     AddConflictLog(state, FormatConflictLogLine(conflict, kind, number, index, value));
     return conflict;
+}
+
+const StagedRecordNames* LearnedContactNames(const StagedLists& staged, ImportConflictState& state) {
+    constexpr auto kind = PortListKind::Contact;
+    StagedKeyIndex& index = state.StagedKeys[static_cast<std::size_t>(kind)];
+    if (index.staged != &staged || index.resets != staged.Resets[static_cast<std::size_t>(kind)]) return nullptr;
+    if (index.pending >= 0) {
+        Learn(staged.cp.ContactList, static_cast<std::size_t>(index.pending), NameField{}, std::true_type{}, index);
+        index.pending = -1;
+    }
+    return &index.recordNames;
 }
 
 std::string GetConflictPrompt(ImportConflict conflict) {

@@ -16,6 +16,7 @@
 #include "core/list_kinds.h"
 #include "list_io/list_column_map.h"
 #include "list_io/list_import_key_table.h"
+#include "list_io/list_import_staged_names.h"
 #include "list_io/list_import_staging.h"
 #include "list_io/list_record_cells.h"
 
@@ -36,6 +37,9 @@ struct StagedKeyIndex {
     // Looked up by the cell's text as it stands in the line, without a copy of it.
     ImportKeyTable<std::string, std::string_view> names;
     ImportKeyTable<int32_t> ids;
+    // The contacts' names by slot as learned, handed to the merge (LearnedContactNames).
+    bool keepsNames = false;
+    StagedRecordNames recordNames;
 };
 
 // The answers and the log of one import.
@@ -54,6 +58,11 @@ struct ImportConflictState {
 // logs it. Channel and contact names are tested only while allowSameName <= 0.
 ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                                    int16_t code, std::string_view field, ImportConflictState& state);
+
+// The staged contacts' names as the checks learned them, the record checked last included; nullptr
+// when the checks have not learned the staged contact list as it now stands (a later reset, or no
+// contact checked). Valid until the next check.
+const StagedRecordNames* LearnedContactNames(const StagedLists& staged, ImportConflictState& state);
 
 // The text of the same-ID message, the same-name question and the rename question.
 std::string GetConflictPrompt(ImportConflict conflict);

@@ -25,20 +25,30 @@ class ImportKeyTable {
     // take is moved in, not copied.
     template <class Given>
     void KeepFirst(Given&& given, int32_t index) {
+        const std::size_t hash = Hash(Lookup(given));
+        KeepFirst(std::forward<Given>(given), index, hash);
+    }
+    // As above with the key's HashOf already known; returns the index the key now holds.
+    template <class Given>
+    int32_t KeepFirst(Given&& given, int32_t index, std::size_t hash) {
         if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(std::max<std::size_t>(16, slots_.size() * 2));
         const Lookup key(given);
-        std::size_t slot = Hash(key) & (slots_.size() - 1);
+        std::size_t slot = hash & (slots_.size() - 1);
         while (slots_[slot] != 0) {
             auto& entry = entries_[slots_[slot] - 1];
             if (Lookup(entry.first) == key) {
                 if (index < entry.second) entry.second = index;
-                return;
+                return entry.second;
             }
             slot = (slot + 1) & (slots_.size() - 1);
         }
         entries_.emplace_back(Key(std::forward<Given>(given)), index);
         slots_[slot] = static_cast<uint32_t>(entries_.size());
+        return index;
     }
+
+    // The hash a key is filed under, for a caller that keeps it to give the key again.
+    static std::size_t HashOf(Lookup key) { return Hash(key); }
 
     // The first index recorded for the key, -1 when none.
     int32_t Find(Lookup key) const {

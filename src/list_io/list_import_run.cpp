@@ -127,7 +127,8 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
         return false;
     }
 
-    const MergeReport report = MergeStagedLists(*staged, *work, session.allowSameName());
+    const MergeReport report =
+        MergeStagedLists(*staged, *work, session.allowSameName(), LearnedContactNames(*staged, state));
     SwapImportParts(current, *work);
     Ui().ShowMessage(CompletionMessage(report), MsgButtons::Ok, MsgIcon::Information);
     OfferConflictLog(state, showLog);

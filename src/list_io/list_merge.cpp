@@ -471,7 +471,7 @@ void ResolveOneTouch(const StagedLists& staged, Codeplug& cp, MergeLookups& look
     }
 }
 
-void ResolveRoamZones(const StagedLists& staged, Codeplug& cp, MergeReport& report) {
+void ResolveRoamZones(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, MergeReport& report) {
     if (!staged.ListImported[At(K::RoamingZone)]) return;
     for (std::size_t z = 0; z < cp.RoamingZoneList.size(); ++z) {
         RomaZone& zone = cp.RoamingZoneList[z];
@@ -481,7 +481,7 @@ void ResolveRoamZones(const StagedLists& staged, Codeplug& cp, MergeReport& repo
         std::size_t found = 0;
         for (const auto& name : staged.StagedRoamZoneMembers[z]) {
             if (CutNullView(name).empty()) continue;
-            const int channel = FindRoamChannelByName(cp, name);
+            const int channel = lookups.RoamChannel(name);
             if (channel < 0) {
                 report.Fallback(staged, K::RoamingZone, z, kMembersColumn,
                                 NoneNamed("roaming channel", CutNullView(name)), kLeftOut);
@@ -623,7 +623,8 @@ void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowS
     RebuildGroupMembers(staged, cp, contacts, allowSameName, report);
 }
 
-MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSameName) {
+MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSameName,
+                             const StagedRecordNames* contactNames) {
     const ListTextScope texts;
     MergeReport report;
     const auto imported = [&](int kind) { return staged.ListImported[static_cast<std::size_t>(kind)]; };
@@ -642,7 +643,8 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
     // From here on no step renames a record or changes which channels and contacts are present, and
     // after the group lists are rebuilt neither do they change: each list's names are gathered once, at
     // its first look-up, for all later ones.
-    MergeLookups lookups(cp);
+    // Names learned of the staged contacts describe `cp`'s only when they were taken from there.
+    MergeLookups lookups(cp, imported(static_cast<int>(K::Contact)) ? contactNames : nullptr);
     if (imported(static_cast<int>(K::GroupCall))) RebuildGroupMembers(staged, cp, lookups, allowSameName, &report);
 
     ResolveChannels(staged, cp, lookups, sameName, saved, report);
@@ -651,7 +653,7 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
     // Imported group lists were rebuilt from their names above, with the contacts as they now are.
     if (!imported(static_cast<int>(K::GroupCall))) ResolveGroupCalls(staged, cp, lookups, sameName, report);
     ResolveOneTouch(staged, cp, lookups, sameName, report);
-    ResolveRoamZones(staged, cp, report);
+    ResolveRoamZones(staged, cp, lookups, report);
 
     CheckListLinks(cp);
     // Imported code lists may be shorter than what channels, the alarm and quick calls point at.

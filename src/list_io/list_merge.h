@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/codeplug.h"
+#include "list_io/list_import_staged_names.h"
 #include "list_io/list_import_staging.h"
 #include "list_io/list_merge_report.h"
 
@@ -16,8 +17,11 @@
 // Merges the staged lists whose ListImported flag is set into `cp`. Does nothing when no flag is set.
 // The channels, radio IDs and roaming zones are exchanged, not copied: the staging copy is left
 // holding the records they replaced, and a kind's reset (ResetStagedList) must come before it is
-// read again.
-MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSameName);
+// read again. `contactNames`, when given, are the staged contacts' names as the conflict check learned
+// them (LearnedContactNames): the merge's look-ups by contact name take them instead of converting
+// every name again.
+MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSameName,
+                             const StagedRecordNames* contactNames = nullptr);
 
 // The steps, one list kind at a time (a kind without work in a step is passed over).
 void CaptureListRefs(StagedLists& staged, const Codeplug& cp, PortListKind kind);

@@ -4,12 +4,36 @@
 
 #include "core/fixed_text.h"
 #include "core/freq_codec.h"
+#include "core/list_checks.h"
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
 
 namespace {
 
 constexpr int16_t kGroupCallType = 1;
+
+// Places the records in groups of one name: record records[e] is named nameAt(e), filed under
+// hashAt(e); each group in list order. The names no longer move.
+template <class Index, class NameAt, class HashAt>
+void GroupByName(const std::vector<int>& records, NameAt nameAt, HashAt hashAt, Index& index) {
+    const std::size_t count = records.size();
+    index.groups.Reserve(count);
+    std::vector<uint32_t> groupOf(count);
+    std::vector<uint32_t> sizes;
+    for (std::size_t e = 0; e < count; ++e) {
+        // A new name takes the next group; a name filed already keeps its own, the lower.
+        const auto fresh = static_cast<int32_t>(sizes.size());
+        const int32_t group = index.groups.KeepFirst(nameAt(e), fresh, hashAt(e));
+        if (group == fresh) sizes.push_back(0);
+        groupOf[e] = static_cast<uint32_t>(group);
+        ++sizes[static_cast<std::size_t>(group)];
+    }
+    index.groupStart.assign(sizes.size() + 1, 0);
+    for (std::size_t g = 0; g < sizes.size(); ++g) index.groupStart[g + 1] = index.groupStart[g] + sizes[g];
+    std::vector<uint32_t> next(index.groupStart.begin(), index.groupStart.end() - 1);
+    index.entries.resize(count);
+    for (std::size_t e = 0; e < count; ++e) index.entries[next[groupOf[e]]++] = {nameAt(e), records[e]};
+}
 
 template <class List, class NameOf, class Index>
 void IndexNames(const List& list, NameOf nameOf, Index& index) {
@@ -23,28 +47,32 @@ void IndexNames(const List& list, NameOf nameOf, Index& index) {
             records.push_back(static_cast<int>(i));
         }
     }
-    // The room was reserved whole, so the names no longer move: each record's group, then the
-    // records placed group by group, each group in list order.
-    const std::size_t count = records.size();
-    index.groups.Reserve(count);
-    std::vector<uint32_t> groupOf(count);
-    std::vector<uint32_t> sizes;
-    for (std::size_t e = 0; e < count; ++e) {
-        const std::string_view name = index.names[e];
-        int32_t group = index.groups.Find(name);
-        if (group < 0) {
-            group = static_cast<int32_t>(sizes.size());
-            index.groups.KeepFirst(name, group);
-            sizes.push_back(0);
-        }
-        groupOf[e] = static_cast<uint32_t>(group);
-        ++sizes[static_cast<std::size_t>(group)];
+    // The room was reserved whole, so the names no longer move.
+    using Groups = decltype(index.groups);
+    GroupByName(
+        records, [&](std::size_t e) { return std::string_view(index.names[e]); },
+        [&](std::size_t e) { return Groups::HashOf(index.names[e]); }, index);
+}
+
+// The index from names converted before, when they say exactly which records are present; false, with
+// nothing built, when they do not.
+template <class List, class Index>
+bool IndexGivenNames(const List& list, const StagedRecordNames& given, Index& index) {
+    const auto& slots = given.bySlot;
+    std::vector<int> records;
+    records.reserve(list.StoredSize());
+    for (std::size_t i = 0; i < std::max(list.StoredSize(), slots.size()); ++i) {
+        const bool present = i < list.StoredSize() && FindPresentRecord(list, static_cast<long long>(i)) != nullptr;
+        if (present != (i < slots.size() && slots[i].present)) return false;
+        if (present) records.push_back(static_cast<int>(i));
     }
-    index.groupStart.assign(sizes.size() + 1, 0);
-    for (std::size_t g = 0; g < sizes.size(); ++g) index.groupStart[g + 1] = index.groupStart[g] + sizes[g];
-    std::vector<uint32_t> next(index.groupStart.begin(), index.groupStart.end() - 1);
-    index.entries.resize(count);
-    for (std::size_t e = 0; e < count; ++e) index.entries[next[groupOf[e]]++] = {index.names[e], records[e]};
+    const auto at = [&](std::size_t e) -> const StagedRecordName& {
+        return slots[static_cast<std::size_t>(records[e])];
+    };
+    GroupByName(
+        records, [&](std::size_t e) { return std::string_view(at(e).text); }, [&](std::size_t e) { return at(e).hash; },
+        index);
+    return true;
 }
 
 template <class List, class NameOf, class Index>
@@ -68,6 +96,10 @@ int FirstPresent(const List& list) {
 }  // namespace
 
 MergeLookups::Named MergeLookups::Contacts(std::string_view name) {
+    if (!contacts_ && contactNames_ != nullptr &&
+        !IndexGivenNames(cp_.ContactList, *contactNames_, contacts_.emplace())) {
+        contacts_.reset();
+    }
     return RecordsNamed(
         contacts_, cp_.ContactList, [](const DigiContactData& r) -> const auto& { return r.Name; }, name);
 }
@@ -111,10 +143,29 @@ int MergeLookups::ChannelWithFreqs(std::string_view name, double rxMhz, double t
     return FirstChannel(CutNullView(name), ChannelFreqs{rxMhz, txMhz});
 }
 
+int MergeLookups::ChannelZone(int channel) {
+    if (!channelZones_) {
+        std::vector<int>& zones = channelZones_.emplace(cp_.ChannelList.size(), -1);
+        for (std::size_t z = 0; z < cp_.ZoneList.size(); ++z) {
+            const ZoneData& zone = cp_.ZoneList[z];
+            if (!IsPresent(zone)) continue;
+            const auto& members = zone.Members.Chs;
+            const int used = UsedMembers(zone.Members.CH_Count, members.size());
+            for (int k = 0; k < used; ++k) {
+                const int member = members[static_cast<std::size_t>(k)];
+                if (member < 0 || static_cast<std::size_t>(member) >= zones.size()) continue;
+                if (zones[static_cast<std::size_t>(member)] < 0)
+                    zones[static_cast<std::size_t>(member)] = static_cast<int>(z);
+            }
+        }
+    }
+    return (*channelZones_)[static_cast<std::size_t>(channel)];
+}
+
 std::optional<std::pair<int, int>> MergeLookups::ScanMember(std::string_view name, std::optional<ChannelFreqs> freqs) {
     const int channel = FirstChannel(TrimNullView(name), freqs);
     if (channel < 0) return std::nullopt;
-    const int zone = FindChannelZone(cp_, channel);
+    const int zone = ChannelZone(channel);
     if (zone < 0) return std::nullopt;
     return std::pair{channel, zone};
 }
@@ -129,4 +180,11 @@ int MergeLookups::ScanList(std::string_view name, int defaultIndex) {
     const auto found = RecordsNamed(
         scanLists_, cp_.ScanLists, [](const Scan& r) -> const auto& { return r.name; }, CutNullView(name));
     return found.empty() ? defaultIndex : found.front().second;
+}
+
+int MergeLookups::RoamChannel(std::string_view name) {
+    const auto found = RecordsNamed(
+        roamChannels_, cp_.RoamingChannelList, [](const Wander_Channel& r) -> const auto& { return r.WCName; },
+        CutNullView(name));
+    return found.empty() ? -1 : found.front().second;
 }

@@ -16,11 +16,15 @@
 
 #include "core/codeplug.h"
 #include "list_io/list_import_key_table.h"
+#include "list_io/list_import_staged_names.h"
 #include "list_io/list_merge_lookups.h"
 
 class MergeLookups {
   public:
     explicit MergeLookups(const Codeplug& cp) : cp_(cp) {}
+    // With the contacts' names already in UTF-8 (as the conflict check learned them), used when they
+    // match the contacts present in `cp`; they must outlive the look-ups and stay as they are.
+    MergeLookups(const Codeplug& cp, const StagedRecordNames* contactNames) : cp_(cp), contactNames_(contactNames) {}
     // Each index's entries point into its own names.
     MergeLookups(const MergeLookups&) = delete;
     MergeLookups& operator=(const MergeLookups&) = delete;
@@ -34,12 +38,14 @@ class MergeLookups {
     int ChannelWithFreqs(std::string_view name, double rxMhz, double txMhz);
     // The first channel with the name (blanks around it dropped; and the frequencies, when given) and
     // the first present zone holding it; nothing when that channel is in no zone, or no channel has
-    // the name.
+    // the name. The zones are taken as they stand at the first call.
     std::optional<std::pair<int, int>> ScanMember(std::string_view name, std::optional<ChannelFreqs> freqs);
     // As FindGCallByName.
     int GroupList(std::string_view name, int defaultNumber);
     // As FindScanListByName.
     int ScanList(std::string_view name, int defaultIndex);
+    // As FindRoamChannelByName.
+    int RoamChannel(std::string_view name);
 
   private:
     // The present records by name (as FixedText::text gives it), those of one name together and in
@@ -47,7 +53,8 @@ class MergeLookups {
     // grouped through a table of them instead of sorted, which compared them a dozen times each.
     using Entry = std::pair<std::string_view, int>;
     struct Index {
-        std::vector<std::string> names;  // by present record in list order; the views point here
+        std::vector<std::string> names;  // by present record in list order; the views point here or
+                                         // into the given names
         std::vector<Entry> entries;
         std::vector<uint32_t> groupStart;         // group g's entries: from groupStart[g] to groupStart[g + 1]
         ImportKeyTable<std::string_view> groups;  // name -> group
@@ -58,10 +65,17 @@ class MergeLookups {
     Named Channels(std::string_view name);
     // The first present channel whose text is `name` exactly (and with the frequencies, when given).
     int FirstChannel(std::string_view name, const std::optional<ChannelFreqs>& freqs);
+    // As FindChannelZone for a present channel.
+    int ChannelZone(int channel);
 
     const Codeplug& cp_;
+    const StagedRecordNames* contactNames_ = nullptr;
     std::optional<Index> contacts_;
     std::optional<Index> channels_;
     std::optional<Index> groupLists_;
     std::optional<Index> scanLists_;
+    std::optional<Index> roamChannels_;
+    // By channel: the first present zone holding it, -1 none. Each scan-list member searched every
+    // zone for its channel.
+    std::optional<std::vector<int>> channelZones_;
 };

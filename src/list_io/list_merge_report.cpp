@@ -4,6 +4,10 @@
 
 namespace {
 
+// The note's text besides the path, the unit, the problem and the outcome: the line and column
+// numbers, a short heading and the separators.
+constexpr std::size_t kPlaceRoom = 64;
+
 // The note after its place: ": <problem>; <outcome>." appended to `note`.
 void EndNote(std::string& note, std::string_view problem, std::string_view outcome) {
     note.reserve(note.size() + problem.size() + outcome.size() + 5);
@@ -18,7 +22,11 @@ void MergeReport::Fallback(const StagedLists& staged, PortListKind kind, std::si
     const auto value = static_cast<std::size_t>(kind);
     std::string& note = notes.emplace_back();
     if (value < staged.ListImported.size() && staged.ListImported[value]) {
-        staged.Origins[value].AppendDescription(index, code, note);
+        // Room for the whole note at once (but a long heading): grown part by part it was allocated
+        // two or three times.
+        const StagedFileOrigin& origin = staged.Origins[value];
+        note.reserve(origin.path.size() + origin.unit.size() + kPlaceRoom + problem.size() + outcome.size());
+        origin.AppendDescription(index, code, note);
     }
     if (note.empty()) note = GetListKindName(kind) + " " + std::to_string(index + 1);
     EndNote(note, problem, outcome);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string_view>
 
+#include "core/record_access.h"
 #include "list_io/list_texts.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
@@ -105,6 +109,46 @@ TEST_F(ConflictTest, EachStoredRecordCountsForTheChecksAfterIt) {
     ResetStagedList(*staged, K::Contact, *std::make_unique<Codeplug>());
     EXPECT_EQ(check(1, 1, "31").first, ImportConflict::None);
     EXPECT_EQ(check(1, 3, "Erin").first, ImportConflict::None);
+}
+
+// The merge takes the contacts' names from the checks: they must be every staged contact's, by record,
+// the one checked last included, and none once the list has been reset since.
+TEST_F(ConflictTest, LearnedContactNamesAreTheStagedContactsByRecord) {
+    auto& contacts = staged->cp.ContactList;
+    EXPECT_EQ(LearnedContactNames(*staged, state), nullptr);  // no contact checked yet
+    CheckImportConflict(*staged, 1, K::Contact, 2, 1, "10", state);
+    ImportConflictState channelsOnly;
+    CheckImportConflict(*staged, 0, K::Channel, 3, 1, "Beta", channelsOnly);
+    EXPECT_EQ(LearnedContactNames(*staged, channelsOnly), nullptr);
+
+    // As an import stores them: checked (ID, then name), then stored; names repeat, one is not ASCII,
+    // one fills its field, and the record stored last is never checked after.
+    const struct {
+        int32_t number;
+        const char* name;
+    } records[] = {{2, "Ann"}, {5, "Ann"}, {3, "频道"}, {12, "Sixteen chars ok"}, {40, "Zed"}};
+    for (const auto& r : records) {
+        CheckImportConflict(*staged, 0, K::Contact, r.number, 1, "1", state);
+        CheckImportConflict(*staged, 0, K::Contact, r.number, 3, r.name, state);
+        auto& record = contacts[static_cast<std::size_t>(r.number - 1)];
+        record.Valid = 1;
+        record.Name = r.name;
+    }
+    const StagedRecordNames* learned = LearnedContactNames(*staged, state);
+    ASSERT_NE(learned, nullptr);
+    for (std::size_t i = 0; i < std::max(contacts.StoredSize(), learned->bySlot.size()); ++i) {
+        SCOPED_TRACE("record " + std::to_string(i + 1));
+        const DigiContactData* record = FindPresentRecord(contacts, static_cast<long long>(i));
+        const bool kept = i < learned->bySlot.size() && learned->bySlot[i].present;
+        ASSERT_EQ(kept, record != nullptr);
+        if (record == nullptr) continue;
+        EXPECT_EQ(learned->bySlot[i].text, record->Name.text());
+        EXPECT_EQ(learned->bySlot[i].hash, std::hash<std::string_view>{}(record->Name.text()));
+    }
+    EXPECT_EQ(learned->bySlot.at(39).text, "Zed");
+
+    ResetStagedList(*staged, K::Contact, *std::make_unique<Codeplug>());
+    EXPECT_EQ(LearnedContactNames(*staged, state), nullptr);
 }
 
 TEST_F(ConflictTest, LogLineNamesTheListTheValueAndBothRecords) {

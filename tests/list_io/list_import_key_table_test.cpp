@@ -53,8 +53,14 @@ TEST(ImportKeyTable, AnswersAsTheMapOfFirstIndexes) {
             std::string name = "Name " + std::to_string(random() % 250 + static_cast<unsigned>(round) * 1000);
             if (random() % 7 == 0) name += std::string(random() % 3, ' ');
             if (random() % 11 == 0) name = "\xe8\x81\x94\xe7\xb3\xbb\xe4\xba\xba" + name;  // a longer, non-ASCII name
-            names.KeepFirst(name, index);
             nameMap.KeepFirst(name, index);
+            if (k % 2 == 0) {
+                names.KeepFirst(name, index);
+            } else {
+                // Given with its hash, a key answers the index it now holds.
+                ASSERT_EQ(names.KeepFirst(name, index, decltype(names)::HashOf(name)), nameMap.Find(name))
+                    << "round " << round << name;
+            }
         }
         EXPECT_EQ(ids.size(), idMap.map.size()) << "round " << round;
         EXPECT_EQ(names.size(), nameMap.map.size()) << "round " << round;
