@@ -21,10 +21,11 @@
 
 class MergeLookups {
   public:
-    explicit MergeLookups(const Codeplug& cp) : cp_(cp) {}
-    // With the contacts' names already in UTF-8 (as the conflict check learned them), used when they
-    // match the contacts present in `cp`; they must outlive the look-ups and stay as they are.
-    MergeLookups(const Codeplug& cp, const StagedRecordNames* contactNames) : cp_(cp), contactNames_(contactNames) {}
+    // `contactNames`, when given, are the contacts' names already in UTF-8 (as the conflict check
+    // learned them), used when they match the contacts present in `cp`; they must outlive the look-ups
+    // and stay as they are.
+    explicit MergeLookups(const Codeplug& cp, const StagedRecordNames* contactNames = nullptr)
+        : cp_(cp), contactNames_(contactNames) {}
     // Each index's entries point into its own names.
     MergeLookups(const MergeLookups&) = delete;
     MergeLookups& operator=(const MergeLookups&) = delete;
