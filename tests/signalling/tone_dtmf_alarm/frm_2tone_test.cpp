@@ -136,11 +136,17 @@ TEST_F(Frm2ToneTest, TheEncodeEditorMovesWithEnterAndStartsAFreeRowFromItsFirstT
         EXPECT_EQ(Cell(grid, 5, 3), "Abcdefg");
 
         grid->setCurrentCell(23, 1);
-        Current(page, 24, 1);
-        QTest::keyClick(page.Text1, Qt::Key_Return);  // empty: down, round to row 1
+        Type(page.Text1, "1500");
+        QTest::keyClick(page.Text1, Qt::Key_Return);
+        Current(page, 24, 2);
+        QTest::keyClick(page.Text1, Qt::Key_Return);
+        ASSERT_TRUE(page.Text3->isVisible());
+        QTest::keyClick(page.Text3, Qt::Key_Return);  // the label: round to row 1
         Current(page, 1, 1);
-        grid->setCurrentCell(23, 3);
-        QTest::keyClick(page.Text3, Qt::Key_Return);
+        grid->setCurrentCell(23, 1);
+        Current(page, 24, 1);
+        Type(page.Text1, "");
+        QTest::keyClick(page.Text1, Qt::Key_Return);  // empty: down, round to row 1
         Current(page, 1, 1);
         page.CommandOK->click();
     });

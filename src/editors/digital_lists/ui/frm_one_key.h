@@ -10,6 +10,7 @@
 
 #include "editors/digital_lists/one_key_model.h"
 #include "editors/ui/editor_frame_ui.h"
+#include "editors/ui/grid_cell_editor.h"
 
 class QComboBox;
 class QLineEdit;
@@ -49,12 +50,15 @@ class Frm_OneKey : public EditorPage {
 
   private:
     QWidget* EditorWidget(OneKeyControl control) const;
+    void MakeCellEditors();
+    // The value of a grid's editor into the working copy, for the cell it was opened on.
+    void ApplyCell(int grid, QWidget* editor, GridCell cell);
     void ShowAllOneKeyRows();
     void HideOneKeyEditors();
     void Command_Contact_Click();
 
     OneKeyModel model_;
-    OneKeyControl open_ = OneKeyControl::None;
+    std::array<GridCellEditor*, OneKeyModel::kGrids> cellEditors_{};
     int32_t contactIndex_ = -1;  // the contact button's choice
 };
 
