@@ -26,7 +26,8 @@ void GridCellEditor::AddEditor(QWidget* editor) {
 void GridCellEditor::Open(QWidget* editor, GridCell cell) {
     Commit();
     QRect rect = grid_->visualRect(grid_->model()->index(cell.row - 1, cell.column));
-    if (qobject_cast<QComboBox*>(editor) != nullptr) rect.setHeight(std::max(rect.height(), editor->sizeHint().height()));
+    if (qobject_cast<QComboBox*>(editor) != nullptr)
+        rect.setHeight(std::max(rect.height(), editor->sizeHint().height()));
     editor->setGeometry(rect);
     editor_ = editor;
     edit_.Open(cell);
