@@ -110,8 +110,9 @@ void Frm_OneKey::MakeCellEditors() {
     for (int grid = 0; grid < OneKeyModel::kGrids; ++grid) {
         const auto index = static_cast<std::size_t>(grid);
         cellEditors_[index] = new GridCellEditor(
-            MSFlexGrid1[index], {.commit = [this, grid](QWidget* editor, GridCell cell) { ApplyCell(grid, editor, cell); },
-                                 .dropped = [this](QWidget*, GridCell) { ShowAllOneKeyRows(); }});
+            MSFlexGrid1[index],
+            {.commit = [this, grid](QWidget* editor, GridCell cell) { ApplyCell(grid, editor, cell); },
+             .dropped = [this](QWidget*, GridCell) { ShowAllOneKeyRows(); }});
         for (QWidget* editor : editors[index]) cellEditors_[index]->AddEditor(editor);
     }
 }

@@ -274,13 +274,12 @@ void Frm2Tone::MakeCellEditors() {
                        .enter = [this](QWidget* editor, GridCell cell) { EncodeEnter(editor, cell); }});
     for (QWidget* editor : {Text1, Text3}) encodeEditor_->AddEditor(editor);
     decodeEditor_ = new GridCellEditor(MSHFlexGrid2, {.commit = [this](QWidget* editor, GridCell cell) {
-                                                          auto* box = qobject_cast<QLineEdit*>(editor);
-                                                          model_.SaveDecodeCell(
-                                                              cell.row, cell.column,
-                                                              box != nullptr ? box->text().toStdString() : "",
-                                                              Combo2[1]->currentIndex());
-                                                          DrawDecode();
-                                                      }});
+                                           auto* box = qobject_cast<QLineEdit*>(editor);
+                                           model_.SaveDecodeCell(cell.row, cell.column,
+                                                                 box != nullptr ? box->text().toStdString() : "",
+                                                                 Combo2[1]->currentIndex());
+                                           DrawDecode();
+                                       }});
     for (int col = 1; col <= kTone2DecodeColumns; ++col) decodeEditor_->AddEditor(DecodeEditor(col));
 }
 
@@ -302,9 +301,9 @@ void Frm2Tone::EnterEncodeCell() {
 }
 
 void Frm2Tone::EncodeEnter(QWidget* editor, GridCell cell) {
-    const auto [nextRow, nextCol] = editor == Text3 ? Tone2PageModel::EncodeLabelEnter(cell.row)
-                                                    : Tone2PageModel::EncodeToneEnter(cell.row, cell.column,
-                                                                                      Text1->text().isEmpty());
+    const auto [nextRow, nextCol] =
+        editor == Text3 ? Tone2PageModel::EncodeLabelEnter(cell.row)
+                        : Tone2PageModel::EncodeToneEnter(cell.row, cell.column, Text1->text().isEmpty());
     encodeEditor_->Commit();
     MSHFlexGrid1->setCurrentCell(nextRow - 1, nextCol);
 }
