@@ -449,6 +449,11 @@ TEST_P(GridTyping, RandomSequencesKeepEveryCellAsTheModelSays) {
             QWidget* shown = ShownEditor(&at);
             const bool tracked = model.count(openCell) > 0;
             if (open != nullptr && !escaped && tracked && (shown != open || at != openCell)) model[openCell] = pending;
+            if (shown != nullptr) {
+                // Laid over the whole cell: no part of the current cell shows under it.
+                const QRect cell = grid->visualRect(grid->model()->index(at.first - 1, at.second));
+                EXPECT_TRUE(shown->geometry().contains(cell)) << "step " << step;
+            }
             if (shown != nullptr && (shown != open || at != openCell) && model.count(at) > 0) {
                 EXPECT_EQ(EditorText(shown), model[at]) << "step " << step;  // opens on the cell's text
             }
