@@ -111,8 +111,7 @@ void Frm_OneKey::MakeCellEditors() {
         const auto index = static_cast<std::size_t>(grid);
         cellEditors_[index] = new GridCellEditor(
             MSFlexGrid1[index],
-            {.commit = [this, grid](QWidget* editor, GridCell cell) { ApplyCell(grid, editor, cell); },
-             .dropped = [this](QWidget*, GridCell) { ShowAllOneKeyRows(); }});
+            {.commit = [this, grid](QWidget* editor, GridCell cell) { ApplyCell(grid, editor, cell); }});
         for (QWidget* editor : editors[index]) cellEditors_[index]->AddEditor(editor);
     }
 }
