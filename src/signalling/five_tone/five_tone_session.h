@@ -75,8 +75,11 @@ class FiveToneSession {
     // committed and the cell's editor opened where the cell may be edited. True when the cells or
     // the editor changed.
     bool EnterCell(int row, int column);
-    // The grid scrolled: the open editor committed and hidden; the cell stays current.
+    // The open editor committed to its own cell and closed (the grid scrolled, or the editor is left);
+    // the cell stays current.
     void ScrollGrid();
+    // Escape in the open editor: closed without a commit, the cell keeps what it showed.
+    void DropCellEditor() { openEditor = 0; }
     // A standard picked in the open standard editor: its table, and its period for the row.
     void PickCellStandard(int position);
     // A double-click on (row, column): a special code's reset, asked first. True when it was reset

@@ -129,14 +129,10 @@ std::string& Tone2PageModel::DecodeCellRef(int row, int col) {
     return decodeCells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
 }
 
-Tone2PageModel::Enter Tone2PageModel::EnterEncodeCell(int row, int col, std::string_view toneText,
-                                                      std::string_view labelText) {
+Tone2PageModel::Enter Tone2PageModel::EnterEncodeCell(int row, int col) {
     if (!Inside(row, kTone2EncodeRows) || !Inside(col, kTone2EncodeColumns)) return Enter::None;
-    // A free entry starts from its first tone, unless one was just typed into this row's first cell.
-    const bool typedFirstTone =
-        row == encodeEdit_.first && encodeEdit_.second == 1 && ParseNumber(toneText).has_value();
-    if (col > 1 && EncodeCell(row, 1).empty() && !typedFirstTone) return Enter::MoveToFirstTone;
-    SaveEncodeCell(encodeEdit_.first, encodeEdit_.second, toneText, labelText);
+    // A free entry starts from its first tone.
+    if (col > 1 && EncodeCell(row, 1).empty()) return Enter::MoveToFirstTone;
     encodeEdit_ = {row, col};
     return Enter::Open;
 }
@@ -172,9 +168,9 @@ void Tone2PageModel::SaveEncodeCell(int row, int col, std::string_view toneText,
     }
 }
 
-std::pair<int, int> Tone2PageModel::EncodeToneEnter(int row, int col, std::string_view toneText) {
-    if (col == 1 && toneText.empty()) return {row % kTone2EncodeRows + 1, col};
-    if (col == 1) SaveEncodeCell(encodeEdit_.first, encodeEdit_.second, toneText, {});
+std::pair<int, int> Tone2PageModel::EncodeToneEnter(int row, int col, bool emptyText) {
+    // An empty first tone goes down a row (freeing the entry as it is committed), anything else right.
+    if (col == 1 && emptyText) return {row % kTone2EncodeRows + 1, col};
     return {row, col + 1};
 }
 
@@ -185,14 +181,11 @@ int Tone2PageModel::OpenDecodeEditor(int row, int col) {
     // A free entry starts from its first tone.
     if (col > 1 && DecodeCell(row, 1).empty()) col = 1;
     decodeEdit_ = {row, col};
-    decodeOpen_ = true;
     return col;
 }
 
-void Tone2PageModel::SaveDecodeCell(std::string_view text, int response) {
-    const auto [row, col] = decodeEdit_;
-    if (!decodeOpen_ || !Inside(row, kTone2DecodeRows) || !Inside(col, kTone2DecodeColumns)) return;
-    decodeOpen_ = false;
+void Tone2PageModel::SaveDecodeCell(int row, int col, std::string_view text, int response) {
+    if (!Inside(row, kTone2DecodeRows) || !Inside(col, kTone2DecodeColumns)) return;
     tone2_Decode& entry = Tone2DecodeEdit[static_cast<std::size_t>(row - 1)];
     switch (col) {
         case 1:
@@ -242,8 +235,7 @@ void Tone2PageModel::LeaveOwnTone(int box) {
     if (typed) text = FormatGeneral(ClampTone(*typed));
 }
 
-void Tone2PageModel::Ok(std::string_view toneText, std::string_view labelText, std::string_view decodeText,
-                        int decodeResponse) {
+void Tone2PageModel::Ok() {
     const auto item = [this](int list) { return timeItem[static_cast<std::size_t>(list)]; };
     Tone2Edit.Interval = static_cast<uint8_t>(item(3));
     Tone2Edit.LongTone = static_cast<uint8_t>(item(2) + kToneOffset);
@@ -258,9 +250,6 @@ void Tone2PageModel::Ok(std::string_view toneText, std::string_view labelText, s
     }
     Tone2Edit.Decode_FirstTone = ParseNumber(ownTone[0]).value_or(0);
     Tone2Edit.Decode_SecondTone = ParseNumber(ownTone[1]).value_or(0);
-
-    SaveEncodeCell(encodeEdit_.first, encodeEdit_.second, toneText, labelText);
-    SaveDecodeCell(decodeText, decodeResponse);
 
     cp_.RadioSet.Tone2 = Tone2Edit;
     for (std::size_t i = 0; i < Tone2DecodeEdit.size(); ++i) cp_.Tone2DecodeList[i] = Tone2DecodeEdit[i];

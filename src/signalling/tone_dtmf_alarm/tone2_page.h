@@ -77,27 +77,26 @@ class Tone2PageModel {
     std::string EncodeCell(int row, int col) const;
     std::string DecodeCell(int row, int col) const;
 
-    // Encode grid. A cell became current or the grid was clicked, with the text of the tone editor
-    // (Text1) and of the label editor (Text3) as they hold it now: either the cursor must move to column
-    // 1 of a free row first, or the editor opened last is committed and the cell's editor opens
+    // Encode grid. A cell became current or the grid was clicked (the editor open before committed by
+    // then): either the cursor must move to column 1 of a free row first, or the cell's editor opens
     // (EncodeEditRow/Col then name it).
     enum class Enter { MoveToFirstTone, Open, None };
-    Enter EnterEncodeCell(int row, int col, std::string_view toneText, std::string_view labelText);
-    // Save2ToneEncodeCell: commits the editor at (row, col) with its text; nothing before an editor opened.
+    Enter EnterEncodeCell(int row, int col);
+    // Save2ToneEncodeCell: commits the editor opened on (row, col) with its text; nothing before an
+    // editor opened.
     void SaveEncodeCell(int row, int col, std::string_view toneText, std::string_view labelText);
-    // Enter in the tone editor at the current cell: the cell to move to (the tone committed first where it
-    // must be); Enter in the label editor: column 1 of the next row.
-    std::pair<int, int> EncodeToneEnter(int row, int col, std::string_view toneText);
+    // Enter in the tone editor at (row, col), whose text is empty or not, and in the label editor: the
+    // cell to move to once the editor is committed.
+    static std::pair<int, int> EncodeToneEnter(int row, int col, bool emptyText);
     static std::pair<int, int> EncodeLabelEnter(int row);
     int EncodeEditRow() const { return encodeEdit_.first; }
     int EncodeEditCol() const { return encodeEdit_.second; }
 
     // Decode grid. A double click or Enter on the cell: the column whose editor opens (1 for a free row).
     int OpenDecodeEditor(int row, int col);
-    // Save2ToneDecodeCell: commits the open editor (its text, or the response list's index) and closes
-    // it; nothing when none is open.
-    void SaveDecodeCell(std::string_view text, int response);
-    bool DecodeEditorOpen() const { return decodeOpen_; }
+    // Save2ToneDecodeCell: commits the editor opened on (row, col) with its text, or the response list's
+    // index.
+    void SaveDecodeCell(int row, int col, std::string_view text, int response);
     int DecodeEditRow() const { return decodeEdit_.first; }
     int DecodeEditCol() const { return decodeEdit_.second; }
     // The response a response cell shows, by FindComboText.
@@ -106,10 +105,9 @@ class Tone2PageModel {
     // Leaving Text2(0) or Text2(1).
     void LeaveOwnTone(int box);
 
-    // OK: the timing and the own pair into the copy, the encode editor opened last committed again
-    // (from its hidden text), the open decode editor committed, both copies written back, the references
-    // repaired.
-    void Ok(std::string_view toneText, std::string_view labelText, std::string_view decodeText, int decodeResponse);
+    // OK, the open editors committed by then: the timing and the own pair into the copy, both copies
+    // written back, the references repaired.
+    void Ok();
 
   private:
     void Show();
@@ -124,5 +122,4 @@ class Tone2PageModel {
     std::array<std::array<std::string, kTone2DecodeColumns>, kTone2DecodeRows> decodeCells_;
     std::pair<int, int> encodeEdit_{0, 0};
     std::pair<int, int> decodeEdit_{0, 0};
-    bool decodeOpen_ = false;
 };

@@ -136,11 +136,17 @@ TEST_F(Frm2ToneTest, TheEncodeEditorMovesWithEnterAndStartsAFreeRowFromItsFirstT
         EXPECT_EQ(Cell(grid, 5, 3), "Abcdefg");
 
         grid->setCurrentCell(23, 1);
-        Current(page, 24, 1);
-        QTest::keyClick(page.Text1, Qt::Key_Return);  // empty: down, round to row 1
+        Type(page.Text1, "1500");
+        QTest::keyClick(page.Text1, Qt::Key_Return);
+        Current(page, 24, 2);
+        QTest::keyClick(page.Text1, Qt::Key_Return);
+        ASSERT_TRUE(page.Text3->isVisible());
+        QTest::keyClick(page.Text3, Qt::Key_Return);  // the label: round to row 1
         Current(page, 1, 1);
-        grid->setCurrentCell(23, 3);
-        QTest::keyClick(page.Text3, Qt::Key_Return);
+        grid->setCurrentCell(23, 1);
+        Current(page, 24, 1);
+        Type(page.Text1, "");
+        QTest::keyClick(page.Text1, Qt::Key_Return);  // empty: down, round to row 1
         Current(page, 1, 1);
         page.CommandOK->click();
     });
@@ -189,6 +195,33 @@ TEST_F(Frm2ToneTest, ScrollingAndOkCommitTheOpenEncodeEditor) {
     });
     EXPECT_DOUBLE_EQ(CurrentCodeplug.RadioSet.Tone2.EncodeList[1].FirstTone, 700.0);
     EXPECT_DOUBLE_EQ(CurrentCodeplug.RadioSet.Tone2.EncodeList[2].FirstTone, 800.0);
+}
+
+// Enter moves the cursor first and the grid scrolls after: what the editor held belongs to its own row.
+TEST_F(Frm2ToneTest, EmptyingTheLastEntryAndWrappingToRowOneLeavesEntryOneInUse) {
+    Tone2Infomation& first = CurrentCodeplug.RadioSet.Tone2.EncodeList[1];
+    first.Valid = 1;
+    first.FirstTone = 1500.0;
+    first.ToneShow = "One";
+    Tone2Infomation& last = CurrentCodeplug.RadioSet.Tone2.EncodeList[24];
+    last.Valid = 1;
+    last.FirstTone = 900.0;
+    RunPage([](Frm2Tone& page) {
+        page.SSTab1->setCurrentIndex(0);
+        QTableWidget* grid = page.MSHFlexGrid1;
+        grid->setCurrentCell(23, 1);
+        ASSERT_GT(grid->verticalScrollBar()->value(), 0);
+        Type(page.Text1, "");
+        QTest::keyClick(page.Text1, Qt::Key_Return);
+        Current(page, 1, 1);
+        EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(page.Text1->text(), "1500.0");
+        page.CommandOK->click();
+    });
+    EXPECT_EQ(first.Valid, 1);
+    EXPECT_DOUBLE_EQ(first.FirstTone, 1500.0);
+    EXPECT_EQ(first.ToneShow.text(), "One");
+    EXPECT_EQ(last.Valid, 0);
 }
 
 TEST_F(Frm2ToneTest, TheDecodeEditorOpensOnDemandAndCommitsAtItsPoints) {

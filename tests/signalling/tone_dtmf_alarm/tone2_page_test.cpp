@@ -51,15 +51,15 @@ class Tone2PageTest : public ::testing::Test {
         entry.ToneShow = label;
     }
     std::unique_ptr<Tone2PageModel> Open() { return std::make_unique<Tone2PageModel>(*cp_); }
-    // Opens the encode editor on the cell, types the text into it and commits it by entering row 24's first tone.
+    // Opens the encode editor on the cell, types the text into it and commits it.
     static void TypeEncode(Tone2PageModel& page, int row, int col, const std::string& text) {
-        ASSERT_EQ(page.EnterEncodeCell(row, col, "", ""), Tone2PageModel::Enter::Open);
+        ASSERT_EQ(page.EnterEncodeCell(row, col), Tone2PageModel::Enter::Open);
         const bool label = col == 3;
-        page.EnterEncodeCell(24, 1, label ? "" : text, label ? text : "");
+        page.SaveEncodeCell(row, col, label ? "" : text, label ? text : "");
     }
     static void TypeDecode(Tone2PageModel& page, int row, int col, const std::string& text, int response = 0) {
         ASSERT_EQ(page.OpenDecodeEditor(row, col), col);
-        page.SaveDecodeCell(text, response);
+        page.SaveDecodeCell(row, col, text, response);
     }
     std::vector<uint8_t> Bytes() const {
         std::vector<uint8_t> bytes;
@@ -104,7 +104,7 @@ TEST_F(Tone2PageTest, StoredTimingsWithoutAnItemAreShownAndSavedAsTheDefault) {
     EXPECT_EQ(page->timeItem, (std::array<int, kTone2TimeLists>{0, 0, 5, 10, 0}));
     EXPECT_FALSE(page->sideTone);
     EXPECT_EQ(page->ownResponse, 0);
-    page->Ok("", "", "", 0);
+    page->Ok();
     EXPECT_EQ(tone2.Tone1, 5);
     EXPECT_EQ(tone2.Tone2, 5);
     EXPECT_EQ(tone2.LongTone, 10);
@@ -131,7 +131,7 @@ TEST_F(Tone2PageTest, AnEncodeFirstToneIsClampedAndOnlyATextWithoutNumberFreesTh
         auto page = Open();
         TypeEncode(*page, 5, 1, c.typed);
         EXPECT_EQ(page->EncodeCell(5, 1), c.cell) << c.typed;
-        page->Ok("", "", "", 0);
+        page->Ok();
         EXPECT_EQ(Encode(5).Valid, c.valid) << c.typed;
         EXPECT_DOUBLE_EQ(Encode(5).FirstTone, c.stored) << c.typed;
         EXPECT_DOUBLE_EQ(Encode(5).SecondTone, 2000.0) << c.typed;
@@ -170,7 +170,7 @@ TEST_F(Tone2PageTest, SecondTonesAreClampedOnlyInTheEncodeGrid) {
             TypeDecode(*page, 2, 2, c.typed);
         }
         EXPECT_EQ(c.encode ? page->EncodeCell(2, 2) : page->DecodeCell(2, 2), c.cell) << c.encode << c.typed;
-        page->Ok("", "", "", 0);
+        page->Ok();
         EXPECT_DOUBLE_EQ(c.encode ? Encode(2).SecondTone : Decode(1).SecondTone, c.stored) << c.encode << c.typed;
     }
 }
@@ -178,12 +178,8 @@ TEST_F(Tone2PageTest, SecondTonesAreClampedOnlyInTheEncodeGrid) {
 TEST_F(Tone2PageTest, EnteringAndLeavingACellStoresItAsShown) {
     UseEncode(3, 250.0, 5000.0, "ABCDEFGH");  // a label of all 8 characters
     auto page = Open();
-    for (const int col : {1, 2, 3}) {
-        ASSERT_EQ(page->EnterEncodeCell(3, col, "", ""), Tone2PageModel::Enter::Open);
-        const std::string shown = page->EncodeCell(3, col);
-        page->EnterEncodeCell(4, 1, col == 3 ? "" : shown, col == 3 ? shown : "");
-    }
-    page->Ok("", "", "", 0);
+    for (const int col : {1, 2, 3}) TypeEncode(*page, 3, col, page->EncodeCell(3, col));
+    page->Ok();
     EXPECT_DOUBLE_EQ(Encode(3).FirstTone, 288.0);
     EXPECT_DOUBLE_EQ(Encode(3).SecondTone, 3106.0);
     EXPECT_EQ(Encode(3).ToneShow.raw(), "ABCDEFGH");
@@ -191,22 +187,21 @@ TEST_F(Tone2PageTest, EnteringAndLeavingACellStoresItAsShown) {
 
 TEST_F(Tone2PageTest, AFreeRowStartsFromItsFirstToneAndEnterMovesOn) {
     auto page = Open();
-    EXPECT_EQ(page->EnterEncodeCell(7, 3, "", ""), Tone2PageModel::Enter::MoveToFirstTone);
-    EXPECT_EQ(page->EnterEncodeCell(7, 1, "", ""), Tone2PageModel::Enter::Open);
-    // A first tone typed but not committed opens the row's other cells.
-    EXPECT_EQ(page->EnterEncodeCell(7, 2, "1200", ""), Tone2PageModel::Enter::Open);
+    EXPECT_EQ(page->EnterEncodeCell(7, 3), Tone2PageModel::Enter::MoveToFirstTone);
+    EXPECT_EQ(page->EnterEncodeCell(7, 1), Tone2PageModel::Enter::Open);
+    // A first tone committed opens the row's other cells.
+    page->SaveEncodeCell(7, 1, "1200", "");
+    EXPECT_EQ(page->EnterEncodeCell(7, 2), Tone2PageModel::Enter::Open);
     EXPECT_EQ(page->EncodeCell(7, 1), "1200.0");
 
-    EXPECT_EQ(page->EncodeToneEnter(24, 1, ""), (std::pair{1, 1}));
-    EXPECT_EQ(page->EnterEncodeCell(8, 1, "", ""), Tone2PageModel::Enter::Open);
-    EXPECT_EQ(page->EncodeToneEnter(8, 1, "900"), (std::pair{8, 2}));
-    EXPECT_EQ(page->EncodeCell(8, 1), "900.0");  // committed at once
-    EXPECT_EQ(page->EncodeToneEnter(8, 2, ""), (std::pair{8, 3}));
+    EXPECT_EQ(Tone2PageModel::EncodeToneEnter(24, 1, true), (std::pair{1, 1}));
+    EXPECT_EQ(Tone2PageModel::EncodeToneEnter(8, 1, false), (std::pair{8, 2}));
+    EXPECT_EQ(Tone2PageModel::EncodeToneEnter(8, 2, true), (std::pair{8, 3}));
     EXPECT_EQ(Tone2PageModel::EncodeLabelEnter(24), (std::pair{1, 1}));
 
     EXPECT_EQ(page->OpenDecodeEditor(4, 3), 1);
     EXPECT_EQ(page->OpenDecodeEditor(4, 0), 0);
-    EXPECT_EQ(page->EnterEncodeCell(25, 1, "", ""), Tone2PageModel::Enter::None);
+    EXPECT_EQ(page->EnterEncodeCell(25, 1), Tone2PageModel::Enter::None);
 }
 
 // A first tone that brings a freed entry back shows what the entry still holds at once.
@@ -230,27 +225,25 @@ TEST_F(Tone2PageTest, TheDecodeEditorCommitsOnceAndFreeingKeepsTheEntrysValues) 
     EXPECT_EQ(page->DecodeCell(1, 3), "Tone");
     ASSERT_EQ(page->OpenDecodeEditor(1, 3), 3);
     EXPECT_EQ(page->ResponseIndex(page->DecodeCell(1, 3)), 1);
-    page->SaveDecodeCell("", 2);
-    EXPECT_FALSE(page->DecodeEditorOpen());
-    page->SaveDecodeCell("", 0);  // hidden: nothing
+    page->SaveDecodeCell(1, 3, "", 2);
     EXPECT_EQ(page->DecodeCell(1, 3), "Call");
     TypeDecode(*page, 1, 4, "A label of sixteen", 0);
     EXPECT_EQ(page->DecodeCell(1, 4), "A label of sixteen");
     TypeDecode(*page, 1, 1, "");
     for (int col = 1; col <= kTone2DecodeColumns; ++col) EXPECT_EQ(page->DecodeCell(1, col), "") << col;
-    page->Ok("", "", "", 0);
+    page->Ok();
     EXPECT_EQ(Decode(0).Valid, 0);
     EXPECT_DOUBLE_EQ(Decode(0).SecondTone, 2000.0);
     EXPECT_EQ(Decode(0).Decode_ACK, 2);
     EXPECT_EQ(Decode(0).ToneShow.raw(), "A label of sixte");
 }
 
-TEST_F(Tone2PageTest, OkCommitsTheLastEditorsAndBoundsTheOwnPair) {
+TEST_F(Tone2PageTest, OkWritesTheCommittedCellsAndBoundsTheOwnPair) {
     Tone2Data& tone2 = cp_->RadioSet.Tone2;
     tone2.Decode_FirstTone = 0;
     tone2.Decode_SecondTone = 0;
     auto page = Open();
-    page->Ok("", "", "", 0);
+    page->Ok();
     EXPECT_DOUBLE_EQ(tone2.Decode_FirstTone, 280.0);
     EXPECT_DOUBLE_EQ(tone2.Decode_SecondTone, 280.0);
 
@@ -259,9 +252,9 @@ TEST_F(Tone2PageTest, OkCommitsTheLastEditorsAndBoundsTheOwnPair) {
     page->timeItem = {95, 1, 2, 20, 250};
     page->sideTone = true;
     page->ownResponse = 2;
-    ASSERT_EQ(page->EnterEncodeCell(10, 1, "", ""), Tone2PageModel::Enter::Open);
-    ASSERT_EQ(page->OpenDecodeEditor(5, 1), 1);
-    page->Ok("1500", "", "700", 0);  // the editors' texts, the tone editor hidden or not
+    TypeEncode(*page, 10, 1, "1500");
+    TypeDecode(*page, 5, 1, "700");
+    page->Ok();
     EXPECT_DOUBLE_EQ(tone2.Decode_FirstTone, 2000.0);
     EXPECT_DOUBLE_EQ(tone2.Decode_SecondTone, 3106.0);
     EXPECT_EQ(tone2.Tone1, 100);
@@ -295,7 +288,7 @@ TEST_F(Tone2PageTest, OkFreeingADecodeEntryClearsTheChannelsReferenceAndRedrawsT
     channel.R2ToneDecGroup = 4;
     auto page = Open();
     TypeDecode(*page, 4, 1, "");
-    page->Ok("", "", "", 0);
+    page->Ok();
     EXPECT_EQ(channel.R2ToneDecGroup, 0);
     EXPECT_EQ(ui_.refreshedGrids, std::vector<ListKind>{ListKind::Channel});
 }

@@ -34,7 +34,6 @@ int ColumnWidth(int grid, int column) {
 QComboBox* EditorCombo(const char* name, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
-    combo->hide();
     return combo;
 }
 
@@ -82,16 +81,15 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : EditorPage(parent), SSTab1(new QTabWid
     Combo1_1 = EditorCombo("Combo1_1", quickCalls);
     Text1 = new QLineEdit(statuses);
     Text1->setObjectName("Text1");
-    Text1->hide();
     Combo1_4 = EditorCombo("Combo1_4", keys);
     Combo1_5 = EditorCombo("Combo1_5", keys);
     Command_Contact = new QPushButton(keys);
     Command_Contact->setObjectName("Command_Contact");
     Command_Contact->setAutoDefault(false);
-    Command_Contact->hide();
     Combo2 = EditorCombo("Combo2", keys);
     Combo1_7 = EditorCombo("Combo1_7", keys);
     SetBoxRule(Text1, {.maxLength = OneKeyModel::kStatusLength, .maxBytes = OneKeyModel::kStatusLength});
+    MakeCellEditors();
     connect(Command_Contact, &QPushButton::clicked, this, [this] { Command_Contact_Click(); });
     // A tab change takes the open edit as the tab bar's focus would.
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { ApplyOneKeyEdit(); });
@@ -103,6 +101,19 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : EditorPage(parent), SSTab1(new QTabWid
     setWindowTitle(UiText(OneKeyModel::kCaptionText));
     ShowAllOneKeyRows();
     SSTab1->setCurrentIndex(OneKeyModel::kFirstTab);
+}
+
+void Frm_OneKey::MakeCellEditors() {
+    const std::array<std::vector<QWidget*>, OneKeyModel::kGrids> editors = {
+        std::vector<QWidget*>{Combo1_0, Combo1_1}, std::vector<QWidget*>{Text1},
+        std::vector<QWidget*>{Combo1_4, Combo1_5, Command_Contact, Combo2, Combo1_7}};
+    for (int grid = 0; grid < OneKeyModel::kGrids; ++grid) {
+        const auto index = static_cast<std::size_t>(grid);
+        cellEditors_[index] = new GridCellEditor(
+            MSFlexGrid1[index],
+            {.commit = [this, grid](QWidget* editor, GridCell cell) { ApplyCell(grid, editor, cell); }});
+        for (QWidget* editor : editors[index]) cellEditors_[index]->AddEditor(editor);
+    }
 }
 
 QWidget* Frm_OneKey::EditorWidget(OneKeyControl control) const {
@@ -166,7 +177,6 @@ void Frm_OneKey::HideOneKeyEditors() {
           static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Combo1_7)}) {
         editor->hide();
     }
-    open_ = OneKeyControl::None;
 }
 
 void Frm_OneKey::MSFlexGrid1_DblClick(int grid, int row, int column) {
@@ -186,15 +196,7 @@ void Frm_OneKey::MSFlexGrid1_DblClick(int grid, int row, int column) {
         Command_Contact->setToolTip(QString::number(editor.contactId));
         contactIndex_ = editor.contactIndex;
     }
-    QTableWidget* table = MSFlexGrid1[static_cast<std::size_t>(grid)];
-    QRect cell = table->visualItemRect(table->item(row - 1, column));
-    // Combo boxes keep their own height.
-    if (qobject_cast<QComboBox*>(widget) != nullptr) cell.setHeight(widget->sizeHint().height());
-    widget->setGeometry(cell);
-    widget->show();
-    widget->raise();
-    widget->setFocus(Qt::OtherFocusReason);
-    open_ = editor.control;
+    cellEditors_[static_cast<std::size_t>(grid)]->Open(widget, {row, column});
     CurOneKeyGrid = grid;
     CurOneKeyRow[static_cast<std::size_t>(grid)] = row;
     CurOneKeyCol[static_cast<std::size_t>(grid)] = column;
@@ -202,22 +204,20 @@ void Frm_OneKey::MSFlexGrid1_DblClick(int grid, int row, int column) {
 
 void Frm_OneKey::ApplyOneKeyEdit() {
     if (CurOneKeyGrid < 0) return;
-    const auto grid = static_cast<std::size_t>(CurOneKeyGrid);
-    const int row = CurOneKeyRow[grid];
-    const int column = CurOneKeyCol[grid];
-    if (row < 1 || column < 1) return;
-    QWidget* widget = EditorWidget(open_);
     // An editor on a tab not shown is hidden with its tab, not closed: its edit still counts.
-    if (widget != nullptr && !widget->isHidden()) {
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            model_.Apply(CurOneKeyGrid, row, column, combo->currentIndex() < 0 ? 0 : combo->currentData().toInt());
-        } else if (widget == Text1) {
-            model_.Apply(CurOneKeyGrid, row, column, Text1->text().toStdString());
-        } else {
-            model_.Apply(CurOneKeyGrid, row, column, contactIndex_);
-        }
-    }
+    cellEditors_[static_cast<std::size_t>(CurOneKeyGrid)]->Commit();
     HideOneKeyEditors();
+    ShowAllOneKeyRows();
+}
+
+void Frm_OneKey::ApplyCell(int grid, QWidget* editor, GridCell cell) {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        model_.Apply(grid, cell.row, cell.column, combo->currentIndex() < 0 ? 0 : combo->currentData().toInt());
+    } else if (editor == Text1) {
+        model_.Apply(grid, cell.row, cell.column, Text1->text().toStdString());
+    } else {
+        model_.Apply(grid, cell.row, cell.column, contactIndex_);
+    }
     ShowAllOneKeyRows();
 }
 

@@ -2,14 +2,16 @@
 
 // The one-touch settings page: three tabs, each a grid over the page's working copy (quick-call
 // slots, status messages, one-touch keys), opening on the one-touch keys. A double-click on an
-// enabled cell lays that cell's editor over it; the edit is taken into the working copy when the
-// focus reaches a grid, the tab bar, OK or Cancel (and when the tab changes), and OK takes an open
-// edit before it writes the working copy back. The rules live in OneKeyModel.
+// enabled cell lays that cell's editor over it; the edit is taken into the working copy, for the cell
+// the editor was opened on, when the focus reaches a grid, the tab bar, OK or Cancel (and when the tab
+// changes, the grid scrolls or Enter is pressed in the editor), and OK takes an open edit before it
+// writes the working copy back; Escape in the editor drops the edit. The rules live in OneKeyModel.
 
 #include <array>
 
 #include "editors/digital_lists/one_key_model.h"
 #include "editors/ui/editor_frame_ui.h"
+#include "editors/ui/grid_cell_editor.h"
 
 class QComboBox;
 class QLineEdit;
@@ -49,12 +51,15 @@ class Frm_OneKey : public EditorPage {
 
   private:
     QWidget* EditorWidget(OneKeyControl control) const;
+    void MakeCellEditors();
+    // The value of a grid's editor into the working copy, for the cell it was opened on.
+    void ApplyCell(int grid, QWidget* editor, GridCell cell);
     void ShowAllOneKeyRows();
     void HideOneKeyEditors();
     void Command_Contact_Click();
 
     OneKeyModel model_;
-    OneKeyControl open_ = OneKeyControl::None;
+    std::array<GridCellEditor*, OneKeyModel::kGrids> cellEditors_{};
     int32_t contactIndex_ = -1;  // the contact button's choice
 };
 

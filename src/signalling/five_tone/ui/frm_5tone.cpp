@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -225,11 +224,17 @@ void Frm5Tone::BuildCellEditors() {
     const auto edited = [this](const QString& text) { session_.editorValue = text.toStdString(); };
     SetBoxRule(Text3, {.keys = kHexKeys, .maxLength = kCodeTyped, .changed = edited});
     SetBoxRule(Text6, {.keys = kNameKeys, .maxLength = kNameTyped, .changed = edited});
-    for (QWidget* editor : std::initializer_list<QWidget*>{Text3, Combo2, Combo3, Text6}) {
-        editor->hide();
-        // After the box rules' filter, so that this one sees Enter first.
-        editor->installEventFilter(this);
-    }
+    cellEditor_ =
+        new GridCellEditor(MSHFlexGrid1, {.commit =
+                                              [this](QWidget*, GridCell) {
+                                                  session_.ScrollGrid();
+                                                  DrawGrid();
+                                              },
+                                          .enter = [this](QWidget* editor, GridCell) { EditorEnter(editor); },
+                                          .dropped = [this](QWidget*, GridCell) { session_.DropCellEditor(); }});
+    // After the box rules, so that the cell editor sees Enter and Escape first.
+    for (QWidget* editor : std::initializer_list<QWidget*>{Text3, Combo2, Combo3, Text6})
+        cellEditor_->AddEditor(editor);
     connect(Combo2, &QComboBox::activated, this, [this](int position) {
         session_.PickCellStandard(position);
         DrawGrid();
@@ -245,16 +250,8 @@ void Frm5Tone::BuildCellEditors() {
     connect(MSHFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         if (!session_.ResetSpecialCode(row + 1, column)) return;
         DrawGrid();
-        DrawCellEditor(true);
+        DrawCellEditor();
     });
-    for (QScrollBar* bar : {MSHFlexGrid1->verticalScrollBar(), MSHFlexGrid1->horizontalScrollBar()}) {
-        connect(bar, &QScrollBar::valueChanged, this, [this] {
-            if (session_.openEditor == 0) return;
-            session_.ScrollGrid();
-            DrawGrid();
-            DrawCellEditor(false);
-        });
-    }
 }
 
 QWidget* Frm5Tone::BuildInfoFrame() {
@@ -427,7 +424,7 @@ void Frm5Tone::ShowForm() {
     ShowBandText(Text1, session_.toneTable);
     ShowInfoFrame();
     DrawGrid();
-    DrawCellEditor(false);
+    DrawCellEditor();
 }
 
 void Frm5Tone::DrawGrid() {
@@ -440,7 +437,7 @@ void Frm5Tone::DrawGrid() {
     }
 }
 
-void Frm5Tone::DrawCellEditor(bool focus) {
+void Frm5Tone::DrawCellEditor() {
     QWidget* shown = nullptr;
     switch (session_.openEditor) {
         case kCodeColumn:
@@ -458,33 +455,28 @@ void Frm5Tone::DrawCellEditor(bool focus) {
         default:
             break;
     }
-    for (QWidget* editor : std::initializer_list<QWidget*>{Text3, Combo2, Combo3, Text6}) {
-        if (editor == shown) continue;
-        // A focused widget that hides hands the focus on, and the grid takes that as a move to the
-        // next cell: the grid takes the focus itself first.
-        if (editor->hasFocus()) MSHFlexGrid1->setFocus(Qt::OtherFocusReason);
-        editor->hide();
+    if (shown == nullptr) {
+        // The session closed it with its own commit.
+        cellEditor_->Drop();
+        return;
     }
-    if (shown == nullptr) return;
     const QString value = FromUtf8(session_.editorValue);
     if (auto* box = qobject_cast<QLineEdit*>(shown)) {
         if (box->text() != value) box->setText(value);
     } else {
         Select(static_cast<QComboBox*>(shown), static_cast<QComboBox*>(shown)->findText(value));
     }
-    const QRect cell = MSHFlexGrid1->visualItemRect(MSHFlexGrid1->item(session_.CurTone5Row - 1, session_.CurTone5Col));
-    shown->setGeometry(cell.x(), cell.y(), cell.width(),
-                       qobject_cast<QLineEdit*>(shown) != nullptr ? cell.height() : shown->sizeHint().height());
-    shown->show();
-    shown->raise();
-    if (focus) shown->setFocus(Qt::OtherFocusReason);
+    const GridCell cell{session_.CurTone5Row, session_.CurTone5Col};
+    if (cellEditor_->OpenEditor() != shown || !cellEditor_->IsOpenOn(cell)) cellEditor_->Open(shown, cell);
 }
 
 void Frm5Tone::CellEntered(int row, int column) {
     MSHFlexGrid1->scrollToItem(MSHFlexGrid1->item(row - 1, column));
+    if (cellEditor_->IsOpenOn({row, column})) return;
+    cellEditor_->Commit();
     if (!session_.EnterCell(row, column)) return;
     DrawGrid();
-    DrawCellEditor(true);
+    DrawCellEditor();
 }
 
 void Frm5Tone::MoveToCell(int row, int column) {
@@ -497,7 +489,7 @@ void Frm5Tone::MoveToCell(int row, int column) {
     }
 }
 
-void Frm5Tone::EditorEnter(QObject* editor) {
+void Frm5Tone::EditorEnter(QWidget* editor) {
     const int row = session_.CurTone5Row;
     const int column = session_.CurTone5Col;
     if (editor == Text3) {
@@ -513,18 +505,6 @@ void Frm5Tone::EditorEnter(QObject* editor) {
     } else if (editor == Text6) {
         MoveToCell(row + 1, kKindColumn);
     }
-}
-
-bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        (watched == Text3 || watched == Combo2 || watched == Combo3 || watched == Text6)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            EditorEnter(watched);
-            return true;
-        }
-    }
-    return EditorPage::eventFilter(watched, event);
 }
 
 void Frm5Tone::LeaveSelfId() {
@@ -561,7 +541,7 @@ void Frm5Tone::CommandOK_Click() {
 void Frm5Tone::Command1_Click() {
     session_.CommitCodeEditor();
     DrawGrid();
-    DrawCellEditor(false);
+    DrawCellEditor();
     OpenSpecialCall(kSpecialToCodeList);
 }
 

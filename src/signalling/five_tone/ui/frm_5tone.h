@@ -7,6 +7,7 @@
 #include <array>
 
 #include "editors/ui/editor_frame_ui.h"
+#include "editors/ui/grid_cell_editor.h"
 #include "signalling/five_tone/five_tone_session.h"
 
 class QCheckBox;
@@ -56,7 +57,6 @@ class Frm5Tone : public EditorPage {
 
   protected:
     void CommandOK_Click() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QLayout* BuildSettings();
@@ -72,15 +72,16 @@ class Frm5Tone : public EditorPage {
     // The session's state into the controls, without raising their handlers.
     void ShowForm();
     void DrawGrid();
-    // The open cell editor over its cell (focused when `focus`), the others hidden.
-    void DrawCellEditor(bool focus);
+    // The session's open cell editor over its cell, or none.
+    void DrawCellEditor();
     void CellEntered(int row, int column);
     // Enter in a cell editor moves the grid's current cell to (row, column), the row wrapping.
     void MoveToCell(int row, int column);
-    void EditorEnter(QObject* editor);
+    void EditorEnter(QWidget* editor);
     void LeaveSelfId();
     void Command1_Click();
     void Command4_Click();
 
     FiveToneSession session_;
+    GridCellEditor* cellEditor_ = nullptr;
 };

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -78,24 +77,6 @@ void SetCell(QTableWidget* grid, int row, int col, const std::string& text) {
     if (item->text() != shown) item->setText(shown);
 }
 
-// The editor laid over the cell, with the focus and its whole text selected.
-void OpenOver(QTableWidget* grid, int row, int col, QWidget* editor) {
-    const QRect cell = grid->visualRect(grid->model()->index(row - 1, col));
-    const int height = qobject_cast<QComboBox*>(editor) != nullptr ? editor->sizeHint().height() : cell.height();
-    editor->setGeometry(cell.x(), cell.y(), cell.width(), height);
-    editor->show();
-    editor->raise();
-    editor->setFocus(Qt::OtherFocusReason);
-    if (auto* box = qobject_cast<QLineEdit*>(editor)) box->selectAll();
-}
-
-// Hides an editor; one with the focus hands it to its grid first, since a hidden focus widget passes
-// it on as Tab would, and in a grid Tab moves the current cell.
-void HideEditor(QWidget* editor, QTableWidget* grid) {
-    if (editor->hasFocus()) grid->setFocus(Qt::OtherFocusReason);
-    editor->hide();
-}
-
 }  // namespace
 
 Frm2Tone::Frm2Tone(QWidget* parent)
@@ -119,9 +100,10 @@ Frm2Tone::Frm2Tone(QWidget* parent)
 
     SetTexts();
     SetRules();
+    MakeCellEditors();
     ShowData();
     SSTab1->setCurrentIndex(2);
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { CommitDecode(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { decodeEditor_->Commit(); });
     SSTab1->tabBar()->installEventFilter(this);
     loaded_ = true;
     MSHFlexGrid2->setFocus(Qt::OtherFocusReason);
@@ -152,13 +134,9 @@ QWidget* Frm2Tone::MakeEncodeTab() {
     Text1->setObjectName("Text1");
     Text3 = new QLineEdit(MSHFlexGrid1->viewport());
     Text3->setObjectName("Text3");
-    for (QLineEdit* editor : {Text1, Text3}) {
-        editor->setAlignment(Qt::AlignCenter);
-        editor->hide();
-    }
+    for (QLineEdit* editor : {Text1, Text3}) editor->setAlignment(Qt::AlignCenter);
     connect(MSHFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { EnterEncodeCell(); });
     connect(MSHFlexGrid1, &QTableWidget::cellClicked, this, [this] { EnterEncodeCell(); });
-    connect(MSHFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ScrollEncode(); });
 
     auto* layout = new QHBoxLayout(tab);
     layout->addLayout(times);
@@ -203,13 +181,8 @@ QWidget* Frm2Tone::MakeDecodeTab() {
     Combo2[1]->setObjectName("Combo2_1");
     Text4 = new QLineEdit(viewport);
     Text4->setObjectName("Text4");
-    for (QWidget* editor : {static_cast<QWidget*>(Text2[2]), static_cast<QWidget*>(Text2[3]),
-                            static_cast<QWidget*>(Combo2[1]), static_cast<QWidget*>(Text4)}) {
-        editor->hide();
-        editor->installEventFilter(this);
-    }
     MSHFlexGrid2->installEventFilter(this);
-    connect(MSHFlexGrid2, &QTableWidget::cellClicked, this, [this] { CommitDecode(); });
+    connect(MSHFlexGrid2, &QTableWidget::cellClicked, this, [this] { decodeEditor_->Commit(); });
     connect(MSHFlexGrid2, &QTableWidget::cellDoubleClicked, this, [this] { OpenDecodeEditor(); });
 
     auto* layout = new QVBoxLayout(tab);
@@ -290,40 +263,49 @@ void Frm2Tone::DrawDecode() {
     }
 }
 
+void Frm2Tone::MakeCellEditors() {
+    encodeEditor_ = new GridCellEditor(
+        MSHFlexGrid1, {.commit =
+                           [this](QWidget*, GridCell cell) {
+                               model_.SaveEncodeCell(cell.row, cell.column, Text1->text().toStdString(),
+                                                     Text3->text().toStdString());
+                               DrawEncode();
+                           },
+                       .enter = [this](QWidget* editor, GridCell cell) { EncodeEnter(editor, cell); }});
+    for (QWidget* editor : {Text1, Text3}) encodeEditor_->AddEditor(editor);
+    decodeEditor_ = new GridCellEditor(MSHFlexGrid2, {.commit = [this](QWidget* editor, GridCell cell) {
+                                           auto* box = qobject_cast<QLineEdit*>(editor);
+                                           model_.SaveDecodeCell(cell.row, cell.column,
+                                                                 box != nullptr ? box->text().toStdString() : "",
+                                                                 Combo2[1]->currentIndex());
+                                           DrawDecode();
+                                       }});
+    for (int col = 1; col <= kTone2DecodeColumns; ++col) decodeEditor_->AddEditor(DecodeEditor(col));
+}
+
 void Frm2Tone::EnterEncodeCell() {
     if (!loaded_) return;
     const int row = MSHFlexGrid1->currentRow() + 1;
     const int col = MSHFlexGrid1->currentColumn();
-    const auto enter = model_.EnterEncodeCell(row, col, Text1->text().toStdString(), Text3->text().toStdString());
+    // The editor opened last goes to its own cell first; a first tone just typed opens the rest of its row.
+    encodeEditor_->Commit();
+    const auto enter = model_.EnterEncodeCell(row, col);
     if (enter == Tone2PageModel::Enter::MoveToFirstTone) {
         MSHFlexGrid1->setCurrentCell(row - 1, 1);  // enters that cell in turn
         return;
     }
     if (enter != Tone2PageModel::Enter::Open) return;
-    DrawEncode();
-    HideEditor(Text1, MSHFlexGrid1);
-    HideEditor(Text3, MSHFlexGrid1);
     QLineEdit* editor = col == 3 ? Text3 : Text1;
     editor->setText(FromUtf8(model_.EncodeCell(row, col)));
-    OpenOver(MSHFlexGrid1, row, col, editor);
+    encodeEditor_->Open(editor, {row, col});
 }
 
-void Frm2Tone::EncodeEnter(QLineEdit* editor) {
-    const int row = MSHFlexGrid1->currentRow() + 1;
-    const int col = MSHFlexGrid1->currentColumn();
-    const auto [nextRow, nextCol] = editor == Text3 ? Tone2PageModel::EncodeLabelEnter(row)
-                                                    : model_.EncodeToneEnter(row, col, Text1->text().toStdString());
-    DrawEncode();
+void Frm2Tone::EncodeEnter(QWidget* editor, GridCell cell) {
+    const auto [nextRow, nextCol] =
+        editor == Text3 ? Tone2PageModel::EncodeLabelEnter(cell.row)
+                        : Tone2PageModel::EncodeToneEnter(cell.row, cell.column, Text1->text().isEmpty());
+    encodeEditor_->Commit();
     MSHFlexGrid1->setCurrentCell(nextRow - 1, nextCol);
-}
-
-void Frm2Tone::ScrollEncode() {
-    if (!loaded_) return;
-    model_.SaveEncodeCell(MSHFlexGrid1->currentRow() + 1, MSHFlexGrid1->currentColumn(), Text1->text().toStdString(),
-                          Text3->text().toStdString());
-    HideEditor(Text1, MSHFlexGrid1);
-    HideEditor(Text3, MSHFlexGrid1);
-    DrawEncode();
 }
 
 QWidget* Frm2Tone::DecodeEditor(int col) const {
@@ -341,49 +323,26 @@ QWidget* Frm2Tone::DecodeEditor(int col) const {
     }
 }
 
-QString Frm2Tone::DecodeEditorText() const {
-    auto* box = qobject_cast<QLineEdit*>(DecodeEditor(model_.DecodeEditCol()));
-    return box != nullptr ? box->text() : QString();
-}
-
 void Frm2Tone::OpenDecodeEditor() {
+    decodeEditor_->Commit();
     const int row = MSHFlexGrid2->currentRow() + 1;
     const int requested = MSHFlexGrid2->currentColumn();
     const int col = model_.OpenDecodeEditor(row, requested);
     if (col == 0) return;
     if (col != requested) MSHFlexGrid2->setCurrentCell(row - 1, col);
-    for (int c = 1; c <= kTone2DecodeColumns; ++c) HideEditor(DecodeEditor(c), MSHFlexGrid2);
     const std::string cell = model_.DecodeCell(row, col);
     if (col == 3) {
         Combo2[1]->setCurrentIndex(model_.ResponseIndex(cell));
     } else {
         qobject_cast<QLineEdit*>(DecodeEditor(col))->setText(FromUtf8(cell));
     }
-    OpenOver(MSHFlexGrid2, row, col, DecodeEditor(col));
-}
-
-void Frm2Tone::CommitDecode() {
-    if (!model_.DecodeEditorOpen()) return;
-    QWidget* editor = DecodeEditor(model_.DecodeEditCol());
-    model_.SaveDecodeCell(DecodeEditorText().toStdString(), Combo2[1]->currentIndex());
-    if (editor != nullptr) HideEditor(editor, MSHFlexGrid2);
-    DrawDecode();
+    decodeEditor_->Open(DecodeEditor(col), {row, col});
 }
 
 bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
     if (IsEnter(event)) {
-        if (watched == Text1 || watched == Text3) {
-            EncodeEnter(static_cast<QLineEdit*>(watched));
-            return true;
-        }
         if (watched == MSHFlexGrid2) {
             OpenDecodeEditor();
-            return true;
-        }
-        if (watched == Text2[2] || watched == Text2[3] || watched == Text4 || watched == Combo2[1]) {
-            // The cell stays where it is; the grid's focus commits the edit.
-            MSHFlexGrid2->setFocus(Qt::OtherFocusReason);
-            CommitDecode();
             return true;
         }
         if (watched == Combo2[0]) {
@@ -391,7 +350,9 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (event->type() == QEvent::FocusIn && (watched == MSHFlexGrid2 || watched == SSTab1->tabBar())) CommitDecode();
+    if (event->type() == QEvent::FocusIn && (watched == MSHFlexGrid2 || watched == SSTab1->tabBar())) {
+        decodeEditor_->Commit();
+    }
     return EditorPage::eventFilter(watched, event);
 }
 
@@ -400,8 +361,9 @@ bool Frm2Tone::Apply() {
     model_.sideTone = Check1->isChecked();
     model_.ownResponse = Combo2[0]->currentIndex();
     for (std::size_t i = 0; i < 2; ++i) model_.ownTone[i] = Text2[i]->text().toStdString();
-    // The encode editor opened last is committed again from its text, shown or not.
-    model_.Ok(Text1->text().toStdString(), Text3->text().toStdString(), DecodeEditorText().toStdString(),
-              Combo2[1]->currentIndex());
+    // The open editors go to their own cells; one closed by a scroll or Escape has nothing more to give.
+    encodeEditor_->Commit();
+    decodeEditor_->Commit();
+    model_.Ok();
     return true;
 }

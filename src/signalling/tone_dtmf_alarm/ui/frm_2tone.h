@@ -8,6 +8,7 @@
 #include <array>
 
 #include "editors/ui/editor_frame_ui.h"
+#include "editors/ui/grid_cell_editor.h"
 #include "signalling/tone_dtmf_alarm/tone2_page.h"
 
 class QCheckBox;
@@ -44,21 +45,21 @@ class Frm2Tone : public EditorPage {
     QWidget* MakeDecodeTab();
     void SetTexts();
     void SetRules();
+    void MakeCellEditors();
     void ShowData();
 
-    // Encode grid: a cell became current or the grid was clicked; Enter in an editor; the grid scrolled.
+    // Encode grid: a cell became current or the grid was clicked; Enter in an editor.
     void EnterEncodeCell();
-    void EncodeEnter(QLineEdit* editor);
-    void ScrollEncode();
+    void EncodeEnter(QWidget* editor, GridCell cell);
     void DrawEncode();
-    // Decode grid: opening and committing its editor.
+    // Decode grid: opening its editor.
     void OpenDecodeEditor();
-    void CommitDecode();
     QWidget* DecodeEditor(int col) const;
-    QString DecodeEditorText() const;
     void DrawDecode();
 
     Tone2PageModel model_;
     // False while the page loads: the encode grid's handlers do nothing then.
     bool loaded_ = false;
+    GridCellEditor* encodeEditor_ = nullptr;
+    GridCellEditor* decodeEditor_ = nullptr;
 };
