@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Draws the main window, with a codeplug of a few channels, zones and contacts, offscreen into PNG
-# files (the window in each language, its grids, its menus, its dialogs, and a read from the radio
-# emulator with its progress window), so it can be looked at without a display.
+# Draws every window of the program offscreen into PNG files, in English, Simplified and Traditional
+# Chinese on a 1280x800 screen: the main window with its grids and menus, every editor, settings and
+# signalling page with each tab, the first-run and tool windows, the windows opened from inside them,
+# the link, file and import windows, and a read from the radio emulator with its progress window.
+# Exits non-zero when a window cannot be drawn, looks up a language key its language file lacks, is
+# narrower than its caption needs or larger than the screen (the problems are printed last).
 #   scripts/render-main-window.sh [output folder]     (default: build/render)
 # BUILD_DIR chooses the build folder (default: build); it is configured when it does not exist yet.
 set -euo pipefail
@@ -13,4 +16,4 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --target render_main_window
 mkdir -p "$out"
-QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 "$build/bin/render_main_window" "$out"
+LANG=C.UTF-8 "$build/bin/render_main_window" "$out"

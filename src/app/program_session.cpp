@@ -6,6 +6,7 @@
 #include "app/app_windows.h"
 #include "codeplug_file/rdt_file.h"
 #include "core/startup.h"
+#include "core/ui/title_width.h"
 #include "core/ui_host.h"
 #include "platform/tone.h"
 
@@ -17,6 +18,7 @@ ProgramSession::ProgramSession() {
     // uses the pool: one helper thread paints them as well and costs the start-up one thread, not eight.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 
+    KeepDialogsAsWideAsTitles();
     SetUiHost(&host_);
     SetToneOutput(&toneOutput_);
     RegisterDefaultCodeplugLoader();

@@ -23,8 +23,12 @@ ProfileFileCache& LanguageFile() {
 // The file always lies below the program folder, also when the path is written with a leading "/".
 std::filesystem::path LanguageFilePath() { return ProgramDir() / std::filesystem::path(LangPath).relative_path(); }
 
+std::set<AbsentLanguageKey>* absentKeys = nullptr;
+
 std::string TextIn(const ProfileFile& file, std::string_view key, std::string_view section) {
-    auto text = file.Get(section, key).value_or(std::string_view());
+    const auto found = file.Get(section, key);
+    if (!found && absentKeys != nullptr) absentKeys->insert({std::string(section), std::string(key)});
+    auto text = found.value_or(std::string_view());
     // Blanks that lead a quoted value are dropped too; those that end it stay.
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
     return std::string(text);
@@ -119,6 +123,8 @@ std::string GetLanguageText(ProfileFileCache& cache, std::string_view key, std::
         return {};
     }
 }
+
+void NoteAbsentLanguageKeys(std::set<AbsentLanguageKey>* sink) { absentKeys = sink; }
 
 void SetLanguage(int16_t langIndex) {
     switch (langIndex) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,18 @@ class KeptForLanguageFile {
     std::optional<uint64_t> version_;
     T value_{};
 };
+
+// A key looked up in a section that the current language file does not hold at all (a text the file
+// holds as "" is no such key).
+struct AbsentLanguageKey {
+    std::string section;
+    std::string key;
+
+    auto operator<=>(const AbsentLanguageKey&) const = default;
+};
+// While a sink is set, every lookup of a key the file lacks is added to it; nullptr stops it. A check
+// that every window finds its texts in each language.
+void NoteAbsentLanguageKeys(std::set<AbsentLanguageKey>* sink);
 
 // Sets LangIndex and LangPath together: 2 "chinese.ini", 3 "Tchinese.ini", anything else
 // "english.ini" (and LangIndex 1).

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "codeplug_file/rdt_file.h"
@@ -324,33 +327,37 @@ void frmMain::RestoreWindowPosition() {
     FitOnScreen(stored, area);
 }
 
-void frmMain::FitOnScreen(const WindowRect& wanted, const QRect& area) {
-    // The position is the frame's, the size the inside's: the frame (title bar, borders, larger on a
-    // scaled screen) must fit as well. Its size is known once the window is shown.
-    const QSize frame = frameGeometry().size() - size();
-    const WindowRect outer = FittedFrame(wanted, area, frame);
-    move(outer.left, outer.top);
-    resize(outer.width - frame.width(), outer.height - frame.height());
+std::optional<FrameMargins> frmMain::KnownFrame() const {
+    const QWindow* handle = windowHandle();
+    const QMargins margins = handle != nullptr ? handle->frameMargins() : QMargins();
+    if (margins.isNull()) return std::nullopt;
+    return FrameMargins{margins.left(), margins.top(), margins.right(), margins.bottom()};
 }
 
-WindowRect frmMain::FittedFrame(const WindowRect& wanted, const QRect& area, const QSize& frame) const {
-    return ClampWindowRect({wanted.left, wanted.top, wanted.width + frame.width(), wanted.height + frame.height()},
-                           {area.left(), area.top(), area.width(), area.height()}, minimumWidth() + frame.width(),
-                           minimumHeight() + frame.height());
+WindowRect frmMain::FittedFrame(const WindowRect& wanted, const QRect& area) const {
+    return FitMainWindow({area.left(), area.top(), area.width(), area.height()}, wanted, KnownFrame(), minimumWidth(),
+                         minimumHeight());
+}
+
+void frmMain::FitOnScreen(const WindowRect& wanted, const QRect& area) {
+    // The position is the frame's, the size the inside's: the frame (title bar, borders, larger on a
+    // scaled screen) must fit as well.
+    const QSize frame = frameGeometry().size() - size();
+    const WindowRect outer = FittedFrame(wanted, area);
+    move(outer.left, outer.top);
+    resize(outer.width - frame.width(), outer.height - frame.height());
 }
 
 void frmMain::setVisible(bool visible) {
     // Where the platform knows the frame as soon as the window exists, the window takes the size that
     // fits before it is shown, and is laid out once, at the size it keeps; the fit on showing then
-    // only places it. Elsewhere (a frame a window manager adds later) that fit does all, as always.
+    // only places it. Elsewhere (a frame a window manager adds later) it is fitted again once the
+    // frame is known.
     if (visible && !fittedOnShow_ && !isVisible() && !isMaximized() && !isFullScreen() && screen() != nullptr) {
         create();
-        const QWindow* handle = windowHandle();
-        const QMargins margins = handle != nullptr ? handle->frameMargins() : QMargins();
-        if (!margins.isNull()) {
-            const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
-            const WindowRect outer = FittedFrame({x(), y(), width(), height()}, screen()->availableGeometry(), frame);
-            resize(outer.width - frame.width(), outer.height - frame.height());
+        if (const auto frame = KnownFrame()) {
+            const WindowRect outer = FittedFrame({x(), y(), width(), height()}, screen()->availableGeometry());
+            resize(outer.width - frame->left - frame->right, outer.height - frame->top - frame->bottom);
         }
     }
     QMainWindow::setVisible(visible);
@@ -360,8 +367,27 @@ void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous() || fittedOnShow_) return;
     fittedOnShow_ = true;
+    fittedWithFrame_ = KnownFrame().has_value();
     if (isMaximized() || isFullScreen() || screen() == nullptr) return;
     FitOnScreen({x(), y(), width(), height()}, screen()->availableGeometry());
+}
+
+void frmMain::FitOnceTheFrameIsKnown() {
+    if (!fittedOnShow_ || fittedWithFrame_ || !KnownFrame()) return;
+    fittedWithFrame_ = true;
+    if (isMaximized() || isFullScreen() || isMinimized() || screen() == nullptr) return;
+    FitOnScreen({x(), y(), width(), height()}, screen()->availableGeometry());
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // A window manager that adds its frame after the window is shown moves the window as it does.
+    FitOnceTheFrameIsKnown();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitOnceTheFrameIsKnown();
 }
 
 void frmMain::SaveWindowPosition() { WriteWindowRect({x(), y(), width(), height()}); }

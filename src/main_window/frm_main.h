@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "core/list_kinds.h"
 #include "main_window/command_windows.h"
@@ -68,6 +69,8 @@ class frmMain : public QMainWindow {
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // frm_main_menus.cpp
@@ -93,11 +96,14 @@ class frmMain : public QMainWindow {
     void Form_Activate();
     void OnSplitterMoved(int position);
     void RestoreWindowPosition();
+    // The frame's margins once the platform knows them (at once, or when a window manager reports them).
+    std::optional<FrameMargins> KnownFrame() const;
     // Moves and sizes the window so that it lies, frame included, inside the area.
     void FitOnScreen(const WindowRect& wanted, const QRect& area);
-    // The frame's rectangle that fits the area, for the inside wanted and the frame's size (the width
-    // and height it adds).
-    WindowRect FittedFrame(const WindowRect& wanted, const QRect& area, const QSize& frame) const;
+    // The frame's rectangle that fits the area, for the inside wanted.
+    WindowRect FittedFrame(const WindowRect& wanted, const QRect& area) const;
+    // Fits the window once more when the frame became known only after it was shown.
+    void FitOnceTheFrameIsKnown();
     void SaveWindowPosition();
     void CloseOtherWindows();
 
@@ -126,4 +132,5 @@ class frmMain : public QMainWindow {
     QString codeplugFileFilter_;
     CommandWindows commandWindows_;
     bool fittedOnShow_ = false;
+    bool fittedWithFrame_ = false;
 };

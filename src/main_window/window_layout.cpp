@@ -36,3 +36,12 @@ WindowRect ClampWindowRect(WindowRect stored, WindowRect screen, int minimumWidt
     rect.top = std::clamp(rect.top, screen.top, std::max(screen.top, screen.top + screen.height - rect.height));
     return rect;
 }
+
+WindowRect FitMainWindow(WindowRect screen, WindowRect wanted, std::optional<FrameMargins> frame, int minimumWidth,
+                         int minimumHeight) {
+    const FrameMargins margins = frame.value_or(FrameMargins{});
+    const int frameWidth = margins.left + margins.right;
+    const int frameHeight = margins.top + margins.bottom;
+    return ClampWindowRect({wanted.left, wanted.top, wanted.width + frameWidth, wanted.height + frameHeight}, screen,
+                           minimumWidth + frameWidth, minimumHeight + frameHeight);
+}

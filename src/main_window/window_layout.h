@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The arithmetic of the main window's layout: the stored figures are in twips, the splitter has its
 // limits, the grids' last column fills the room left, and a stored window position must land on
 // the screen.
@@ -31,3 +33,20 @@ struct WindowRect {
 // A window rectangle read from the settings, brought onto the screen: at least the minimum size,
 // at most the screen's size, and moved so that it lies wholly on the screen.
 WindowRect ClampWindowRect(WindowRect stored, WindowRect screen, int minimumWidth, int minimumHeight);
+
+// What a window manager's frame adds on each side of the inside, in pixels.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const FrameMargins&) const = default;
+};
+
+// The main window's outer rectangle, frame included, on the screen's available area. `wanted` is as
+// the settings keep it: the frame's position and the inside's size (at least the minimum inside size).
+// A frame that is not known yet (a window manager adds it only after the window is shown) counts as
+// none; the window is fitted again once it is known.
+WindowRect FitMainWindow(WindowRect screen, WindowRect wanted, std::optional<FrameMargins> frame, int minimumWidth,
+                         int minimumHeight);

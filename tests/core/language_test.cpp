@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +79,27 @@ TEST_F(LanguageTest, LooksUpTheValueAsTheFileHoldsIt) {
         {"missing section", GetLanguageText(90000, "NONE"), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.text, c.expected) << c.name;
+}
+
+// Keys the file lacks are noted while a sink is set, inside an operation as well; a key held as "" is
+// no absent key.
+TEST_F(LanguageTest, KeysTheFileLacksAreNotedWhileASinkIsSet) {
+    WriteLanguageFile("english.ini", "[OTHER]\n100=Text\n103=\n[MSG]\n900C=Five digits\n");
+    std::set<AbsentLanguageKey> absent;
+    NoteAbsentLanguageKeys(&absent);
+    GetLanguageText(100);
+    GetLanguageText(103);
+    GetLanguageText(99999);
+    GetLanguageText("900C", "MSG");
+    GetLanguageText(100, "MSG");
+    {
+        LanguageTextScope scope;
+        GetLanguageText(100);
+        GetLanguageText(99998);
+    }
+    NoteAbsentLanguageKeys(nullptr);
+    GetLanguageText(99997);
+    EXPECT_EQ(absent, (std::set<AbsentLanguageKey>{{"MSG", "100"}, {"OTHER", "99998"}, {"OTHER", "99999"}}));
 }
 
 TEST_F(LanguageTest, MissingFileOrFolderGivesEmptyTexts) {

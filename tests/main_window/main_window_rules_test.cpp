@@ -261,4 +261,36 @@ TEST(WindowLayout, StoredRectangleLandsOnTheScreen) {
     EXPECT_EQ(ClampWindowRect({0, 0, 800, 600}, {1920, 0, 1280, 1024}, 200, 150), (WindowRect{1920, 0, 800, 600}));
 }
 
+// The main window's outer rectangle: the stored position is the frame's, the stored size the inside's;
+// a frame not known yet counts as none, and the fit with the known frame keeps it all on the screen.
+TEST(WindowLayout, MainWindowFitsTheScreenFrameIncluded) {
+    const WindowRect small{0, 0, 1280, 800};
+    const WindowRect large{0, 0, 1600, 1000};
+    const FrameMargins x11{1, 20, 1, 5};  // left, top (title bar), right, bottom
+    const FrameMargins wide{8, 31, 8, 8};
+    struct Case {
+        const char* name;
+        WindowRect screen;
+        WindowRect wanted;
+        std::optional<FrameMargins> frame;
+        WindowRect outer;
+    };
+    const Case cases[] = {
+        {"first start, frame not known yet", small, small, std::nullopt, {0, 0, 1280, 800}},
+        {"first start, frame known", small, small, x11, {0, 0, 1280, 800}},
+        {"first start on the larger screen", large, large, wide, {0, 0, 1600, 1000}},
+        {"the frame reported at (1, 20) once shown", small, {1, 20, 1280, 800}, x11, {0, 0, 1280, 800}},
+        {"stored inside the screen keeps its place", large, {100, 50, 800, 600}, x11, {100, 50, 802, 625}},
+        {"stored at the bottom edge moves up by the frame", small, {100, 300, 800, 500}, x11, {100, 275, 802, 525}},
+        {"stored for a larger screen", small, {200, 100, 1600, 1000}, wide, {0, 0, 1280, 800}},
+        {"stored off the screen", large, {-900, 4000, 640, 480}, x11, {0, 495, 642, 505}},
+        {"stored smaller than the least size", small, {10, 10, 50, 40}, x11, {10, 10, 202, 175}},
+        {"a screen beside the first", {1280, 0, 1600, 1000}, {0, 0, 1600, 1000}, wide, {1280, 0, 1600, 1000}},
+        {"a panel above the available area", {0, 28, 1280, 772}, {0, 0, 1280, 800}, x11, {0, 28, 1280, 772}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FitMainWindow(c.screen, c.wanted, c.frame, 200, 150), c.outer) << c.name;
+    }
+}
+
 }  // namespace

@@ -1,95 +1,308 @@
-// Draws the main window offscreen into PNG files, so that it can be looked at without a display:
+// Draws every window of the program offscreen into PNG files, in the three languages on a screen of
+// 1280x800, so that they can be looked at without a display:
 //   render_main_window <output folder>
+// The main window with its grids and menus; every editor, page, first-run and tool window the main
+// window opens, each tab of each; the windows opened from inside them; the link, file and import
+// windows; a read from the radio emulator with its progress window. Exits 1 when a window could
+// not be drawn, is narrower than its caption needs, is larger than the screen, or looks up a
+// language key the language file lacks.
 // The language files come from beside the program; the per-user files go to a temporary folder.
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
-#include "app_export/ui/frm_data_export.h"
+#include "app/program_session.h"
 #include "codeplug_file/codeplug_snapshot.h"
+#include "codeplug_file/ui/frm_show_progress.h"
 #include "core/codeplug.h"
 #include "core/language.h"
 #include "core/list_cursors.h"
 #include "core/program_records.h"
 #include "core/program_state.h"
-#include "core/startup.h"
-#include "core/default_channel.h"
-#include "core/list_checks.h"
-#include "editors/channel_plan/ui/frm_ch_scan_list.h"
-#include "editors/channel_plan/ui/frm_x_auto_rep_freq.h"
-#include "editors/channel_plan/ui/frm_x_ch.h"
-#include "editors/digital_lists/ui/frm_contact_sel.h"
-#include "editors/channel_plan/ui/frm_x_roma_zone.h"
-#include "editors/channel_plan/ui/frm_x_scan.h"
-#include "editors/channel_plan/ui/frm_x_wander_ch.h"
-#include "editors/channel_plan/ui/frm_x_zone.h"
-#include "editors/channel_plan/ui/frm_x_zone_bars.h"
-#include "editors/digital_lists/ui/frm_one_key.h"
-#include "editors/digital_lists/ui/frm_x_cb.h"
-#include "editors/digital_lists/ui/frm_x_contact.h"
-#include "editors/digital_lists/ui/frm_x_emg_code.h"
-#include "editors/digital_lists/ui/frm_x_emg_code1.h"
-#include "editors/digital_lists/ui/frm_x_gcall.h"
-#include "editors/digital_lists/ui/frm_x_person.h"
-#include "editors/digital_lists/ui/frm_x_sms.h"
+#include "core/ui/frm_language.h"
+#include "core/ui/frm_model.h"
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_pass_word.h"
 #include "link/ui/frm_progress.h"
 #include "link/ui/frm_show_log.h"
 #include "link/ui/frm_time_check.h"
-#include "list_io/ui/frm_export.h"
-#include "list_io/ui/frm_import.h"
-#include "list_io/ui/frm_tool_mode.h"
+#include "list_io/ui/frm_conflict.h"
+#include "main_window/frm_about.h"
 #include "main_window/frm_main.h"
-#include "main_window/main_grid_view.h"
-#include "main_window/qt_ui_host.h"
+#include "main_window/main_tree.h"
+#include "main_window/render_checks.h"
 #include "main_window/small_codeplug.h"
+#include "main_window/window_dispatch.h"
 #include "platform/paths.h"
-#include "settings/ui/frm_annex.h"
-#include "settings/ui/frm_aprs.h"
-#include "settings/ui/frm_emg.h"
-#include "settings/ui/frm_extended.h"
-#include "settings/ui/frm_normal.h"
-#include "signalling/tone_dtmf_alarm/ui/frm_2tone.h"
-#include "settings/ui/frm_opt.h"
-#include "signalling/five_tone/ui/frm_5tone.h"
-#include "signalling/five_tone/ui/frm_5tone_def_ts.h"
-#include "signalling/five_tone/ui/frm_special.h"
-#include "signalling/tone_dtmf_alarm/ui/frm_alert.h"
-#include "signalling/tone_dtmf_alarm/ui/frm_alert_voice.h"
-#include "signalling/tone_dtmf_alarm/ui/frm_dtmf.h"
-#include "signalling/tone_dtmf_alarm/ui/frm_dtmf_special.h"
 #include "support/radio_emulator.h"
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
-#include "tools/ui/frm_auto_test.h"
+#include "tools/recording_list_model.h"
 #include "tools/recording_transfer.h"
-#include "tools/ui/frm_opt_record.h"
-#include "tools/ui/frm_pic.h"
-#include "tools/ui/frm_x_record.h"
 
 namespace {
 
+constexpr QSize kScreen(1280, 800);
+// The radio-information node runs a read from the radio, not a window.
+constexpr int kRadioInformationNode = 28;
+
 QString outputDir;
+WindowChecks* checks = nullptr;
+bool drawn = true;
 
 bool Save(QWidget* widget, const QString& name) {
     const QString path = outputDir + "/" + name + ".png";
     const bool saved = widget->grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.toUtf8().constData());
+    if (checks != nullptr) checks->Check(widget, name);
+    drawn = drawn && saved;
     return saved;
+}
+
+// The window once per tab the user can bring to the front (tabs keep their numbers in the names).
+void SaveTabs(QWidget* window, const QString& name) {
+    QApplication::processEvents();
+    QTabWidget* tabs = nullptr;
+    for (QTabWidget* candidate : window->findChildren<QTabWidget*>()) {
+        if (candidate->isVisibleTo(window)) {
+            tabs = candidate;
+            break;
+        }
+    }
+    if (tabs == nullptr) {
+        Save(window, name);
+        return;
+    }
+    const int shown = tabs->currentIndex();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (!tabs->isTabVisible(tab) || !tabs->isTabEnabled(tab)) continue;
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        Save(window, name + "-tab" + QString::number(tab));
+    }
+    tabs->setCurrentIndex(shown);
+}
+
+// Closes a window as a user would without OK.
+void CloseWithoutOK(QWidget* window) {
+    for (const char* name : {"CommandCancel", "CommandClose"}) {
+        auto* button = window->findChild<QAbstractButton*>(name);
+        if (button != nullptr && button->isVisible() && button->isEnabled()) {
+            button->click();
+            break;
+        }
+    }
+    if (window->isVisible()) window->close();
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible()) {
+        dialog->done(QDialog::Rejected);
+    }
+}
+
+// Runs `open`, which opens a modal window; once the window has drawn, draws it with `inside` and
+// closes it without OK. A message box that opens before it or on closing is drawn and answered with
+// its escape button. `open` answers false when nothing is registered to open; else a window must open.
+void OpenModal(const QString& name, const std::function<bool()>& open, const std::function<void(QWidget*)>& inside) {
+    QWidget* const below = QApplication::activeModalWidget();
+    QWidget* seen = nullptr;
+    std::set<QWidget*> done;
+    bool opened = false;
+    int messages = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == below || done.count(modal) != 0) return;
+        if (seen != modal) {
+            seen = modal;
+            return;  // one more pass of the event loop, so that the window finishes its load
+        }
+        done.insert(modal);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            Save(box, name + "-message" + QString::number(++messages));
+            if (QAbstractButton* answer = box->escapeButton()) {
+                answer->click();
+            } else {
+                box->reject();
+            }
+            return;
+        }
+        opened = true;
+        inside(modal);
+        CloseWithoutOK(modal);
+    });
+    timer.start();
+    const bool registered = open();
+    if (registered && !opened) std::printf("FAILED no window opened for %s\n", name.toUtf8().constData());
+    drawn = drawn && (opened || !registered);
+}
+
+template <class Widget>
+Widget* Child(QWidget* window, const char* name) {
+    auto* widget = window->findChild<Widget*>(name);
+    if (widget == nullptr) std::printf("FAILED %s has no %s\n", window->metaObject()->className(), name);
+    drawn = drawn && widget != nullptr;
+    return widget;
+}
+
+void Press(QWidget* window, const char* name) {
+    if (auto* button = Child<QAbstractButton>(window, name)) button->click();
+}
+
+void DoubleClick(QAbstractItemView* view, const QModelIndex& index) {
+    const QPoint centre = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+}
+
+// A window opened from inside another: its name and how the parent opens it.
+struct Nested {
+    const char* name;
+    std::function<void(QWidget* parent)> open;
+};
+
+// The windows each window opens from inside, by the window's class.
+const std::map<std::string, std::vector<Nested>>& NestedWindows() {
+    static const std::map<std::string, std::vector<Nested>> nested = {
+        {"Frm_X_CH",
+         {{"contact-picker",
+           [](QWidget* editor) {
+               // The contact button works on digital channels.
+               if (auto* type = Child<QComboBox>(editor, "Combo1_0")) type->setCurrentIndex(1);
+               Press(editor, "Command_Contact");
+           }},
+          {"scan-lists", [](QWidget* editor) { Press(editor, "Command_ScanEdit"); }}}},
+        {"FrmDTMF",
+         {{"special-call",
+           [](QWidget* page) {
+               if (auto* box = Child<QLineEdit>(page, "Text2_1")) QTest::mouseClick(box, Qt::LeftButton);
+               Press(page, "CommandSpecial");
+           }}}},
+        {"FrmAlert", {{"alarm-tones", [](QWidget* page) { Press(page, "Command_RB"); }}}},
+        {"Frm5Tone",
+         {{"special-call", [](QWidget* page) { Press(page, "Command1"); }},
+          {"user-standard", [](QWidget* page) { Press(page, "Command4"); }}}},
+        {"Frm_Opt_Record",
+         {{"recording",
+           [](QWidget* list) {
+               auto* grid = Child<QTableView>(list, "MSFlexGrid1");
+               if (grid == nullptr) return;
+               for (int row = 1; row <= grid->model()->rowCount(); ++row) {
+                   if (!IsRecordRowPresent(row)) continue;
+                   const QModelIndex cell = grid->model()->index(row - 1, 1);
+                   grid->scrollTo(cell);
+                   DoubleClick(grid, cell);
+                   return;
+               }
+           }}}},
+    };
+    return nested;
+}
+
+// Draws the window with each tab, then each window it opens from inside.
+void DrawWithNested(QWidget* window, const QString& name) {
+    SaveTabs(window, name);
+    const auto found = NestedWindows().find(window->metaObject()->className());
+    if (found == NestedWindows().end()) return;
+    for (const Nested& nested : found->second) {
+        const QString nestedName = name + "-" + nested.name;
+        OpenModal(
+            nestedName,
+            [&] {
+                nested.open(window);
+                return true;
+            },
+            [&](QWidget* inner) { SaveTabs(inner, nestedName); });
+    }
+}
+
+void DrawModal(const QString& name, const std::function<bool()>& open) {
+    OpenModal(name, open, [&](QWidget* window) { DrawWithNested(window, name); });
+}
+
+// The list rows each editor is drawn on: the second record, or the first where only it has members.
+int EditorRow(ListKind kind) {
+    switch (kind) {
+        case ListKind::ScanList:
+        case ListKind::RoamingZone:
+        case ListKind::GroupCall:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+// Every window of the main window's table: the record editors, the tree's pages, the first-run
+// windows and the tool windows.
+void DrawDispatchWindows(QWidget* owner, const QString& prefix) {
+    for (int k = 0; k < kListKindCount; ++k) {
+        const auto kind = static_cast<ListKind>(k);
+        CurListKind = kind;
+        CurListRow[static_cast<std::size_t>(kind)] = EditorRow(kind);
+        checks->Clear();
+        DrawModal(prefix + "-editor-" + QString::number(k), [&] { return OpenGridEditor(kind, owner); });
+    }
+    for (int node = kFirstPageNode; node <= kLastPageNode; ++node) {
+        if (node == kRadioInformationNode) continue;
+        checks->Clear();
+        DrawModal(prefix + "-page-N" + QString::number(node), [&] { return OpenTreePage(node, owner); });
+    }
+    for (const UiWindow window :
+         {UiWindow::DuplicateNameOption, UiWindow::AccessoryOptions, UiWindow::EmbeddedInformation}) {
+        checks->Clear();
+        DrawModal(prefix + "-first-run-" + QString::number(static_cast<int>(window)),
+                  [&] { return OpenStartupWindow(window, owner); });
+    }
+    for (int tool = 0; tool <= static_cast<int>(ToolWindow::RecordingList); ++tool) {
+        checks->Clear();
+        DrawModal(prefix + "-tool-" + QString::number(tool),
+                  [&] { return OpenToolWindow(static_cast<ToolWindow>(tool), owner); });
+    }
+}
+
+// The windows the link, the file code and the import open, each as it opens (no transfer runs).
+void DrawOtherWindows(QWidget* owner, const QString& prefix) {
+    const auto save = [&prefix](QDialog&& dialog, const QString& name) {
+        dialog.show();
+        SaveTabs(&dialog, prefix + "-dialog-" + name);
+        dialog.hide();
+    };
+    checks->Clear();
+    save(FrmComSet(owner), "port");
+    save(FrmProgress(owner), "progress");
+    save(Frm_TimeCheck("Set the radio's clock from this computer", true, owner), "time-check");
+    save(FrmPassWord("Password", "Programming password", "", owner), "password");
+    save(Frm_ShowLog(owner), "log");
+    save(Frm_ShowProgress(owner), "file-progress");
+    save(FrmLanguage(owner), "language");
+    save(FrmModel(owner), "model");
+    save(frmAbout(owner), "about");
+    // The import's completion window with what the merge did.
+    save(Frm_Conflict({"Contact \"Lee\": the imported record replaced the one with the same name",
+                       "Zone \"North\": 3 channels not found, left out"},
+                      owner),
+         "import-conflicts");
 }
 
 void ClickNode(frmMain& window, const QString& key) {
@@ -103,163 +316,13 @@ void ClickNode(frmMain& window, const QString& key) {
     }
 }
 
-void ExpandAll(frmMain& window) { window.tvTreeView()->expandAll(); }
-
-bool SaveMenus(frmMain& window, const QString& prefix) {
-    bool ok = true;
+void SaveMenus(frmMain& window, const QString& prefix) {
     for (QAction* action : window.menuBar()->actions()) {
         QMenu* menu = action->menu();
         if (menu == nullptr || !action->isVisible()) continue;
         menu->adjustSize();
-        ok = Save(menu, prefix + "-menu-" + menu->objectName()) && ok;
+        Save(menu, prefix + "-menu-" + menu->objectName());
     }
-    return ok;
-}
-
-// The recording list with three recordings read from a radio, and the viewer on the first one with
-// its data read.
-bool SaveRecordingWindows(QWidget* owner, const QString& prefix) {
-    for (int i = 0; i < 3; ++i) {
-        RecordingRecord& entry = RadioRecordingList[static_cast<std::size_t>(i)];
-        entry = RecordingRecord{};
-        entry.ID = i + 1;
-        entry.Valid = 1;
-        entry.RecNumber = 31 + i;
-        entry.DataLen = 4800 * (i + 1);
-        entry.Duration = 6 * (i + 1);
-        entry.RecYear = 2026;
-        entry.RecMonth = 3;
-        entry.RecDay = 14;
-        entry.RecHour = static_cast<int16_t>(9 + i);
-        entry.RecMinute = 41;
-        entry.RxTxType = static_cast<int16_t>(i % 2);
-        entry.CallType = static_cast<int16_t>(i % 3);
-        entry.CallId = i == 2 ? -1 : 1001 + i;
-    }
-    RadioRecordingDataList[0].Loaded = 1;
-    RadioRecordingDataList[0].Data.resize(4800);
-    for (std::size_t b = 0; b < RadioRecordingDataList[0].Data.size(); ++b) {
-        RadioRecordingDataList[0].Data[b] = static_cast<uint8_t>(b * 37);
-    }
-    bool ok = true;
-    {
-        Frm_Opt_Record list(owner);
-        list.ShowDataByComm();
-        list.show();
-        QApplication::processEvents();
-        ok = Save(&list, prefix + "-dialog-recordings") && ok;
-    }
-    SelectedRecNumber = 1;
-    Frm_X_Record viewer(owner);
-    viewer.show();
-    QApplication::processEvents();
-    return Save(&viewer, prefix + "-dialog-recording") && ok;
-}
-
-// The dialogs drawn in each language, with a colour ramp as the last power-on picture.
-bool SaveLanguageDialogs(QWidget* owner, const QString& prefix) {
-    for (int x = 0; x < kBootImageWidth; ++x) {
-        for (int y = 0; y < kBootImageHeight; ++y) {
-            const unsigned v = (x / 5u) * 2048 + (y / 2u) * 32 + (31 - x / 5u);
-            BootImage[BootPixelIndex(x, y)] = static_cast<uint8_t>(v >> 8);
-            BootImage[BootPixelIndex(x, y) + 1] = static_cast<uint8_t>(v);
-        }
-    }
-    BinToPicture();
-    Frm_Pic picture(owner);
-    picture.show();
-    QApplication::processEvents();
-    bool ok = Save(&picture, prefix + "-dialog-power-on-picture");
-    picture.hide();
-    return SaveRecordingWindows(owner, prefix) && ok;
-}
-
-// Each dialog as it opens, shown without running (no exec, no transfer).
-bool SaveDialogs(QWidget* owner) {
-    bool ok = true;
-    const auto save = [&ok](QDialog&& dialog, const QString& name) {
-        dialog.show();
-        QApplication::processEvents();
-        ok = Save(&dialog, "dialog-" + name) && ok;
-        dialog.hide();
-    };
-    save(FrmComSet(owner), "port");
-    save(FrmProgress(owner), "progress");
-    save(Frm_TimeCheck("Set the radio's clock from this computer", true, owner), "time-check");
-    save(FrmPassWord("Password", "Programming password", "", owner), "password");
-    save(Frm_ShowLog(owner), "log");
-    save(Frm_Import(owner), "list-import");
-    save(Frm_Export(owner), "list-export");
-    save(Frm_ToolMode(owner), "duplicate-names");
-    save(frm_dataExport(CurrentCodeplug, owner), "app-export");
-    save(Frm_AutoTest(owner), "production-export");
-    ok = SaveLanguageDialogs(owner, "english") && ok;
-    return ok;
-}
-
-// The settings and information pages in the current language, the production information as a
-// radio of the split VHF band might hold it.
-bool SaveSettingsPages(QWidget* owner, const QString& prefix) {
-    RadioInfo.RadioFre = 34;
-    RadioInfo.AreaCode = "0086";
-    RadioInfo.ManufactureGroup = "B7";
-    RadioInfo.SerialNum = "SN-0001";
-    RadioInfo.ManufactureDate = "2025-06-30";
-    RadioInfo.MaintainDate = "2026-01-02";
-    RadioInfo.MaintainRemark = "Replaced the keypad";
-    RadioInfo.DealerCode = "DEALER 9";
-    RadioInfo.StockDate = "2025-07-01";
-    RadioInfo.SellDate = "2025-08-15";
-    RadioInfo.SellMan = "Lee";
-    bool ok = true;
-    const auto save = [&ok, &prefix](QDialog&& dialog, const QString& name) {
-        dialog.show();
-        QApplication::processEvents();
-        ok = Save(&dialog, prefix + "-page-" + name) && ok;
-        dialog.hide();
-    };
-    save(Frm_Extended(owner), "extended");
-    save(Frm_Annex(owner), "accessories");
-    save(Frm_Normal(owner), "basic-information");
-    save(FrmEMG(owner), "embedded-information");
-    save(Frm_APRS(owner), "aprs");
-    save(Frm5Tone(owner), "five-tone");
-    save(Frm5ToneDefTS(owner), "five-tone-user-standard");
-    {
-        Frm5Tone editor(owner);
-        save(FrmSpecial(editor.Session(), 7, &editor), "five-tone-special-call");
-    }
-    save(Frm_AlertVoice(owner), "alarm-tones");
-    save(FrmDTMF(owner), "dtmf");
-    save(FrmDTMFSpecial('#', "120", owner), "dtmf-special-call");
-    // With the man-down accessory, so that its rows show.
-    OptionBlock.Bytes[OptionBlockData::kManDown] = 1;
-    save(FrmAlert(owner), "emergency-alarm");
-    OptionBlock.Bytes[OptionBlockData::kManDown] = 0;
-    // The optional settings page, one picture per tab.
-    Frm_Opt options(MelodyPlayer{}, owner);
-    options.show();
-    for (int tab = 0; tab < kOptionTabCount; ++tab) {
-        options.SSTab1->setCurrentIndex(tab);
-        QApplication::processEvents();
-        ok = Save(&options, prefix + "-page-options-tab" + QString::number(tab)) && ok;
-    }
-    options.hide();
-    return ok;
-}
-
-// The signalling pages in the current language: the 2-Tone page on its encode and its decode tab.
-bool SaveSignallingPages(QWidget* owner, const QString& prefix) {
-    bool ok = true;
-    for (const int tab : {0, 2}) {
-        Frm2Tone page(owner);
-        page.SSTab1->setCurrentIndex(tab);
-        page.show();
-        QApplication::processEvents();
-        ok = Save(&page, prefix + QString("-page-2tone-tab%1").arg(tab)) && ok;
-        page.hide();
-    }
-    return ok;
 }
 
 // Calls back whenever a widget is shown.
@@ -329,117 +392,24 @@ bool SaveRadioRead(frmMain& window) {
     return progressSaved && doneSaved && !askedToSave;
 }
 
-// The record editors, each on its list's second record, in the current language.
-bool SaveRecordEditors(QWidget* owner, const QString& prefix) {
-    bool ok = true;
-    const auto save = [&ok, &prefix](QDialog&& dialog, const QString& name) {
-        dialog.show();
-        QApplication::processEvents();
-        ok = Save(&dialog, prefix + "-editor-" + name) && ok;
-        dialog.hide();
-    };
-    const auto on = [](ListKind kind) {
-        CurListKind = kind;
-        CurListRow[static_cast<std::size_t>(kind)] = 2;
-    };
-    on(ListKind::RadioId);
-    save(Frm_X_Person(owner), "radio-id");
-    on(ListKind::EncryptCode);
-    save(Frm_X_EMG_Code(owner), "encryption-code");
-    on(ListKind::AesKey);
-    save(Frm_X_EMG_Code1(owner), "aes-key");
-    on(ListKind::RepeaterOffset);
-    save(Frm_X_AutoRepFreq(owner), "repeater-offset");
-    on(ListKind::Channel);
-    save(Frm_X_CH(owner), "channel");
-    // The channel's pickers open on what the channel editor left: its scan lists and its contact.
-    save(Frm_CH_ScanList(owner), "channel-scan-lists");
-    ContactSelNone = false;
-    ContactSelName = "";
-    ContactSelIndex = -1;
-    save(Frm_Contact_Sel(owner), "contact-picker");
-    DefaultChMode = true;
-    save(Frm_X_CH(owner), "default-channel");
-    DefaultChMode = false;
-    on(ListKind::Zone);
-    save(Frm_X_Zone(owner), "zone");
-    // The first scan list and roaming zone have members.
-    on(ListKind::ScanList);
-    CurListRow[static_cast<std::size_t>(ListKind::ScanList)] = 1;
-    save(Frm_X_Scan(owner), "scan-list");
-    on(ListKind::RoamingZone);
-    CurListRow[static_cast<std::size_t>(ListKind::RoamingZone)] = 1;
-    save(Frm_X_RomaZone(owner), "roaming-zone");
-    // A roaming channel with both frequencies, drawn on a copy of the sample data's record.
-    on(ListKind::RoamingChannel);
-    Wander_Channel& roaming = CurrentCodeplug.RoamingChannelList[1];
-    const Wander_Channel sampleRoaming = roaming;
-    roaming = {1, 430.0125, 435.0125, 7, 1, FixedText<16>("Roam North")};
-    save(Frm_X_WanderCH(owner), "roaming-channel");
-    roaming = sampleRoaming;
-    on(ListKind::GpsZone);
-    Frm_X_ZONE_BARS geofence(owner);
-    for (const auto& [tab, name] : {std::pair{1, "geofence-decimal"}, std::pair{0, "geofence-degrees"}}) {
-        geofence.SSTab1->setCurrentIndex(tab);
-        geofence.show();
-        QApplication::processEvents();
-        ok = Save(&geofence, prefix + "-editor-" + name) && ok;
+// Sample data that fills every window: a few records of each list, each accessory fitted, every
+// optional contact text, the production information of a split-band radio, three recordings read
+// from a radio, and a colour ramp as the last power-on picture.
+void FillSamples() {
+    for (const std::size_t accessory : {OptionBlockData::kGps, OptionBlockData::kAprs, OptionBlockData::kBluetooth,
+                                        OptionBlockData::kLongRecording, OptionBlockData::kManDown,
+                                        OptionBlockData::kVibration}) {
+        OptionBlock.Bytes[accessory] = 1;
     }
-    geofence.hide();
-    CurListKind = ListKind::GroupCall;
-    CurListRow[static_cast<std::size_t>(ListKind::GroupCall)] = 1;
-    save(Frm_X_GCall(owner), "group-list");
-    // A private contact, then with every optional text and the vibration accessory.
-    on(ListKind::Contact);
-    save(Frm_X_Contact(owner), "contact");
-    const OptionBlockData options = OptionBlock;
     for (std::size_t byte = OptionBlockData::kCityColumn; byte <= OptionBlockData::kRemarksColumn; ++byte) {
         OptionBlock.Bytes[byte] = 1;
     }
-    OptionBlock.Bytes[OptionBlockData::kVibration] = 1;
-    save(Frm_X_Contact(owner), "contact-all-texts");
-    OptionBlock = options;
-    on(ListKind::AddressBook);
-    save(Frm_X_CB(owner), "address-book");
-    on(ListKind::PrefabSms);
-    save(Frm_X_SMS(SmsListNo::PrefabSms, owner), "preset-message");
-    on(ListKind::SmsList2);
-    save(Frm_X_SMS(SmsListNo::SmsList2, owner), "message-viewer");
-    for (int tab = 0; tab < 3; ++tab) {
-        Frm_OneKey page(owner);
-        page.SSTab1->setCurrentIndex(tab);
-        save(std::move(page), QString("one-touch-tab%1").arg(tab));
-    }
-    return ok;
-}
-
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("VR70M");
-    outputDir = QString::fromLocal8Bit(argv[1]);
-    std::filesystem::create_directories(argv[1]);
-
-    TempDir userDir;
-    SetUserConfigDirOverride(userDir.path());
-    QtUiHost host;
-    SetUiHost(&host);
-    RunStartup();
-    SetLanguage(1);
-    OptionBlock.Bytes[OptionBlockData::kGps] = 1;
-    OptionBlock.Bytes[OptionBlockData::kAprs] = 1;
-    OptionBlock.Bytes[OptionBlockData::kBluetooth] = 1;
-    OptionBlock.Bytes[OptionBlockData::kLongRecording] = 1;
     FillSmallCodeplug(CurrentCodeplug);
     CurrentCodeplug.AesKeyList[1].key_id = 2;
     CurrentCodeplug.AesKeyList[1].EMG_Key = "00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF";
     CurrentCodeplug.AesKeyList[1].aes_key_num = 64;
     CurrentCodeplug.RepeaterOffsetList[1] = 0.6;
+    CurrentCodeplug.RoamingChannelList[1] = {1, 430.0125, 435.0125, 7, 1, FixedText<16>("Roam North")};
     CurrentCodeplug.AddressBook[1].Valid = 1;
     CurrentCodeplug.AddressBook[1].CallID = std::string("0123456") + '\0';
     CurrentCodeplug.AddressBook[1].Num = 7;
@@ -457,56 +427,124 @@ int main(int argc, char* argv[]) {
     CurrentCodeplug.RadioSet.OneKey.StatusList[0].Content = std::string("At the site") + '\0';
     CurrentCodeplug.RadioSet.OneKey.OneKeyList[0] = {0, 1, 2, 1, 1, 0, -1, -1};
     CurrentCodeplug.RadioSet.OneKey.OneKeyList[1] = {0, 2, 2, 2, 6, 1, -1, -1};
-    // The shown data count as saved, so closing the window asks nothing.
-    SaveDataToFileBuf();
 
-    bool ok = true;
+    RadioInfo.RadioFre = 34;
+    RadioInfo.AreaCode = "0086";
+    RadioInfo.ManufactureGroup = "B7";
+    RadioInfo.SerialNum = "SN-0001";
+    RadioInfo.ManufactureDate = "2025-06-30";
+    RadioInfo.MaintainDate = "2026-01-02";
+    RadioInfo.MaintainRemark = "Replaced the keypad";
+    RadioInfo.DealerCode = "DEALER 9";
+    RadioInfo.StockDate = "2025-07-01";
+    RadioInfo.SellDate = "2025-08-15";
+    RadioInfo.SellMan = "Lee";
+
+    for (int i = 0; i < 3; ++i) {
+        RecordingRecord& entry = RadioRecordingList[static_cast<std::size_t>(i)];
+        entry = RecordingRecord{};
+        entry.ID = i + 1;
+        entry.Valid = 1;
+        entry.RecNumber = 31 + i;
+        entry.DataLen = 4800 * (i + 1);
+        entry.Duration = 6 * (i + 1);
+        entry.RecYear = 2026;
+        entry.RecMonth = 3;
+        entry.RecDay = 14;
+        entry.RecHour = static_cast<int16_t>(9 + i);
+        entry.RecMinute = 41;
+        entry.RxTxType = static_cast<int16_t>(i % 2);
+        entry.CallType = static_cast<int16_t>(i % 3);
+        entry.CallId = i == 2 ? -1 : 1001 + i;
+    }
+    RadioRecordingDataList[0].Loaded = 1;
+    RadioRecordingDataList[0].Data.resize(4800);
+    for (std::size_t b = 0; b < RadioRecordingDataList[0].Data.size(); ++b) {
+        RadioRecordingDataList[0].Data[b] = static_cast<uint8_t>(b * 37);
+    }
+
+    for (int x = 0; x < kBootImageWidth; ++x) {
+        for (int y = 0; y < kBootImageHeight; ++y) {
+            const unsigned v = (x / 5u) * 2048 + (y / 2u) * 32 + (31 - x / 5u);
+            BootImage[BootPixelIndex(x, y)] = static_cast<uint8_t>(v >> 8);
+            BootImage[BootPixelIndex(x, y) + 1] = static_cast<uint8_t>(v);
+        }
+    }
+    BinToPicture();
+}
+
+// The offscreen platform with one screen of kScreen, described in a file of the temporary folder.
+void UseOffscreenScreen(const std::filesystem::path& folder) {
+    const std::filesystem::path config = folder / "offscreen.json";
+    std::ofstream(config) << "{\"screens\": [{\"name\": \"render\", \"x\": 0, \"y\": 0, \"width\": " << kScreen.width()
+                          << ", \"height\": " << kScreen.height()
+                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    TempDir userDir;
+    UseOffscreenScreen(userDir.path());
+    QApplication app(argc, argv);
+    outputDir = QString::fromLocal8Bit(argv[1]);
+    std::filesystem::create_directories(argv[1]);
+
+    SetUserConfigDirOverride(userDir.path());
+    // Not a first run: the first-run windows are drawn with the others.
+    std::filesystem::create_directories(userDir.path() / "language");
+    std::ofstream(userDir.path() / "language" / "mysetup.ini") << "[language]\nIsFirstRun=0\n";
+    WindowChecks windowChecks(kScreen);
+    checks = &windowChecks;
     {
+        ProgramSession session;
+        SetLanguage(1);
+        FillSamples();
+        // The shown data count as saved, so closing the window asks nothing.
+        SaveDataToFileBuf();
+
         frmMain window;
-        window.resize(1200, 720);
         window.show();
         QApplication::processEvents();
         // Offscreen windows have no frame, so the caption is printed instead.
         std::printf("caption: %s\n", window.windowTitle().toUtf8().constData());
-        ok = Save(&window, "english-channels") && ok;
-        ok = SaveMenus(window, "english") && ok;
-
-        ExpandAll(window);
-        ClickNode(window, "N2");
-        QApplication::processEvents();
-        ok = Save(&window, "english-zones") && ok;
-
-        ClickNode(window, "N5");
-        QApplication::processEvents();
-        ok = Save(&window, "english-contacts") && ok;
-
-        ClickNode(window, "N9");
-        QApplication::processEvents();
-        ok = Save(&window, "english-geofence") && ok;
-        ok = SaveDialogs(&window) && ok;
-        ok = SaveSettingsPages(&window, "english") && ok;
-        ok = SaveSignallingPages(&window, "english") && ok;
-        ok = SaveRecordEditors(&window, "english") && ok;
-
-        for (const auto& [index, name] : {std::pair{2, "simplified"}, std::pair{3, "traditional"}}) {
+        for (const auto& [index, name] :
+             {std::pair{1, "english"}, std::pair{2, "simplified"}, std::pair{3, "traditional"}}) {
             SetLanguage(static_cast<int16_t>(index));
             window.Form_ReLoad();
-            ExpandAll(window);
+            window.tvTreeView()->expandAll();
             ClickNode(window, "N0");
             QApplication::processEvents();
-            ok = Save(&window, QString(name) + "-channels") && ok;
-            ok = SaveMenus(window, name) && ok;
-            ok = SaveSettingsPages(&window, name) && ok;
-            ok = SaveSignallingPages(&window, name) && ok;
-            ok = SaveRecordEditors(&window, name) && ok;
-            ok = SaveLanguageDialogs(&window, name) && ok;
+            Save(&window, QString(name) + "-channels");
+            if (index == 1) {
+                for (const auto& [node, grid] : {std::pair{"N2", "zones"}, std::pair{"N5", "contacts"},
+                                                 std::pair{"N9", "geofence"}}) {
+                    ClickNode(window, node);
+                    QApplication::processEvents();
+                    Save(&window, QString(name) + "-" + grid);
+                }
+            }
+            SaveMenus(window, name);
+            DrawOtherWindows(&window, name);
+            DrawDispatchWindows(&window, name);
+            // What a window changed in the sample (a first-run page's choices) does not carry over.
+            FillSamples();
+            SaveDataToFileBuf();
         }
         SetLanguage(1);
         window.Form_ReLoad();
-        ok = SaveRadioRead(window) && ok;
+        checks->Clear();
+        drawn = SaveRadioRead(window) && drawn;
         window.close();
     }
-    SetUiHost(nullptr);
+    checks = nullptr;
+    for (const std::string& problem : windowChecks.Problems()) std::printf("PROBLEM %s\n", problem.c_str());
+    std::printf("%zu problems\n", windowChecks.Problems().size());
     SetUserConfigDirOverride({});
-    return ok ? 0 : 1;
+    return drawn && windowChecks.Problems().empty() ? 0 : 1;
 }

@@ -86,7 +86,9 @@ Frm_Pic::Frm_Pic(QWidget* parent)
     hooks_ = std::make_unique<PictureTransferInstallation>(PictureWindowHooks{
         .setProgressValue = [this](int32_t percent) { SetProgressValue(percent); },
         .reShowBinPic = [this] { ShowPreview(); },
-        .hideProgress = [this] { ProgressBar1->setVisible(false); },
+        // The bar stays, at the transfer's last value: hiding it would shrink the window after
+        // every transfer, as its layout fixes its size to what it holds.
+        .hideProgress = [] {},
     });
     Form_Load();
 }
@@ -159,8 +161,6 @@ void Frm_Pic::Command_Write_Click() {
 void Frm_Pic::StartTransfer(CommKind kind) {
     transferKind_ = kind;
     EnableButtons(false);
-    // Every transfer shows its progress, also after an earlier one hid the bar.
-    ProgressBar1->setVisible(true);
     Timer_Comm->start();
 }
 

@@ -86,9 +86,13 @@ TEST_F(Frm2ToneTest, TheTreeNodeAndTheHiddenEntryOpenItOnTheDecodeTab) {
             EXPECT_EQ(page->windowTitle(), "2-Tone");
             EXPECT_EQ(page->SSTab1->currentIndex(), 2);
             EXPECT_FALSE(page->SSTab1->isTabEnabled(1));
+            EXPECT_FALSE(page->SSTab1->isTabVisible(1));
+            EXPECT_TRUE(page->SSTab1->isTabVisible(0) && page->SSTab1->isTabVisible(2));
+            // The key to the tab before the decode tab passes over the own pair's.
             QTabBar* tabs = page->SSTab1->tabBar();
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-            EXPECT_EQ(page->SSTab1->currentIndex(), 2);
+            QTest::keyClick(tabs, Qt::Key_Left);
+            EXPECT_EQ(page->SSTab1->currentIndex(), 0);
+            page->SSTab1->setCurrentIndex(2);
             EXPECT_EQ(page->CommandOK->text(), "OK");
             EXPECT_EQ(page->Text2[0]->text(), "321.7");
             EXPECT_EQ(page->Combo1[2]->currentText(), "1.0");

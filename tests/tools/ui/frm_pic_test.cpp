@@ -170,6 +170,7 @@ TEST_F(FrmPicTest, ATransferKeepsTheWindowOpenShowsItsProgressAndTakesThePicture
         dialog->reject();
         dialog->close();
     };
+    const QSize size = dialog->size();
     ui_.QueueAnswer(MsgAnswer::Ok);
     Click("Command_Read");
     EXPECT_FALSE(Button("Command_Read")->isEnabled());
@@ -179,8 +180,10 @@ TEST_F(FrmPicTest, ATransferKeepsTheWindowOpenShowsItsProgressAndTakesThePicture
     EXPECT_TRUE(barShown);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(Button("Command_Read")->isEnabled());
-    EXPECT_FALSE(Bar()->isVisible()) << "hidden at the end";
+    // The window keeps its size and its bar, at the end of the transfer.
+    EXPECT_TRUE(Bar()->isVisible());
     EXPECT_EQ(Bar()->value(), 100);
+    EXPECT_EQ(dialog->size(), size);
     EXPECT_EQ(Shown().pixel(10, 10), qRgb(0, 252, 0));
     EXPECT_EQ(ui_.texts().back(), Text(2004));
 
@@ -192,6 +195,8 @@ TEST_F(FrmPicTest, ATransferKeepsTheWindowOpenShowsItsProgressAndTakesThePicture
     Click("Command_Write");
     WAIT_TRUE_FOR(!dialog->transferring(), 30000);
     EXPECT_TRUE(barShown);
+    EXPECT_TRUE(Bar()->isVisible());
+    EXPECT_EQ(dialog->size(), size);
     EXPECT_EQ(ui_.texts().back(), Text(2005));
     EXPECT_EQ(radio_.Peek(kPicture, kBootImageSize), seeded);
 

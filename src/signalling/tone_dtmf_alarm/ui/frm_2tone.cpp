@@ -94,8 +94,10 @@ Frm2Tone::Frm2Tone(QWidget* parent)
     SSTab1->addTab(MakeEncodeTab(), QString());
     SSTab1->addTab(MakeOwnPairTab(), QString());
     SSTab1->addTab(MakeDecodeTab(), QString());
-    // The own pair keeps its loaded values: its tab is never brought to the front.
+    // The own pair keeps its loaded values: its tab is never brought to the front, nor drawn (a greyed
+    // tab beside the decode tab read as a second "Decode"). The tabs keep their numbers.
     SSTab1->setTabEnabled(1, false);
+    SSTab1->setTabVisible(1, false);
     Fields()->addWidget(SSTab1, 0, 0, 1, 2);
 
     SetTexts();
