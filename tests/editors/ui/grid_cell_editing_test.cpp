@@ -378,6 +378,19 @@ TEST_P(GridTyping, EscapeLeavesTheCellAndThePageOpenAndWithoutAnEditorCancels) {
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(ShownEditor(), nullptr);
     EXPECT_EQ(Cells(), before);
+    // What is typed next on the grid goes into no cell: the grid does not search for a cell starting
+    // with it, which would open that cell's editor for the rest of the text.
+    const QString other = before.at({1, column}).isEmpty() ? QString("1500") : before.at({1, column});
+    QTest::keyClicks(QApplication::focusWidget(), other);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(grid->currentRow() + 1, row);
+    std::pair<int, int> at;
+    if (ShownEditor(&at) != nullptr) {
+        EXPECT_EQ(at, (std::pair{row, column}));  // Enter opened the current cell's editor
+        QTest::keyClick(ShownEditor(), Qt::Key_Escape);
+    }
+    EXPECT_EQ(Cells(), before);
     // The editor opens again on the cell's own text.
     OpenCell(row, column);
     ASSERT_NE(ShownEditor(), nullptr);
@@ -395,6 +408,38 @@ TEST_P(GridTyping, EscapeLeavesTheCellAndThePageOpenAndWithoutAnEditorCancels) {
     EXPECT_EQ(page->result(), QDialog::Rejected);
     OpenPage();
     EXPECT_EQ(Cells(), before);
+}
+
+// An editor opens on a cell in view: clicked where the cell shows only in part, or opened by Enter on
+// the grid after the current cell was scrolled out of view. No scroll left for later closes it.
+TEST_P(GridTyping, AnEditorOpensOverACellScrolledIntoView) {
+    OpenPage();
+    const int column = Case().columns.front();
+    const QRect view = grid->viewport()->rect();
+    int row = 1;
+    while (row < grid->rowCount() && grid->visualItemRect(grid->item(row - 1, column)).bottom() <= view.bottom()) ++row;
+    const QRect partly = grid->visualItemRect(grid->item(row - 1, column));
+    if (partly.bottom() <= view.bottom()) GTEST_SKIP() << "every row shows whole";
+    const QPoint at(partly.center().x(), (partly.top() + view.bottom()) / 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    if (Case().onDemand) QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    std::pair<int, int> cell;
+    ASSERT_NE(ShownEditor(&cell), nullptr);
+    EXPECT_EQ(cell, (std::pair{row, column}));
+    EXPECT_TRUE(view.contains(grid->visualItemRect(grid->item(row - 1, column)))) << "row " << row;
+    EXPECT_TRUE(view.contains(ShownEditor()->geometry())) << "row " << row;
+
+    // The last row current, then scrolled out of view (an editor opened on it by the move closed).
+    QTest::keyClick(ShownEditor(), Qt::Key_Escape);
+    grid->setCurrentCell(grid->rowCount() - 1, column);
+    grid->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    if (ShownEditor() != nullptr) QTest::keyClick(ShownEditor(), Qt::Key_Escape);
+    QTest::keyClick(grid, Qt::Key_Return);
+    if (ShownEditor(&cell) != nullptr) {
+        EXPECT_EQ(cell, (std::pair{grid->rowCount(), column}));
+        EXPECT_TRUE(view.contains(ShownEditor()->geometry()));
+    }
 }
 
 // Seeded sequences of what a user does (typing, Enter, Tab, arrows, wheel, scroll bar, Escape, clicks)
