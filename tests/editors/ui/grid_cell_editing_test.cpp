@@ -20,6 +20,7 @@
 
 #include "core/data_reset.h"
 #include "editors/digital_lists/ui/frm_one_key.h"
+#include "editors/ui/grid_cell_editor.h"
 #include "main_window/main_window_fixture.h"
 #include "signalling/five_tone/ui/frm_5tone.h"
 #include "signalling/tone_dtmf_alarm/tone2_page.h"
@@ -511,6 +512,30 @@ TEST_P(GridTyping, RandomSequencesKeepEveryCellAsTheModelSays) {
         page.reset();
         TearDown();
     }
+}
+
+// A commit that opens the next editor (a page moving on from its hook) leaves that editor open and shown.
+class GridCellEditorTest : public MainWindowTest {};
+
+TEST_F(GridCellEditorTest, AnEditorOpenedByTheCommitStaysShown) {
+    QTableWidget grid(4, 2);
+    QLineEdit* first = nullptr;
+    QLineEdit* next = nullptr;
+    GridCellEditor* cells = nullptr;
+    cells = new GridCellEditor(&grid, {.commit = [&](QWidget* editor, GridCell cell) {
+                                   if (editor == first) cells->Open(next, {cell.row + 1, cell.column});
+                               }});
+    first = new QLineEdit(grid.viewport());
+    next = new QLineEdit(grid.viewport());
+    cells->AddEditor(first);
+    cells->AddEditor(next);
+    grid.show();
+    cells->Open(first, {1, 1});
+    ASSERT_TRUE(cells->Commit());
+    EXPECT_EQ(cells->OpenEditor(), next);
+    EXPECT_TRUE(cells->IsOpenOn({2, 1}));
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_FALSE(first->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGrid, GridTyping, ::testing::Range(0, static_cast<int>(Grids().size())),
