@@ -255,9 +255,7 @@ class GridCellEditing : public MainWindowTest, public ::testing::WithParamInterf
 
     // The page opened and closed by OK once without an edit: what it writes of its own accord (the
     // fixture's records in their stored form) is not taken for a change an edit made.
-    void SettleRecords() {
-        Case().make()->findChild<QPushButton*>("CommandOK")->click();
-    }
+    void SettleRecords() { Case().make()->findChild<QPushButton*>("CommandOK")->click(); }
     // The page shown and active on the grid's tab.
     void OpenPage() {
         page = Case().make();
@@ -498,8 +496,8 @@ TEST_P(GridTyping, EscapeLeavesTheCellAndThePageOpenAndWithoutAnEditorCancels) {
         EXPECT_EQ(Cells(), before);
         // What is typed next on the grid goes into no cell: the grid does not search for a cell starting
         // with it, which would open that cell's editor for the rest of the text.
-        const QString other = before.at({1, Case().columns.front()}).isEmpty() ? QString("1500")
-                                                                                : before.at({1, Case().columns.front()});
+        const QString other =
+            before.at({1, Case().columns.front()}).isEmpty() ? QString("1500") : before.at({1, Case().columns.front()});
         QTest::keyClicks(QApplication::focusWidget(), other);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(page->isVisible());
@@ -655,8 +653,8 @@ TEST_F(GridCellEditorTest, AnEditorOpenedByTheCommitStaysShown) {
     QLineEdit* next = nullptr;
     GridCellEditor* cells = nullptr;
     cells = new GridCellEditor(&grid, {.commit = [&](QWidget* editor, GridCell cell) {
-                                   if (editor == first) cells->Open(next, {cell.row + 1, cell.column});
-                               }});
+        if (editor == first) cells->Open(next, {cell.row + 1, cell.column});
+    }});
     first = new QLineEdit(grid.viewport());
     next = new QLineEdit(grid.viewport());
     cells->AddEditor(first);
