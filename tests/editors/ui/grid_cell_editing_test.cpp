@@ -37,11 +37,6 @@ namespace {
 using RowColumn = std::pair<int, int>;  // row (1 for the first), column
 using Bytes = std::vector<uint8_t>;
 
-template <class Record>
-void Append(const Record& record, Bytes& bytes) {
-    EncodeRecord(record, bytes);
-}
-
 // The records the grid's page writes, as stored bytes, with the fields of the cells in `typed` reset:
 // a write into any other field or entry shows.
 Bytes Tone2Records(const std::set<RowColumn>& typed, bool encode) {
@@ -61,8 +56,8 @@ Bytes Tone2Records(const std::set<RowColumn>& typed, bool encode) {
         }
     }
     Bytes bytes;
-    Append(tone2, bytes);
-    for (const auto& entry : decode) Append(entry, bytes);
+    EncodeRecord(tone2, bytes);
+    for (const auto& entry : decode) EncodeRecord(entry, bytes);
     return bytes;
 }
 
@@ -79,7 +74,7 @@ Bytes Tone5Records(const std::set<RowColumn>& typed) {
         if (column == kNameColumn) code.ToneShow = "";
     }
     Bytes bytes;
-    Append(tone5, bytes);
+    EncodeRecord(tone5, bytes);
     return bytes;
 }
 
@@ -95,7 +90,7 @@ Bytes OneKeyRecords(const std::set<RowColumn>& typed, int grid) {
         }
     }
     Bytes bytes;
-    Append(oneKey, bytes);
+    EncodeRecord(oneKey, bytes);
     return bytes;
 }
 
