@@ -12,6 +12,9 @@
 //   the open editor to its own cell and hides it, since the cell has moved from under it;
 // - Escape in an open editor closes it without a commit: the cell keeps what it showed and the page
 //   stays open (Escape with no editor open reaches the page, which cancels);
+// - an editor opens on a cell scrolled into view;
+// - the grid itself takes no typed characters (its search by first letters would move the current cell
+//   and open another cell's editor for the rest of what is typed);
 // - Enter in an editor runs the page's move, or by default commits it and hands the focus to the grid.
 // A hidden editor that had the focus hands it to the grid first: a hidden focus widget passes it on
 // as Tab would, and in a grid Tab moves the current cell.
@@ -62,6 +65,7 @@ class GridCellEditor : public QObject {
     void Hide(QWidget* editor);
 
     QTableWidget* grid_;
+    QWidget* viewport_;  // kept: the grid may be half destroyed when its viewport's last events come
     Hooks hooks_;
     CellEdit edit_;
     QWidget* editor_ = nullptr;

@@ -167,6 +167,7 @@ bool FiveToneSession::EnterCell(int row, int column) {
             break;
         case kStandardColumn:
             editorValue = cell.empty() ? StandardEntry(0) : cell;
+            beforePick_ = {Tone5Edit.Codes[row].ToneLong, codes.Cell(row, kPeriodColumn), toneTable};
             break;
         case kPeriodColumn:
             editorValue = cell.empty() ? TonePeriodEntries().front() : cell;
@@ -178,8 +179,18 @@ bool FiveToneSession::EnterCell(int row, int column) {
     return true;
 }
 
-void FiveToneSession::ScrollGrid() {
+void FiveToneSession::CommitCell(int row, int column) {
+    if (openEditor == 0 || row != CurTone5Row || column != CurTone5Col) return;
     SaveOpenCell();
+    openEditor = 0;
+}
+
+void FiveToneSession::DropCellEditor() {
+    if (openEditor == kStandardColumn && CurTone5Row >= 1 && CurTone5Row <= kCodeRows) {
+        Tone5Edit.Codes[CurTone5Row].ToneLong = beforePick_.toneLong;
+        codes.SetCell(CurTone5Row, kPeriodColumn, beforePick_.period);
+        toneTable = beforePick_.toneTable;
+    }
     openEditor = 0;
 }
 

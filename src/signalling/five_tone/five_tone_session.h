@@ -75,11 +75,12 @@ class FiveToneSession {
     // committed and the cell's editor opened where the cell may be edited. True when the cells or
     // the editor changed.
     bool EnterCell(int row, int column);
-    // The open editor committed to its own cell and closed (the grid scrolled, or the editor is left);
-    // the cell stays current.
-    void ScrollGrid();
-    // Escape in the open editor: closed without a commit, the cell keeps what it showed.
-    void DropCellEditor() { openEditor = 0; }
+    // The editor open on (row, column) committed to that cell and closed (the grid scrolled, or the
+    // editor is left); the cell stays current. Nothing when no editor is open there.
+    void CommitCell(int row, int column);
+    // Escape in the open editor: closed without a commit, the cell keeps what it showed; a standard
+    // picked in it is taken back with the period and tone table it brought.
+    void DropCellEditor();
     // A standard picked in the open standard editor: its table, and its period for the row.
     void PickCellStandard(int position);
     // A double-click on (row, column): a special code's reset, asked first. True when it was reset
@@ -120,4 +121,11 @@ class FiveToneSession {
     bool IsInfoKillStunWakenOK();
 
     Codeplug& cp_;
+    // What a pick in the standard editor changes at once, as it was when the editor opened.
+    struct BeforeStandardPick {
+        uint8_t toneLong = 0;
+        std::string period;
+        std::string toneTable;
+    };
+    BeforeStandardPick beforePick_;
 };

@@ -129,17 +129,15 @@ std::string& Tone2PageModel::DecodeCellRef(int row, int col) {
     return decodeCells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
 }
 
-Tone2PageModel::Enter Tone2PageModel::EnterEncodeCell(int row, int col) {
+Tone2PageModel::Enter Tone2PageModel::EnterEncodeCell(int row, int col) const {
     if (!Inside(row, kTone2EncodeRows) || !Inside(col, kTone2EncodeColumns)) return Enter::None;
     // A free entry starts from its first tone.
     if (col > 1 && EncodeCell(row, 1).empty()) return Enter::MoveToFirstTone;
-    encodeEdit_ = {row, col};
     return Enter::Open;
 }
 
 void Tone2PageModel::SaveEncodeCell(int row, int col, std::string_view toneText, std::string_view labelText) {
     if (!Inside(row, kTone2EncodeRows) || !Inside(col, kTone2EncodeColumns)) return;
-    if (encodeEdit_.first < 1 || encodeEdit_.second < 1) return;
     Tone2Infomation& entry = Tone2Edit.EncodeList[row];
     if (col == 3) {
         const std::string label = CutNullStr(labelText);
@@ -176,11 +174,10 @@ std::pair<int, int> Tone2PageModel::EncodeToneEnter(int row, int col, bool empty
 
 std::pair<int, int> Tone2PageModel::EncodeLabelEnter(int row) { return {row % kTone2EncodeRows + 1, 1}; }
 
-int Tone2PageModel::OpenDecodeEditor(int row, int col) {
+int Tone2PageModel::OpenDecodeEditor(int row, int col) const {
     if (!Inside(row, kTone2DecodeRows) || !Inside(col, kTone2DecodeColumns)) return 0;
     // A free entry starts from its first tone.
     if (col > 1 && DecodeCell(row, 1).empty()) col = 1;
-    decodeEdit_ = {row, col};
     return col;
 }
 

@@ -78,27 +78,21 @@ class Tone2PageModel {
     std::string DecodeCell(int row, int col) const;
 
     // Encode grid. A cell became current or the grid was clicked (the editor open before committed by
-    // then): either the cursor must move to column 1 of a free row first, or the cell's editor opens
-    // (EncodeEditRow/Col then name it).
+    // then): either the cursor must move to column 1 of a free row first, or the cell's editor opens.
     enum class Enter { MoveToFirstTone, Open, None };
-    Enter EnterEncodeCell(int row, int col);
-    // Save2ToneEncodeCell: commits the editor opened on (row, col) with its text; nothing before an
-    // editor opened.
+    Enter EnterEncodeCell(int row, int col) const;
+    // Save2ToneEncodeCell: commits the editor opened on (row, col) with its text.
     void SaveEncodeCell(int row, int col, std::string_view toneText, std::string_view labelText);
     // Enter in the tone editor at (row, col), whose text is empty or not, and in the label editor: the
     // cell to move to once the editor is committed.
     static std::pair<int, int> EncodeToneEnter(int row, int col, bool emptyText);
     static std::pair<int, int> EncodeLabelEnter(int row);
-    int EncodeEditRow() const { return encodeEdit_.first; }
-    int EncodeEditCol() const { return encodeEdit_.second; }
 
     // Decode grid. A double click or Enter on the cell: the column whose editor opens (1 for a free row).
-    int OpenDecodeEditor(int row, int col);
+    int OpenDecodeEditor(int row, int col) const;
     // Save2ToneDecodeCell: commits the editor opened on (row, col) with its text, or the response list's
     // index.
     void SaveDecodeCell(int row, int col, std::string_view text, int response);
-    int DecodeEditRow() const { return decodeEdit_.first; }
-    int DecodeEditCol() const { return decodeEdit_.second; }
     // The response a response cell shows, by FindComboText.
     int ResponseIndex(std::string_view cellText) const;
 
@@ -120,6 +114,4 @@ class Tone2PageModel {
     std::vector<std::string> responses_;
     std::array<std::array<std::string, kTone2EncodeColumns>, kTone2EncodeRows> encodeCells_;
     std::array<std::array<std::string, kTone2DecodeColumns>, kTone2DecodeRows> decodeCells_;
-    std::pair<int, int> encodeEdit_{0, 0};
-    std::pair<int, int> decodeEdit_{0, 0};
 };

@@ -17,10 +17,14 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 #include "core/data_reset.h"
+#include "core/record_bytes.h"
 #include "editors/digital_lists/ui/frm_one_key.h"
+#include "editors/ui/grid_cell_editor.h"
 #include "main_window/main_window_fixture.h"
+#include "signalling/five_tone/code_list.h"
 #include "signalling/five_tone/ui/frm_5tone.h"
 #include "signalling/tone_dtmf_alarm/tone2_page.h"
 #include "signalling/tone_dtmf_alarm/ui/frm_2tone.h"
@@ -29,6 +33,66 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
+
+using RowColumn = std::pair<int, int>;  // row (1 for the first), column
+using Bytes = std::vector<uint8_t>;
+
+// The records the grid's page writes, as stored bytes, with the fields of the cells in `typed` reset:
+// a write into any other field or entry shows.
+Bytes Tone2Records(const std::set<RowColumn>& typed, bool encode) {
+    Tone2Data tone2 = CurrentCodeplug.RadioSet.Tone2;
+    auto decode = CurrentCodeplug.Tone2DecodeList;
+    for (const auto& [row, column] : typed) {
+        if (encode) {
+            Tone2Infomation& entry = tone2.EncodeList[row];
+            if (column == 1) entry.FirstTone = 0;
+            if (column == 2) entry.SecondTone = 0;
+            if (column == 3) entry.ToneShow = "";
+        } else {
+            tone2_Decode& entry = decode[static_cast<std::size_t>(row - 1)];
+            if (column == 1) entry.FirstTone = 0;
+            if (column == 2) entry.SecondTone = 0;
+            if (column == 4) entry.ToneShow = "";
+        }
+    }
+    Bytes bytes;
+    EncodeRecord(tone2, bytes);
+    for (const auto& entry : decode) EncodeRecord(entry, bytes);
+    return bytes;
+}
+
+Bytes Tone5Records(const std::set<RowColumn>& typed) {
+    Tone5Data tone5 = CurrentCodeplug.RadioSet.Tone5;
+    for (const auto& [row, column] : typed) {
+        Tone5Infomation& code = tone5.Codes[row];
+        if (column == kCodeColumn) {
+            code.Tones = "";
+            code.ToneCount = 0;
+        }
+        if (column == kStandardColumn) code.ToneSet = 0;
+        if (column == kPeriodColumn) code.ToneLong = 0;
+        if (column == kNameColumn) code.ToneShow = "";
+    }
+    Bytes bytes;
+    EncodeRecord(tone5, bytes);
+    return bytes;
+}
+
+Bytes OneKeyRecords(const std::set<RowColumn>& typed, int grid) {
+    OneKeySettings oneKey = CurrentCodeplug.RadioSet.OneKey;
+    for (const auto& cell : typed) {
+        const auto index = static_cast<std::size_t>(cell.first - 1);
+        if (grid == 0) oneKey.QuickCalls[index] = {};
+        if (grid == 1) oneKey.StatusList[index].Content = "";
+        if (grid == 2) {
+            oneKey.OneKeyList[index].CallAttr = 0;
+            oneKey.OneKeyList[index].CallList = 0;
+        }
+    }
+    Bytes bytes;
+    EncodeRecord(oneKey, bytes);
+    return bytes;
+}
 
 // One grid of one page, as the tests drive it.
 struct GridCase {
@@ -44,6 +108,8 @@ struct GridCase {
     // Enter(s) after the first column's value, until the row is committed (and, for a grid that opens
     // editors on entering cells, the next row's editor is open).
     int enters;
+    std::function<Bytes(const std::set<RowColumn>& typed)> records;
+    std::vector<int> escapeOnly;  // lists whose pick changes more than its cell: tried with Escape only
 };
 
 template <class Page>
@@ -76,7 +142,9 @@ const std::vector<GridCase>& Grids() {
          false,
          true,
          [](int row, int column, int n) { return column == 3 ? QString("L%1x%2").arg(row).arg(n % 10) : Tone(row, n); },
-         3},
+         3,
+         [](const std::set<RowColumn>& typed) { return Tone2Records(typed, true); },
+         {}},
         {"2-Tone decode",
          Make<Frm2Tone>,
          [](EditorPage& p) { return static_cast<Frm2Tone&>(p).MSHFlexGrid2; },
@@ -85,7 +153,9 @@ const std::vector<GridCase>& Grids() {
          true,
          false,
          [](int row, int column, int n) { return column == 4 ? QString("Label %1-%2").arg(row).arg(n) : Tone(row, n); },
-         1},
+         1,
+         [](const std::set<RowColumn>& typed) { return Tone2Records(typed, false); },
+         {}},
         {"5-Tone codes",
          Make<Frm5Tone>,
          [](EditorPage& p) { return static_cast<Frm5Tone&>(p).MSHFlexGrid1; },
@@ -94,7 +164,9 @@ const std::vector<GridCase>& Grids() {
          false,
          true,
          [](int row, int column, int n) { return column == 5 ? QString("N%1_%2").arg(row).arg(n % 10) : Code(row, n); },
-         3},
+         3,
+         Tone5Records,
+         {kStandardColumn}},
         {"one-touch quick calls",
          Make<Frm_OneKey>,
          [](EditorPage& p) { return static_cast<Frm_OneKey&>(p).MSFlexGrid1[0]; },
@@ -105,7 +177,9 @@ const std::vector<GridCase>& Grids() {
          [](int row, int, int n) {
              return QStringList{"None", "DTMF", "2-Tone", "5-Tone"}[(row + n) % 4];
          },
-         1},
+         1,
+         [](const std::set<RowColumn>& typed) { return OneKeyRecords(typed, 0); },
+         {}},
         {"one-touch status messages",
          Make<Frm_OneKey>,
          [](EditorPage& p) { return static_cast<Frm_OneKey&>(p).MSFlexGrid1[1]; },
@@ -114,7 +188,9 @@ const std::vector<GridCase>& Grids() {
          true,
          false,
          [](int row, int, int n) { return QString("Status %1 of %2").arg(n).arg(row); },
-         1},
+         1,
+         [](const std::set<RowColumn>& typed) { return OneKeyRecords(typed, 1); },
+         {}},
         {"one-touch keys",
          Make<Frm_OneKey>,
          [](EditorPage& p) { return static_cast<Frm_OneKey&>(p).MSFlexGrid1[2]; },
@@ -125,7 +201,9 @@ const std::vector<GridCase>& Grids() {
          [](int row, int, int n) {
              return QStringList{"None", "Quick Call", "Contact"}[(row + n) % 3];
          },
-         1},
+         1,
+         [](const std::set<RowColumn>& typed) { return OneKeyRecords(typed, 2); },
+         {}},
     };
     return grids;
 }
@@ -170,6 +248,9 @@ class GridCellEditing : public MainWindowTest, public ::testing::WithParamInterf
 
     const GridCase& Case() const { return Grids()[static_cast<std::size_t>(GetParam())]; }
 
+    // The page opened and closed by OK once without an edit: what it writes of its own accord (the
+    // fixture's records in their stored form) is not taken for a change an edit made.
+    void SettleRecords() { Case().make()->findChild<QPushButton*>("CommandOK")->click(); }
     // The page shown and active on the grid's tab.
     void OpenPage() {
         page = Case().make();
@@ -333,6 +414,7 @@ TEST_P(GridTyping, EachValueLandsInItsOwnRowAndNoOtherEntryChanges) {
         SCOPED_TRACE(std::string(Case().name) + " run " + std::to_string(static_cast<int>(run)));
         if (run == Way::Wrap && !Case().wraps) continue;
         SetUp();
+        SettleRecords();
         OpenPage();
         const int rows = grid->rowCount();
         if (run == Way::Small) MakeSmall();
@@ -356,36 +438,82 @@ TEST_P(GridTyping, EachValueLandsInItsOwnRowAndNoOtherEntryChanges) {
             EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);  // the rows went past the visible ones
         }
         for (const auto& [cell, value] : typed) expected[cell] = value;
+        std::set<RowColumn> typedCells;
+        for (const auto& entry : typed) typedCells.insert(entry.first);
+        const Bytes others = Case().records(typedCells);
         EXPECT_EQ(Cells(), expected);
         EXPECT_EQ(CellsAfterOk(), expected);
+        EXPECT_EQ(Case().records(typedCells), others);  // no other field or entry written
         page.reset();
         TearDown();
     }
 }
 
 TEST_P(GridTyping, EscapeLeavesTheCellAndThePageOpenAndWithoutAnEditorCancels) {
+    SettleRecords();
+    const Bytes stored = Case().records({});
     OpenPage();
     const std::map<std::pair<int, int>, QString> before = Cells();
-    const int column = Case().columns.front();
     const int row = grid->rowCount();  // scrolled down to it
-    OpenCell(row, column);
-    QWidget* editor = ShownEditor();
-    ASSERT_NE(editor, nullptr);
-    int n = 7;
-    while (Case().value(row, column, n) == before.at({row, column})) ++n;
-    Type(editor, Case().value(row, column, n));
-    QTest::keyClick(editor, Qt::Key_Escape);
-    EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(ShownEditor(), nullptr);
-    EXPECT_EQ(Cells(), before);
-    // The editor opens again on the cell's own text.
-    OpenCell(row, column);
-    ASSERT_NE(ShownEditor(), nullptr);
-    EXPECT_EQ(EditorText(ShownEditor()), before.at({row, column}));
-    QTest::keyClick(ShownEditor(), Qt::Key_Escape);
+    std::vector<int> columns{Case().columns.front()};
+    columns.insert(columns.end(), Case().escapeOnly.begin(), Case().escapeOnly.end());
+    for (const int column : columns) {
+        SCOPED_TRACE("column " + std::to_string(column));
+        OpenCell(row, column);
+        QWidget* editor = ShownEditor();
+        ASSERT_NE(editor, nullptr);
+        const QString old = EditorText(editor);
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            // Other items picked by key, as a user goes down a list, until the pick shows in the row
+            // (a list whose pick changes its neighbours), or to the list's end.
+            const auto rowTexts = [this, row] {
+                QStringList texts;
+                for (int at = 0; at < grid->columnCount(); ++at) texts << grid->item(row - 1, at)->text();
+                return texts;
+            };
+            const QStringList shown = rowTexts();
+            if (list->currentIndex() + 1 == list->count()) {
+                QTest::keyClick(list, Qt::Key_Home);
+            } else {
+                do {
+                    QTest::keyClick(list, Qt::Key_Down);
+                } while (list->currentIndex() + 1 < list->count() && rowTexts() == shown);
+            }
+            EXPECT_NE(EditorText(editor), old);
+        } else {
+            int n = 7;
+            while (Case().value(row, column, n) == old) ++n;
+            Type(editor, Case().value(row, column, n));
+        }
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_EQ(ShownEditor(), nullptr);
+        EXPECT_EQ(Cells(), before);
+        // What is typed next on the grid goes into no cell: the grid does not search for a cell starting
+        // with it, which would open that cell's editor for the rest of the text.
+        const QString other =
+            before.at({1, Case().columns.front()}).isEmpty() ? QString("1500") : before.at({1, Case().columns.front()});
+        QTest::keyClicks(QApplication::focusWidget(), other);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_EQ(grid->currentRow() + 1, row);
+        std::pair<int, int> at;
+        if (ShownEditor(&at) != nullptr) {
+            EXPECT_EQ(at, (std::pair{row, column}));  // Enter opened the current cell's editor
+            QTest::keyClick(ShownEditor(), Qt::Key_Escape);
+        }
+        EXPECT_EQ(Cells(), before);
+        // The editor opens again on the cell's own text.
+        OpenCell(row, column);
+        ASSERT_NE(ShownEditor(), nullptr);
+        EXPECT_EQ(EditorText(ShownEditor()), old);
+        QTest::keyClick(ShownEditor(), Qt::Key_Escape);
+    }
     EXPECT_EQ(CellsAfterOk(), before);
+    EXPECT_EQ(Case().records({}), stored);
 
     // With no editor open, Escape is Cancel.
+    const int column = Case().columns.front();
     OpenCell(2, column);
     Type(ShownEditor(), Case().value(2, column, 8));
     QTest::keyClick(ShownEditor(), Qt::Key_Escape);
@@ -393,8 +521,41 @@ TEST_P(GridTyping, EscapeLeavesTheCellAndThePageOpenAndWithoutAnEditorCancels) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(page->result(), QDialog::Rejected);
+    EXPECT_EQ(Case().records({}), stored);
     OpenPage();
     EXPECT_EQ(Cells(), before);
+}
+
+// An editor opens on a cell in view: clicked where the cell shows only in part, or opened by Enter on
+// the grid after the current cell was scrolled out of view. No scroll left for later closes it.
+TEST_P(GridTyping, AnEditorOpensOverACellScrolledIntoView) {
+    OpenPage();
+    const int column = Case().columns.front();
+    const QRect view = grid->viewport()->rect();
+    int row = 1;
+    while (row < grid->rowCount() && grid->visualItemRect(grid->item(row - 1, column)).bottom() <= view.bottom()) ++row;
+    const QRect partly = grid->visualItemRect(grid->item(row - 1, column));
+    if (partly.bottom() <= view.bottom()) GTEST_SKIP() << "every row shows whole";
+    const QPoint at(partly.center().x(), (partly.top() + view.bottom()) / 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    if (Case().onDemand) QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    std::pair<int, int> cell;
+    ASSERT_NE(ShownEditor(&cell), nullptr);
+    EXPECT_EQ(cell, (std::pair{row, column}));
+    EXPECT_TRUE(view.contains(grid->visualItemRect(grid->item(row - 1, column)))) << "row " << row;
+    EXPECT_TRUE(view.contains(ShownEditor()->geometry())) << "row " << row;
+
+    // The last row current, then scrolled out of view (an editor opened on it by the move closed).
+    QTest::keyClick(ShownEditor(), Qt::Key_Escape);
+    grid->setCurrentCell(grid->rowCount() - 1, column);
+    grid->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    if (ShownEditor() != nullptr) QTest::keyClick(ShownEditor(), Qt::Key_Escape);
+    QTest::keyClick(grid, Qt::Key_Return);
+    if (ShownEditor(&cell) != nullptr) {
+        EXPECT_EQ(cell, (std::pair{grid->rowCount(), column}));
+        EXPECT_TRUE(view.contains(ShownEditor()->geometry()));
+    }
 }
 
 // Seeded sequences of what a user does (typing, Enter, Tab, arrows, wheel, scroll bar, Escape, clicks)
@@ -404,6 +565,7 @@ TEST_P(GridTyping, RandomSequencesKeepEveryCellAsTheModelSays) {
     for (const unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(std::string(Case().name) + " seed " + std::to_string(seed));
         SetUp();
+        SettleRecords();
         OpenPage();
         std::mt19937 random(seed);
         const auto pick = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
@@ -462,10 +624,43 @@ TEST_P(GridTyping, RandomSequencesKeepEveryCellAsTheModelSays) {
             ASSERT_EQ(Cells(), model) << "step " << step << " action " << action;
         }
         if (open != nullptr && model.count(openCell) > 0) model[openCell] = EditorText(open);  // OK commits it
+        // Any cell may have been committed with what it showed (a text then stored in its own form), and
+        // Enter moves on to cells not compared, where the arrow keys pick from lists: every field a cell
+        // shows is left out, the rest must stay.
+        std::set<RowColumn> editable;
+        for (int row = 1; row <= grid->rowCount(); ++row) {
+            for (int column = 1; column < grid->columnCount(); ++column) editable.insert({row, column});
+        }
+        const Bytes others = Case().records(editable);
         EXPECT_EQ(CellsAfterOk(), model);
+        EXPECT_EQ(Case().records(editable), others);  // no other field written
         page.reset();
         TearDown();
     }
+}
+
+// A commit that opens the next editor (a page moving on from its hook) leaves that editor open and shown.
+class GridCellEditorTest : public MainWindowTest {};
+
+TEST_F(GridCellEditorTest, AnEditorOpenedByTheCommitStaysShown) {
+    QTableWidget grid(4, 2);
+    QLineEdit* first = nullptr;
+    QLineEdit* next = nullptr;
+    GridCellEditor* cells = nullptr;
+    cells = new GridCellEditor(&grid, {.commit = [&](QWidget* editor, GridCell cell) {
+        if (editor == first) cells->Open(next, {cell.row + 1, cell.column});
+    }});
+    first = new QLineEdit(grid.viewport());
+    next = new QLineEdit(grid.viewport());
+    cells->AddEditor(first);
+    cells->AddEditor(next);
+    grid.show();
+    cells->Open(first, {1, 1});
+    ASSERT_TRUE(cells->Commit());
+    EXPECT_EQ(cells->OpenEditor(), next);
+    EXPECT_TRUE(cells->IsOpenOn({2, 1}));
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_FALSE(first->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGrid, GridTyping, ::testing::Range(0, static_cast<int>(Grids().size())),

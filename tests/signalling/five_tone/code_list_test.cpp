@@ -142,18 +142,30 @@ TEST_F(CodeListTest, TheCellEditorsOpenWhereACellMayBeEditedAndCommitOnceOnEvery
     ASSERT_TRUE(session.EnterCell(1, kStandardColumn));
     EXPECT_EQ(session.editorValue, "ZVEI1");
     EXPECT_EQ(session.codes.Cell(1, kPeriodColumn), "55");
-    // A pick does.
+    // A pick does; Escape takes it back with its period and tone table.
+    const std::string table = session.toneTable;
     session.PickCellStandard(14);
     EXPECT_EQ(session.codes.Cell(1, kPeriodColumn), "33");
     EXPECT_EQ(Tone5Edit.Codes[1].ToneLong, 33);
     EXPECT_EQ(session.toneTable.substr(0, 3), "EIA");
-    session.ScrollGrid();
+    session.DropCellEditor();
+    EXPECT_EQ(session.openEditor, 0);
+    EXPECT_EQ(session.codes.Cell(1, kPeriodColumn), "55");
+    EXPECT_EQ(Tone5Edit.Codes[1].ToneLong, 55);
+    EXPECT_EQ(session.toneTable, table);
+    ASSERT_TRUE(session.EnterCell(1, kStandardColumn));
+    session.PickCellStandard(14);
+    // A commit for another cell takes nothing from this editor.
+    session.CommitCell(2, kStandardColumn);
+    EXPECT_EQ(session.openEditor, kStandardColumn);
+    EXPECT_NE(Tone5Edit.Codes[2].ToneSet, 14);
+    session.CommitCell(1, kStandardColumn);
     EXPECT_EQ(Tone5Edit.Codes[1].ToneSet, 14);
     EXPECT_EQ(session.openEditor, 0);
     EXPECT_EQ(session.CurTone5Row, 1);
     // Once committed by the scroll, nothing is committed again.
     Tone5Edit.Codes[1].ToneSet = 3;
-    session.ScrollGrid();
+    session.CommitCell(1, kStandardColumn);
     EXPECT_EQ(Tone5Edit.Codes[1].ToneSet, 3);
 
     ASSERT_TRUE(session.EnterCell(3, kNameColumn));

@@ -170,15 +170,6 @@ void Frm_OneKey::ShowAllOneKeyRows() {
     }
 }
 
-void Frm_OneKey::HideOneKeyEditors() {
-    for (QWidget* editor :
-         {static_cast<QWidget*>(Combo1_0), static_cast<QWidget*>(Combo1_1), static_cast<QWidget*>(Text1),
-          static_cast<QWidget*>(Combo1_4), static_cast<QWidget*>(Combo1_5), static_cast<QWidget*>(Command_Contact),
-          static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Combo1_7)}) {
-        editor->hide();
-    }
-}
-
 void Frm_OneKey::MSFlexGrid1_DblClick(int grid, int row, int column) {
     // The grid took the focus before the double-click, and with it any edit still open.
     ApplyOneKeyEdit();
@@ -206,8 +197,6 @@ void Frm_OneKey::ApplyOneKeyEdit() {
     if (CurOneKeyGrid < 0) return;
     // An editor on a tab not shown is hidden with its tab, not closed: its edit still counts.
     cellEditors_[static_cast<std::size_t>(CurOneKeyGrid)]->Commit();
-    HideOneKeyEditors();
-    ShowAllOneKeyRows();
 }
 
 void Frm_OneKey::ApplyCell(int grid, QWidget* editor, GridCell cell) {

@@ -55,7 +55,6 @@ class Frm_OneKey : public EditorPage {
     // The value of a grid's editor into the working copy, for the cell it was opened on.
     void ApplyCell(int grid, QWidget* editor, GridCell cell);
     void ShowAllOneKeyRows();
-    void HideOneKeyEditors();
     void Command_Contact_Click();
 
     OneKeyModel model_;
