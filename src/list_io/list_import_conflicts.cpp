@@ -11,6 +11,7 @@
 #include "core/unicode.h"
 #include "core/unique_names.h"
 #include "list_io/list_import_fields.h"
+#include "list_io/list_kind_table.h"
 #include "list_io/list_texts.h"
 #include "platform/codepage.h"
 
@@ -232,7 +233,7 @@ std::string FormatConflictLogLine(ImportConflict conflict, PortListKind kind, in
                                   std::string_view value) {
     const std::string record = ListText(kRecordKey);
     return ListText(kConflictKeyBase + static_cast<int32_t>(conflict)) + "," +
-           ListText(kCaptionKeyBase + static_cast<int32_t>(kind)) + ":" + std::string(value) + "(" + record +
+           WithoutAccelerator(ListText(kCaptionKeyBase + static_cast<int32_t>(kind))) + ":" + std::string(value) + "(" + record +
            std::to_string(number) + "," + record + std::to_string(clashIndex + 1) + ")";
 }
 

@@ -83,3 +83,7 @@ void FillListFixture(Codeplug& cp);
 // A codeplug filled to capacity (sample codeplug) whose references all name what a list file can
 // carry, so a set export reads back into the same lists.
 void FillForRoundTrip(Codeplug& src);
+
+// The lists in which two codeplugs differ (" channels zones ..."), "" when they are equal: a failure's
+// message.
+std::string ListDifferences(const Codeplug& a, const Codeplug& b);

@@ -146,7 +146,7 @@ TEST_F(MergeTest, WithRepeatingNamesFrequenciesTellChannelsApart) {
     staged->cp.ZoneList[0] = Zone("Home", {});
     auto& refs = staged->StagedZoneRefs[0];
     refs.memberNames = {"Twin", "Twin", "Twin"};
-    refs.memberRx = {431.0, 430.0, -1};  // the third has no frequencies and is dropped
+    refs.memberRx = {431.0, 430.0, -1};  // the third, without frequencies, is found by name: a repeat
     refs.memberTx = {431.0, 430.0, 430.0};
     MergeStagedLists(*staged, cp, 1);
     EXPECT_EQ(cp.ZoneList[0].Members.CH_Count, 2);
@@ -244,7 +244,7 @@ TEST_F(MergeTest, OneTouchTargetsOfAListNotImportedSurvive) {
     staged->cp.ContactList[9] = Contact("Bob", 200);
     MergeStagedLists(*staged, cp, 0);
     EXPECT_EQ(oneKey.OneKeyList[0].CallList, 4);
-    EXPECT_EQ(oneKey.OneKeyList[1].CallList, 0);
+    EXPECT_EQ(oneKey.OneKeyList[1].CallList, 1);  // neither it nor the quick calls were imported
     EXPECT_EQ(oneKey.OneKeyList[2].CallList, 10);
 }
 
