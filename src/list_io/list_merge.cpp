@@ -143,6 +143,17 @@ int PickGiven(MergeContext& m, K kind, std::size_t index, int16_t code, std::str
     return previous;
 }
 
+// PickGiven, else `first` (the first present record, or 0 when none is present) with a note.
+template <class NameOf>
+int PickGivenOrFirst(MergeContext& m, K kind, std::size_t index, int16_t code, std::string_view what,
+                     std::string_view name, std::span<const int> carriers, int previous, int first,
+                     bool firstPresent, NameOf nameOf) {
+    const int picked = PickGiven(m, kind, index, code, what, name, carriers, previous, nameOf(previous));
+    if (picked >= 0) return picked;
+    m.report.Fallback(m.staged, kind, index, code, NoneNamed(what, name), UsedInstead(what, nameOf(first), firstPresent));
+    return first;
+}
+
 int32_t ResolveContact(MergeContext& m, std::size_t i, const ChannelData* old, int firstContact) {
     const K kind = K::Channel;
     if (old != nullptr && KeepsUncarried(m, kind, kChContactColumn)) {
@@ -153,13 +164,9 @@ int32_t ResolveContact(MergeContext& m, std::size_t i, const ChannelData* old, i
     m.now.ContactsCarrying(name, NumberWhen(m.sameName, m.staged.StagedChContactNo[i]), m.carriedNow);
     const std::vector<int> carriers = m.carriedNow;
     const int previous = old != nullptr ? PreviousContact(m, old->Call_ID, false) : -1;
-    const int picked = PickGiven(m, kind, i, kChContactColumn, "contact", name, carriers, previous,
-                                 GetContactName(m.cp, previous));
-    if (picked >= 0) return picked;
-    const bool used = FindPresentRecord(m.cp.ContactList, firstContact) != nullptr;
-    m.report.Fallback(m.staged, kind, i, kChContactColumn, NoneNamed("contact", name),
-                      UsedInstead("contact", GetContactName(m.cp, firstContact), used));
-    return firstContact;
+    const bool present = FindPresentRecord(m.cp.ContactList, firstContact) != nullptr;
+    return PickGivenOrFirst(m, kind, i, kChContactColumn, "contact", name, carriers, previous, firstContact, present,
+                            [&](int c) { return GetContactName(m.cp, c); });
 }
 
 int ResolveRadioId(MergeContext& m, std::size_t i, const ChannelData* old, int firstId) {
@@ -172,13 +179,9 @@ int ResolveRadioId(MergeContext& m, std::size_t i, const ChannelData* old, int f
     m.now.RadioIdsCarrying(name, m.carriedNow);
     const std::vector<int> carriers = m.carriedNow;
     const int previous = old != nullptr ? PreviousRadioId(m, old->Own_ID) : -1;
-    const int picked = PickGiven(m, kind, i, kChRadioIdColumn, "radio ID", name, carriers, previous,
-                                 GetPersonName(m.cp, previous));
-    if (picked >= 0) return picked;
-    const bool used = FindPresentRecord(m.cp.RadioIdList, firstId) != nullptr;
-    m.report.Fallback(m.staged, kind, i, kChRadioIdColumn, NoneNamed("radio ID", name),
-                      UsedInstead("radio ID", GetPersonName(m.cp, firstId), used));
-    return firstId;
+    const bool present = FindPresentRecord(m.cp.RadioIdList, firstId) != nullptr;
+    return PickGivenOrFirst(m, kind, i, kChRadioIdColumn, "radio ID", name, carriers, previous, firstId, present,
+                            [&](int r) { return GetPersonName(m.cp, r); });
 }
 
 // The 1-based group list, 0 none.
@@ -466,16 +469,11 @@ void ResolveOneTouch(MergeContext& m) {
             const OneKey& was = wasEntries[e];
             const int previous =
                 was.CallAttr == kContactTarget && was.CallList > 0 ? PreviousContact(m, was.CallList - 1, false) : -1;
-            const int picked = PickGiven(m, K::OneTouch, e, kOneTouchTargetColumn, "contact", text, carriers, previous,
-                                         GetContactName(m.cp, previous));
-            if (picked >= 0) {
-                entry.CallList = picked + 1;
-                continue;
-            }
-            entry.CallList = firstContact + 1;
-            const bool used = FindPresentRecord(m.cp.ContactList, firstContact) != nullptr;
-            m.report.Fallback(m.staged, K::OneTouch, e, kOneTouchTargetColumn, NoneNamed("contact", text),
-                              UsedInstead("contact", GetContactName(m.cp, firstContact), used));
+            const bool present = FindPresentRecord(m.cp.ContactList, firstContact) != nullptr;
+            entry.CallList = PickGivenOrFirst(m, K::OneTouch, e, kOneTouchTargetColumn, "contact", text, carriers,
+                                              previous, firstContact, present,
+                                              [&](int c) { return GetContactName(m.cp, c); }) +
+                             1;
         }
     }
 }

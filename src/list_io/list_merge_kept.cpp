@@ -128,6 +128,26 @@ MergePick FollowNamed(MergeContext& m, const List& before, const List& now, int 
         fallback, place);
 }
 
+// What a record of each list found by name alone carries: its name.
+constexpr auto kRadioIds = [](MergeLookups& in, std::string_view name, std::vector<int>& out) {
+    in.RadioIdsCarrying(name, out);
+};
+constexpr auto kZones = [](MergeLookups& in, std::string_view name, std::vector<int>& out) {
+    in.ZonesCarrying(name, out);
+};
+constexpr auto kScanLists = [](MergeLookups& in, std::string_view name, std::vector<int>& out) {
+    in.ScanListsCarrying(name, out);
+};
+constexpr auto kGroupLists = [](MergeLookups& in, std::string_view name, std::vector<int>& out) {
+    in.GroupListsCarrying(name, out);
+};
+
+template <class List, class Carrying>
+int PreviousNamed(MergeContext& m, const List& before, const List& now, int o, Carrying carrying) {
+    const int index = FollowNamed(m, before, now, o, "", carrying, -1, nullptr).index;
+    return Present(now, index) ? index : -1;
+}
+
 }  // namespace
 
 MergePick FollowContact(MergeContext& m, int o, bool groupCallOnly, int fallback, const NotePlace& place) {
@@ -139,31 +159,19 @@ MergePick FollowChannel(MergeContext& m, int o, ChannelNeed need, int fallback, 
 }
 
 MergePick FollowRadioId(MergeContext& m, int o, int fallback, const NotePlace& place) {
-    return FollowNamed(
-        m, m.before.RadioIdList, m.cp.RadioIdList, o, "radio ID",
-        [](MergeLookups& in, std::string_view name, std::vector<int>& out) { in.RadioIdsCarrying(name, out); },
-        fallback, &place);
+    return FollowNamed(m, m.before.RadioIdList, m.cp.RadioIdList, o, "radio ID", kRadioIds, fallback, &place);
 }
 
 MergePick FollowZone(MergeContext& m, int o, int fallback, const NotePlace& place) {
-    return FollowNamed(
-        m, m.before.ZoneList, m.cp.ZoneList, o, "zone",
-        [](MergeLookups& in, std::string_view name, std::vector<int>& out) { in.ZonesCarrying(name, out); }, fallback,
-        &place);
+    return FollowNamed(m, m.before.ZoneList, m.cp.ZoneList, o, "zone", kZones, fallback, &place);
 }
 
 MergePick FollowScanList(MergeContext& m, int o, int fallback, const NotePlace& place) {
-    return FollowNamed(
-        m, m.before.ScanLists, m.cp.ScanLists, o, "scan list",
-        [](MergeLookups& in, std::string_view name, std::vector<int>& out) { in.ScanListsCarrying(name, out); },
-        fallback, &place);
+    return FollowNamed(m, m.before.ScanLists, m.cp.ScanLists, o, "scan list", kScanLists, fallback, &place);
 }
 
 MergePick FollowGroupList(MergeContext& m, int o, int fallback, const NotePlace& place) {
-    return FollowNamed(
-        m, m.before.GroupCallList, m.cp.GroupCallList, o, "group list",
-        [](MergeLookups& in, std::string_view name, std::vector<int>& out) { in.GroupListsCarrying(name, out); },
-        fallback, &place);
+    return FollowNamed(m, m.before.GroupCallList, m.cp.GroupCallList, o, "group list", kGroupLists, fallback, &place);
 }
 
 int PreviousChannel(MergeContext& m, int o) {
@@ -177,25 +185,11 @@ int PreviousContact(MergeContext& m, int o, bool groupCallOnly) {
 }
 
 int PreviousRadioId(MergeContext& m, int o) {
-    const int index = FollowNamed(
-                          m, m.before.RadioIdList, m.cp.RadioIdList, o, "radio ID",
-                          [](MergeLookups& in, std::string_view name, std::vector<int>& out) {
-                              in.RadioIdsCarrying(name, out);
-                          },
-                          -1, nullptr)
-                          .index;
-    return Present(m.cp.RadioIdList, index) ? index : -1;
+    return PreviousNamed(m, m.before.RadioIdList, m.cp.RadioIdList, o, kRadioIds);
 }
 
 int PreviousGroupList(MergeContext& m, int o) {
-    const int index = FollowNamed(
-                          m, m.before.GroupCallList, m.cp.GroupCallList, o, "group list",
-                          [](MergeLookups& in, std::string_view name, std::vector<int>& out) {
-                              in.GroupListsCarrying(name, out);
-                          },
-                          -1, nullptr)
-                          .index;
-    return Present(m.cp.GroupCallList, index) ? index : -1;
+    return PreviousNamed(m, m.before.GroupCallList, m.cp.GroupCallList, o, kGroupLists);
 }
 
 int FirstPresentContact(const Codeplug& cp) { return FirstPresent(cp.ContactList); }

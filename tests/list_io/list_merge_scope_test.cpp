@@ -12,53 +12,12 @@
 #include "list_io/list_merge.h"
 #include "list_io/list_merge_pick.h"
 #include "list_io_fixture.h"
+#include "merge_records.h"
 #include "support/scripted_ui_host.h"
 
 namespace {
 
 using K = PortListKind;
-
-ChannelData Channel(std::string_view name, double rx, int16_t type = 0) {
-    ChannelData c;
-    c.Valid = 1;
-    c.Name = name;
-    c.RX_Fre = rx;
-    c.Type = type;
-    c.ScanListSlot.fill(255);
-    return c;
-}
-
-DigiContactData Contact(std::string_view name, int32_t code, int16_t callType = 1) {
-    DigiContactData c;
-    c.Valid = 1;
-    c.Name = name;
-    c.Code = code;
-    c.Call_Type = callType;
-    return c;
-}
-
-ZoneData Zone(std::string_view name, std::initializer_list<int16_t> members) {
-    ZoneData z;
-    z.Valid = 1;
-    z.ZoneName = name;
-    z.Members.Chs.fill(-1);
-    for (const int16_t m : members) z.Members.Chs[static_cast<std::size_t>(z.Members.CH_Count++)] = m;
-    return z;
-}
-
-Scan ScanList(std::string_view name, std::initializer_list<int16_t> members) {
-    Scan s;
-    s.valid = 1;
-    s.name = name;
-    s.Members.CH_Index.fill(-1);
-    s.Members.Zone_Index.fill(-1);
-    for (const int16_t m : members) {
-        const auto k = static_cast<std::size_t>(s.Members.cH_Count++);
-        s.Members.CH_Index[k] = m;
-        s.Members.Zone_Index[k] = 0;
-    }
-    return s;
-}
 
 TEST(MergePick, FollowsTheTargetThroughRenamesMovesAndRepeats) {
     const struct {
@@ -143,10 +102,11 @@ TEST_F(MergeScopeTest, ImportingContactsLeavesZonesScanListsAndChannelsByteForBy
 }
 
 TEST_F(MergeScopeTest, ListsWhoseTargetsWereNotImportedAreNotLookedAt) {
-    // Stale references a radio read can leave: a zone member and a scan member naming absent
-    // channels, a group member naming a private contact.
+    // Stale references a radio read can leave: zone members repeating a channel and naming an absent
+    // one, a scan member's zone that does not hold it, a group member naming a private contact.
     cp.ZoneList[0].Members.Chs[3] = 9;
-    cp.ZoneList[0].Members.CH_Count = 4;
+    cp.ZoneList[0].Members.Chs[4] = 0;
+    cp.ZoneList[0].Members.CH_Count = 5;
     cp.ScanLists[0].Members.Zone_Index[1] = 5;
     cp.GroupCallList[0].G_List[2] = 2;
     cp.GroupCallList[0].G_Count = 3;
@@ -268,13 +228,30 @@ TEST_F(MergeScopeTest, MembersWithoutFrequenciesAreFoundByNameWithTheOptionOn) {
 // A header without the work-channel columns leaves the zones' work channels as they were; a single
 // reference that matches nothing keeps the record's own of before, with a note.
 TEST_F(MergeScopeTest, WhatTheFileDoesNotCarryOrMatchKeepsTheRecordsValue) {
-    Stage(K::Zone);
-    staged->Origins[static_cast<std::size_t>(K::Zone)].columns = {kRecordNumberColumn, 1, 2};
-    staged->cp.ZoneList[0] = Zone("Z", {});
-    staged->StagedZoneRefs[0].memberNames = {"A", "B", "A"};
+    // Records numbered by line start from the reset.
+    for (const bool numbered : {true, false}) {
+        SCOPED_TRACE(numbered);
+        SetUp();
+        Stage(K::Zone);
+        ColumnMap& columns = staged->Origins[static_cast<std::size_t>(K::Zone)].columns;
+        columns = {1, 2};
+        if (numbered) columns.insert(columns.begin(), kRecordNumberColumn);
+        staged->cp.ZoneList[0] = Zone("Z", {});
+        staged->StagedZoneRefs[0].memberNames = {"A", "B", "A"};
+        MergeStagedLists(*staged, cp, 0);
+        EXPECT_EQ(cp.ZoneList[0].CurWorkCH, numbered ? 2 : 0);
+        EXPECT_EQ(cp.ZoneList[0].CurWorkCH_Sub, numbered ? 1 : 0);
+    }
+
+    // Contacts: the optional columns left out keep what each contact held.
+    SetUp();
+    cp.ContactList[0].City = "Bergen";
+    Stage(K::Contact);
+    staged->Origins[static_cast<std::size_t>(K::Contact)].columns = {kRecordNumberColumn, 1, 3, 8, 9};
+    for (std::size_t i = 0; i < 3; ++i) staged->cp.ContactList[i] = Contact(cp.ContactList[i].Name.text(), 50 + i);
     MergeStagedLists(*staged, cp, 0);
-    EXPECT_EQ(cp.ZoneList[0].CurWorkCH, 2);
-    EXPECT_EQ(cp.ZoneList[0].CurWorkCH_Sub, 1);
+    EXPECT_EQ(cp.ContactList[0].City.text(), "Bergen");
+    EXPECT_EQ(cp.ContactList[0].Code, 50);
 
     SetUp();
     Stage(K::Channel);
