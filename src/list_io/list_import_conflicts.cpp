@@ -327,3 +327,16 @@ bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, Po
     }
     return true;
 }
+
+bool FindsImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
+                         const ColumnMap& columns, const ListRecordCells& fields, ImportConflictState& state) {
+    const std::size_t mapped = std::min(fields.size(), columns.size());
+    for (std::size_t i = 0; i < mapped; ++i) {
+        if (ClashSort(kind, columns[i], allowSameName) == ImportConflict::None) continue;
+        if (CheckImportConflict(staged, allowSameName, kind, number, columns[i], fields[i], state) !=
+            ImportConflict::None) {
+            return true;
+        }
+    }
+    return false;
+}
