@@ -50,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const auto kind = static_cast<PortListKind>(data[0] % (kPortListKindCount + 1));
     const auto mode = static_cast<ListFuzzMode>(data[1] % kListFuzzModes);
     const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
+    // A session gathers the problems and notes of one import: each input is an import of its own.
+    session = std::make_unique<ListImportSession>(*staged, *live);
     switch (mode) {
         case ListFuzzMode::SplitLine:
             SplitListLine(text);

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <iostream>
 
+#include "core/report_window.h"
+
 namespace {
 
 // Used until a GUI or a test installs a host: nobody is there to answer, so nothing risky is chosen;
@@ -24,6 +26,10 @@ QuietUiHost& QuietHost() {
 std::atomic<UiHost*> installedHost{nullptr};
 
 }  // namespace
+
+void UiHost::ShowReport(std::string_view summary, std::span<const std::string> lines, MsgIcon icon) {
+    ShowMessage(ReportAsMessage(summary, lines), MsgButtons::Ok, icon);
+}
 
 MsgAnswer SilentUiHost::ShowMessage(std::string_view, MsgButtons buttons, MsgIcon, std::string_view) {
     return CautiousAnswer(buttons);

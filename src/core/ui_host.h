@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,10 @@ class UiHost {
     virtual void ShowWindow(UiWindow window) = 0;
     // The open or save dialog: the chosen path, nullopt when the user cancelled.
     virtual std::optional<std::string> AskFileName(const FileDialogRequest& request) = 0;
+    // A message of many lines: the summary, and the lines in a window that fits the screen, scrolls and
+    // lets the text be copied. A host without such a window shows it as one message (ReportAsMessage).
+    virtual void ShowReport(std::string_view summary, std::span<const std::string> lines,
+                            MsgIcon icon = MsgIcon::Information);
 };
 
 // A host with nobody to answer: the cautious answer to every question, no input, no file name, no

@@ -12,6 +12,8 @@ AtomicFileSink::AtomicFileSink(const std::filesystem::path& file) : writer_(file
 
 bool AtomicFileSink::Write(std::string_view bytes) { return !finished_ && writer_.Write(bytes); }
 
+bool AtomicFileSink::Prepare() { return !finished_ && writer_.Prepare(); }
+
 bool AtomicFileSink::Finish() {
     if (finished_) return false;
     finished_ = true;

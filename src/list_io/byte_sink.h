@@ -16,6 +16,10 @@ class ByteSink {
     virtual ~ByteSink() = default;
     // False when the bytes could not be taken; a sink that failed once takes nothing more.
     virtual bool Write(std::string_view bytes) = 0;
+    // Makes everything written ready to become the target's content without touching the target yet:
+    // files written together are all made ready before the first one replaces its target. False when
+    // that failed. A sink that cannot wait takes everything on Finish alone.
+    virtual bool Prepare() { return true; }
     // Makes everything written the content of the target. Without a successful Finish the target is
     // left exactly as it was.
     virtual bool Finish() = 0;
@@ -32,6 +36,7 @@ class AtomicFileSink : public ByteSink {
     // The temporary file could be made.
     bool ok() const { return writer_.ok(); }
     bool Write(std::string_view bytes) override;
+    bool Prepare() override;
     bool Finish() override;
 
   private:

@@ -1,5 +1,6 @@
 // The channel file's fields: frequencies turned into a duplex mode and offset, tone texts back into
 // CTCSS indexes and DCS codes, enumerations given as language texts, references kept as names.
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -61,22 +62,45 @@ void SetTone(ChannelData& channel, const ToneFields& tone, std::string_view text
     if (text.back() == 'I') tone.dcs = Whole16(static_cast<double>(tone.dcs) + kDcsInverted);
 }
 
-// A 1-based code number stored 0-based; 0 when the text is not a number.
-int16_t CodeNumber(std::string_view text) {
+// A 1-based code number stored 0-based. A radio read can leave any number a byte holds, so 1 to 256 is
+// taken (the merge points a number that names no code in use at one that is); anything else is a
+// mistake in the file. An empty cell gives the first code, as a missing column does.
+constexpr double kHighestCodeNumber = 256;
+
+int16_t CodeNumber(std::string_view text, const char* what) {
+    if (text.empty()) return 0;
     const auto number = FieldNumber(text);
-    if (!number) return 0;
-    return Whole16(static_cast<double>(Whole16(*number)) - 1.0);
+    if (!number || *number < 1 || *number > kHighestCodeNumber || *number != std::floor(*number)) {
+        throw ImportFieldFailure(std::string(what) + " number \"" + std::string(text) +
+                                 "\" is not a whole number from 1 to 256");
+    }
+    return static_cast<int16_t>(*number - 1);
 }
 
 int16_t OnOff(std::string_view text) { return IsText(text, kOnKey) ? 1 : 0; }
 
-// A channel of another band would be written to a radio that cannot use it: the file is refused.
-double RequireInBand(double mhz, const char* direction) {
-    if (!IsFreqInBand(mhz)) {
-        throw ImportFieldFailure(std::string(direction) + " frequency " + FormatGeneral(mhz) +
-                                 " MHz is outside the band " + BandText);
+// The frequencies a record of this number already holds, for a value outside the band.
+bool SameFrequency(double a, double b) { return FormatFreq(a) == FormatFreq(b); }
+
+// A channel of another band would be written to a radio that cannot use it: the file is refused. A
+// radio or a ".rdt" file can hold such a channel all the same, and the program's own export of it must
+// import back: a value the record of that number already holds is taken, with a note.
+double RequireInBand(const ImportFieldTarget& target, std::size_t index, double mhz, bool transmit) {
+    if (IsFreqInBand(mhz)) return mhz;
+    const char* direction = transmit ? "transmit" : "receive";
+    if (target.live != nullptr) {
+        const ChannelData& was = target.live->ChannelList[index];
+        const double held = transmit ? GetTxFreq(was.RX_Fre, was.Dup, was.Offset_Fre) : was.RX_Fre;
+        if (was.Valid > 0 && SameFrequency(held, mhz)) {
+            if (target.note != nullptr) {
+                *target.note = std::string(direction) + " frequency " + FormatGeneral(mhz) +
+                               " MHz lies outside the band " + BandText + "; the channel held it before and keeps it";
+            }
+            return mhz;
+        }
     }
-    return mhz;
+    throw ImportFieldFailure(std::string(direction) + " frequency " + FormatGeneral(mhz) +
+                             " MHz is outside the band " + BandText);
 }
 
 }  // namespace
@@ -92,11 +116,11 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
             if (!text.empty()) c.Valid = 1;
             break;
         case 2:
-            if (const auto mhz = FieldNumber(text)) c.RX_Fre = RequireInBand(*mhz, "receive");
+            if (const auto mhz = FieldNumber(text)) c.RX_Fre = RequireInBand(target, index, *mhz, false);
             break;
-        case 3:
+        case kLineEndChannelColumn:  // stored after the rest of the line, so against the line's receive frequency
             if (const auto tx = FieldNumber(text)) {
-                RequireInBand(*tx, "transmit");
+                RequireInBand(target, index, *tx, true);
                 const double rx = c.RX_Fre;
                 c.Dup = *tx > rx ? 1 : (*tx < rx ? 2 : 0);
                 c.Offset_Fre = *tx > rx ? *tx - rx : (*tx < rx ? rx - *tx : 0.0);
@@ -133,13 +157,13 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
             c.RPGA = PickByText(text, {{20063, 1}, {20064, 2}, {20065, 3}}, 0);
             break;
         case 14:
-            c.DTMFCode = CodeNumber(text);
+            c.DTMFCode = CodeNumber(text, "the DTMF code");
             break;
         case 15:
-            c.RPGRCODE_2T = CodeNumber(text);
+            c.RPGRCODE_2T = CodeNumber(text, "the 2-Tone code");
             break;
         case 16:
-            c.RPGRCODE_5T = CodeNumber(text);
+            c.RPGRCODE_5T = CodeNumber(text, "the 5-Tone code");
             break;
         case 17:
             c.Ptt_ID = PickByText(text, {{20073, 1}, {20074, 2}, {20075, 3}}, 0);

@@ -100,14 +100,28 @@ std::vector<HeadingKey> ListHeaderTables::Keys() {
     return keys;
 }
 
-std::string ListHeaderTables::PresenceHeading(PortListKind kind, bool groupListWideLayout) const {
+const std::vector<ListHeaderTables::Heading>* ListHeaderTables::HeadingsOf(PortListKind kind,
+                                                                            bool groupListWideLayout) const {
     const int value = static_cast<int>(kind);
-    if (value < 0 || value >= kPortListKindCount) return {};
-    const auto& headings = kind == PortListKind::GroupCall && groupListWideLayout
-                               ? wideGroupList_
-                               : kinds_[static_cast<std::size_t>(value)];
-    for (const auto& heading : headings) {
-        if (IsPresenceColumn(kind, heading.code, groupListWideLayout)) return heading.text;
+    if (value < 0 || value >= kPortListKindCount) return nullptr;
+    return kind == PortListKind::GroupCall && groupListWideLayout ? &wideGroupList_
+                                                                   : &kinds_[static_cast<std::size_t>(value)];
+}
+
+std::string ListHeaderTables::PresenceHeading(PortListKind kind, bool groupListWideLayout) const {
+    if (const auto* headings = HeadingsOf(kind, groupListWideLayout)) {
+        for (const auto& heading : *headings) {
+            if (IsPresenceColumn(kind, heading.code, groupListWideLayout)) return heading.text;
+        }
+    }
+    return {};
+}
+
+std::string ListHeaderTables::RecordNumberHeading(PortListKind kind, bool groupListWideLayout) const {
+    if (const auto* headings = HeadingsOf(kind, groupListWideLayout)) {
+        for (const auto& heading : *headings) {
+            if (heading.code == kRecordNumberColumn) return heading.text;
+        }
     }
     return {};
 }
@@ -257,15 +271,12 @@ ListHeaderTables ListHeaderTables::Build() {
 }
 
 int16_t ListHeaderTables::GetColumnCode(PortListKind kind, std::string_view cell, bool groupListWideLayout) const {
-    const int value = static_cast<int>(kind);
-    if (value < 0 || value >= kPortListKindCount) return kUnknownColumn;
+    const auto* headings = HeadingsOf(kind, groupListWideLayout);
+    if (headings == nullptr) return kUnknownColumn;
     const std::string text = TrimNullStr(cell);
     // A language file that lacks a key gives an empty heading; an empty cell must not match it.
     if (text.empty()) return kUnknownColumn;
-    const auto& headings = kind == PortListKind::GroupCall && groupListWideLayout
-                               ? wideGroupList_
-                               : kinds_[static_cast<std::size_t>(value)];
-    for (const auto& heading : headings) {
+    for (const auto& heading : *headings) {
         if (heading.text == text) return heading.code;
     }
     return kUnknownColumn;

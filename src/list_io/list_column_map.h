@@ -47,6 +47,8 @@ class ListHeaderTables {
 
     // The first heading of the kind's presence column, for a message.
     std::string PresenceHeading(PortListKind kind, bool groupListWideLayout) const;
+    // The heading of the kind's record-number column, for a message.
+    std::string RecordNumberHeading(PortListKind kind, bool groupListWideLayout) const;
 
     // Every language text the headings are made of.
     static std::vector<HeadingKey> Keys();
@@ -56,6 +58,9 @@ class ListHeaderTables {
         std::string text;
         int16_t code;
     };
+    // The kind's headings; nullptr for a value outside the kinds.
+    const std::vector<Heading>* HeadingsOf(PortListKind kind, bool groupListWideLayout) const;
+
     std::array<std::vector<Heading>, kPortListKindCount> kinds_;
     std::vector<Heading> wideGroupList_;
 };

@@ -53,9 +53,8 @@ void WriteHeaderLine(PortListKind kind, ListFieldWriter& out) {
     out.AppendLines(line.bytes, line.substituted);
 }
 
-// Writes the file into the sink with one write; the result's status stays Failed unless the file is
-// complete.
-void WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFileResult& result) {
+// Writes the file into the sink with one write and makes it ready; false when that failed.
+bool WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFileResult& result) {
     const ListTextScope texts(ListTextCheck::Once);
     // Kept from file to file: a set export writes sixteen, and fresh memory for each costs more than
     // filling it.
@@ -72,27 +71,46 @@ void WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFi
         }
     }
     result.substituted = out.substituted();
-    if (sink.Write(bytes.bytes()) && sink.Finish()) result.status = ListFileStatus::Written;
+    return sink.Write(bytes.bytes()) && sink.Prepare();
 }
 
 }  // namespace
 
-ListFileResult ExportListFile(const Codeplug& cp, PortListKind kind, const std::filesystem::path& file,
-                              const SinkOpener& open) {
-    ListFileResult result;
+PreparedListFile PrepareListFile(const Codeplug& cp, PortListKind kind, const std::filesystem::path& file,
+                                 const SinkOpener& open) {
+    PreparedListFile prepared;
     if (!HasListFile(kind)) {
         const int value = static_cast<int>(kind);
-        if (value >= 0 && value < kPortListKindCount) result.status = ListFileStatus::Skipped;
-        return result;
+        if (value >= 0 && value < kPortListKindCount) prepared.result.status = ListFileStatus::Skipped;
+        return prepared;
     }
     try {
-        const auto sink = open(file);
-        if (sink != nullptr) WriteListFile(cp, kind, *sink, result);
+        auto sink = open(file);
+        if (sink != nullptr && WriteListFile(cp, kind, *sink, prepared.result)) prepared.sink = std::move(sink);
     } catch (const std::exception&) {
-        result.status = ListFileStatus::Failed;
+        prepared.sink.reset();
     }
-    if (result.status != ListFileStatus::Written) result = ListFileResult{};
-    return result;
+    if (prepared.sink == nullptr) prepared.result = ListFileResult{};
+    return prepared;
+}
+
+ListFileResult FinishListFile(PreparedListFile& prepared) {
+    if (prepared.sink == nullptr) return prepared.result;
+    bool finished = false;
+    try {
+        finished = prepared.sink->Finish();
+    } catch (const std::exception&) {
+    }
+    prepared.sink.reset();
+    if (!finished) return ListFileResult{};
+    prepared.result.status = ListFileStatus::Written;
+    return prepared.result;
+}
+
+ListFileResult ExportListFile(const Codeplug& cp, PortListKind kind, const std::filesystem::path& file,
+                              const SinkOpener& open) {
+    PreparedListFile prepared = PrepareListFile(cp, kind, file, open);
+    return FinishListFile(prepared);
 }
 
 bool ListExportReport::ok() const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +33,19 @@ struct ListFileResult {
 // file are skipped; a value outside the kinds fails.
 ListFileResult ExportListFile(const Codeplug& cp, PortListKind kind, const std::filesystem::path& file,
                               const SinkOpener& open = OpenAtomicFileSink);
+
+// A list file written into its sink and made ready, not yet in its file's place: a set's files all
+// take their places at the end. `sink` is null when the file failed (or has no list file); dropped
+// without FinishListFile, the file is left as it was.
+struct PreparedListFile {
+    ListFileResult result;  // Written only once finished
+    std::unique_ptr<ByteSink> sink;
+};
+PreparedListFile PrepareListFile(const Codeplug& cp, PortListKind kind, const std::filesystem::path& file,
+                                 const SinkOpener& open = OpenAtomicFileSink);
+// Puts a prepared file in its place: the result, Written when that worked, Failed (as a fresh result)
+// when it did not; a file that was not prepared gives the result it had.
+ListFileResult FinishListFile(PreparedListFile& prepared);
 
 struct ListFileOutcome {
     PortListKind kind = PortListKind::Channel;

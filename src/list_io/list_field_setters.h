@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/codeplug.h"
 #include "core/list_kinds.h"
 #include "list_io/list_import_staging.h"
 
@@ -15,7 +16,21 @@ struct ImportFieldTarget {
     StagedLists& staged;
     int16_t allowSameName = 0;         // as when the import started
     bool groupListWideLayout = false;  // the group-call file has one column per member
+    // The codeplug imported into: a value it already holds may be taken where a new one is refused.
+    const Codeplug* live = nullptr;
+    // Where a setter says what it took that the user should hear of; the caller adds the place.
+    std::string* note = nullptr;
 };
+
+// The channel's transmit-frequency column: its duplex direction and offset are worked out against the
+// receive frequency of the same line, so it is stored after every other cell of the line, wherever it
+// stands.
+inline constexpr int16_t kLineEndChannelColumn = 3;
+
+// The column code of the kind that is stored after the rest of the line; -1 for none.
+inline int16_t GetLineEndColumn(PortListKind kind) {
+    return kind == PortListKind::Channel ? kLineEndChannelColumn : int16_t{-1};
+}
 
 // Stores the field (the cell as the line gave it) of record `number` (1-based) under the column code.
 // A code the kind does not know, and a kind that is not imported, store nothing. nullopt when the

@@ -37,9 +37,12 @@ std::string ReadError(PortListKind kind, std::string_view path) {
 // APRS file's first column (code 0) is its transmit power.
 bool HasRecordNumberColumn(PortListKind kind) { return kind != PortListKind::Aprs && kind != PortListKind::GpsZone; }
 
+// Ok: go on with the file (a bad record line was noted and passed over); Refused: the file cannot be
+// read on (its header, its form); Stopped: the record check stopped the whole import.
 enum class Outcome { Ok, Refused, Stopped };
 
-// One file of one kind: the header, then record after record.
+// One file of one kind: the header, then record after record. Every bad place is noted in the
+// session's problems and the reading goes on, so that one try names them all.
 class FileImport {
   public:
     FileImport(ListImportSession& session, PortListKind kind, std::string_view path, const char* unit)
@@ -48,17 +51,23 @@ class FileImport {
           path_(path),
           unit_(unit),
           capacity_(GetListCapacity(kind)),
-          setter_(GetImportFieldSetter(kind)) {}
+          setter_(GetImportFieldSetter(kind)),
+          lineEndColumn_(GetLineEndColumn(kind)) {}
 
     Outcome Header(const ListRecordCells& fields, std::size_t place, bool wideLayout) {
         wideLayout_ = wideLayout;
+        // Every cell of the header is looked at: a column a file adds or moves never pushes a real one
+        // out of the map.
         columns_ = InitColumnMap(kind_, session_.allowSameName(), wideLayout);
+        if (columns_.size() < fields.size()) columns_.resize(fields.size(), kUnknownColumn);
         const std::vector<int16_t>& codes = session_.HeaderCodes(kind_, fields, wideLayout);
         bool recognised = false;
         bool presence = false;
-        for (std::size_t i = 0; i < fields.size() && i < columns_.size(); ++i) {
+        bool numbered = false;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
             columns_[i] = codes[i];
             if (columns_[i] > 0) recognised = true;
+            if (columns_[i] == kRecordNumberColumn) numbered = true;
             if (IsPresenceColumn(kind_, columns_[i], wideLayout)) presence = true;
         }
         if (!recognised)
@@ -70,6 +79,7 @@ class FileImport {
                           "the header has no \"" + session_.headers().PresenceHeading(kind_, wideLayout) +
                               "\" column, so it is not a \"" + GetListKindName(kind_) + "\" list file");
         }
+        if (!numbered && HasRecordNumberColumn(kind_)) NoteNumberedByLine(fields);
         session_.staged().ListImported[KindIndex()] = true;
         session_.PrepareStagedList(kind_);
         StagedFileOrigin& origin = session_.staged().Origins[KindIndex()];
@@ -91,7 +101,8 @@ class FileImport {
         if (fields.size() != headerCells_->size()) {
             return Refuse(
                 FormError(kind_, path_), place, 0,
-                std::to_string(fields.size()) + " fields where the header has " + std::to_string(headerCells_->size()));
+                std::to_string(fields.size()) + " fields where the header has " + std::to_string(headerCells_->size()),
+                Outcome::Ok);
         }
         const std::size_t mapped = std::min(fields.size(), columns_.size());
 
@@ -107,7 +118,8 @@ class FileImport {
                     if (number < 1) {
                         return Refuse(FormError(kind_, path_), place, numberColumn,
                                       "\"" + std::string(text) + "\" is not a record number from 1 to " +
-                                          std::to_string(capacity_));
+                                          std::to_string(capacity_),
+                                      Outcome::Ok);
                     }
                 }
                 break;
@@ -116,15 +128,17 @@ class FileImport {
         if (number > capacity_) {
             return Refuse(
                 FormError(kind_, path_), place, numberColumn,
-                "record " + std::to_string(number) + " is beyond the list's " + std::to_string(capacity_) + " records");
+                "record " + std::to_string(number) + " is beyond the list's " + std::to_string(capacity_) + " records",
+                Outcome::Ok);
         }
         // A record's place is noted before its fields are stored: a line that repeats it is refused
-        // even when the first one was refused too (the file is then abandoned anyway).
+        // even when the first one was refused too.
         auto& firstPlace = (*placeOfRecord_)[static_cast<std::size_t>(number - 1)];
         if (firstPlace != 0) {
             return Refuse(FormError(kind_, path_), place, numberColumn,
                           "record " + std::to_string(number) + " was already given in " + unit_ + " " +
-                              std::to_string(firstPlace));
+                              std::to_string(firstPlace),
+                          Outcome::Ok);
         }
         firstPlace = place;
 
@@ -133,38 +147,40 @@ class FileImport {
             return Outcome::Stopped;
         }
 
-        const ImportFieldTarget target{session_.staged(), session_.allowSameName(), wideLayout_};
+        std::string note;
+        const ImportFieldTarget target{session_.staged(), session_.allowSameName(), wideLayout_, &session_.live(),
+                                       &note};
         const int16_t lowestData = HasRecordNumberColumn(kind_) ? 1 : 0;
-        std::size_t j = 0;
-        try {
-            for (; j < mapped; ++j) {
-                const int16_t code = columns_[j];
-                if (code < lowestData || setter_ == nullptr) continue;
-                const std::string_view text = fields.nulFree() ? FieldViewWithoutNul(fields[j]) : FieldView(fields[j]);
-                setter_(target, kind_, number, code, text);
+        const std::size_t problemsBefore = session_.problems().count();
+        std::size_t lineEnd = mapped;
+        for (std::size_t j = 0; j < mapped; ++j) {
+            const int16_t code = columns_[j];
+            if (code < lowestData || setter_ == nullptr) continue;
+            if (code == lineEndColumn_) {
+                lineEnd = j;
+                continue;
             }
-        } catch (const ImportFieldFailure& failure) {
-            return Refuse(ReadError(kind_, path_), place, j + 1, failure.what());
+            Store(target, fields, place, number, j);
         }
-        ++records_;
+        if (lineEnd < mapped) Store(target, fields, place, number, lineEnd);
+        if (session_.problems().count() == problemsBefore) ++records_;
         return Outcome::Ok;
     }
 
-    // The message of a bad line; column 0 names none.
-    Outcome Refuse(const std::string& prefix, std::size_t place, std::size_t column, const std::string& reason) {
+    // Notes the bad place (column 0 names none) and gives `outcome`: by default the file is not read on.
+    Outcome Refuse(const std::string& prefix, std::size_t place, std::size_t column, const std::string& reason,
+                   Outcome outcome = Outcome::Refused) {
         session_.staged().ListImported[KindIndex()] = false;
-        std::string where = Capitalised(unit_) + " " + std::to_string(place);
-        if (column > 0) {
-            where += ", column " + std::to_string(column);
-            if (headerCells_ != nullptr && column <= headerCells_->size()) {
-                where += " (\"" + TrimNullStr((*headerCells_)[column - 1]) + "\")";
-            }
+        ImportProblems& problems = session_.problems();
+        if (!begun_) {
+            problems.BeginFile(prefix);
+            begun_ = true;
         }
-        message_ = prefix + "\n" + where + ": " + reason + ".";
-        return Outcome::Refused;
+        problems.Add(Where(place, column), reason);
+        return outcome;
     }
 
-    const std::string& message() const { return message_; }
+    bool refused() const { return begun_; }
     int32_t records() const { return records_; }
 
   private:
@@ -174,30 +190,68 @@ class FileImport {
         return text;
     }
 
+    // "Line 3, column 9 (\"Name\")".
+    std::string Where(std::size_t place, std::size_t column) const {
+        std::string where = Capitalised(unit_) + " " + std::to_string(place);
+        if (column > 0) {
+            where += ", column " + std::to_string(column);
+            if (headerCells_ != nullptr && column <= headerCells_->size()) {
+                where += " (\"" + TrimNullStr((*headerCells_)[column - 1]) + "\")";
+            }
+        }
+        return where;
+    }
+
+    // Stores cell j; a cell that cannot be stored is noted and the line goes on.
+    void Store(const ImportFieldTarget& target, const ListRecordCells& fields, std::size_t place, int32_t number,
+               std::size_t j) {
+        const std::string_view text = fields.nulFree() ? FieldViewWithoutNul(fields[j]) : FieldView(fields[j]);
+        try {
+            setter_(target, kind_, number, columns_[j], text);
+        } catch (const ImportFieldFailure& failure) {
+            Refuse(ReadError(kind_, path_), place, j + 1, failure.what(), Outcome::Ok);
+            return;
+        }
+        if (!target.note->empty()) {
+            session_.AddNote(path_ + ", " + Where(place, j + 1) + ": " + *target.note + ".");
+            target.note->clear();
+        }
+    }
+
+    // A file without the record-number column is numbered by line, which moves every record when a
+    // line was deleted or added: the user is told, with the headings that were not recognised (a
+    // garbled or renamed number heading among them).
+    void NoteNumberedByLine(const ListRecordCells& fields) {
+        std::string note = path_ + " has no \"" + session_.headers().RecordNumberHeading(kind_, wideLayout_) +
+                           "\" column: its records were numbered by line";
+        std::string unknown;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (columns_[i] != kUnknownColumn) continue;
+            unknown += (unknown.empty() ? "" : ", ") + ("\"" + TrimNullStr(fields[i]) + "\"");
+        }
+        if (!unknown.empty()) note += "; headings not recognised: " + unknown;
+        session_.AddHeaderNote(note + ".");
+    }
+
     ListImportSession& session_;
     PortListKind kind_;
     std::string path_;
     const char* unit_;
     int32_t capacity_;
     ImportFieldSetter setter_;
+    int16_t lineEndColumn_;
     bool wideLayout_ = false;
+    bool begun_ = false;  // a bad place of this file was noted
     ColumnMap columns_;
     const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
     std::vector<std::size_t>* placeOfRecord_ = nullptr;      // the staged origin's, once the header is read
     int32_t records_ = 0;
-    std::string message_;
 };
 
-ListImportResult Finish(const FileImport& file, Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Ok:
-            return {ListImportStatus::Read, {}, file.records()};
-        case Outcome::Refused:
-            return {ListImportStatus::Refused, file.message(), file.records()};
-        case Outcome::Stopped:
-            break;
-    }
-    return {ListImportStatus::Stopped, {}, file.records()};
+ListImportResult Finish(const ListImportSession& session, const FileImport& file, Outcome outcome) {
+    if (outcome == Outcome::Stopped) return {ListImportStatus::Stopped, {}, file.records()};
+    if (file.refused()) return {ListImportStatus::Refused, session.problems().FileMessage(), file.records()};
+    return {ListImportStatus::Read, {}, file.records()};
 }
 
 // The next line of the text and where the one after it starts; a line ends at CR, CR LF or LF.
@@ -229,8 +283,13 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
         if (line.empty()) continue;
         SplitListLine(line, split);
         if (!split.ok()) {
-            file.Refuse(FormError(kind, path), lineNumber, split.problemField, split.problem);
-            return Finish(file, Outcome::Refused);
+            // A bad header leaves nothing to read the lines by.
+            if (file.Refuse(FormError(kind, path), lineNumber, split.problemField, split.problem,
+                            counter == 0 ? Outcome::Refused : Outcome::Ok) != Outcome::Ok) {
+                return Finish(session, file, Outcome::Refused);
+            }
+            ++counter;
+            continue;
         }
         Outcome outcome;
         if (counter == 0) {
@@ -239,14 +298,14 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
         } else {
             outcome = file.Record(split.cells, lineNumber, counter);
         }
-        if (outcome != Outcome::Ok) return Finish(file, outcome);
+        if (outcome != Outcome::Ok) return Finish(session, file, outcome);
         ++counter;
     }
     if (counter == 0) {
         file.Refuse(FormError(kind, path), lineNumber, 0, "the file has no header line");
-        return Finish(file, Outcome::Refused);
+        return Finish(session, file, Outcome::Refused);
     }
-    return Finish(file, Outcome::Ok);
+    return Finish(session, file, Outcome::Ok);
 }
 
 ListImportResult ImportDownloaded(ListImportSession& session, PortListKind kind, std::string_view text,
@@ -255,11 +314,11 @@ ListImportResult ImportDownloaded(ListImportSession& session, PortListKind kind,
     DownloadedRecords read = ReadDownloadedRecords(text);
     if (!read.ok()) {
         file.Refuse(FormError(kind, path), read.problemRecord, 0, read.problem);
-        return Finish(file, Outcome::Refused);
+        return Finish(session, file, Outcome::Refused);
     }
     if (read.records.empty()) {
         file.Refuse(FormError(kind, path), 1, 0, "the file has no complete header record");
-        return Finish(file, Outcome::Refused);
+        return Finish(session, file, Outcome::Refused);
     }
     ListRecordCells cells;
     cells.Assign(read.records[0]);
@@ -268,7 +327,14 @@ ListImportResult ImportDownloaded(ListImportSession& session, PortListKind kind,
         cells.Assign(read.records[r]);
         outcome = file.Record(cells, r + 1, static_cast<int32_t>(r));
     }
-    return Finish(file, outcome);
+    return Finish(session, file, outcome);
+}
+
+// A file that cannot be read at all.
+ListImportResult RefuseFile(ListImportSession& session, std::string heading, std::string_view why) {
+    session.problems().BeginFile(std::move(heading));
+    session.problems().Add({}, why);
+    return {ListImportStatus::Refused, session.problems().FileMessage(), 0};
 }
 
 std::array<std::string, 18> ReadKeyNames() {
@@ -330,6 +396,13 @@ const std::vector<int16_t>& ListImportSession::HeaderCodes(PortListKind kind, co
 
 void ListImportSession::PrepareStagedList(PortListKind kind) { ResetStagedList(staged_, kind, live_); }
 
+void ListImportSession::AddNote(std::string note) { notes_.push_back(std::move(note)); }
+
+void ListImportSession::AddHeaderNote(std::string note) {
+    notes_.insert(notes_.begin() + static_cast<std::ptrdiff_t>(headerNotes_), std::move(note));
+    ++headerNotes_;
+}
+
 int32_t ParseRecordNumber(PortListKind kind, std::string_view field, const std::array<std::string, 18>& keyNames) {
     const std::string_view text = TrimNullView(field);
     if (kind == PortListKind::OneTouch) {
@@ -352,21 +425,21 @@ int32_t ParseRecordNumber(PortListKind kind, std::string_view field, const std::
 ListImportResult ImportListText(ListImportSession& session, PortListKind kind, std::string_view text, bool downloaded,
                                 std::string_view path) {
     if (!IsListImported(kind)) return {ListImportStatus::Skipped, {}, 0};
-    if (GetListCapacity(kind) < 0) return {ListImportStatus::Refused, FormError(kind, path), 0};
+    if (GetListCapacity(kind) < 0) return RefuseFile(session, FormError(kind, path), "There is no such list.");
     return downloaded ? ImportDownloaded(session, kind, text, path) : ImportCommaSeparated(session, kind, text, path);
 }
 
 ListImportResult ImportListFromFile(ListImportSession& session, PortListKind kind, const std::filesystem::path& path) {
     const std::string name = path.string();
     if (!IsListImported(kind)) return {ListImportStatus::Skipped, {}, 0};
-    if (GetListCapacity(kind) < 0) return {ListImportStatus::Refused, FormError(kind, name), 0};
+    if (GetListCapacity(kind) < 0) return RefuseFile(session, FormError(kind, name), "There is no such list.");
     // Not zeroed first: the room is overwritten by the file's bytes straight away.
     const UnfilledFileReadResult file = ReadWholeFileUnfilled(path, kMaxFileBytes);
     if (file.status != FileReadStatus::Ok || file.truncated) {
         std::string reason = file.truncated ? "The file is too large for a list file."
                                             : (file.status == FileReadStatus::Missing ? "The file does not exist."
                                                                                       : "The file cannot be read.");
-        return {ListImportStatus::Refused, ReadError(kind, name) + "\n" + reason, 0};
+        return RefuseFile(session, ReadError(kind, name), reason);
     }
     const bool downloaded = name.size() >= 4 && name.compare(name.size() - 4, 4, ".cgi") == 0;
     return ImportListBytes(session, kind, std::string_view(file.bytes.data(), file.bytes.size()), downloaded, name);
@@ -376,6 +449,6 @@ ListImportResult ImportListBytes(ListImportSession& session, PortListKind kind, 
                                  std::string_view path) {
     if (!IsListImported(kind)) return {ListImportStatus::Skipped, {}, 0};
     const ListFileText decoded = DecodeListFileBytes(bytes);
-    if (!decoded.ok()) return {ListImportStatus::Refused, FormError(kind, path) + "\n" + decoded.problem, 0};
+    if (!decoded.ok()) return RefuseFile(session, FormError(kind, path), decoded.problem);
     return ImportListText(session, kind, decoded.text, downloaded, path);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // Reading one list file into the staging copy: the header line through the header tables into the
-// column map, then every record line through the field setters. A bad file is refused with a message
-// that names its line; the live codeplug is never touched (the merge does that after every file).
+// column map, then every record line through the field setters. Every bad place of a file is noted in
+// the session's problems (file, line, column, why) and the reading goes on; the live codeplug is never
+// touched (the merge does that after every file).
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
 #include "list_io/list_column_map.h"
+#include "list_io/list_import_problems.h"
 #include "list_io/list_import_staging.h"
 #include "list_io/list_record_cells.h"
 #include "list_io/list_texts.h"
@@ -51,6 +53,15 @@ class ListImportSession {
     // Before a file is read into the kind's staging copy: resets it against live().
     void PrepareStagedList(PortListKind kind);
 
+    // Every bad place of every file read in this session.
+    ImportProblems& problems() { return problems_; }
+    const ImportProblems& problems() const { return problems_; }
+    // What the reading took that the user should hear of (a file numbered by line, a value taken
+    // because the record already held it), for the report: the notes about headers first.
+    const std::vector<std::string>& notes() const { return notes_; }
+    void AddNote(std::string note);
+    void AddHeaderNote(std::string note);
+
   private:
     ListTextScope texts_;
     // The enumerated cells' texts, read once for the whole import: every file of it is read against the
@@ -63,6 +74,9 @@ class ListImportSession {
     struct Headings;
     std::shared_ptr<Headings> headings_;
     ListImportHooks hooks_;
+    ImportProblems problems_;
+    std::vector<std::string> notes_;
+    std::size_t headerNotes_ = 0;  // the notes about headers stand first
 };
 
 enum class ListImportStatus {
@@ -74,7 +88,8 @@ enum class ListImportStatus {
 
 struct ListImportResult {
     ListImportStatus status = ListImportStatus::Refused;
-    std::string message;  // for the user; empty when there is nothing to report
+    // A refused file's heading and bad places (also in the session's problems); empty otherwise.
+    std::string message;
     int32_t records = 0;  // record lines stored
 
     // False only when the whole import is to be abandoned.

@@ -11,6 +11,7 @@
 #include "core/unicode.h"
 #include "core/unique_names.h"
 #include "list_io/list_import_fields.h"
+#include "list_io/list_kind_table.h"
 #include "list_io/list_texts.h"
 #include "platform/codepage.h"
 
@@ -232,7 +233,7 @@ std::string FormatConflictLogLine(ImportConflict conflict, PortListKind kind, in
                                   std::string_view value) {
     const std::string record = ListText(kRecordKey);
     return ListText(kConflictKeyBase + static_cast<int32_t>(conflict)) + "," +
-           ListText(kCaptionKeyBase + static_cast<int32_t>(kind)) + ":" + std::string(value) + "(" + record +
+           WithoutAccelerator(ListText(kCaptionKeyBase + static_cast<int32_t>(kind))) + ":" + std::string(value) + "(" + record +
            std::to_string(number) + "," + record + std::to_string(clashIndex + 1) + ")";
 }
 
@@ -325,4 +326,17 @@ bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, Po
         }
     }
     return true;
+}
+
+bool FindsImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
+                         const ColumnMap& columns, const ListRecordCells& fields, ImportConflictState& state) {
+    const std::size_t mapped = std::min(fields.size(), columns.size());
+    for (std::size_t i = 0; i < mapped; ++i) {
+        if (ClashSort(kind, columns[i], allowSameName) == ImportConflict::None) continue;
+        if (CheckImportConflict(staged, allowSameName, kind, number, columns[i], fields[i], state) !=
+            ImportConflict::None) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -88,3 +88,9 @@ std::string MakeUniqueImportName(const StagedLists& staged, PortListKind kind, s
 // UI host: false when the answer stops the import. A rename replaces the field.
 bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                             const ColumnMap& columns, ListRecordCells& fields, ImportConflictState& state);
+
+// The conflict test of one record without a question: true when a field clashes with the records staged
+// before it (the clash is logged as CheckImportConflict logs it). An import reads every file with it
+// first, and asks its questions only once every file has been found good.
+bool FindsImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
+                         const ColumnMap& columns, const ListRecordCells& fields, ImportConflictState& state);

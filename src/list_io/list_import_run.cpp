@@ -1,5 +1,6 @@
 #include "list_io/list_import_run.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "core/program_state.h"
 #include "core/ui_host.h"
 #include "list_io/list_import.h"
+#include "list_io/list_import_code_notes.h"
 #include "list_io/list_import_conflicts.h"
 #include "list_io/list_import_scratch.h"
 #include "list_io/list_import_staging.h"
@@ -25,6 +27,8 @@ constexpr int32_t kOfferLogKey = 99011;
 constexpr std::string_view kComplete = "Import Complete!";
 constexpr std::string_view kNothingImported = "Nothing was imported: no file named a list that can be imported.";
 
+constexpr int32_t kRoamingExportedOnlyKey = 99220;
+
 void OfferConflictLog(const ImportConflictState& state, const ConflictLogViewer& showLog) {
     if (!state.HasConflicts()) return;
     if (Ui().ShowMessage(ListText(kOfferLogKey), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes && showLog) {
@@ -32,14 +36,17 @@ void OfferConflictLog(const ImportConflictState& state, const ConflictLogViewer&
     }
 }
 
-std::string CompletionMessage(const MergeReport& report) {
-    std::size_t size = kComplete.size();
-    for (const auto& note : report.notes) size += 1 + note.size();
-    std::string message;
-    message.reserve(size);
-    message.append(kComplete);
-    for (const auto& note : report.notes) message.append("\n").append(note);
-    return message;
+// "Import Complete!" with the number of notes, and the notes: first what the reading noted (files
+// numbered by line first), then the merge's.
+void ShowCompletion(std::vector<std::string> notes, const MergeReport& report) {
+    notes.insert(notes.end(), report.notes.begin(), report.notes.end());
+    if (notes.empty()) {
+        Ui().ShowMessage(kComplete, MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    const std::string summary = std::string(kComplete) + " " + std::to_string(notes.size()) +
+                                (notes.size() == 1 ? " note:" : " notes:");
+    Ui().ShowReport(summary, notes, MsgIcon::Information);
 }
 
 // The working copy and the staging copy an import needs. Built afresh they cost more than reading a
@@ -78,20 +85,41 @@ class ScratchLease {
     ImportScratch scratch_;
 };
 
+// How the import was started: a set's index names every list, roaming channels included, so only a
+// file the user chose for them is worth a word.
+enum class ImportSource { ChosenFiles, ListSet };
+
+// Reads every file into the session; false when one of them stopped the import.
+bool ReadFiles(std::span<const ListImportFile> files, ListImportSession& session, bool stepStages) {
+    for (const auto& file : files) {
+        const int32_t stage = ProgressStage;
+        const ListImportResult result = ImportListFromFile(session, file.kind, file.path);
+        if (result.status == ListImportStatus::Stopped) return false;
+        if (stepStages && ProgressStage == stage && GetListCapacity(file.kind) > 0) NextProgressStage();
+    }
+    return true;
+}
+
 bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current,
-            ImportConflictState& state) {
+            ImportConflictState& state, ImportSource source) {
     // The work happens on copies; the current codeplug changes only by the last exchange.
     ScratchLease scratch(current);
     Codeplug* const work = &scratch.work();
     StagedLists* const staged = &scratch.staged();
+    const int16_t allowSameName = AllowSameName;
+
+    // Every file is read and checked before anything is asked: a repeated name found on the way only
+    // marks that the files are to be read again with the questions.
+    bool conflictFound = false;
     ListImportHooks hooks;
     hooks.stepProgress = StepProgressItem;
-    const int16_t allowSameName = AllowSameName;
-    hooks.checkRecord = [&](PortListKind kind, int32_t number, const ColumnMap& columns,
-                            ListRecordCells& fields) {
-        return ReactToImportConflicts(*staged, allowSameName, kind, number, columns, fields, state);
+    hooks.checkRecord = [&](PortListKind kind, int32_t number, const ColumnMap& columns, ListRecordCells& fields) {
+        if (!conflictFound) {
+            conflictFound = FindsImportConflict(*staged, allowSameName, kind, number, columns, fields, state);
+        }
+        return true;
     };
-    ListImportSession session(*staged, *work, std::move(hooks));
+    auto session = std::make_unique<ListImportSession>(*staged, *work, std::move(hooks));
     // Only the kinds the files carry are reset, each as its first file is read.
     ClearStagedImportMarks(*staged);
 
@@ -105,50 +133,77 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
         }
     }
     if (anyStage) ShowFileProgress(ListText(kProgressCaptionKey));
-
-    for (const auto& file : files) {
-        const int32_t stage = ProgressStage;
-        const ListImportResult result = ImportListFromFile(session, file.kind, file.path);
-        if (result.status == ListImportStatus::Stopped || result.status == ListImportStatus::Refused) {
-            CloseFileProgress();
-            if (!result.message.empty()) Ui().ShowMessage(result.message, MsgButtons::Ok, MsgIcon::Exclamation);
-            OfferConflictLog(state, showLog);
-            return false;
-        }
-        if (ProgressStage == stage && GetListCapacity(file.kind) > 0) NextProgressStage();
-    }
+    ReadFiles(files, *session, true);
     CloseFileProgress();
-
-    bool anyImported = false;
-    for (const bool imported : staged->ListImported) anyImported = anyImported || imported;
-    if (!anyImported) {
-        Ui().ShowMessage(kNothingImported, MsgButtons::Ok, MsgIcon::Information);
-        OfferConflictLog(state, showLog);
+    if (!session->problems().empty()) {
+        Ui().ShowReport(session->problems().Summary(), session->problems().Lines(), MsgIcon::Exclamation);
         return false;
     }
 
+    if (conflictFound) {
+        state = ImportConflictState{};
+        ListImportHooks asking;
+        asking.checkRecord = [&](PortListKind kind, int32_t number, const ColumnMap& columns,
+                                 ListRecordCells& fields) {
+            return ReactToImportConflicts(*staged, allowSameName, kind, number, columns, fields, state);
+        };
+        session = std::make_unique<ListImportSession>(*staged, *work, std::move(asking));
+        ClearStagedImportMarks(*staged);
+        const bool read = ReadFiles(files, *session, false);
+        // A file changed between the two readings is refused as it now stands.
+        if (read && !session->problems().empty()) {
+            Ui().ShowReport(session->problems().Summary(), session->problems().Lines(), MsgIcon::Exclamation);
+        }
+        if (!read || !session->problems().empty()) {
+            OfferConflictLog(state, showLog);
+            return false;
+        }
+    }
+
+    std::vector<std::string> notes = session->notes();
+    const bool roamingChosen =
+        source == ImportSource::ChosenFiles &&
+        std::any_of(files.begin(), files.end(),
+                    [](const ListImportFile& file) { return file.kind == PortListKind::RoamingChannel; });
+    bool anyImported = false;
+    for (const bool imported : staged->ListImported) anyImported = anyImported || imported;
+    if (!anyImported) {
+        Ui().ShowMessage(roamingChosen ? ListText(kRoamingExportedOnlyKey) : std::string(kNothingImported),
+                         MsgButtons::Ok, MsgIcon::Information);
+        OfferConflictLog(state, showLog);
+        return false;
+    }
+    if (roamingChosen) notes.insert(notes.begin(), ListText(kRoamingExportedOnlyKey));
+
+    const ChannelCodeNumbers codeNumbers(*staged);
     const MergeReport report =
-        MergeStagedLists(*staged, *work, session.allowSameName(), LearnedContactNames(*staged, state));
+        MergeStagedLists(*staged, *work, session->allowSameName(), LearnedContactNames(*staged, state));
+    codeNumbers.AddNotes(*staged, *work, notes);
     SwapImportParts(current, *work);
-    Ui().ShowMessage(CompletionMessage(report), MsgButtons::Ok, MsgIcon::Information);
+    ShowCompletion(std::move(notes), report);
     OfferConflictLog(state, showLog);
     Ui().RefreshGrid(CurListKind);
     return true;
 }
 
-}  // namespace
-
-bool RunListImport(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current) {
+bool RunImport(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current,
+               ImportSource source) {
     const ListTextScope texts(ListTextCheck::Once);
     ImportConflictState state;
     try {
-        return Import(files, showLog, current, state);
+        return Import(files, showLog, current, state, source);
     } catch (const std::exception& error) {
         CloseFileProgress();
         Ui().ShowMessage(std::string("The import failed; nothing was changed.\n") + error.what(), MsgButtons::Ok,
                          MsgIcon::Critical);
         return false;
     }
+}
+
+}  // namespace
+
+bool RunListImport(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current) {
+    return RunImport(files, showLog, current, ImportSource::ChosenFiles);
 }
 
 bool RunListSetImport(const std::filesystem::path& indexFile, const ConflictLogViewer& showLog, Codeplug& current) {
@@ -162,7 +217,7 @@ bool RunListSetImport(const std::filesystem::path& indexFile, const ConflictLogV
     std::vector<ListImportFile> files;
     files.reserve(index.entries.size());
     for (const auto& entry : index.entries) files.push_back({entry.kind, ListSetFilePath(folder, entry.fileName)});
-    return RunListImport(files, showLog, current);
+    return RunImport(files, showLog, current, ImportSource::ListSet);
 }
 
 std::vector<ListImportFile> ListImportFilesFromBoxes(std::span<const std::string> boxes) {

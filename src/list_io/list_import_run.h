@@ -1,8 +1,11 @@
 #pragma once
 
-// A whole list import: every chosen file read into the staging copy, the conflict questions, the merge
-// into a copy of the current codeplug, and only then the copy put in the current codeplug's place. A
-// stop at a conflict, a refused file or any other failure leaves the current codeplug as it was.
+// A whole list import: every chosen file read into the staging copy and checked, then the conflict
+// questions, the merge into a copy of the current codeplug, and only then the copy put in the current
+// codeplug's place. A stop at a conflict, a refused file or any other failure leaves the current
+// codeplug as it was. Nothing is asked before every file has been read: a refusal names every bad
+// place of every file at once (the UI host's report), and "Import Complete!" comes with the notes of
+// the reading and the merge in the same report.
 
 #include <filesystem>
 #include <functional>

@@ -85,8 +85,12 @@ std::string GetListKindCaption(PortListKind kind) {
     return GetLanguageText(kCaptionKeyBase + static_cast<int32_t>(kind));
 }
 
-std::string GetListKindName(PortListKind kind) {
-    std::string name = GetListKindCaption(kind);
-    std::erase(name, '&');
-    return name;
+std::string GetListKindName(PortListKind kind) { return WithoutAccelerator(GetListKindCaption(kind)); }
+
+std::string WithoutAccelerator(std::string caption) {
+    // The Chinese captions put the key in brackets after the name: "信道(&C)".
+    const std::size_t open = caption.rfind("(&");
+    if (open != std::string::npos && open + 4 == caption.size() && caption.back() == ')') caption.erase(open);
+    std::erase(caption, '&');
+    return caption;
 }

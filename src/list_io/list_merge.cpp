@@ -11,6 +11,7 @@
 #include "core/reference_maintenance.h"
 #include "list_io/list_kind_table.h"
 #include "list_io/list_merge_index.h"
+#include "list_io/list_merge_kept.h"
 #include "list_io/list_merge_lookups.h"
 #include "list_io/list_texts.h"
 #include "list_io/one_touch_list_columns.h"
@@ -25,163 +26,84 @@ constexpr int32_t kNoneKey = 30350;
 constexpr int32_t kNoGroupListKey = 20089;
 constexpr int16_t kQuickCallTarget = 1;
 constexpr int16_t kContactTarget = 2;
-constexpr uint8_t kNoScanList = 255;
 constexpr std::string_view kQuickCallText = "QuickCall ";
 constexpr int32_t kQuickCallSlots = 4;
 
-// The column codes of the references, for the report of those that match nothing.
-constexpr int16_t kChContactColumn = 9;
-constexpr int16_t kChRadioIdColumn = 10;
-constexpr int16_t kChScanListColumn = 20;
-constexpr int16_t kChGroupColumn = 21;
-constexpr int16_t kMembersColumn = 2;       // zone, scan-list, group-list and roaming-zone members
-constexpr int16_t kZoneWorkColumn = 3;      // and 4 for the second work channel
-constexpr int16_t kScanPriorityColumn = 5;  // and 6
-constexpr int16_t kOneTouchTargetColumn = 4;
-
-// Names and frequencies of what the alarm and the working zone point at, taken before their lists go.
-struct SavedRefs {
-    std::string anaChanName;
-    std::string digiChanName;
-    ChannelFreqs anaChan;
-    ChannelFreqs digiChan;
-    std::string workZoneName;
-};
-
 std::size_t At(K kind) { return static_cast<std::size_t>(kind); }
 
-std::optional<ChannelFreqs> FreqsWhen(bool sameName, double rx, double tx) {
-    if (!sameName) return std::nullopt;
+// Whether an imported record keeps, for the column code, the value its predecessor of the same number
+// held: the header numbered the records and did not carry that column.
+bool KeepsUncarried(const MergeContext& m, K kind, int16_t code) {
+    const ColumnMap& columns = m.staged.Origins[At(kind)].columns;
+    const auto has = [&](int16_t c) { return std::find(columns.begin(), columns.end(), c) != columns.end(); };
+    return has(kRecordNumberColumn) && !has(code);
+}
+
+// Contacts the file numbered that were present before keep their own values in the columns the header
+// left out (the optional columns are left out by default). True when names were kept.
+bool KeepUncarriedContactFields(const StagedLists& staged, const Codeplug& before, Codeplug& cp) {
+    const ColumnMap& columns = staged.Origins[At(K::Contact)].columns;
+    const auto has = [&](int16_t c) { return std::find(columns.begin(), columns.end(), c) != columns.end(); };
+    if (!staged.ListImported[At(K::Contact)] || !has(kRecordNumberColumn)) return false;
+    enum : int16_t { kCallSign = 2, kName, kCity, kProvince, kCountry, kRemarks, kCallType, kRing };
+    bool any = false;
+    for (int16_t code = kCallSign; code <= kRing; ++code) any = any || !has(code);
+    if (!any) return false;
+    for (std::size_t i = 0; i < cp.ContactList.StoredSize(); ++i) {
+        const DigiContactData* old = FindPresentRecord(before.ContactList, static_cast<long long>(i));
+        if (old == nullptr || FindPresentRecord(cp.ContactList, static_cast<long long>(i)) == nullptr) continue;
+        DigiContactData& contact = cp.ContactList[i];
+        if (!has(kCallSign)) contact.CallSign = old->CallSign;
+        if (!has(kName)) contact.Name = old->Name;
+        if (!has(kCity)) contact.City = old->City;
+        if (!has(kProvince)) contact.Prov = old->Prov;
+        if (!has(kCountry)) contact.Country = old->Country;
+        if (!has(kRemarks)) contact.Remarks = old->Remarks;
+        if (!has(kCallType)) contact.Call_Type = old->Call_Type;
+        if (!has(kRing)) contact.Ring = old->Ring;
+    }
+    return !has(kName);
+}
+
+bool Holds(std::span<const int> records, int record) {
+    return std::find(records.begin(), records.end(), record) != records.end();
+}
+
+// Of the records a reference of the file matches: the first that is preferred and not yet taken, else
+// the first.
+int PickAmong(std::span<const int> carriers, std::span<const int> preferred, std::span<const int> taken) {
+    for (const int c : carriers) {
+        if (Holds(preferred, c) && !Holds(taken, c)) return c;
+    }
+    return carriers.front();
+}
+
+// Notes, once for the list, that a name of the file matched several records.
+void NoteSeveral(MergeContext& m, K kind, std::size_t index, int16_t code, std::string_view what,
+                 std::string_view name) {
+    if (m.severalNoted[At(kind)]) return;
+    m.severalNoted[At(kind)] = true;
+    m.report.Fallback(m.staged, kind, index, code,
+                      "several " + std::string(what) + "s carry \"" + std::string(name) + "\"",
+                      "each such reference of this file takes the one its record held before, else the first");
+}
+
+// The outcome of a single reference of the file that matched nothing and kept the previous target.
+std::string KeptPrevious(std::string_view what, std::string_view name) {
+    return "the " + std::string(what) + " of before, \"" + std::string(name) + "\", is kept";
+}
+
+std::optional<int32_t> NumberWhen(bool sameName, int32_t number) {
+    if (!sameName || number <= 0) return std::nullopt;
+    return number;
+}
+
+std::optional<ChannelFreqs> FreqsGiven(bool sameName, double rx, double tx) {
+    if (!sameName || rx <= 0 || tx <= 0) return std::nullopt;
     return ChannelFreqs{rx, tx};
 }
 
-// Whether a member reference can be looked up: named, and with both frequencies when names may repeat.
-bool Usable(const std::string& name, bool sameName, double rx, double tx) {
-    if (CutNullView(name).empty()) return false;
-    return !sameName || (rx > 0 && tx > 0);
-}
-
-void CaptureChannels(StagedLists& staged, const Codeplug& cp) {
-    for (std::size_t i = 0; i < cp.ChannelList.size(); ++i) {
-        const ChannelData& channel = cp.ChannelList[i];
-        if (!IsPresent(channel)) continue;
-        staged.StagedChContactName[i] = GetContactName(cp, channel.Call_ID);
-        staged.StagedChContactNo[i] = GetContactCallId(cp, channel.Call_ID);
-        staged.StagedChRadioIdName[i] = GetPersonName(cp, channel.Own_ID);
-        for (std::size_t j = 0; j < kChannelScanSlots; ++j) {
-            const uint8_t slot = channel.ScanListSlot[j];
-            staged.StagedChScanNames[i][j] = slot == kNoScanList ? std::string() : GetScanListName(cp, slot);
-        }
-        staged.StagedChScanNamesGiven[i] = true;
-        const bool hasGroup = FindPresentRecord(cp.GroupCallList, static_cast<long long>(channel.GroupID) - 1);
-        staged.StagedChGroupName[i] = hasGroup ? GetGCallName(cp, channel.GroupID) : std::string();
-    }
-}
-
-template <class Refs>
-void CaptureMember(const Codeplug& cp, Refs& refs, std::size_t slot, int channel) {
-    refs.memberNames[slot] = GetChannelName(cp, channel, "");
-    refs.memberRx[slot] = GetChannelRxFreq(cp, channel);
-    refs.memberTx[slot] = GetChannelTxFreq(cp, channel);
-}
-
-void CaptureZones(StagedLists& staged, const Codeplug& cp) {
-    for (std::size_t i = 0; i < cp.ZoneList.size(); ++i) {
-        const ZoneData& zone = cp.ZoneList[i];
-        if (!IsPresent(zone)) continue;
-        ZoneChannelRefs& refs = staged.StagedZoneRefs[i];
-        refs.Clear();
-        // Slots beyond the count hold nothing the user can see.
-        const int count = UsedMembers(zone.Members.CH_Count, zone.Members.Chs.size());
-        for (int k = 0; k < count; ++k) {
-            CaptureMember(cp, refs, static_cast<std::size_t>(k), zone.Members.Chs[static_cast<std::size_t>(k)]);
-        }
-        const int work[] = {zone.CurWorkCH, zone.CurWorkCH_Sub};
-        for (std::size_t w = 0; w < 2; ++w) {
-            refs.singleNames[w] = GetChannelName(cp, work[w], "");
-            refs.singleRx[w] = GetChannelRxFreq(cp, work[w]);
-            refs.singleTx[w] = GetChannelTxFreq(cp, work[w]);
-        }
-    }
-}
-
-// The texts of the two channel choices that are not channels ("none" and the selected channel), read
-// once: each lookup otherwise reads the language file.
-struct ChoiceTexts {
-    explicit ChoiceTexts(const Codeplug& cp) : none(GetChSelectText(cp, 0, "")), selected(GetChSelectText(cp, 1, "")) {}
-
-    std::string none;
-    std::string selected;
-
-    std::string Of(const Codeplug& cp, int choice) const {
-        if (choice == 0) return none;
-        if (choice == 1) return selected;
-        return GetChSelectText(cp, choice, "");
-    }
-};
-
-void CaptureScanLists(StagedLists& staged, const Codeplug& cp) {
-    const ChoiceTexts choices(cp);
-    for (std::size_t i = 0; i < cp.ScanLists.size(); ++i) {
-        const Scan& scan = cp.ScanLists[i];
-        if (!IsPresent(scan)) continue;
-        ScanChannelRefs& refs = staged.StagedScanRefs[i];
-        refs.Clear();
-        const int count = UsedMembers(scan.Members.cH_Count, scan.Members.CH_Index.size());
-        for (int k = 0; k < count; ++k) {
-            CaptureMember(cp, refs, static_cast<std::size_t>(k), scan.Members.CH_Index[static_cast<std::size_t>(k)]);
-        }
-        const int priority[] = {scan.Timing.Scn_PriorityCH1, scan.Timing.Scn_PriorityCH2};
-        for (std::size_t p = 0; p < 2; ++p) {
-            refs.singleNames[p] = choices.Of(cp, priority[p]);
-            refs.singleRx[p] = GetChannelRxFreq(cp, priority[p] - 2);
-            refs.singleTx[p] = GetChannelTxFreq(cp, priority[p] - 2);
-        }
-    }
-}
-
-void CaptureGroupCalls(StagedLists& staged, const Codeplug& cp) {
-    // Only stored slots can be present; each is looked at in place.
-    for (std::size_t i = 0; i < cp.GroupCallList.StoredSize(); ++i) {
-        const GCall* present = FindPresentRecord(cp.GroupCallList, static_cast<long long>(i));
-        if (present == nullptr) continue;
-        const GCall& group = *present;
-        GroupMemberRefs& refs = staged.StagedGroupMembers[i];
-        for (auto& name : refs.names) name.clear();
-        refs.numbers.fill(-1);
-        const int count = UsedMembers(group.G_Count, group.G_List.size());
-        for (int k = 0; k < count; ++k) {
-            const int32_t contact = group.G_List[static_cast<std::size_t>(k)];
-            refs.names[static_cast<std::size_t>(k)] = GetContactName(cp, contact);
-            refs.numbers[static_cast<std::size_t>(k)] = GetContactCallId(cp, contact);
-        }
-    }
-}
-
-void CaptureOneTouch(StagedLists& staged, const Codeplug& cp) {
-    const auto& oneKey = cp.RadioSet.OneKey;
-    for (std::size_t e = 0; e < oneKey.OneKeyList.size(); ++e) {
-        const OneKey& entry = oneKey.OneKeyList[e];
-        // The target as the export writes it, so the merge finds it again by that text.
-        staged.StagedOneKeyTargetName[e] = GetOneTouchTargetText(cp, entry);
-        staged.StagedOneKeyTargetNo[e] =
-            entry.CallList > 0 && entry.CallAttr == kContactTarget ? GetContactCallId(cp, entry.CallList - 1) : -1;
-    }
-}
-
-SavedRefs SaveRefs(const Codeplug& cp) {
-    SavedRefs saved;
-    const auto& alert = cp.RadioSet.Alert;
-    saved.anaChanName = GetChannelName(cp, alert.AnaChan, "");
-    saved.digiChanName = GetChannelName(cp, alert.DigiChan, "");
-    saved.anaChan = {GetChannelRxFreq(cp, alert.AnaChan), GetChannelTxFreq(cp, alert.AnaChan)};
-    saved.digiChan = {GetChannelRxFreq(cp, alert.DigiChan), GetChannelTxFreq(cp, alert.DigiChan)};
-    saved.workZoneName = GetZoneName(cp, cp.RadioSet.Option.Work_Zone1);
-    return saved;
-}
-
-// The scan-list slots from names: found lists packed from slot 0 (each once), the rest none. The scan
-// lists are looked up before ResolveScanLists can take any of them out.
+// The scan-list slots from names: found lists packed from slot 0 (each once), the rest none.
 void ResolveScanSlots(const StagedLists& staged, std::size_t i, Codeplug& cp, MergeLookups& lookups,
                       MergeReport& report) {
     const auto& names = staged.StagedChScanNames[i];
@@ -206,224 +128,318 @@ void ResolveScanSlots(const StagedLists& staged, std::size_t i, Codeplug& cp, Me
     cp.ChannelList[i].ScanListSlot = slots;
 }
 
-// A channel's contact by name (and number), reporting a name that matches none.
-int32_t ResolveContact(const StagedLists& staged, std::size_t i, const Codeplug& cp, MergeLookups& lookups,
-                       bool sameName, MergeReport& report) {
-    const std::string_view name = CutNullView(staged.StagedChContactName[i]);
-    const int32_t number = sameName ? staged.StagedChContactNo[i] : -1;
-    const int32_t exact = lookups.Contact(name, -1, false, number);
-    if (exact >= 0) return exact;
-    const int32_t contact = lookups.Contact(name, 0, true, number);
-    if (!name.empty()) {
-        const bool used = FindPresentRecord(cp.ContactList, contact) != nullptr;
-        report.Fallback(staged, K::Channel, i, kChContactColumn, NoneNamed("contact", name),
-                        UsedInstead("contact", GetContactName(cp, contact), used));
+// A single reference the file gives for record `index`: `carriers` the records it matches, `previous`
+// what the record held before (-1 none). Returns -1 when it matched nothing and there was nothing before.
+int PickGiven(MergeContext& m, K kind, std::size_t index, int16_t code, std::string_view what,
+              std::string_view name, std::span<const int> carriers, int previous, const std::string& previousName) {
+    if (!carriers.empty()) {
+        const int one[] = {previous};
+        const int picked = PickAmong(carriers, one, {});
+        if (carriers.size() > 1 && picked != previous) NoteSeveral(m, kind, index, code, what, name);
+        return picked;
     }
-    return contact;
+    if (previous < 0) return -1;
+    m.report.Fallback(m.staged, kind, index, code, NoneNamed(what, name), KeptPrevious(what, previousName));
+    return previous;
 }
 
-int ResolveRadioId(const StagedLists& staged, std::size_t i, const Codeplug& cp, MergeReport& report) {
-    const std::string_view name = CutNullView(staged.StagedChRadioIdName[i]);
-    const int radioId = FindPersonByName(cp, name, 0);
-    const bool used = FindPresentRecord(cp.RadioIdList, radioId) != nullptr;
-    if (!name.empty() && !(used && GetPersonName(cp, radioId) == name)) {
-        report.Fallback(staged, K::Channel, i, kChRadioIdColumn, NoneNamed("radio ID", name),
-                        UsedInstead("radio ID", GetPersonName(cp, radioId), used));
-    }
-    return radioId;
+// PickGiven, else `first` (the first present record, or 0 when none is present) with a note.
+template <class NameOf>
+int PickGivenOrFirst(MergeContext& m, K kind, std::size_t index, int16_t code, std::string_view what,
+                     std::string_view name, std::span<const int> carriers, int previous, int first,
+                     bool firstPresent, NameOf nameOf) {
+    const int picked = PickGiven(m, kind, index, code, what, name, carriers, previous, nameOf(previous));
+    if (picked >= 0) return picked;
+    m.report.Fallback(m.staged, kind, index, code, NoneNamed(what, name), UsedInstead(what, nameOf(first), firstPresent));
+    return first;
 }
 
-int ResolveGroupList(const StagedLists& staged, std::size_t i, MergeLookups& lookups, MergeReport& report) {
-    const std::string_view name = CutNullView(staged.StagedChGroupName[i]);
-    const int group = lookups.GroupList(name, 0);
+int32_t ResolveContact(MergeContext& m, std::size_t i, const ChannelData* old, int firstContact) {
+    const K kind = K::Channel;
+    if (old != nullptr && KeepsUncarried(m, kind, kChContactColumn)) {
+        return FollowContact(m, old->Call_ID, false, firstContact, {kind, i, kChContactColumn, {}}).index;
+    }
+    const std::string_view name = CutNullView(m.staged.StagedChContactName[i]);
+    if (name.empty()) return firstContact;
+    m.now.ContactsCarrying(name, NumberWhen(m.sameName, m.staged.StagedChContactNo[i]), m.carriedNow);
+    const std::vector<int> carriers = m.carriedNow;
+    const int previous = old != nullptr ? PreviousContact(m, old->Call_ID, false) : -1;
+    const bool present = FindPresentRecord(m.cp.ContactList, firstContact) != nullptr;
+    return PickGivenOrFirst(m, kind, i, kChContactColumn, "contact", name, carriers, previous, firstContact, present,
+                            [&](int c) { return GetContactName(m.cp, c); });
+}
+
+int ResolveRadioId(MergeContext& m, std::size_t i, const ChannelData* old, int firstId) {
+    const K kind = K::Channel;
+    if (old != nullptr && KeepsUncarried(m, kind, kChRadioIdColumn)) {
+        return FollowRadioId(m, old->Own_ID, firstId, {kind, i, kChRadioIdColumn, {}}).index;
+    }
+    const std::string_view name = CutNullView(m.staged.StagedChRadioIdName[i]);
+    if (name.empty()) return firstId;
+    m.now.RadioIdsCarrying(name, m.carriedNow);
+    const std::vector<int> carriers = m.carriedNow;
+    const int previous = old != nullptr ? PreviousRadioId(m, old->Own_ID) : -1;
+    const bool present = FindPresentRecord(m.cp.RadioIdList, firstId) != nullptr;
+    return PickGivenOrFirst(m, kind, i, kChRadioIdColumn, "radio ID", name, carriers, previous, firstId, present,
+                            [&](int r) { return GetPersonName(m.cp, r); });
+}
+
+// The 1-based group list, 0 none.
+int ResolveGroupList(MergeContext& m, std::size_t i, const ChannelData* old) {
+    const K kind = K::Channel;
+    if (old != nullptr && KeepsUncarried(m, kind, kChGroupColumn)) {
+        if (old->GroupID <= 0) return old->GroupID;
+        return FollowGroupList(m, old->GroupID - 1, -1, {kind, i, kChGroupColumn, {}}).index + 1;
+    }
+    const std::string_view name = CutNullView(m.staged.StagedChGroupName[i]);
     // The export writes the none text for a channel without a group list: no list of that name is
-    // what it says, so it is not noted (a list that is named so is still found above).
-    if (!name.empty() && group == 0 && name != CutNullStr(ListText(kNoGroupListKey))) {
-        report.Fallback(staged, K::Channel, i, kChGroupColumn, NoneNamed("group list", name), "none is used");
-    }
-    return group;
+    // what it says, so it is not noted (a list that is named so is still found).
+    m.now.GroupListsCarrying(name, m.carriedNow);
+    if (name.empty() || (m.carriedNow.empty() && name == CutNullStr(ListText(kNoGroupListKey)))) return 0;
+    const std::vector<int> carriers = m.carriedNow;
+    const int previous = old != nullptr && old->GroupID > 0 ? PreviousGroupList(m, old->GroupID - 1) : -1;
+    const int picked = PickGiven(m, kind, i, kChGroupColumn, "group list", name, carriers, previous,
+                                 GetGCallName(m.cp, previous + 1));
+    if (picked >= 0) return picked + 1;
+    m.report.Fallback(m.staged, kind, i, kChGroupColumn, NoneNamed("group list", name), "none is used");
+    return 0;
 }
 
-// An alarm channel by its saved name (and frequencies), reporting a name that matches none.
-int16_t ResolveAlarmChannel(const Codeplug& cp, const std::string& name, std::optional<ChannelFreqs> freqs,
-                            ChannelType type, std::string_view what, MergeReport& report) {
-    const int channel = FindTypedChannel(cp, name, freqs, 0, type);
-    const std::string found = GetChannelName(cp, channel, "");
-    const bool used = FindPresentRecord(cp.ChannelList, channel) != nullptr;
-    if (!CutNullStr(name).empty() && !(used && found == CutNullStr(name))) {
-        report.Fallback("Alarm settings", NoneNamed(what, CutNullStr(name)), UsedInstead("channel", found, used));
-    }
-    return static_cast<int16_t>(channel);
-}
-
-void ResolveChannels(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, bool sameName,
-                     const SavedRefs& saved, MergeReport& report) {
-    const bool imported = staged.ListImported[At(K::Channel)];
+void ResolveChannels(MergeContext& m) {
+    Codeplug& cp = m.cp;
+    const int firstContact = std::max(FirstPresentContact(cp), 0);
+    const int firstId = std::max(FirstPresentRadioId(cp), 0);
+    const bool keepScanSlots = KeepsUncarried(m, K::Channel, kChScanListColumn);
     for (std::size_t i = 0; i < cp.ChannelList.size(); ++i) {
         if (!IsPresent(cp.ChannelList[i])) continue;
-        const int32_t contact = ResolveContact(staged, i, cp, lookups, sameName, report);
-        const int radioId = ResolveRadioId(staged, i, cp, report);
-        const int group = ResolveGroupList(staged, i, lookups, report);
+        const ChannelData* old = FindPresentRecord(m.before.ChannelList, static_cast<long long>(i));
+        const int32_t contact = ResolveContact(m, i, old, firstContact);
+        const int radioId = ResolveRadioId(m, i, old, firstId);
+        const int group = ResolveGroupList(m, i, old);
         ChannelData& channel = cp.ChannelList[i];
         channel.Call_ID = contact;
         channel.Own_ID = static_cast<int16_t>(radioId);
         channel.GroupID = static_cast<int16_t>(group);
-        if (!imported || staged.StagedChScanNamesGiven[i]) ResolveScanSlots(staged, i, cp, lookups, report);
+        if (m.staged.StagedChScanNamesGiven[i]) {
+            ResolveScanSlots(m.staged, i, cp, m.now, m.report);
+        } else if (keepScanSlots) {
+            FollowScanSlots(m, i, channel);
+        }
     }
-    if (!imported) return;
-    auto& alert = cp.RadioSet.Alert;
-    alert.AnaChan = ResolveAlarmChannel(cp, saved.anaChanName, FreqsWhen(sameName, saved.anaChan.rx, saved.anaChan.tx),
-                                        ChannelType::Analogue, "analogue alarm channel", report);
-    alert.DigiChan =
-        ResolveAlarmChannel(cp, saved.digiChanName, FreqsWhen(sameName, saved.digiChan.rx, saved.digiChan.tx),
-                            ChannelType::Digital, "digital alarm channel", report);
 }
 
-void ResolveZones(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, bool sameName, const SavedRefs& saved,
-                  MergeReport& report) {
+// The channels record `old` (of `before`) held, as they stand in the final lists.
+template <class Members>
+std::vector<int> PreviousMembers(MergeContext& m, const Members& members, long long count) {
+    std::vector<int> previous;
+    const int used = UsedMembers(count, members.size());
+    for (int k = 0; k < used; ++k) {
+        const int channel = PreviousChannel(m, members[static_cast<std::size_t>(k)]);
+        if (channel >= 0) previous.push_back(channel);
+    }
+    return previous;
+}
+
+// A zone's work channel from the name the file gives: among the zone's members.
+int ResolveWorkChannel(MergeContext& m, std::size_t z, std::size_t w, const ZoneData* old) {
+    const ZoneChannelRefs& refs = m.staged.StagedZoneRefs[z];
+    const auto code = static_cast<int16_t>(kZoneWorkColumn + w);
+    const int16_t oldWork = old == nullptr ? int16_t{-1} : (w == 0 ? old->CurWorkCH : old->CurWorkCH_Sub);
+    if (old != nullptr && KeepsUncarried(m, K::Zone, code)) {
+        return FollowChannel(m, oldWork, ChannelNeed::Any, 0, {K::Zone, z, code, {}}).index;
+    }
+    const std::string name = CutNullStr(refs.singleNames[w]);
+    if (name.empty()) return 0;
+    const int previous = old != nullptr ? PreviousChannel(m, oldWork) : -1;
+    const ZoneData& zone = m.cp.ZoneList[z];
+    m.now.ChannelsCarrying(name, FreqsGiven(m.sameName, refs.singleRx[w], refs.singleTx[w]), m.carriedNow);
+    std::vector<int> carriers;
+    const auto members = std::span(zone.Members.Chs).first(
+        static_cast<std::size_t>(UsedMembers(zone.Members.CH_Count, zone.Members.Chs.size())));
+    for (const int c : m.carriedNow) {
+        if (std::find(members.begin(), members.end(), c) != members.end()) carriers.push_back(c);
+    }
+    // A work channel outside the members that still carries the name stays as it was, unnoted.
+    if (carriers.empty() && Holds(m.carriedNow, previous)) return previous;
+    const int picked =
+        PickGiven(m, K::Zone, z, code, "member channel", name, carriers, previous, GetChannelName(m.cp, previous, ""));
+    if (picked >= 0) return picked;
+    m.report.Fallback(m.staged, K::Zone, z, code, NoneNamed("member channel", name),
+                      UsedInstead("channel", GetChannelName(m.cp, 0, ""), IsPresent(m.cp.ChannelList[0])));
+    return 0;
+}
+
+void ResolveZones(MergeContext& m) {
+    Codeplug& cp = m.cp;
     for (std::size_t z = 0; z < cp.ZoneList.size(); ++z) {
         if (!IsPresent(cp.ZoneList[z])) continue;
-        const ZoneChannelRefs& refs = staged.StagedZoneRefs[z];
+        const ZoneChannelRefs& refs = m.staged.StagedZoneRefs[z];
+        const ZoneData* old = FindPresentRecord(m.before.ZoneList, static_cast<long long>(z));
+        const std::vector<int> previous =
+            old != nullptr ? PreviousMembers(m, old->Members.Chs, old->Members.CH_Count) : std::vector<int>();
         std::array<int16_t, 16> members{};
         members.fill(-1);
-        std::size_t found = 0;
+        std::vector<int> taken;
         for (std::size_t k = 0; k < refs.memberNames.size(); ++k) {
-            if (!Usable(refs.memberNames[k], sameName, refs.memberRx[k], refs.memberTx[k])) continue;
-            const int channel = sameName
-                                    ? lookups.ChannelWithFreqs(refs.memberNames[k], refs.memberRx[k], refs.memberTx[k])
-                                    : lookups.Channel(refs.memberNames[k]);
-            if (channel >= 0) {
-                members[found++] = static_cast<int16_t>(channel);
-            } else {
-                report.Fallback(staged, K::Zone, z, kMembersColumn,
-                                NoneNamed("channel", CutNullView(refs.memberNames[k])), kLeftOut);
+            const std::string_view name = CutNullView(refs.memberNames[k]);
+            if (name.empty()) continue;
+            m.now.ChannelsCarrying(name, FreqsGiven(m.sameName, refs.memberRx[k], refs.memberTx[k]), m.carriedNow);
+            if (m.carriedNow.empty()) {
+                m.report.Fallback(m.staged, K::Zone, z, kMembersColumn, NoneNamed("channel", name), kLeftOut);
+                continue;
             }
+            const int channel = PickAmong(m.carriedNow, previous, taken);
+            if (m.carriedNow.size() > 1 && !Holds(previous, channel)) {
+                NoteSeveral(m, K::Zone, z, kMembersColumn, "channel", name);
+            }
+            members[taken.size()] = static_cast<int16_t>(channel);
+            taken.push_back(channel);
         }
         ZoneData& zone = cp.ZoneList[z];
-        if (found == 0) {
+        if (taken.empty()) {
             zone.Valid = 0;
             continue;
         }
         zone.Members.Chs = members;
-        zone.Members.CH_Count = static_cast<int16_t>(found);
-        const int zoneIndex = static_cast<int>(z);
-        int16_t* work[] = {&zone.CurWorkCH, &zone.CurWorkCH_Sub};
-        for (std::size_t w = 0; w < 2; ++w) {
-            const std::string name = CutNullStr(refs.singleNames[w]);
-            const int channel =
-                FindZoneMember(cp, zoneIndex, name, FreqsWhen(sameName, refs.singleRx[w], refs.singleTx[w]), -1);
-            *work[w] = static_cast<int16_t>(channel >= 0 ? channel : 0);
-            if (channel < 0 && !name.empty()) {
-                const bool used = FindPresentRecord(cp.ChannelList, *work[w]) != nullptr;
-                report.Fallback(staged, K::Zone, z, static_cast<int16_t>(kZoneWorkColumn + w),
-                                NoneNamed("member channel", name),
-                                UsedInstead("channel", GetChannelName(cp, *work[w], ""), used));
-            }
-        }
-    }
-    if (staged.ListImported[At(K::Zone)]) {
-        const std::string name = CutNullStr(saved.workZoneName);
-        const int zone = FindZoneByName(cp, name, -1);
-        cp.RadioSet.Option.Work_Zone1 = static_cast<int16_t>(zone >= 0 ? zone : FindZoneByName(cp, name, 0));
-        if (zone < 0 && !name.empty()) {
-            const int used = cp.RadioSet.Option.Work_Zone1;
-            report.Fallback(
-                "Optional settings", NoneNamed("working zone", name),
-                UsedInstead("zone", GetZoneName(cp, used), FindPresentRecord(cp.ZoneList, used) != nullptr));
-        }
+        zone.Members.CH_Count = static_cast<int16_t>(taken.size());
+        zone.CurWorkCH = static_cast<int16_t>(ResolveWorkChannel(m, z, 0, old));
+        zone.CurWorkCH_Sub = static_cast<int16_t>(ResolveWorkChannel(m, z, 1, old));
     }
 }
 
-int16_t ResolvePriority(const Codeplug& cp, const ChoiceTexts& choices, const std::string& name, bool sameName,
-                        double rx, double tx) {
-    const std::string text = CutNullStr(name);
+// The texts of the two channel choices that are not channels ("none" and the selected channel), read
+// once: each lookup otherwise reads the language file.
+struct ChoiceTexts {
+    explicit ChoiceTexts(const Codeplug& cp) : none(GetChSelectText(cp, 0, "")), selected(GetChSelectText(cp, 1, "")) {}
+
+    std::string none;
+    std::string selected;
+
+    std::string Of(const Codeplug& cp, int choice) const {
+        if (choice == 0) return none;
+        if (choice == 1) return selected;
+        return GetChSelectText(cp, choice, "");
+    }
+};
+
+// A priority channel of an imported scan list: from the file's cell, or the list's own of before when
+// the header did not carry the column.
+int16_t ResolvePriorityOf(MergeContext& m, const ChoiceTexts& choices, std::size_t s, std::size_t p,
+                          const Scan* old) {
+    const auto code = static_cast<int16_t>(kScanPriorityColumn + p);
+    if (old != nullptr && KeepsUncarried(m, K::ScanList, code)) {
+        const int16_t value = p == 0 ? old->Timing.Scn_PriorityCH1 : old->Timing.Scn_PriorityCH2;
+        if (value < 2) return value;
+        const int fallback = m.sameName ? -1 : FirstPresentChannel(m.cp, ChannelNeed::Any);
+        const int channel = FollowChannel(m, value - 2, ChannelNeed::Any, fallback, {K::ScanList, s, code, {}}).index;
+        return static_cast<int16_t>(channel >= 0 ? channel + 2 : 0);
+    }
+    const ScanChannelRefs& refs = m.staged.StagedScanRefs[s];
+    const std::string text = CutNullStr(refs.singleNames[p]);
     if (text == choices.none) return 0;
     if (text == choices.selected) return 1;
-    if (!sameName) return static_cast<int16_t>(FindTypedChannel(cp, text, std::nullopt, 0, ChannelType::Any) + 2);
-    const int channel = FindChannelByNameFreq(cp, text, rx, tx);
-    return static_cast<int16_t>(channel >= 0 ? channel + 2 : 0);
+    const int first = FirstPresentChannel(m.cp, ChannelNeed::Any);
+    // Nothing of the name (and nothing before): the first channel, or none where names may repeat.
+    const auto fallback = static_cast<int16_t>(!m.sameName ? std::max(first, 0) + 2 : 0);
+    if (text.empty()) return fallback;
+    m.now.ChannelsCarrying(text, FreqsGiven(m.sameName, refs.singleRx[p], refs.singleTx[p]), m.carriedNow);
+    const std::vector<int> carriers = m.carriedNow;
+    const int16_t oldValue = old == nullptr ? int16_t{0} : (p == 0 ? old->Timing.Scn_PriorityCH1 : old->Timing.Scn_PriorityCH2);
+    const int previous = oldValue >= 2 ? PreviousChannel(m, oldValue - 2) : -1;
+    const int picked =
+        PickGiven(m, K::ScanList, s, code, "channel", text, carriers, previous, GetChannelName(m.cp, previous, ""));
+    if (picked >= 0) return static_cast<int16_t>(picked + 2);
+    m.report.Fallback(m.staged, K::ScanList, s, code, NoneNamed("channel", text),
+                      UsedInstead("channel", choices.Of(m.cp, fallback), fallback >= 2 && first >= 0));
+    return fallback;
 }
 
-// Notes a priority channel whose name the channels lack.
-void ReportPriority(const StagedLists& staged, std::size_t s, std::size_t p, const Codeplug& cp,
-                    const ChoiceTexts& choices, int16_t choice, MergeReport& report) {
-    const std::string name = CutNullStr(staged.StagedScanRefs[s].singleNames[p]);
-    if (name.empty() || name == choices.none || name == choices.selected) return;
-    if (choice >= 2 && GetChannelName(cp, choice - 2, "") == name) return;
-    const bool used = choice >= 2 && FindPresentRecord(cp.ChannelList, choice - 2) != nullptr;
-    report.Fallback(staged, K::ScanList, s, static_cast<int16_t>(kScanPriorityColumn + p), NoneNamed("channel", name),
-                    UsedInstead("channel", choices.Of(cp, choice), used));
-}
-
-void ResolveScanLists(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, bool sameName,
-                      MergeReport& report) {
+void ResolveScanLists(MergeContext& m) {
+    Codeplug& cp = m.cp;
     const ChoiceTexts choices(cp);
+    std::vector<int> inZones;
     for (std::size_t s = 0; s < cp.ScanLists.size(); ++s) {
         if (!IsPresent(cp.ScanLists[s])) continue;
-        const ScanChannelRefs& refs = staged.StagedScanRefs[s];
+        const ScanChannelRefs& refs = m.staged.StagedScanRefs[s];
+        const Scan* old = FindPresentRecord(m.before.ScanLists, static_cast<long long>(s));
+        const std::vector<int> previous =
+            old != nullptr ? PreviousMembers(m, old->Members.CH_Index, old->Members.cH_Count) : std::vector<int>();
         std::array<int16_t, 32> channels{};
         std::array<int16_t, 32> zones{};
         channels.fill(-1);
         zones.fill(-1);
-        std::size_t found = 0;
+        std::vector<int> taken;
         for (std::size_t k = 0; k < refs.memberNames.size(); ++k) {
-            if (!Usable(refs.memberNames[k], sameName, refs.memberRx[k], refs.memberTx[k])) continue;
-            const auto member =
-                lookups.ScanMember(refs.memberNames[k], FreqsWhen(sameName, refs.memberRx[k], refs.memberTx[k]));
-            if (!member) {
-                const std::string name = CutNullStr(refs.memberNames[k]);
-                const std::string problem = lookups.Channel(name) >= 0 ? "channel \"" + name + "\" is in no zone"
-                                                                        : NoneNamed("channel", name);
-                report.Fallback(staged, K::ScanList, s, kMembersColumn, problem, kLeftOut);
+            const std::string_view name = TrimNullView(refs.memberNames[k]);
+            if (name.empty()) continue;
+            m.now.ChannelsCarrying(name, FreqsGiven(m.sameName, refs.memberRx[k], refs.memberTx[k]), m.carriedNow);
+            inZones.clear();
+            for (const int c : m.carriedNow) {
+                if (m.now.ZoneOfChannel(c) >= 0) inZones.push_back(c);
+            }
+            if (inZones.empty()) {
+                const std::string problem = m.carriedNow.empty() ? NoneNamed("channel", name)
+                                                                 : "channel \"" + std::string(name) + "\" is in no zone";
+                m.report.Fallback(m.staged, K::ScanList, s, kMembersColumn, problem, kLeftOut);
                 continue;
             }
-            channels[found] = static_cast<int16_t>(member->first);
-            zones[found] = static_cast<int16_t>(member->second);
-            ++found;
+            const int channel = PickAmong(inZones, previous, taken);
+            if (inZones.size() > 1 && !Holds(previous, channel)) {
+                NoteSeveral(m, K::ScanList, s, kMembersColumn, "channel", name);
+            }
+            channels[taken.size()] = static_cast<int16_t>(channel);
+            zones[taken.size()] = static_cast<int16_t>(m.now.ZoneOfChannel(channel));
+            taken.push_back(channel);
         }
         Scan& scan = cp.ScanLists[s];
-        if (found == 0) {
+        if (taken.empty()) {
             scan.valid = 0;
             continue;
         }
         scan.Members.CH_Index = channels;
         scan.Members.Zone_Index = zones;
-        scan.Members.cH_Count = static_cast<int16_t>(found);
-        scan.Timing.Scn_PriorityCH1 =
-            ResolvePriority(cp, choices, refs.singleNames[0], sameName, refs.singleRx[0], refs.singleTx[0]);
-        scan.Timing.Scn_PriorityCH2 =
-            ResolvePriority(cp, choices, refs.singleNames[1], sameName, refs.singleRx[1], refs.singleTx[1]);
-        ReportPriority(staged, s, 0, cp, choices, scan.Timing.Scn_PriorityCH1, report);
-        ReportPriority(staged, s, 1, cp, choices, scan.Timing.Scn_PriorityCH2, report);
+        scan.Members.cH_Count = static_cast<int16_t>(taken.size());
+        scan.Timing.Scn_PriorityCH1 = ResolvePriorityOf(m, choices, s, 0, old);
+        scan.Timing.Scn_PriorityCH2 = ResolvePriorityOf(m, choices, s, 1, old);
     }
 }
 
-// The members of group-call list g from their names; returns how many were found.
+// The members of group-call list g from their names; returns how many were found. Where a name
+// matches several group-call contacts, a not yet taken one of `preferred` goes first.
 int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, MergeLookups& lookups, bool sameName,
-                       MergeReport* report) {
+                       MergeReport* report, std::span<const int> preferred, bool* severalNoted) {
     const GroupMemberRefs& refs = staged.StagedGroupMembers[g];
     const bool wide = staged.Origins[At(K::GroupCall)].groupListWideLayout;
     std::array<int32_t, kGroupMemberCapacity> members{};
     members.fill(-1);
     std::size_t count = 0;
-    // Rows past those stored name nothing; in the rest most slots are empty, and a name is built only
-    // for the others.
+    std::vector<int> taken;
+    std::vector<int> carriers;
+    // Rows past those stored name nothing; in the rest most slots are empty.
     const std::size_t slots = g < staged.StagedGroupMembers.stored() ? refs.names.size() : 0;
     for (std::size_t j = 0; j < slots; ++j) {
         if (refs.names[j].empty()) continue;
         const std::string_view name = CutNullView(refs.names[j]);
         if (name.empty()) continue;
-        const std::optional<int32_t> number =
-            sameName && refs.numbers[j] >= 0 ? std::optional<int32_t>(refs.numbers[j]) : std::nullopt;
-        const int32_t contact = lookups.GroupContact(name, number);
-        if (contact < 0) {
-            // In the one-column-per-member layout member j has a column of its own.
-            const auto column = static_cast<int16_t>(wide ? kMembersColumn + j : kMembersColumn);
+        lookups.ContactsCarrying(name, NumberWhen(sameName, refs.numbers[j] >= 0 ? refs.numbers[j] : -1), carriers);
+        std::erase_if(carriers, [&](int c) { return FindPresentRecord(cp.ContactList, c)->Call_Type != kGroupCallType; });
+        // In the one-column-per-member layout member j has a column of its own.
+        const auto column = static_cast<int16_t>(wide ? kMembersColumn + j : kMembersColumn);
+        if (carriers.empty()) {
             if (report != nullptr) {
                 report->Fallback(staged, K::GroupCall, g, column, NoneNamed("group-call contact", name), kLeftOut);
             }
             continue;
         }
+        const int32_t contact = PickAmong(carriers, preferred, taken);
+        if (carriers.size() > 1 && !Holds(preferred, contact) && report != nullptr && severalNoted != nullptr &&
+            !*severalNoted) {
+            *severalNoted = true;
+            report->Fallback(staged, K::GroupCall, g, column,
+                             "several group-call contacts carry \"" + std::string(name) + "\"",
+                             "each such reference of this file takes the one its record held before, else the first");
+        }
+        taken.push_back(contact);
         const auto end = members.begin() + static_cast<std::ptrdiff_t>(count);
         if (std::find(members.begin(), end, contact) != end) continue;
         members[count++] = contact;
@@ -434,39 +450,30 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
     return group.G_Count;
 }
 
-void ResolveGroupCalls(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, bool sameName,
-                       MergeReport& report) {
-    for (std::size_t g = 0; g < cp.GroupCallList.StoredSize(); ++g) {
-        if (FindPresentRecord(cp.GroupCallList, static_cast<long long>(g)) != nullptr) {
-            RebuildMembers(staged, g, cp, lookups, sameName, &report);
-        }
-    }
-}
-
-void ResolveOneTouch(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, bool sameName,
-                     MergeReport& report) {
-    auto& entries = cp.RadioSet.OneKey.OneKeyList;
+void ResolveOneTouch(MergeContext& m) {
+    auto& entries = m.cp.RadioSet.OneKey.OneKeyList;
+    const auto& wasEntries = m.before.RadioSet.OneKey.OneKeyList;
     const std::string none = ListText(kNoneKey);
+    const int firstContact = std::max(FirstPresentContact(m.cp), 0);
     for (std::size_t e = 0; e < entries.size(); ++e) {
         OneKey& entry = entries[e];
-        const std::string text = CutNullStr(staged.StagedOneKeyTargetName[e]);
+        const std::string text = CutNullStr(m.staged.StagedOneKeyTargetName[e]);
         entry.CallList = 0;
         if (entry.CallAttr == kQuickCallTarget) {
             entry.CallList = ParseQuickCallTarget(text);
         } else if (entry.CallAttr == kContactTarget) {
-            // No target stays no target; only a name the contacts lack falls back to the first contact.
+            // No target stays no target.
             if (text.empty() || text == none) continue;
-            const int32_t number = sameName ? staged.StagedOneKeyTargetNo[e] : -1;
-            const int32_t exact = lookups.Contact(text, -1, false, number);
-            if (exact >= 0) {
-                entry.CallList = exact + 1;
-                continue;
-            }
-            const int32_t contact = lookups.Contact(text, 0, true, -1);
-            entry.CallList = contact + 1;
-            const bool used = FindPresentRecord(cp.ContactList, contact) != nullptr;
-            report.Fallback(staged, K::OneTouch, e, kOneTouchTargetColumn, NoneNamed("contact", text),
-                            UsedInstead("contact", GetContactName(cp, contact), used));
+            m.now.ContactsCarrying(text, NumberWhen(m.sameName, m.staged.StagedOneKeyTargetNo[e]), m.carriedNow);
+            const std::vector<int> carriers = m.carriedNow;
+            const OneKey& was = wasEntries[e];
+            const int previous =
+                was.CallAttr == kContactTarget && was.CallList > 0 ? PreviousContact(m, was.CallList - 1, false) : -1;
+            const bool present = FindPresentRecord(m.cp.ContactList, firstContact) != nullptr;
+            entry.CallList = PickGivenOrFirst(m, K::OneTouch, e, kOneTouchTargetColumn, "contact", text, carriers,
+                                              previous, firstContact, present,
+                                              [&](int c) { return GetContactName(m.cp, c); }) +
+                             1;
         }
     }
 }
@@ -505,28 +512,6 @@ int32_t ParseQuickCallTarget(std::string_view text) {
     if (!number) return 0;
     const auto slot = RoundToInt32(*number);
     return slot && *slot >= 1 && *slot <= kQuickCallSlots ? *slot : 0;
-}
-
-void CaptureListRefs(StagedLists& staged, const Codeplug& cp, PortListKind kind) {
-    switch (kind) {
-        case K::Channel:
-            CaptureChannels(staged, cp);
-            break;
-        case K::Zone:
-            CaptureZones(staged, cp);
-            break;
-        case K::ScanList:
-            CaptureScanLists(staged, cp);
-            break;
-        case K::GroupCall:
-            CaptureGroupCalls(staged, cp);
-            break;
-        case K::OneTouch:
-            CaptureOneTouch(staged, cp);
-            break;
-        default:
-            break;
-    }
 }
 
 void CopyStagedList(const StagedLists& staged, Codeplug& cp, PortListKind kind) {
@@ -606,13 +591,91 @@ void TakeStagedList(StagedLists& staged, Codeplug& cp, PortListKind kind) {
 
 // Only the contacts are searched here, and they stay as they are. A list neither stored in `cp` nor
 // given member names is rebuilt as its blank already reads (no members, not valid): it is passed
-// over, so the rest of the list stays unstored instead of being written slot by slot.
+// over, so the rest of the list stays unstored instead of being written slot by slot. `m`, when given,
+// says what each list held before the import, preferred among contacts of one name.
 void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, MergeLookups& contacts, int16_t allowSameName,
-                         MergeReport* report) {
+                         MergeReport* report, MergeContext* m) {
     const std::size_t rebuilt = std::max(cp.GroupCallList.StoredSize(), staged.StagedGroupMembers.stored());
+    bool severalNoted = false;
+    std::vector<int> previous;
     for (std::size_t g = 0; g < rebuilt && g < cp.GroupCallList.size(); ++g) {
-        const int16_t count = RebuildMembers(staged, g, cp, contacts, allowSameName > 0, report);
+        previous.clear();
+        const GCall* old = m != nullptr ? FindPresentRecord(m->before.GroupCallList, static_cast<long long>(g)) : nullptr;
+        if (old != nullptr) {
+            const int used = UsedMembers(old->G_Count, old->G_List.size());
+            for (int k = 0; k < used; ++k) {
+                const int contact = PreviousContact(*m, old->G_List[static_cast<std::size_t>(k)], true);
+                if (contact >= 0) previous.push_back(contact);
+            }
+        }
+        const int16_t count =
+            RebuildMembers(staged, g, cp, contacts, allowSameName > 0, report, previous, &severalNoted);
         cp.GroupCallList[g].Valid = count >= 1 ? 1 : 0;
+    }
+}
+
+// The member lists whose references this import did not follow keep their bytes through the final
+// clean-up of member lists.
+struct UntouchedMemberLists {
+    UntouchedMemberLists(const MergeContext& m, const Codeplug& cp) {
+        const bool channels = m.Imported(K::Channel);
+        const bool zoneList = m.Imported(K::Zone);
+        if (!channels && !zoneList) zones = cp.ZoneList;
+        if (!channels && !zoneList && !m.Imported(K::ScanList)) scans = cp.ScanLists;
+        if (!m.Imported(K::Contact) && !m.Imported(K::GroupCall)) groups = cp.GroupCallList;
+        if (!m.Imported(K::RoamingZone)) roamZones = cp.RoamingZoneList;
+        if (!m.Imported(K::GpsZone)) gpsZones = cp.GpsZoneList;
+    }
+
+    void PutBack(Codeplug& cp) {
+        if (zones) cp.ZoneList = std::move(*zones);
+        if (scans) cp.ScanLists = std::move(*scans);
+        if (groups) cp.GroupCallList = std::move(*groups);
+        if (roamZones) cp.RoamingZoneList = std::move(*roamZones);
+        if (gpsZones) cp.GpsZoneList = std::move(*gpsZones);
+    }
+
+    std::optional<decltype(Codeplug::ZoneList)> zones;
+    std::optional<decltype(Codeplug::ScanLists)> scans;
+    std::optional<decltype(Codeplug::GroupCallList)> groups;
+    std::optional<decltype(Codeplug::RoamingZoneList)> roamZones;
+    std::optional<decltype(Codeplug::GpsZoneList)> gpsZones;
+};
+
+// Code numbers are checked against a code list only when it was imported (and all of a channel's when
+// the channels were, their numbers coming from the file).
+void KeepCodeRefsValid(const MergeContext& m) {
+    Codeplug& cp = m.cp;
+    const bool channels = m.Imported(K::Channel);
+    const bool dtmf = m.Imported(K::DtmfCode);
+    const bool twoTone = m.Imported(K::TwoToneCode);
+    const bool fiveTone = m.Imported(K::FiveToneCode);
+    const bool quickCalls = m.Imported(K::QuickCall);
+    if (channels || dtmf || twoTone || fiveTone) {
+        for (auto& channel : cp.ChannelList) {
+            if (!IsPresent(channel)) continue;
+            if (channels || dtmf) channel.DTMFCode = static_cast<int16_t>(CheckDTMFCodeRef(cp, channel.DTMFCode, 0, true));
+            if (channels || twoTone) {
+                channel.RPGRCODE_2T = static_cast<int16_t>(Check2ToneCodeRef(cp, channel.RPGRCODE_2T, 0, true));
+            }
+            if (channels || fiveTone) {
+                channel.RPGRCODE_5T = static_cast<int16_t>(Check5ToneCodeRef(cp, channel.RPGRCODE_5T, 0, true));
+            }
+            if (channels && channel.R2ToneDecGroup > 0 &&
+                FindPresentRecord(cp.Tone2DecodeList, channel.R2ToneDecGroup - 1) == nullptr) {
+                channel.R2ToneDecGroup = 0;
+            }
+        }
+    }
+    auto& alert = cp.RadioSet.Alert;
+    if (alert.ToneType == 1 && dtmf) alert.Tone_ID = static_cast<int16_t>(CheckDTMFCodeRef(cp, alert.Tone_ID, 0, true));
+    if (alert.ToneType == 2 && fiveTone) {
+        alert.Tone_ID = static_cast<int16_t>(Check5ToneCodeRef(cp, alert.Tone_ID, 0, true));
+    }
+    for (auto& call : cp.RadioSet.OneKey.QuickCalls) {
+        const bool check = quickCalls || (call.Kind == 1 && dtmf) || (call.Kind == 2 && twoTone) ||
+                           (call.Kind == 3 && fiveTone);
+        if (check && call.Kind >= 1 && call.Kind <= 3) call.Call_ID = static_cast<int16_t>(CheckQuickCallCodeRef(cp, call));
     }
 }
 
@@ -620,43 +683,62 @@ void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, MergeLookups& 
 
 void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowSameName, MergeReport* report) {
     MergeLookups contacts(cp);
-    RebuildGroupMembers(staged, cp, contacts, allowSameName, report);
+    RebuildGroupMembers(staged, cp, contacts, allowSameName, report, nullptr);
 }
 
 MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSameName,
                              const StagedRecordNames* contactNames) {
     const ListTextScope texts;
     MergeReport report;
-    const auto imported = [&](int kind) { return staged.ListImported[static_cast<std::size_t>(kind)]; };
+    const auto imported = [&](K kind) { return staged.ListImported[At(kind)]; };
     bool any = false;
-    for (int kind = 0; kind < kPortListKindCount; ++kind) any = any || imported(kind);
+    for (int kind = 0; kind < kPortListKindCount; ++kind) any = any || imported(static_cast<K>(kind));
     if (!any) return report;
 
-    const bool sameName = allowSameName > 0;
+    // The codeplug as it was: what each reference pointed at, and what each imported record held.
+    const auto before = std::make_unique<Codeplug>(cp);
     for (int kind = 0; kind < kPortListKindCount; ++kind) {
-        if (!imported(kind)) CaptureListRefs(staged, cp, static_cast<K>(kind));
-    }
-    const SavedRefs saved = SaveRefs(cp);
-    for (int kind = 0; kind < kPortListKindCount; ++kind) {
-        if (imported(kind)) TakeStagedList(staged, cp, static_cast<K>(kind));
+        if (imported(static_cast<K>(kind))) TakeStagedList(staged, cp, static_cast<K>(kind));
     }
     // From here on no step renames a record or changes which channels and contacts are present, and
     // after the group lists are rebuilt neither do they change: each list's names are gathered once, at
-    // its first look-up, for all later ones.
+    // its first look-up, for all later ones; the zones holding each channel are gathered at the first
+    // scan-list member, after the zones are final.
     // Names learned of the staged contacts describe `cp`'s only when they were taken from there.
-    MergeLookups lookups(cp, imported(static_cast<int>(K::Contact)) ? contactNames : nullptr);
-    if (imported(static_cast<int>(K::GroupCall))) RebuildGroupMembers(staged, cp, lookups, allowSameName, &report);
+    const bool namesKept = KeepUncarriedContactFields(staged, *before, cp);
+    MergeLookups was(*before);
+    MergeLookups lookups(cp, imported(K::Contact) && !namesKept ? contactNames : nullptr);
+    MergeContext m{staged, *before, cp, was, lookups, allowSameName > 0, report, {}, {}, {}};
+    if (imported(K::GroupCall)) RebuildGroupMembers(staged, cp, lookups, allowSameName, &report, &m);
 
-    ResolveChannels(staged, cp, lookups, sameName, saved, report);
-    ResolveZones(staged, cp, lookups, sameName, saved, report);
-    ResolveScanLists(staged, cp, lookups, sameName, report);
-    // Imported group lists were rebuilt from their names above, with the contacts as they now are.
-    if (!imported(static_cast<int>(K::GroupCall))) ResolveGroupCalls(staged, cp, lookups, sameName, report);
-    ResolveOneTouch(staged, cp, lookups, sameName, report);
+    if (imported(K::Channel)) {
+        ResolveChannels(m);
+    } else {
+        FollowKeptChannels(m);
+    }
+    if (imported(K::Zone)) {
+        ResolveZones(m);
+    } else {
+        FollowKeptZones(m);
+    }
+    FollowKeptSettings(m);
+    if (imported(K::ScanList)) {
+        ResolveScanLists(m);
+    } else {
+        FollowKeptScanLists(m);
+    }
+    FollowKeptGroupLists(m);
+    if (imported(K::OneTouch)) {
+        ResolveOneTouch(m);
+    } else {
+        FollowKeptOneTouch(m);
+    }
     ResolveRoamZones(staged, cp, lookups, report);
 
+    UntouchedMemberLists untouched(m, cp);
     CheckListLinks(cp);
+    untouched.PutBack(cp);
     // Imported code lists may be shorter than what channels, the alarm and quick calls point at.
-    UpdateSignalCodeRefs(cp);
+    KeepCodeRefsValid(m);
     return report;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// Making the staged lists the live ones. Every list read in this import replaces its live list whole;
-// references between lists travel as names (with numbers or frequencies when names may repeat) and
-// are looked up again in the final lists, so they survive lists being renumbered.
+// Making the staged lists the live ones. Every list read in this import replaces its live list whole,
+// and an import changes only what it imports: a reference into a replaced list is followed to the
+// record that carries what its target carried (list_merge_kept.h), the references an imported file
+// gives are looked up by name (with numbers or frequencies when names may repeat), and a list whose
+// targets were not replaced keeps its bytes.
 
 #include <cstdint>
 #include <string>
@@ -24,7 +26,6 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
                              const StagedRecordNames* contactNames = nullptr);
 
 // The steps, one list kind at a time (a kind without work in a step is passed over).
-void CaptureListRefs(StagedLists& staged, const Codeplug& cp, PortListKind kind);
 void CopyStagedList(const StagedLists& staged, Codeplug& cp, PortListKind kind);
 // Member names that match no group-call contact are noted in the report, when one is given.
 void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowSameName,

@@ -85,6 +85,16 @@ std::span<const std::pair<std::string_view, int>> RecordsNamed(std::optional<Ind
     return {index->entries.data() + index->groupStart[g], index->groupStart[g + 1] - index->groupStart[g]};
 }
 
+// Whether the channel's "#0.00000" RX and TX texts are the given ones.
+bool HasFreqTexts(const ChannelData& channel, const std::string& rxText, const std::string& txText) {
+    return FormatFreq(channel.RX_Fre) == rxText && GetTxFreqText(channel.RX_Fre, channel.Dup, channel.Offset_Fre) == txText;
+}
+
+void Collect(std::span<const std::pair<std::string_view, int>> named, std::vector<int>& out) {
+    out.clear();
+    for (const auto& entry : named) out.push_back(entry.second);
+}
+
 template <class List>
 int FirstPresent(const List& list) {
     for (std::size_t i = 0; i < list.StoredSize(); ++i) {
@@ -130,9 +140,7 @@ int MergeLookups::FirstChannel(std::string_view name, const std::optional<Channe
     const std::string txText = freqs ? FormatFreq(freqs->tx) : std::string();
     for (const auto& [_, i] : Channels(name)) {
         const ChannelData& r = cp_.ChannelList[static_cast<std::size_t>(i)];
-        if (!freqs || (FormatFreq(r.RX_Fre) == rxText && GetTxFreqText(r.RX_Fre, r.Dup, r.Offset_Fre) == txText)) {
-            return i;
-        }
+        if (!freqs || HasFreqTexts(r, rxText, txText)) return i;
     }
     return -1;
 }
@@ -168,6 +176,56 @@ std::optional<std::pair<int, int>> MergeLookups::ScanMember(std::string_view nam
     const int zone = ChannelZone(channel);
     if (zone < 0) return std::nullopt;
     return std::pair{channel, zone};
+}
+
+void MergeLookups::ContactsCarrying(std::string_view name, std::optional<int32_t> callId, std::vector<int>& out) {
+    out.clear();
+    for (const auto& [_, i] : Contacts(CutNullView(name))) {
+        if (!callId || FindPresentRecord(cp_.ContactList, i)->Code == *callId) out.push_back(i);
+    }
+}
+
+void MergeLookups::ChannelsCarrying(std::string_view name, const std::optional<ChannelFreqs>& freqs,
+                                    std::vector<int>& out) {
+    out.clear();
+    const auto named = Channels(CutNullView(name));
+    if (named.empty()) return;
+    const std::string rxText = freqs ? FormatFreq(freqs->rx) : std::string();
+    const std::string txText = freqs ? FormatFreq(freqs->tx) : std::string();
+    for (const auto& [_, i] : named) {
+        if (!freqs || HasFreqTexts(cp_.ChannelList[static_cast<std::size_t>(i)], rxText, txText)) out.push_back(i);
+    }
+}
+
+void MergeLookups::RadioIdsCarrying(std::string_view name, std::vector<int>& out) {
+    Collect(RecordsNamed(
+                radioIds_, cp_.RadioIdList, [](const SelfCodeData& r) -> const auto& { return r.Name; },
+                CutNullView(name)),
+            out);
+}
+
+void MergeLookups::ZonesCarrying(std::string_view name, std::vector<int>& out) {
+    Collect(RecordsNamed(
+                zones_, cp_.ZoneList, [](const ZoneData& r) -> const auto& { return r.ZoneName; }, CutNullView(name)),
+            out);
+}
+
+void MergeLookups::ScanListsCarrying(std::string_view name, std::vector<int>& out) {
+    Collect(RecordsNamed(
+                scanLists_, cp_.ScanLists, [](const Scan& r) -> const auto& { return r.name; }, CutNullView(name)),
+            out);
+}
+
+void MergeLookups::GroupListsCarrying(std::string_view name, std::vector<int>& out) {
+    Collect(RecordsNamed(
+                groupLists_, cp_.GroupCallList, [](const GCall& r) -> const auto& { return r.G_Name; },
+                CutNullView(name)),
+            out);
+}
+
+int MergeLookups::ZoneOfChannel(int channel) {
+    if (FindPresentRecord(cp_.ChannelList, channel) == nullptr) return -1;
+    return ChannelZone(channel);
 }
 
 int MergeLookups::GroupList(std::string_view name, int defaultNumber) {

@@ -48,6 +48,17 @@ class MergeLookups {
     // As FindRoamChannelByName.
     int RoamChannel(std::string_view name);
 
+    // Every present record that carries the name (cut at its first NUL), and the call ID or the
+    // frequencies when given, in list order: replaces the content of `out`.
+    void ContactsCarrying(std::string_view name, std::optional<int32_t> callId, std::vector<int>& out);
+    void ChannelsCarrying(std::string_view name, const std::optional<ChannelFreqs>& freqs, std::vector<int>& out);
+    void RadioIdsCarrying(std::string_view name, std::vector<int>& out);
+    void ZonesCarrying(std::string_view name, std::vector<int>& out);
+    void ScanListsCarrying(std::string_view name, std::vector<int>& out);
+    void GroupListsCarrying(std::string_view name, std::vector<int>& out);
+    // The first present zone holding the present channel, -1 when none (the zones as at the first call).
+    int ZoneOfChannel(int channel);
+
   private:
     // The present records by name (as FixedText::text gives it), those of one name together and in
     // list order: one vector, where a map of names would allocate for each record. The names are
@@ -76,6 +87,8 @@ class MergeLookups {
     std::optional<Index> groupLists_;
     std::optional<Index> scanLists_;
     std::optional<Index> roamChannels_;
+    std::optional<Index> radioIds_;
+    std::optional<Index> zones_;
     // By channel: the first present zone holding it, -1 none. Each scan-list member searched every
     // zone for its channel.
     std::optional<std::vector<int>> channelZones_;

@@ -67,7 +67,7 @@ bool IsPlainFileName(std::string_view name) {
     return std::all_of(chars.begin(), chars.end(), IsSafeChar);
 }
 
-// The whole index goes to the sink in one write.
+// The whole index goes to the sink in one write, not yet finished.
 bool WriteIndex(const std::vector<ListSetEntry>& entries, ByteSink& sink) {
     std::string bytes;
     const auto addLine = [&bytes](const std::string& utf8Line) {
@@ -78,7 +78,7 @@ bool WriteIndex(const std::vector<ListSetEntry>& entries, ByteSink& sink) {
     for (const auto& entry : entries) {
         addLine(std::to_string(static_cast<int>(entry.kind)) + ",\"" + entry.fileName + "\"");
     }
-    return sink.Write(bytes) && sink.Finish();
+    return sink.Write(bytes);
 }
 
 }  // namespace
@@ -131,14 +131,24 @@ ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& 
         entries.push_back(entry);
     }
 
-    for (const auto& entry : entries) {
-        const std::filesystem::path file = folder / entry.fileName;
-        report.files.push_back({entry.kind, file, ExportListFile(cp, entry.kind, file, open)});
+    // Every file, the index included, is written to its temporary first; only then do they take their
+    // places, the index last: an export stopped on the way leaves the old set whole.
+    std::vector<PreparedListFile> prepared;
+    prepared.reserve(entries.size());
+    for (const auto& entry : entries) prepared.push_back(PrepareListFile(cp, entry.kind, folder / entry.fileName, open));
+    std::unique_ptr<ByteSink> index;
+    try {
+        index = open(indexFile);
+        if (index != nullptr && !(WriteIndex(entries, *index) && index->Prepare())) index.reset();
+    } catch (const std::exception&) {
+        index.reset();
     }
 
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        report.files.push_back({entries[i].kind, folder / entries[i].fileName, FinishListFile(prepared[i])});
+    }
     try {
-        const auto sink = open(indexFile);
-        report.indexFailed = sink == nullptr || !WriteIndex(entries, *sink);
+        report.indexFailed = index == nullptr || !index->Finish();
     } catch (const std::exception&) {
         report.indexFailed = true;
     }

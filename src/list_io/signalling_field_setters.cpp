@@ -17,6 +17,7 @@ constexpr double kLongestTone5 = 100;
 constexpr uint8_t kDefaultToneLong = 70;
 constexpr double kLowestTone2 = 288;  // Hz
 constexpr double kHighestTone2 = 3106;
+constexpr double kNoSecondToneBelow = 1;
 constexpr int kMenuTypeCount = 13;
 constexpr int32_t kMenuTypeKeyBase = 30369;
 constexpr double kTxDelayUnit = 20;  // ms per stored step
@@ -43,6 +44,15 @@ void RequireCodeDigits(std::string_view text, const char* what) {
     }
 }
 
+// A code longer than its field would be stored cut, with a count that names digits it does not hold.
+template <class Field>
+void RequireCodeFits(std::string_view text, const char* what) {
+    if (CharCount(text) > Field::kLength) {
+        throw ImportFieldFailure(std::string(what) + " holds at most " + std::to_string(Field::kLength) +
+                                 " digits; \"" + std::string(text) + "\" has " + std::to_string(CharCount(text)));
+    }
+}
+
 template <class Array>
 auto& EntryOf(Array& entries, int32_t number) {
     RequireRecordNumber(number, static_cast<int32_t>(entries.size()));
@@ -60,6 +70,7 @@ void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, std::string
     switch (code) {
         case 1:
             RequireCodeDigits(text, "a 5-Tone code");
+            RequireCodeFits<decltype(e.Tones)>(text, "a 5-Tone code");
             e.Tones = text;
             e.ToneCount = WholeByte(static_cast<double>(CharCount(text)));
             e.Valid = text.empty() ? 0 : 1;
@@ -95,7 +106,8 @@ void SetTone2Code(StagedLists& staged, int32_t number, int16_t code, std::string
             }
             break;
         case 2:
-            e.SecondTone = hz ? std::clamp(*hz, kLowestTone2, kHighestTone2) : 0.0;
+            // The export writes an entry without a second tone as "0.0": below 1 Hz is none.
+            e.SecondTone = hz && *hz >= kNoSecondToneBelow ? std::clamp(*hz, kLowestTone2, kHighestTone2) : 0.0;
             break;
         case 3:
             e.ToneShow = text;
@@ -328,6 +340,7 @@ void SetSignallingField(const ImportFieldTarget& target, PortListKind kind, int3
             DTMFInfomation& e = EntryOf(staged.cp.RadioSet.DTMF.DTMFCodes, number);
             if (code == 1) {
                 RequireCodeDigits(text, "a DTMF code");
+                RequireCodeFits<decltype(e.Code)>(text, "a DTMF code");
                 e.Length = Whole16(static_cast<double>(CharCount(text)));
                 e.Code = text;
             }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "core/ui/frm_report.h"
 #include "main_window/frm_main.h"
 #include "main_window/window_dispatch.h"
 
@@ -130,6 +131,12 @@ void QtUiHost::RefreshGrid(ListKind kind) {
 
 void QtUiHost::RefreshGridRow(ListKind kind, int32_t row) {
     if (frmMain* window = frmMain::Instance()) window->ShowGridRow(kind, row);
+}
+
+void QtUiHost::ShowReport(std::string_view summary, std::span<const std::string> lines, MsgIcon icon) {
+    ReportWindowModel model{std::string(summary), {lines.begin(), lines.end()}};
+    FrmReport window(model, icon, BoxOwner());
+    window.exec();
 }
 
 void QtUiHost::ShowWindow(UiWindow window) { OpenStartupWindow(window, frmMain::Instance()); }

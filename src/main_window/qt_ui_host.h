@@ -17,4 +17,5 @@ class QtUiHost final : public UiHost {
     void RefreshGridRow(ListKind kind, int32_t row) override;
     void ShowWindow(UiWindow window) override;
     std::optional<std::string> AskFileName(const FileDialogRequest& request) override;
+    void ShowReport(std::string_view summary, std::span<const std::string> lines, MsgIcon icon) override;
 };

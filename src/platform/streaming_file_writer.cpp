@@ -229,6 +229,11 @@ StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t buffe
 StreamingFileWriter::~StreamingFileWriter() { Discard(); }
 
 void StreamingFileWriter::Discard() {
+    if (prepared_) {  // made ready, never put in place
+        prepared_ = false;
+        RemoveTemporary();
+        return;
+    }
     if (fd_ < 0) return;
     ::close(fd_);
     fd_ = -1;
@@ -317,7 +322,8 @@ bool StreamingFileWriter::Rename() {
     }
 }
 
-bool StreamingFileWriter::Commit() {
+bool StreamingFileWriter::Prepare() {
+    if (prepared_) return true;
     if (!ok() || !Flush()) {
         Discard();
         return false;
@@ -325,7 +331,19 @@ bool StreamingFileWriter::Commit() {
     const bool done = SetMode() && (!flushToDisk || ::fsync(fd_) == 0);
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 || !done || !Rename()) {
+    if (::close(fd) != 0 || !done) {
+        RemoveTemporary();
+        failed_ = true;
+        return false;
+    }
+    prepared_ = true;
+    return true;
+}
+
+bool StreamingFileWriter::Commit() {
+    if (!Prepare()) return false;
+    prepared_ = false;
+    if (!Rename()) {
         RemoveTemporary();
         failed_ = true;
         return false;

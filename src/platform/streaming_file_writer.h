@@ -64,8 +64,13 @@ class StreamingFileWriter {
     bool ok() const { return fd_ >= 0 && !failed_; }
     // Appends the bytes; false once anything failed (nothing is taken after that).
     bool Write(std::string_view bytes);
-    // Flushes, syncs and renames the temporary file over the target. False on any failure, and then
-    // the target is untouched and the temporary file removed.
+    // Flushes, syncs and closes the temporary file, which then waits for Commit to take the target's
+    // place (files saved together are all made ready before the first of them replaces its target).
+    // False on any failure, and then the temporary file is removed. Dropped without Commit, the writer
+    // removes it as well.
+    bool Prepare();
+    // Prepares when that was not done and renames the temporary file over the target. False on any
+    // failure, and then the target is untouched and the temporary file removed.
     bool Commit();
 
   private:
@@ -87,6 +92,7 @@ class StreamingFileWriter {
     std::optional<mode_t> mode_;
     int fd_ = -1;
     bool failed_ = false;
+    bool prepared_ = false;  // the temporary file is complete and closed, waiting for Commit
     std::size_t bufferSize_ = 0;
     std::string buffer_;  // empty until a piece smaller than bufferSize_ comes
     std::size_t used_ = 0;

@@ -84,10 +84,11 @@ TEST_F(ListFieldSetters, ChannelNumbersAndChoices) {
         int16_t value;
     } cases[] = {
         {14, "1", &ChannelData::DTMFCode, 0},
-        {14, "0", &ChannelData::DTMFCode, -1},
-        {14, "abc", &ChannelData::DTMFCode, 0},
+        {14, "", &ChannelData::DTMFCode, 0},  // no number given: the first code, as without the column
+        {14, "256", &ChannelData::DTMFCode, 255},
         {15, "2", &ChannelData::RPGRCODE_2T, 1},
         {16, "100", &ChannelData::RPGRCODE_5T, 99},
+        {16, "3.0", &ChannelData::RPGRCODE_5T, 2},
         {18, "15", &ChannelData::CC, 15},
         {18, "x", &ChannelData::CC, 0},
         {19, "2", &ChannelData::Slot, 1},
@@ -149,6 +150,15 @@ TEST_F(ListFieldSetters, FailuresNameTheirReason) {
         {K::Channel, 1, 18, "40000"},
         {K::Channel, 1, 31, "3276.8"},
         {K::Channel, 1, 14, "-32768"},
+        // A code number is a whole number from 1 to 256 (what a radio's byte can leave, plus one).
+        {K::Channel, 1, 14, "0"},
+        {K::Channel, 1, 14, "abc"},
+        {K::Channel, 1, 15, "257"},
+        {K::Channel, 1, 16, "1.5"},
+        {K::Channel, 1, 16, "-1"},
+        // Longer codes than their fields hold would be stored cut with a count beyond their digits.
+        {K::FiveToneCode, 1, 1, "12345678901234567890123456789012345678901"},
+        {K::DtmfCode, 1, 1, "12345678901234567"},
         {K::Channel, 1, 32, "3e9"},
         {K::RadioId, 251, 2, "x"},
         {K::RadioId, 1, 1, "2147483648"},
@@ -344,9 +354,10 @@ TEST_F(ListFieldSetters, SignallingLists) {
         Ok(K::FiveToneCode, 1, 3, p.text);
         EXPECT_EQ(staged->cp.RadioSet.Tone5.Codes[1].ToneLong, p.ms);
     }
-    Ok(K::FiveToneCode, 2, 1, std::string(45, '1'));
-    EXPECT_EQ(staged->cp.RadioSet.Tone5.Codes[2].ToneCount, 45);
+    Ok(K::FiveToneCode, 2, 1, std::string(40, '1'));
+    EXPECT_EQ(staged->cp.RadioSet.Tone5.Codes[2].ToneCount, 40);
     EXPECT_EQ(staged->cp.RadioSet.Tone5.Codes[2].Tones.text(), std::string(40, '1'));
+    EXPECT_TRUE(Set(K::FiveToneCode, 2, 1, std::string(45, '1')).has_value());
     EXPECT_TRUE(Set(K::FiveToneCode, 2, 1, std::string(256, '1')).has_value());
 
     EXPECT_EQ(GetTone5StandardIndex("CCIR2"), 7);
@@ -359,15 +370,21 @@ TEST_F(ListFieldSetters, SignallingLists) {
     EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].FirstTone, 288.0);
     Ok(K::TwoToneCode, 3, 2, "5000");
     EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].SecondTone, 3106.0);
-    Ok(K::TwoToneCode, 3, 2, "0.0");
+    // The export writes an entry without a second tone as "0.0": below 1 Hz is none.
+    for (const char* none : {"0.0", "0.99", "-5"}) {
+        Ok(K::TwoToneCode, 3, 2, "5000");
+        Ok(K::TwoToneCode, 3, 2, none);
+        EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].SecondTone, 0.0) << none;
+    }
+    Ok(K::TwoToneCode, 3, 2, "1");
     EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].SecondTone, 288.0);
     Ok(K::TwoToneCode, 3, 2, "x");
     EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].SecondTone, 0.0);
     Ok(K::TwoToneCode, 3, 1, "x");
     EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].Valid, 0);
 
-    Ok(K::DtmfCode, 16, 1, "12345678901234567890");
-    EXPECT_EQ(staged->cp.RadioSet.DTMF.DTMFCodes[15].Length, 20);
+    Ok(K::DtmfCode, 16, 1, "1234567890123456");
+    EXPECT_EQ(staged->cp.RadioSet.DTMF.DTMFCodes[15].Length, 16);
     EXPECT_EQ(staged->cp.RadioSet.DTMF.DTMFCodes[15].Code.text(), "1234567890123456");
 
     Ok(K::OneTouch, 1, 2, "T30370");

@@ -8,9 +8,12 @@
 #include <string_view>
 
 #include "core/record_access.h"
+#include "list_io/list_kind_table.h"
 #include "list_io/list_texts.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
+#include "support/source_dir.h"
 #include "support/scripted_ui_host.h"
 
 namespace {
@@ -159,6 +162,29 @@ TEST_F(ConflictTest, LogLineNamesTheListTheValueAndBothRecords) {
     ImportConflictState full;
     for (std::size_t i = 0; i < kConflictLogCapacity + 1; ++i) AddConflictLog(full, "line");
     EXPECT_EQ(full.ConflictLog.size(), kConflictLogCapacity);
+}
+
+// The shipped captions carry menu accelerators ("&Channels", "信道(&C)"); a log line shows none.
+using ConflictLogLanguages = ListIoTest;
+
+TEST_F(ConflictLogLanguages, LogLinesWithTheShippedLanguagesShowListNamesWithoutAccelerators) {
+    SetProgramDirOverride(SourceDir() / "data");
+    const struct {
+        int16_t language;
+        std::string_view channels;
+        std::string_view contacts;
+    } cases[] = {{1, "Channels", "Contacts"}, {2, "信道", "联系人"}, {3, "信道", "聯絡人"}};
+    for (const auto& c : cases) {
+        SetLanguage(c.language);
+        const ListTextScope scope;
+        for (const auto& [kind, name] : {std::pair{K::Channel, c.channels}, std::pair{K::Contact, c.contacts}}) {
+            const std::string line = FormatConflictLogLine(ImportConflict::SameName, kind, 3, 1, "Alpha");
+            EXPECT_EQ(line.find('&'), std::string::npos) << line;
+            EXPECT_NE(line.find("," + std::string(name) + ":Alpha("), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(WithoutAccelerator("C&ont&acts"), "Contacts");
+    EXPECT_EQ(WithoutAccelerator("(&C)"), "");
 }
 
 TEST_F(ConflictTest, RenamingNumbersTheNameAndFitsItsFieldInWholeCharacters) {

@@ -30,7 +30,7 @@ struct Normalised {
 
 constexpr Normalised kNormalised[] = {
     {K::FiveToneCode, 100, 3, "30"},  // a period of 0 ms is raised to 30
-    {K::TwoToneCode, 1, 2, "288.0"},  // a tone below 288 Hz is raised to it
+    {K::TwoToneCode, 1, 2, "0.0"},    // a second tone below 1 Hz is none
 };
 
 // Records that a list without members does not make present: the merge counts members it can resolve.

@@ -100,6 +100,25 @@ TEST_F(ImportRunTest, CompleteOnlyWhenSomethingWasImported) {
     EXPECT_EQ(ui.messages.size(), 2u);
 }
 
+// Roaming channels are exported only, for reading elsewhere: a file chosen for them says so, alone or
+// beside lists that are imported, instead of reading as a fault of the file.
+TEST_F(ImportRunTest, ARoamingChannelFileChosenSaysTheyAreExportedOnly) {
+    const auto before = std::make_unique<Codeplug>(cp);
+    const auto roam = Export(K::RoamingChannel, "roam.csv");
+    const std::vector<ListImportFile> alone{{K::RoamingChannel, roam}};
+    EXPECT_FALSE(RunListImport(alone, viewer, cp));
+    EXPECT_EQ(cp, *before);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, T(99220));
+
+    ui.messages.clear();
+    const std::vector<ListImportFile> beside{{K::RadioId, Export(K::RadioId, "ids.csv")}, {K::RoamingChannel, roam}};
+    EXPECT_TRUE(RunListImport(beside, viewer, cp));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.rfind("Import Complete! ", 0), 0u) << ui.messages[0].text;
+    EXPECT_NE(ui.messages[0].text.find("\n" + T(99220)), std::string::npos) << ui.messages[0].text;
+}
+
 // The channel file writes the none text for a channel without a group list; reading it back means
 // "no group list", not a list that went missing. A name that really matches no list is still noted.
 TEST_F(ImportRunTest, TheNoneGroupListTextComesBackAsNoGroupListWithoutANote) {

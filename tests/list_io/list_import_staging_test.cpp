@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "list_io/list_column_map.h"
-#include "list_io/list_merge.h"
 #include "list_io_fixture.h"
 
 namespace {
@@ -60,18 +59,16 @@ TEST_F(ListImportStaging, ResetsStartFromNumberedRecordsThatAreNotPresent) {
     EXPECT_EQ(s.RoamingZoneList[63].ID, 64);
 }
 
-// A merge that keeps the channels writes their scan lists' names into the staging copy; a later
-// channel file must start from none of them, however the reset finds the rows to clear.
-TEST_F(ListImportStaging, AChannelResetDropsTheScanListsAMergeWroteForKeptChannels) {
+// Scan-list names left in the staging copy by an earlier import: a later channel file must start from
+// none of them, however the reset finds the rows to clear.
+TEST_F(ListImportStaging, AChannelResetDropsTheScanListNamesAnEarlierImportLeft) {
     FillListFixture(cp);
     auto staged = std::make_unique<StagedLists>();
     ResetAllStagedLists(*staged, cp);
-    staged->ListImported[static_cast<std::size_t>(K::RadioId)] = true;
-    auto work = std::make_unique<Codeplug>(cp);
-    MergeStagedLists(*staged, *work, 0);
-    bool written = false;
-    for (const auto& names : staged->StagedChScanNames) written = written || !names[0].empty();
-    ASSERT_TRUE(written);
+    for (std::size_t i = 0; i < kChannelCapacity; i += 7) {
+        staged->StagedChScanNames[i][0] = "Written";
+        staged->StagedChScanNamesGiven[i] = true;
+    }
 
     ResetStagedList(*staged, K::Channel, cp);
     for (std::size_t i = 0; i < kChannelCapacity; ++i) {

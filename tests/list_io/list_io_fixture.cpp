@@ -316,3 +316,29 @@ void FillForRoundTrip(Codeplug& src) {
         src.ChannelList[21].Name = src.ChannelList[20].Name.text();
     }
 }
+
+std::string ListDifferences(const Codeplug& a, const Codeplug& b) {
+    std::string lists;
+    const auto check = [&](bool same, const char* name) {
+        if (!same) lists += std::string(" ") + name;
+    };
+    check(a.ChannelList == b.ChannelList, "channels");
+    check(a.ZoneList == b.ZoneList, "zones");
+    check(a.ScanLists == b.ScanLists, "scan lists");
+    check(a.GpsZoneList == b.GpsZoneList, "geofences");
+    check(a.RoamingZoneList == b.RoamingZoneList, "roaming zones");
+    check(a.RadioIdList == b.RadioIdList, "radio IDs");
+    check(a.ContactList == b.ContactList, "contacts");
+    check(a.GroupCallList == b.GroupCallList, "group lists");
+    check(a.RadioSet.Tone5 == b.RadioSet.Tone5, "5-Tone");
+    check(a.RadioSet.DTMF == b.RadioSet.DTMF, "DTMF");
+    check(a.RadioSet.Tone2 == b.RadioSet.Tone2, "2-Tone");
+    check(a.RadioSet.Option == b.RadioSet.Option, "options");
+    check(a.RadioSet.Alert == b.RadioSet.Alert, "alarm");
+    check(a.RadioSet.OneKey == b.RadioSet.OneKey, "one-touch");
+    check(a.RadioSet == b.RadioSet, "settings");
+    check(a.AprsInfo == b.AprsInfo, "APRS");
+    check(a == b, "(any)");
+    return lists;
+}
+

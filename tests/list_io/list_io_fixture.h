@@ -33,6 +33,7 @@ class ListIoTest : public ::testing::Test {
         add(30300, 30386);
         add(30603, 30603);
         add(99006, 99015);
+        add(99220, 99220);
         add(299402, 299402);
         ini += "[OPTION]\n";
         add(60000, 60400);
@@ -83,3 +84,7 @@ void FillListFixture(Codeplug& cp);
 // A codeplug filled to capacity (sample codeplug) whose references all name what a list file can
 // carry, so a set export reads back into the same lists.
 void FillForRoundTrip(Codeplug& src);
+
+// The lists in which two codeplugs differ (" channels zones ..."), "" when they are equal: a failure's
+// message.
+std::string ListDifferences(const Codeplug& a, const Codeplug& b);

@@ -7,53 +7,12 @@
 
 #include "core/record_access.h"
 #include "list_io_fixture.h"
+#include "merge_records.h"
 #include "support/scripted_ui_host.h"
 
 namespace {
 
 using K = PortListKind;
-
-ChannelData Channel(std::string_view name, double rx, int16_t type = 0) {
-    ChannelData c;
-    c.Valid = 1;
-    c.Name = name;
-    c.RX_Fre = rx;
-    c.Type = type;
-    c.ScanListSlot.fill(255);
-    return c;
-}
-
-DigiContactData Contact(std::string_view name, int32_t code, int16_t callType = 1) {
-    DigiContactData c;
-    c.Valid = 1;
-    c.Name = name;
-    c.Code = code;
-    c.Call_Type = callType;
-    return c;
-}
-
-ZoneData Zone(std::string_view name, std::initializer_list<int16_t> members) {
-    ZoneData z;
-    z.Valid = 1;
-    z.ZoneName = name;
-    z.Members.Chs.fill(-1);
-    for (const int16_t m : members) z.Members.Chs[static_cast<std::size_t>(z.Members.CH_Count++)] = m;
-    return z;
-}
-
-Scan ScanList(std::string_view name, std::initializer_list<int16_t> members) {
-    Scan s;
-    s.valid = 1;
-    s.name = name;
-    s.Members.CH_Index.fill(-1);
-    s.Members.Zone_Index.fill(-1);
-    for (const int16_t m : members) {
-        const auto k = static_cast<std::size_t>(s.Members.cH_Count++);
-        s.Members.CH_Index[k] = m;
-        s.Members.Zone_Index[k] = 0;
-    }
-    return s;
-}
 
 // A live codeplug with a few linked records, and a staging copy whose lists start empty.
 class MergeTest : public ListIoTest {
@@ -146,7 +105,7 @@ TEST_F(MergeTest, WithRepeatingNamesFrequenciesTellChannelsApart) {
     staged->cp.ZoneList[0] = Zone("Home", {});
     auto& refs = staged->StagedZoneRefs[0];
     refs.memberNames = {"Twin", "Twin", "Twin"};
-    refs.memberRx = {431.0, 430.0, -1};  // the third has no frequencies and is dropped
+    refs.memberRx = {431.0, 430.0, -1};  // the third, without frequencies, is found by name: a repeat
     refs.memberTx = {431.0, 430.0, 430.0};
     MergeStagedLists(*staged, cp, 1);
     EXPECT_EQ(cp.ZoneList[0].Members.CH_Count, 2);
@@ -244,7 +203,7 @@ TEST_F(MergeTest, OneTouchTargetsOfAListNotImportedSurvive) {
     staged->cp.ContactList[9] = Contact("Bob", 200);
     MergeStagedLists(*staged, cp, 0);
     EXPECT_EQ(oneKey.OneKeyList[0].CallList, 4);
-    EXPECT_EQ(oneKey.OneKeyList[1].CallList, 0);
+    EXPECT_EQ(oneKey.OneKeyList[1].CallList, 1);  // neither it nor the quick calls were imported
     EXPECT_EQ(oneKey.OneKeyList[2].CallList, 10);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -248,6 +249,66 @@ TEST_F(ListSetExport, RemovesWhatAnExportKilledPartWayLeftAndKeepsAFileItMayNotR
         1);
     EXPECT_TRUE(fs::exists(out.file("." + contacts + ".999999999-3.tmp")));
     fs::permissions(out.file(contacts), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// What the process would see if it ended while a file of the set was being written.
+struct ExportInterrupted {};
+
+// Every file is written to its temporary before the first one replaces its file: an export stopped on
+// the way leaves the old set whole (and, unwound, no temporary behind).
+TEST_F(ListSetExport, AnExportStoppedOnTheWayLeavesTheOldSetWhole) {
+    FillListFixture(cp);
+    BuildListSetTable();
+    TempDir out;
+    ASSERT_TRUE(ExportListSet(cp, out.file("set.LST")).ok());
+    std::vector<std::pair<std::string, std::string>> old;
+    for (const auto& name : FolderEntries(out.path())) old.emplace_back(name, out.read(name));
+
+    auto other = std::make_unique<Codeplug>();
+    FillForRoundTrip(*other);
+    int opened = 0;
+    const SinkOpener stopping = [&opened](const fs::path& file) -> std::unique_ptr<ByteSink> {
+        if (++opened == 13) throw ExportInterrupted{};
+        return OpenAtomicFileSink(file);
+    };
+    EXPECT_THROW(ExportListSet(*other, out.file("set.LST"), stopping), ExportInterrupted);
+    EXPECT_EQ(FolderEntries(out.path()).size(), old.size());
+    for (const auto& [name, bytes] : old) EXPECT_EQ(out.read(name), bytes) << name;
+}
+
+// Passes everything on to a file sink and notes when it takes its file's place.
+class NotingSink : public ByteSink {
+  public:
+    NotingSink(std::unique_ptr<ByteSink> inner, std::string name, std::vector<std::string>& events)
+        : inner_(std::move(inner)), name_(std::move(name)), events_(events) {}
+    bool Write(std::string_view bytes) override { return inner_->Write(bytes); }
+    bool Prepare() override { return inner_->Prepare(); }
+    bool Finish() override {
+        events_.push_back("replace " + name_);
+        return inner_->Finish();
+    }
+
+  private:
+    std::unique_ptr<ByteSink> inner_;
+    std::string name_;
+    std::vector<std::string>& events_;
+};
+
+TEST_F(ListSetExport, FilesReplaceTheirsOnlyOnceAllAreWrittenAndTheIndexLast) {
+    BuildListSetTable();
+    TempDir out;
+    std::vector<std::string> events;
+    const SinkOpener noting = [&events](const fs::path& file) -> std::unique_ptr<ByteSink> {
+        events.push_back("open " + file.filename().string());
+        auto sink = OpenAtomicFileSink(file);
+        if (sink == nullptr) return sink;
+        return std::make_unique<NotingSink>(std::move(sink), file.filename().string(), events);
+    };
+    ASSERT_TRUE(ExportListSet(cp, out.file("set.LST"), noting).ok());
+    ASSERT_EQ(events.size(), 2u * 17);  // 16 list files and the index
+    for (std::size_t i = 0; i < 17; ++i) EXPECT_EQ(events[i].rfind("open ", 0), 0u) << events[i];
+    for (std::size_t i = 17; i < events.size(); ++i) EXPECT_EQ(events[i].rfind("replace ", 0), 0u) << events[i];
+    EXPECT_EQ(events.back(), "replace set.LST");
 }
 
 TEST_F(ListSetExport, AnIndexThatCannotBeWrittenIsReported) {

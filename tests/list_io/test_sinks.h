@@ -44,6 +44,7 @@ class FailingSink : public ByteSink {
         budget_ -= bytes.size();
         return inner_->Write(bytes);
     }
+    bool Prepare() override { return !failed_ && inner_->Prepare(); }
     bool Finish() override { return !failed_ && inner_->Finish(); }
 
   private:

@@ -1,0 +1,91 @@
+#include "core/ui/frm_report.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+// The widest lines decide the width; measuring more of them than a screen shows gains nothing.
+constexpr std::size_t kMeasuredLines = 2000;
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QStyle::StandardPixmap PixmapOf(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Exclamation:
+            return QStyle::SP_MessageBoxWarning;
+        case MsgIcon::Critical:
+            return QStyle::SP_MessageBoxCritical;
+        case MsgIcon::Question:
+            return QStyle::SP_MessageBoxQuestion;
+        default:
+            return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+QSize AvailableScreen(const QWidget* widget) {
+    const QScreen* screen = widget != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().size() : QSize(800, 600);
+}
+
+}  // namespace
+
+FrmReport::FrmReport(const ReportWindowModel& model, MsgIcon icon, QWidget* parent, std::optional<QSize> screen)
+    : QDialog(parent),
+      Summary(new QLabel(FromUtf8(model.summary), this)),
+      TextReport(new QPlainTextEdit(this)),
+      Buttons(new QDialogButtonBox(QDialogButtonBox::Ok, this)) {
+    setObjectName("FrmReport");
+    setWindowTitle(QApplication::applicationName());
+    Summary->setObjectName("Summary");
+    Summary->setWordWrap(true);
+    Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    TextReport->setObjectName("TextReport");
+    TextReport->setReadOnly(true);
+    TextReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TextReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    TextReport->setPlainText(FromUtf8(model.Text()));
+    TextReport->setVisible(!model.lines.empty());
+    Buttons->setObjectName("Buttons");
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* iconLabel = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    iconLabel->setPixmap(style()->standardIcon(PixmapOf(icon), nullptr, this).pixmap(iconSize, iconSize));
+    iconLabel->setAlignment(Qt::AlignTop);
+    auto* top = new QHBoxLayout;
+    top->addWidget(iconLabel);
+    top->addWidget(Summary, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(TextReport, 1);
+    layout->addWidget(Buttons);
+
+    // As large as the text asks, within the screen: the text scrolls, the buttons stay in sight.
+    const QFontMetrics metrics(TextReport->font());
+    int widest = metrics.horizontalAdvance(Summary->text());
+    const std::size_t measured = std::min(model.lines.size(), kMeasuredLines);
+    for (std::size_t i = 0; i < measured; ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(model.lines[i])));
+    }
+    const int chrome = 4 * layout->contentsMargins().left() + TextReport->verticalScrollBar()->sizeHint().width();
+    const int textHeight = static_cast<int>(model.lines.size()) * metrics.lineSpacing();
+    const int rest = Summary->sizeHint().height() + Buttons->sizeHint().height() + 6 * layout->spacing() +
+                     2 * layout->contentsMargins().top() + 2 * TextReport->frameWidth();
+    // The frame the window system adds is not known before the window shows: some room is kept for it.
+    constexpr int kFrameRoom = 40;
+    const QSize room = screen.value_or(AvailableScreen(parent)) - QSize(kFrameRoom, kFrameRoom);
+    const WindowExtent size = FitReportWindow({widest + chrome, textHeight + rest}, {room.width(), room.height()});
+    resize(size.width, size.height);
+}

@@ -1,0 +1,17 @@
+#include "list_io/list_merge_pick.h"
+
+#include <algorithm>
+
+MergePick PickCapturedRef(int o, std::span<const int> before, std::span<const int> now, bool oAccepted,
+                          int fallback) {
+    if (std::binary_search(now.begin(), now.end(), o)) return {o, false};
+    if (now.size() == 1) return {now.front(), true};
+    if (!now.empty()) {
+        const auto at = std::lower_bound(before.begin(), before.end(), o);
+        const auto position = static_cast<std::size_t>(at - before.begin());
+        const bool known = at != before.end() && *at == o && position < now.size();
+        return {known ? now[position] : now.front(), true};
+    }
+    if (oAccepted) return {o, true};
+    return {fallback, true};
+}

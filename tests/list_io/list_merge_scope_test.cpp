@@ -1,0 +1,266 @@
+// An import changes only what it imports: references held by lists that were not imported keep their
+// bytes unless their target list was replaced, and then follow the record that carries what their
+// target carried (renamed, moved and repeated records included). References an imported file gives
+// prefer what the same-numbered record held before.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/record_access.h"
+#include "list_io/list_column_map.h"
+#include "list_io/list_merge.h"
+#include "list_io/list_merge_pick.h"
+#include "list_io_fixture.h"
+#include "merge_records.h"
+#include "support/scripted_ui_host.h"
+
+namespace {
+
+using K = PortListKind;
+
+TEST(MergePick, FollowsTheTargetThroughRenamesMovesAndRepeats) {
+    const struct {
+        const char* what;
+        int o;
+        std::vector<int> before;
+        std::vector<int> now;
+        bool oAccepted;
+        MergePick expected;
+    } cases[] = {
+        {"(a) still there", 2, {0, 2}, {0, 2}, true, {2, false}},
+        {"(b) moved", 2, {2}, {7}, false, {7, true}},
+        {"(c) repeated, by position", 2, {0, 2}, {4, 6}, false, {6, true}},
+        {"(c) position beyond the rest", 5, {0, 2, 5}, {4, 6}, false, {4, true}},
+        {"(d) renamed in place", 2, {2}, {}, true, {2, true}},
+        {"(e) gone", 2, {2}, {}, false, {-1, true}},
+    };
+    for (const auto& c : cases) {
+        const MergePick pick = PickCapturedRef(c.o, c.before, c.now, c.oAccepted, -1);
+        EXPECT_EQ(pick.index, c.expected.index) << c.what;
+        EXPECT_EQ(pick.fellBack, c.expected.fellBack) << c.what;
+    }
+}
+
+// Channels "A", "B", "A" (as a radio read leaves repeated names) in a zone and a scan list.
+class MergeScopeTest : public ListIoTest {
+  protected:
+    void SetUp() override {
+        ListIoTest::SetUp();
+        cp.ChannelList[0] = Channel("A", 430.0);
+        cp.ChannelList[1] = Channel("B", 431.0, 1);
+        cp.ChannelList[2] = Channel("A", 432.0);
+        cp.ContactList[0] = Contact("Team", 100);
+        cp.ContactList[1] = Contact("Team", 200);
+        cp.ContactList[2] = Contact("Bob", 300, 0);
+        for (std::size_t i = 0; i < 3; ++i) cp.ChannelList[i].Call_ID = 1;
+        cp.ZoneList[0] = Zone("Z", {0, 1, 2});
+        cp.ZoneList[0].CurWorkCH = 2;
+        cp.ZoneList[0].CurWorkCH_Sub = 1;
+        cp.ScanLists[0] = ScanList("S", {0, 1, 2});
+        cp.ScanLists[0].Timing.Scn_PriorityCH1 = 4;  // channel 2
+        cp.GroupCallList[0].Valid = 1;
+        cp.GroupCallList[0].G_Count = 2;
+        cp.GroupCallList[0].G_List[0] = 1;
+        cp.GroupCallList[0].G_List[1] = 0;
+        cp.RadioSet.Alert.AnaChan = 2;
+        cp.RadioSet.Alert.DigiChan = 1;
+        ResetAllStagedLists(*staged, cp);
+    }
+
+    void Stage(K kind) { staged->ListImported[static_cast<std::size_t>(kind)] = true; }
+
+    // The live channels and contacts into the staging copy, as a re-import of their own file gives them.
+    void StageSameChannels() {
+        Stage(K::Channel);
+        for (std::size_t i = 0; i < 3; ++i) {
+            staged->cp.ChannelList[i] = cp.ChannelList[i];
+            staged->StagedChContactName[i] = "Team";
+            staged->StagedChContactNo[i] = 200;
+        }
+    }
+    void StageSameContacts() {
+        Stage(K::Contact);
+        for (std::size_t i = 0; i < 3; ++i) staged->cp.ContactList[i] = cp.ContactList[i];
+    }
+
+    std::unique_ptr<StagedLists> staged = std::make_unique<StagedLists>();
+    ScriptedUiHost ui;
+};
+
+// The smallest case: importing the unchanged contacts cut the zone and scan list to 2 members.
+TEST_F(MergeScopeTest, ImportingContactsLeavesZonesScanListsAndChannelsByteForByte) {
+    for (const int16_t sameName : {0, 1}) {
+        SCOPED_TRACE(sameName);
+        SetUp();
+        StageSameContacts();
+        const auto before = std::make_unique<Codeplug>(cp);
+        const MergeReport report = MergeStagedLists(*staged, cp, sameName);
+        EXPECT_EQ(ListDifferences(cp, *before), "");
+        EXPECT_TRUE(report.notes.empty()) << report.notes.front();
+    }
+}
+
+TEST_F(MergeScopeTest, ListsWhoseTargetsWereNotImportedAreNotLookedAt) {
+    // Stale references a radio read can leave: zone members repeating a channel and naming an absent
+    // one, a scan member's zone that does not hold it, a group member naming a private contact.
+    cp.ZoneList[0].Members.Chs[3] = 9;
+    cp.ZoneList[0].Members.Chs[4] = 0;
+    cp.ZoneList[0].Members.CH_Count = 5;
+    cp.ScanLists[0].Members.Zone_Index[1] = 5;
+    cp.GroupCallList[0].G_List[2] = 2;
+    cp.GroupCallList[0].G_Count = 3;
+    const K kinds[] = {K::RadioId, K::DtmfCode, K::StatusMessage, K::Aprs, K::GpsZone, K::RoamingZone};
+    for (const K kind : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ResetAllStagedLists(*staged, cp);
+        Stage(kind);
+        auto expected = std::make_unique<Codeplug>(cp);
+        auto imported = std::make_unique<StagedLists>();
+        imported->cp = staged->cp;
+        CopyStagedList(*imported, *expected, kind);
+        auto merged = std::make_unique<Codeplug>(cp);
+        MergeStagedLists(*staged, *merged, 0);
+        EXPECT_EQ(merged->ZoneList, expected->ZoneList);
+        EXPECT_EQ(merged->ScanLists, expected->ScanLists);
+        EXPECT_EQ(merged->GroupCallList, expected->GroupCallList);
+    }
+}
+
+TEST_F(MergeScopeTest, ReimportedChannelsKeepEveryReferenceToThemWithoutANote) {
+    for (const int16_t sameName : {0, 1}) {
+        SCOPED_TRACE(sameName);
+        SetUp();
+        StageSameChannels();
+        // The channels the file does not give are as the staging reset leaves them.
+        const auto expected = std::make_unique<Codeplug>(cp);
+        expected->ChannelList = staged->cp.ChannelList;
+        const MergeReport report = MergeStagedLists(*staged, cp, sameName);
+        EXPECT_EQ(ListDifferences(cp, *expected), "");
+        EXPECT_TRUE(report.notes.empty()) << report.notes.front();
+    }
+}
+
+// A spreadsheet edit: channels renamed and moved (the rows sorted by name, numbers kept or not).
+TEST_F(MergeScopeTest, RenamedAndMovedChannelsStayInTheirZonesScanListsAndAlarm) {
+    Stage(K::Channel);
+    staged->cp.ChannelList[1] = Channel("Bee", 431.0, 1);  // renamed in place
+    staged->cp.ChannelList[5] = Channel("A", 430.0);       // both "A" moved, in their order
+    staged->cp.ChannelList[6] = Channel("A", 432.0);
+    const MergeReport report = MergeStagedLists(*staged, cp, 0);
+    const ZoneData& zone = cp.ZoneList[0];
+    ASSERT_EQ(zone.Members.CH_Count, 3);
+    EXPECT_EQ(zone.Members.Chs[0], 5);
+    EXPECT_EQ(zone.Members.Chs[1], 1);
+    EXPECT_EQ(zone.Members.Chs[2], 6);
+    EXPECT_EQ(zone.CurWorkCH, 6);
+    EXPECT_EQ(zone.CurWorkCH_Sub, 1);
+    const Scan& scan = cp.ScanLists[0];
+    ASSERT_EQ(scan.Members.cH_Count, 3);
+    EXPECT_EQ(scan.Members.CH_Index[0], 5);
+    EXPECT_EQ(scan.Members.CH_Index[1], 1);
+    EXPECT_EQ(scan.Members.CH_Index[2], 6);
+    EXPECT_EQ(scan.Members.Zone_Index[2], 0);
+    EXPECT_EQ(scan.Timing.Scn_PriorityCH1, 8);
+    EXPECT_EQ(cp.RadioSet.Alert.AnaChan, 6);
+    EXPECT_EQ(cp.RadioSet.Alert.DigiChan, 1);
+    // Each reference that moved or kept a renamed record is noted; the text names it.
+    EXPECT_FALSE(report.notes.empty());
+    for (const auto& note : report.notes) EXPECT_EQ(note.find('&'), std::string::npos) << note;
+    EXPECT_EQ(report.notes.front().rfind(T(29112) + " 1: ", 0), 0u) << report.notes.front();
+}
+
+TEST_F(MergeScopeTest, ContactsFollowByNameAndNumberAndGroupListsTakeNoPrivateContact) {
+    for (const int16_t sameName : {0, 1}) {
+        SCOPED_TRACE(sameName);
+        SetUp();
+        Stage(K::Contact);
+        staged->cp.ContactList[1] = Contact("Team", 100, 0);  // its number now holds a private contact
+        staged->cp.ContactList[4] = Contact("Team", 100);
+        staged->cp.ContactList[6] = Contact("Team", 200);
+        const MergeReport report = MergeStagedLists(*staged, cp, sameName);
+        // Old contact 1 ("Team" 200) was the second "Team"; by number, or by position among the names.
+        EXPECT_EQ(cp.ChannelList[0].Call_ID, sameName > 0 ? 6 : 1);
+        const GCall& group = cp.GroupCallList[0];
+        ASSERT_EQ(group.G_Count, 2);
+        EXPECT_EQ(group.G_List[0], 6);
+        EXPECT_EQ(group.G_List[1], 4);
+        EXPECT_FALSE(report.notes.empty());
+    }
+}
+
+// References the file gives: a name that matches several channels takes what the same-numbered record
+// held before (a member not yet taken), else the first, noted once for the list.
+TEST_F(MergeScopeTest, AnImportedZoneOfRepeatedNamesKeepsItsChannels) {
+    Stage(K::Zone);
+    staged->cp.ZoneList[0] = Zone("Z", {});
+    staged->StagedZoneRefs[0].memberNames = {"A", "B", "A"};
+    staged->StagedZoneRefs[0].singleNames = {"A", "B"};
+    staged->cp.ZoneList[1] = Zone("New", {});
+    staged->StagedZoneRefs[1].memberNames = {"A", "B", "A"};
+    const MergeReport report = MergeStagedLists(*staged, cp, 0);
+    ASSERT_EQ(cp.ZoneList[0].Members.CH_Count, 3);
+    EXPECT_EQ(cp.ZoneList[0].Members.Chs[0], 0);
+    EXPECT_EQ(cp.ZoneList[0].Members.Chs[1], 1);
+    EXPECT_EQ(cp.ZoneList[0].Members.Chs[2], 2);
+    EXPECT_EQ(cp.ZoneList[0].CurWorkCH, 2);  // the "A" it had
+    ASSERT_EQ(cp.ZoneList[1].Members.CH_Count, 2);  // a new zone: the first "A" twice, once kept
+    EXPECT_EQ(cp.ZoneList[1].Members.Chs[0], 0);
+    EXPECT_EQ(cp.ZoneList[1].Members.Chs[1], 1);
+    ASSERT_EQ(report.notes.size(), 1u);
+    EXPECT_NE(report.notes[0].find("several channels"), std::string::npos) << report.notes[0];
+}
+
+// A file written with the same-name option off gives members without frequencies: with the option on
+// they are looked up by name alone.
+TEST_F(MergeScopeTest, MembersWithoutFrequenciesAreFoundByNameWithTheOptionOn) {
+    Stage(K::ScanList);
+    staged->cp.ScanLists[0] = ScanList("S", {});
+    auto& refs = staged->StagedScanRefs[0];
+    refs.memberNames = {"A", "B", "A"};
+    refs.memberRx.fill(-1);
+    refs.memberTx.fill(-1);
+    MergeStagedLists(*staged, cp, 1);
+    ASSERT_EQ(cp.ScanLists[0].Members.cH_Count, 3);
+    EXPECT_EQ(cp.ScanLists[0].Members.CH_Index[2], 2);
+}
+
+// A header without the work-channel columns leaves the zones' work channels as they were; a single
+// reference that matches nothing keeps the record's own of before, with a note.
+TEST_F(MergeScopeTest, WhatTheFileDoesNotCarryOrMatchKeepsTheRecordsValue) {
+    // Records numbered by line start from the reset.
+    for (const bool numbered : {true, false}) {
+        SCOPED_TRACE(numbered);
+        SetUp();
+        Stage(K::Zone);
+        ColumnMap& columns = staged->Origins[static_cast<std::size_t>(K::Zone)].columns;
+        columns = {1, 2};
+        if (numbered) columns.insert(columns.begin(), kRecordNumberColumn);
+        staged->cp.ZoneList[0] = Zone("Z", {});
+        staged->StagedZoneRefs[0].memberNames = {"A", "B", "A"};
+        MergeStagedLists(*staged, cp, 0);
+        EXPECT_EQ(cp.ZoneList[0].CurWorkCH, numbered ? 2 : 0);
+        EXPECT_EQ(cp.ZoneList[0].CurWorkCH_Sub, numbered ? 1 : 0);
+    }
+
+    // Contacts: the optional columns left out keep what each contact held.
+    SetUp();
+    cp.ContactList[0].City = "Bergen";
+    Stage(K::Contact);
+    staged->Origins[static_cast<std::size_t>(K::Contact)].columns = {kRecordNumberColumn, 1, 3, 8, 9};
+    for (std::size_t i = 0; i < 3; ++i) staged->cp.ContactList[i] = Contact(cp.ContactList[i].Name.text(), 50 + i);
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(cp.ContactList[0].City.text(), "Bergen");
+    EXPECT_EQ(cp.ContactList[0].Code, 50);
+
+    SetUp();
+    Stage(K::Channel);
+    for (std::size_t i = 0; i < 3; ++i) staged->cp.ChannelList[i] = cp.ChannelList[i];
+    staged->StagedChContactName[0] = "Renamed";
+    const MergeReport report = MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(cp.ChannelList[0].Call_ID, 1);
+    ASSERT_EQ(report.notes.size(), 1u);
+    EXPECT_NE(report.notes[0].find("\"Team\", is kept"), std::string::npos) << report.notes[0];
+}
+
+}  // namespace
