@@ -222,14 +222,19 @@ TEST_F(EpmExportTest, CategoriesGatingNothingStillWriteTheWholeImageAndMarkOnlyK
     EXPECT_EQ(written, NormalImage()) << "the image lines are a normal build's image";
 }
 
+// Opens the real file and notes that it was opened.
+SinkOpener NotingOpen(bool& opened) {
+    return [&opened](const fs::path& file) {
+        opened = true;
+        return OpenEpmFileSink(file);
+    };
+}
+
 TEST_F(EpmExportTest, AFailingBuilderWritesNoFile) {
     TempDir dir;
     SetImageBuilder(ImageBuilder::Channel, [](const Codeplug&) { ImageReady = false; });
     bool opened = false;
-    const SinkOpener open = [&opened](const fs::path& file) {
-        opened = true;
-        return OpenEpmFileSink(file);
-    };
+    const SinkOpener open = NotingOpen(opened);
     ui_.messages.clear();
 
     EXPECT_FALSE(ExportEpmFile(dir.file("out.EPM"), open));
@@ -252,10 +257,7 @@ TEST_F(EpmExportTest, ATextTheRadioCannotStoreRefusesTheExportBeforeAnyWork) {
     SysLcidText = "804";
     const Codeplug before = CurrentCodeplug;
     bool opened = false;
-    const SinkOpener open = [&opened](const fs::path& file) {
-        opened = true;
-        return OpenEpmFileSink(file);
-    };
+    const SinkOpener open = NotingOpen(opened);
     ui_.messages.clear();
 
     EXPECT_FALSE(ExportEpmFile(dir.file("out.EPM"), open));
