@@ -52,5 +52,21 @@ build-fuzz/bin/list_import_fuzz -runs=8000 -max_total_time=60 -seed=1 -max_len=2
 rm -rf build-fuzz/image-corpus && mkdir -p build-fuzz/image-corpus
 build-fuzz/bin/image_read_fuzz -runs=1500 -seed=1 -max_len=4096 -len_control=0 -artifact_prefix=build-fuzz/artifacts/ \
     build-fuzz/image-corpus fuzz/seeds/image_read
+# The other parsers of outside bytes, each from seeds of real files: the picture read's block replies,
+# the embedded information area, ".LST" index files and settings files; then picture files through
+# the decode and the conversion.
+rm -rf build-fuzz/parser-corpus && mkdir -p build-fuzz/parser-corpus
+build-fuzz/bin/parser_seed_corpus build-fuzz/parser-corpus .
+for target in picture-reply:picture_reply_fuzz embedded-info:embedded_info_fuzz list-set:list_set_index_fuzz \
+              ini:ini_file_fuzz; do
+    build-fuzz/bin/${target#*:} -runs=4000 -max_total_time=30 -seed=1 -max_len=65536 \
+        -artifact_prefix=build-fuzz/artifacts/ build-fuzz/parser-corpus/${target%%:*}
+done
+if [ -x build-fuzz/bin/picture_file_fuzz ]; then
+    rm -rf build-fuzz/picture-corpus && mkdir -p build-fuzz/picture-corpus
+    QT_QPA_PLATFORM=offscreen build-fuzz/bin/picture_seed_corpus build-fuzz/picture-corpus
+    ASAN_OPTIONS=detect_leaks=0 build-fuzz/bin/picture_file_fuzz -runs=2000 -max_total_time=45 -seed=1 \
+        -max_len=65536 -artifact_prefix=build-fuzz/artifacts/ build-fuzz/picture-corpus
+fi
 
 echo "== all tests passed"

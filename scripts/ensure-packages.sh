@@ -19,6 +19,7 @@ ensure_packages() {
 }
 
 # What the build uses.
-BUILD_PACKAGES=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-multimedia-dev libsqlite3-dev libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-multimedia-dev libsqlite3-dev libgtest-dev libbenchmark-dev
+                libjpeg-dev)
 # What the program needs to show its Chinese texts.
 RUN_PACKAGES=(fonts-noto-cjk)

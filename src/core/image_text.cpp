@@ -1,6 +1,9 @@
 #include "core/image_text.h"
 
+#include <stdexcept>
+
 #include "core/fixed_text.h"
+#include "core/single_byte_text.h"
 #include "core/unicode.h"
 
 std::string SysLcidText = "409";
@@ -42,23 +45,17 @@ std::string GetStrAnsi(std::span<const uint8_t> field) {
 }
 
 void PutStrRaw(std::span<uint8_t> field, std::string_view text) {
-    const CodePage codePage = SystemAnsiCodePage();
     const std::u16string units = Utf8ToUtf16(text);
     for (std::size_t i = 0; i < field.size(); ++i) {
         if (i >= units.size()) {
             field[i] = 0;
             continue;
         }
-        const std::string code = Utf8ToCodePage(Utf16ToUtf8(std::u16string_view(&units[i], 1)), codePage);
-        field[i] = code.size() == 1 ? static_cast<uint8_t>(code[0]) : static_cast<uint8_t>('?');
+        // A stand-in such as '?' would lock the radio with a password nobody typed.
+        const auto byte = SingleByteOf(units[i]);
+        if (!byte) throw std::invalid_argument("character has no one-byte code");
+        field[i] = *byte;
     }
 }
 
-std::string GetStrRaw(std::span<const uint8_t> field) {
-    std::string raw;
-    for (const uint8_t byte : field) {
-        if (byte == 0x00 || byte == 0xFF) break;
-        raw.push_back(static_cast<char>(byte));
-    }
-    return CodePageToUtf8(raw, SystemAnsiCodePage());
-}
+std::string GetStrRaw(std::span<const uint8_t> field) { return SingleByteText(field); }

@@ -30,9 +30,9 @@ void PutStrAnsi(std::span<uint8_t> field, std::string_view text);
 // (CutNullStr), followed by one NUL character as the readers expect. A lead byte left standing alone
 // at the end by a cut is dropped.
 std::string GetStrAnsi(std::span<const uint8_t> field);
-// One byte per character, the character's single-byte code in the system's ANSI code page ('?' when
-// it has none), 0x00 beyond the text (the programming password).
+// One byte per character (SingleByteOf), 0x00 beyond the text (the programming password); throws
+// std::invalid_argument for a character without a one-byte code.
 void PutStrRaw(std::span<uint8_t> field, std::string_view text);
-// The bytes up to the first 0x00 or 0xFF (erased memory), one character of the system's ANSI code
-// page per byte, untrimmed.
+// The bytes up to the first 0x00 or 0xFF (erased memory), one character per byte (SingleByteText),
+// untrimmed.
 std::string GetStrRaw(std::span<const uint8_t> field);

@@ -142,3 +142,19 @@ void SetLanguage(int16_t langIndex) {
             break;
     }
 }
+
+std::string FillText(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+        if (text[at] != '%' || next < '1' || next > '9') {
+            filled += text[at];
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (index < values.size()) filled += *(values.begin() + index);
+        ++at;
+    }
+    return filled;
+}

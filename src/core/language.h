@@ -4,6 +4,7 @@
 // language file ("language/english.ini", "chinese.ini" or "Tchinese.ini" in the program folder).
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,6 +27,9 @@ std::string GetLanguageText(int32_t key, std::string_view section = "OTHER");
 std::string GetLanguageText(std::string_view key, std::string_view section);
 // The same through the caller's own cache of the language file.
 std::string GetLanguageText(ProfileFileCache& cache, std::string_view key, std::string_view section);
+// A text with "%1", "%2", ... replaced by values[0], values[1], ... in one pass (a value is never
+// searched for marks); a mark without a value becomes empty.
+std::string FillText(std::string_view text, std::initializer_list<std::string_view> values);
 
 // Names the state of the current language file the texts are read from: equal numbers mean every
 // text reads the same, so what was built from the texts can be kept. Checks the file as a text

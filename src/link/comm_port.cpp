@@ -26,17 +26,9 @@ constexpr int32_t kNotSerialText = 2013;
 constexpr int32_t kOtherFailureText = 2014;
 constexpr int32_t kPermissionNoGroupText = 2015;
 
-void ReplaceAll(std::string& text, std::string_view mark, const std::string& value) {
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
-        text.replace(at, mark.size(), value);
-    }
-}
-
 // The text with "%1" replaced by the device and "%2" by the second value.
-std::string Fill(std::string text, const std::string& device, const std::string& second = {}) {
-    ReplaceAll(text, "%2", second);
-    ReplaceAll(text, "%1", device);
-    return text;
+std::string Fill(const std::string& text, const std::string& device, const std::string& second = {}) {
+    return FillText(text, {device, second});
 }
 
 }  // namespace

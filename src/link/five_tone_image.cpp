@@ -6,7 +6,7 @@
 #include "core/code_texts.h"
 #include "core/epm_categories.h"
 #include "core/fixed_text.h"
-#include "core/image_text.h"
+#include "core/single_byte_text.h"
 #include "core/unicode.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
@@ -94,23 +94,16 @@ void Build(const Tone5Data& t) {
 }  // namespace
 
 uint8_t SingleByteCode(char16_t character) {
-    if (character >= 0xD800 && character <= 0xDFFF) throw std::invalid_argument("character beyond one byte");
-    const std::string code = Utf8ToCodePage(Utf16ToUtf8(std::u16string(1, character)), SystemAnsiCodePage());
-    // A character the code page lacks comes back as '?': refused rather than silently replaced.
-    if (code.size() != 1 || (code[0] == '?' && character != u'?')) {
-        throw std::invalid_argument("character beyond one byte");
-    }
-    return static_cast<uint8_t>(code[0]);
+    const auto byte = SingleByteOf(character);
+    // Refused rather than replaced: a stand-in character would reach the radio without a word.
+    if (!byte) throw std::invalid_argument("character beyond one byte");
+    return *byte;
 }
 
 std::string SingleByteName(std::span<const uint8_t> bytes) {
-    std::string name;
-    for (const uint8_t byte : bytes) {
-        if (byte == 0x00 || byte == 0xFF) {
-            name += '\0';
-            break;
-        }
-        name += CodePageToUtf8(std::string(1, static_cast<char>(byte)), SystemAnsiCodePage());
+    std::string name = SingleByteText(bytes);
+    if (std::any_of(bytes.begin(), bytes.end(), [](uint8_t byte) { return byte == 0x00 || byte == 0xFF; })) {
+        name += '\0';
     }
     return name;
 }

@@ -12,16 +12,15 @@
 #include "core/epm_categories.h"
 #include "core/fixed_text.h"
 #include "core/freq_codec.h"
-#include "core/image_text.h"
 #include "core/program_records.h"
 #include "core/reference_codecs.h"
+#include "core/single_byte_text.h"
 #include "core/unicode.h"
 #include "link/memory_image.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
 #include "link/password.h"
 #include "link/time_check.h"
-#include "platform/codepage_any.h"
 
 namespace {
 
@@ -73,13 +72,11 @@ class BlockWriter {
   private:
     std::span<uint8_t, 4> Four(std::size_t at) { return block_.subspan(at).first<4>(); }
 
-    // The character's single-byte code in the system's code page; a character that has none (or
-    // two bytes) cannot be stored in its one byte.
+    // A character without a one-byte code cannot be stored in its byte.
     static uint8_t CharCode(char16_t unit) {
-        if (unit < 0x80) return static_cast<uint8_t>(unit);
-        const std::string bytes = Utf8ToCodePage(Utf16ToUtf8(std::u16string_view(&unit, 1)), SystemAnsiCodePage());
-        if (bytes.size() != 1 || bytes[0] == '?') throw std::out_of_range("character has no one-byte code");
-        return static_cast<uint8_t>(bytes[0]);
+        const auto byte = SingleByteOf(unit);
+        if (!byte) throw std::out_of_range("character has no one-byte code");
+        return *byte;
     }
 
     std::span<uint8_t> block_;
@@ -94,25 +91,12 @@ class BlockReader {
     std::optional<uint32_t> Bcd(std::size_t at) const { return GetBcd8(block_.subspan(at).first<4>()); }
     std::optional<double> Freq(std::size_t at) const { return GetFreqBcd(block_.subspan(at).first<4>()); }
     // The characters up to the first 0x00 or 0xFF byte, at most `count`.
-    std::string Chars(std::size_t at, std::size_t count) const {
-        std::string text;
-        for (std::size_t i = 0; i < count; ++i) {
-            const uint8_t byte = block_[at + i];
-            if (byte == 0x00 || byte == 0xFF) break;
-            text += CharOf(byte);
-        }
-        return text;
-    }
+    std::string Chars(std::size_t at, std::size_t count) const { return SingleByteText(block_.subspan(at, count)); }
     // The one character of the byte, whatever it is.
-    std::string Char(std::size_t at) const { return CharOf(block_[at]); }
+    std::string Char(std::size_t at) const { return SingleByteChar(block_[at]); }
     bool Bit(std::size_t at, unsigned bit) const { return (block_[at] >> bit & 1) != 0; }
 
   private:
-    static std::string CharOf(uint8_t byte) {
-        if (byte < 0x80) return std::string(1, static_cast<char>(byte));
-        return CodePageToUtf8(std::string(1, static_cast<char>(byte)), SystemAnsiCodePage());
-    }
-
     std::span<const uint8_t> block_;
 };
 

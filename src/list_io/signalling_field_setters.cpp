@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/fixed_text.h"
+#include "core/single_byte_text.h"
 #include "core/unicode.h"
 #include "list_io/list_field_setters.h"
 #include "list_io/list_import_fields.h"
@@ -53,6 +54,15 @@ void RequireCodeFits(std::string_view text, const char* what) {
     }
 }
 
+// The radio keeps these texts one byte per character: a character without a one-byte code would only
+// fail the next write.
+std::string_view Storable(std::string_view text) {
+    const std::string characters = UnstorableCharacters(text);
+    if (characters.empty()) return text;
+    throw ImportFieldFailure("\"" + std::string(text) + "\" holds \"" + characters +
+                             "\", which the radio cannot store (it keeps one byte per character)");
+}
+
 template <class Array>
 auto& EntryOf(Array& entries, int32_t number) {
     RequireRecordNumber(number, static_cast<int32_t>(entries.size()));
@@ -86,7 +96,7 @@ void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, std::string
             }
             break;
         case 4:
-            e.ToneShow = text;
+            e.ToneShow = Storable(text);
             break;
         default:
             break;
@@ -110,7 +120,7 @@ void SetTone2Code(StagedLists& staged, int32_t number, int16_t code, std::string
             e.SecondTone = hz && *hz >= kNoSecondToneBelow ? std::clamp(*hz, kLowestTone2, kHighestTone2) : 0.0;
             break;
         case 3:
-            e.ToneShow = text;
+            e.ToneShow = Storable(text);
             break;
         default:
             break;
@@ -226,28 +236,28 @@ void SetAprs(APRS_Information& a, int16_t code, std::string_view text) {
             a.AprsBeep = W16(text);
             break;
         case 31:
-            a.DestAdd = text;
+            a.DestAdd = Storable(text);
             break;
         case 32:
             a.DestId = W16(text);
             break;
         case 33:
-            a.SourceAdd = text;
+            a.SourceAdd = Storable(text);
             break;
         case 34:
             a.SourceId = W16(text);
             break;
         case 35:
-            a.GpsTable = text;
+            a.GpsTable = Storable(text);
             break;
         case 36:
-            a.GpsIcon = text;
+            a.GpsIcon = Storable(text);
             break;
         case 37:
-            a.GateAdd = text;
+            a.GateAdd = Storable(text);
             break;
         case 38:
-            a.AprsTxText = text;
+            a.AprsTxText = Storable(text);
             break;
         case 39:
             a.AprsTxFreq = RequireNumber(text);

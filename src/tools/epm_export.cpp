@@ -11,6 +11,7 @@
 #include "link/channel_image.h"
 #include "link/memory_image.h"
 #include "link/passes.h"
+#include "link/storable_texts.h"
 #include "main_window/grid/cell_formatters.h"
 #include "platform/codepage.h"
 #include "platform/streaming_file_writer.h"
@@ -194,6 +195,8 @@ bool WriteEpmFile(const std::filesystem::path& file, const SinkOpener& open) {
 }
 
 bool ExportEpmFile(const std::filesystem::path& file, const SinkOpener& open) {
+    // Before the build, which would fail on such a text only after compacting the contacts.
+    if (RefuseUnstorableTexts(CurrentCodeplug)) return false;
     CommObjects = {0, 1};
     ClearCommData();
     SetCommDataAll(CurrentCodeplug);

@@ -60,7 +60,8 @@ std::unique_ptr<ByteSink> OpenEpmFileSink(const std::filesystem::path& file);
 // left (an existing one stays as it was) and the fixed file error is shown.
 bool WriteEpmFile(const std::filesystem::path& file, const SinkOpener& open = {});
 
-// The export: builds the image of the codeplug as for a write (CommObjects the codeplug only),
+// The export: refuses a codeplug holding a text the radio cannot store (RefuseUnstorableTexts, nothing
+// built or written), then builds the image of the codeplug as for a write (CommObjects the codeplug only),
 // refreshes the grids (the build compacts the contact list), and writes the file when every builder
 // succeeded. False when a builder failed (it showed its message; no file is written) or the file
 // could not be written.

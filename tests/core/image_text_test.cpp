@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,15 +136,24 @@ TEST_F(ImageTextTest, PutStrRawWritesOneByteACharacter) {
          std::string("\xE9"
                      "1\0\0",
                      4)},
-        {"no single-byte code", "409", "频1", std::string("?1\0\0", 4)},
-        {"Chinese system: ASCII only", "804", "é频1", std::string("??1\0", 4)},
         {"Russian system", "419", "Ж", std::string("\xC6\0\0\0", 4)},
+        {"stand-in of a byte the code page has no character for", "804", "\xEF\x9E\x81" "1", std::string("\x81" "1\0\0", 4)},
     };
     for (const auto& c : cases) {
         UseSystem(c.lcid, 10);
         Bytes field(4, 0xAA);
         PutStrRaw(field, c.text);
         EXPECT_EQ(field, ToBytes(c.bytes)) << c.name;
+    }
+}
+
+// A password the radio would take with a '?' in place of a character nobody typed is refused.
+TEST_F(ImageTextTest, PutStrRawRefusesACharacterWithoutAOneByteCode) {
+    const std::pair<const char*, const char*> cases[] = {{"409", "频1"}, {"804", "1é"}, {"419", "1é"}};
+    for (const auto& [lcid, text] : cases) {
+        UseSystem(lcid, 10);
+        Bytes field(4, 0xAA);
+        EXPECT_THROW(PutStrRaw(field, text), std::invalid_argument) << lcid << " " << text;
     }
 }
 

@@ -468,7 +468,8 @@ TEST_F(OptionImageTest, FailureInTheOptionsBlockLeavesThePasswordAndAprsUnwritte
 TEST_F(OptionImageTest, ChineseTextsOnAChineseSystemFailAndSingleByteOnesRoundTrip) {
     SysLcidText = "804";
     Codeplug cp;
-    FillCodeplug(cp);  // its APRS comment holds Chinese characters
+    FillCodeplug(cp);
+    cp.AprsInfo.AprsTxText = "APRS 中文";
     ImageReady = true;
     SetCommDataByOption(cp);
     EXPECT_FALSE(ImageReady);

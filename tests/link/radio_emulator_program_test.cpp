@@ -22,15 +22,17 @@ extern char** environ;
 
 namespace {
 
-// The program run with its output on a pipe; stopped by SIGTERM at the end.
+// The program run with its output (and, when asked, its error output) on a pipe; stopped by SIGTERM
+// at the end.
 class EmulatorProcess {
   public:
-    explicit EmulatorProcess(const std::vector<std::string>& args) {
+    explicit EmulatorProcess(const std::vector<std::string>& args, bool withErrors = false) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        if (withErrors) posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         std::vector<char*> argv;
         std::vector<std::string> all{VR70M_RADIO_EMULATOR};
@@ -108,6 +110,27 @@ TEST_F(RadioEmulatorProgramTest, RefusesWhatIsNoCodeplugFile) {
         EmulatorProcess radio(args);
         EXPECT_EQ(radio.FirstLine(), "") << args.front();
     }
+}
+
+// A codeplug the program could not write is refused with the reason the program itself would give.
+TEST_F(RadioEmulatorProgramTest, NamesWhyItRefusesACodeplugFile) {
+    auto cp = std::make_unique<Codeplug>();
+    StampSettingsHeader(cp->RadioSet);
+    cp->RadioSet.BandCode = 32;
+    cp->AprsInfo.AprsTxText = "APRS 中文";
+    const auto bytes = BuildRdtFile(*cp, kRdtTagGbk, false);
+    ASSERT_TRUE(bytes.has_value());
+    TempDir dir;
+    dir.write("chinese.rdt", std::string(bytes->begin(), bytes->end()));
+    dir.write("notes.rdt", "not a codeplug");
+
+    EmulatorProcess chinese({dir.file("chinese.rdt").string()}, true);
+    EXPECT_EQ(chinese.FirstLine(), "radio-emulator: " + dir.file("chinese.rdt").string() +
+                                       ": The comment on the APRS page holds \"中文\", which the radio cannot store: it "
+                                       "keeps one byte per character.");
+    EmulatorProcess notes({dir.file("notes.rdt").string()}, true);
+    EXPECT_EQ(notes.FirstLine(),
+              "radio-emulator: " + dir.file("notes.rdt").string() + ": no codeplug file this program can read");
 }
 
 }  // namespace

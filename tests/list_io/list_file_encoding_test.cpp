@@ -215,6 +215,41 @@ TEST_F(ListFileImport, CodesTakeOnlyWhatTheRadioCanSend) {
     }
 }
 
+// A cell of a text the radio keeps one byte per character, holding a character it cannot store, refuses
+// the file naming the file, line, column and the characters; the file passes with the cell made storable.
+TEST_F(ListFileImport, TextsTheRadioKeepsOneByteACharacterTakeOnlyWhatItCanStore) {
+    const struct {
+        K kind;
+        std::string file;  // "@" stands for the cell
+        const char* where;
+    } cases[] = {
+        {K::FiveToneCode, "\"T60053\",\"T60079\",\"T60305\"\r\n\"3\",\"123\",\"@\"\r\n", "Line 2, column 3"},
+        {K::TwoToneCode, "\"T60053\",\"T60054\",\"T60304\"\r\n\"3\",\"300\",\"@\"\r\n", "Line 2, column 3"},
+        {K::Aprs, "\"T29935\",\"T29911\"\r\n\"1\",\"@\"\r\n", "Line 2, column 2"},
+        {K::Aprs, "\"T29935\",\"T29912\"\r\n\"1\",\"@\"\r\n", "Line 2, column 2"},
+        {K::Aprs, "\"T29935\",\"T29914\",\"T29915\"\r\n\"1\",\"/\",\"@\"\r\n", "Line 2, column 3"},
+        {K::Aprs, "\"T29935\",\"T29914\"\r\n\"1\",\"@\"\r\n", "Line 2, column 2"},
+        {K::Aprs, "\"T29935\",\"T29913\"\r\n\"1\",\"@\"\r\n", "Line 2, column 2"},
+        {K::Aprs, "\"T29935\",\"T29916\"\r\n\"1\",\"@\"\r\n", "Line 2, column 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto with = [&c](const std::string& cell) {
+            std::string file = c.file;
+            file.replace(file.find('@'), 1, cell);
+            return file;
+        };
+        const Staged refused = Import(c.kind, with("中"));
+        EXPECT_EQ(refused.result.status, ListImportStatus::Refused);
+        const std::string& message = refused.result.message;
+        EXPECT_NE(message.find(folder.file("list.csv").string()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.where), std::string::npos) << message;
+        EXPECT_NE(message.find("holds \"中\", which the radio cannot store"), std::string::npos) << message;
+        const Staged taken = Import(c.kind, with("A"));
+        EXPECT_EQ(taken.result.status, ListImportStatus::Read) << taken.result.message;
+    }
+}
+
 TEST(ListHeadings, AnEmptyCellMatchesNoHeadingEvenWhereTheLanguageLacksATextAndIsNoList) {
     const ScopedConfigDirs dirs;
     dirs.programDir().write("language/english.ini", "[OTHER]\n20001=Name\n");

@@ -21,8 +21,12 @@
 #include "codeplug_file/rdt_reader.h"
 #include "core/band.h"
 #include "core/codeplug.h"
+#include "core/language.h"
 #include "link/memory_image.h"
 #include "link/passes.h"
+#include "link/storable_texts.h"
+#include "platform/paths.h"
+#include "support/source_dir.h"
 #include "support/radio_emulator.h"
 
 namespace {
@@ -40,20 +44,24 @@ std::optional<int> ParseBand(const std::string& text) {
 }
 
 // The radio's memory as a write of the codeplug would leave it: every block the image builders fill.
-bool LoadCodeplug(const std::string& path, RadioEmulator& radio, uint8_t& band) {
+// Empty when it was loaded, else why not.
+std::string LoadCodeplug(const std::string& path, RadioEmulator& radio, uint8_t& band) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) return false;
+    if (!in.is_open() || (!in.good() && !in.eof())) return "cannot be read";
     auto cp = std::make_unique<Codeplug>();
-    if (ReadRdtCodeplug(bytes, *cp, true, false).status != RdtReadStatus::Ok) return false;
+    if (ReadRdtCodeplug(bytes, *cp, true, false).status != RdtReadStatus::Ok) {
+        return "no codeplug file this program can read";
+    }
     band = static_cast<uint8_t>(cp->RadioSet.BandCode);
     BandCode = cp->RadioSet.BandCode;
     BandText = GetBandText(BandCode);
-    if (!SetBandLimits()) return false;
+    if (!SetBandLimits()) return "holds a band this program does not know";
+    if (const auto found = FindUnstorableTexts(*cp); !found.empty()) return UnstorableTextsMessage(found);
     ClearCommData();
     PassMap().Clear();
     SetCommDataAll(*cp);
-    if (!ImageReady) return false;
+    if (!ImageReady) return "holds values the radio's memory cannot take";
     const auto image = CommData();
     for (uint8_t pass = 1; pass <= 3; ++pass) {
         for (int64_t entry = PassMap().FindFrom(0, pass); entry >= 0;
@@ -62,7 +70,7 @@ bool LoadCodeplug(const std::string& path, RadioEmulator& radio, uint8_t& band) 
             radio.Poke(address, image.subspan(address, kBlockSize));
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -90,12 +98,15 @@ int main(int argc, char** argv) {
     sigaddset(&stop, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
+    // The messages of the program's own checks, from the English language file of the sources.
+    SetProgramDirOverride(SourceDir() / "data");
+    SetLanguage(1);
     RadioEmulator radio;
     radio.PresetEmptyRadio();
     if (!file.empty()) {
         uint8_t fileBand = 0;
-        if (!LoadCodeplug(file, radio, fileBand)) {
-            std::cerr << "radio-emulator: " << file << " is no codeplug file this program can read\n";
+        if (const std::string failure = LoadCodeplug(file, radio, fileBand); !failure.empty()) {
+            std::cerr << "radio-emulator: " << file << ": " << failure << "\n";
             return 1;
         }
         radio.SetBandCode(fileBand);

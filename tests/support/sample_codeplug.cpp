@@ -127,7 +127,7 @@ void FillCodeplug(Codeplug& cp) {
         cp.RoamingZoneList[i].RomaCH_Index[0] = static_cast<int16_t>(i);
     }
     cp.AlertToneSet[14] = {2500, 200};
-    cp.AprsInfo.AprsTxText = "APRS 中文";
+    cp.AprsInfo.AprsTxText = "APRS comment";
     cp.RadioSet.Tone5.Codes[100].Tones = "12345";
     cp.RadioSet.Option.ProgramPassWord = "1234";
     cp.RadioSet.Alert.D_Kill_Str = std::string(250, 'k');

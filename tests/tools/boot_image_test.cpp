@@ -177,8 +177,10 @@ TEST_F(BootImageTest, HalvesRoundToTheEvenNeighbour) {
 
 TEST_F(BootImageTest, ScaledSourcesMatchTheAreaAverageEverywhere) {
     // 320 x 256 (whole and half pixels, edges renormalised) and 54 x 43 (the smallest source whose
-    // every footprint still covers a pixel).
-    for (const auto& [w, h] : {std::pair{320, 256}, std::pair{54, 43}, std::pair{1000, 3}}) {
+    // every footprint still covers a pixel); sources narrower than the image, which are summed down
+    // first, and thin ones either way.
+    for (const auto& [w, h] : {std::pair{320, 256}, std::pair{54, 43}, std::pair{1000, 3}, std::pair{159, 700},
+                               std::pair{161, 97}, std::pair{1, 5000}, std::pair{5000, 1}, std::pair{777, 555}}) {
         SCOPED_TRACE(testing::Message() << w << " x " << h);
         const Picture pic(w, h, [](int x, int y) {
             return std::array<uint8_t, 3>{static_cast<uint8_t>(x * 7 + y), static_cast<uint8_t>(y * 13),

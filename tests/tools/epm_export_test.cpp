@@ -15,6 +15,8 @@
 
 #include "core/codeplug.h"
 #include "core/epm_categories.h"
+#include "core/image_text.h"
+#include "core/language.h"
 #include "core/program_state.h"
 #include "link/image_converters.h"
 #include "link/link_test_support.h"
@@ -220,14 +222,19 @@ TEST_F(EpmExportTest, CategoriesGatingNothingStillWriteTheWholeImageAndMarkOnlyK
     EXPECT_EQ(written, NormalImage()) << "the image lines are a normal build's image";
 }
 
+// Opens the real file and notes that it was opened.
+SinkOpener NotingOpen(bool& opened) {
+    return [&opened](const fs::path& file) {
+        opened = true;
+        return OpenEpmFileSink(file);
+    };
+}
+
 TEST_F(EpmExportTest, AFailingBuilderWritesNoFile) {
     TempDir dir;
     SetImageBuilder(ImageBuilder::Channel, [](const Codeplug&) { ImageReady = false; });
     bool opened = false;
-    const SinkOpener open = [&opened](const fs::path& file) {
-        opened = true;
-        return OpenEpmFileSink(file);
-    };
+    const SinkOpener open = NotingOpen(opened);
     ui_.messages.clear();
 
     EXPECT_FALSE(ExportEpmFile(dir.file("out.EPM"), open));
@@ -236,6 +243,38 @@ TEST_F(EpmExportTest, AFailingBuilderWritesNoFile) {
     EXPECT_TRUE(FolderEntries(dir.path()).empty());
     // The grids are refilled all the same: the build compacted the contacts.
     EXPECT_NE(std::find(ui_.events.begin(), ui_.events.end(), UiEvent::CodeplugReplaced), ui_.events.end());
+}
+
+// A text the radio cannot store refuses the export before the build (which would compact the contacts)
+// with the message that names it; no file is opened. Made storable, the same codeplug exports.
+TEST_F(EpmExportTest, ATextTheRadioCannotStoreRefusesTheExportBeforeAnyWork) {
+    TempDir dir;
+    CurrentCodeplug.ContactList[5].Valid = 1;  // a gap the build would close
+    CurrentCodeplug.ContactList[5].Name = "Late";
+    CurrentCodeplug.RadioSet.Tone5.Codes[9].Valid = 1;
+    CurrentCodeplug.RadioSet.Tone5.Codes[9].ToneShow = "名";
+    CurrentCodeplug.RadioSet.Option.ProgramPassWord = "1é";
+    SysLcidText = "804";
+    const Codeplug before = CurrentCodeplug;
+    bool opened = false;
+    const SinkOpener open = NotingOpen(opened);
+    ui_.messages.clear();
+
+    EXPECT_FALSE(ExportEpmFile(dir.file("out.EPM"), open));
+
+    const std::string line = GetLanguageText(99250);
+    EXPECT_EQ(Texts(), std::vector<std::string>{FillText(line, {GetLanguageText(99259), "é"}) + "\n" +
+                                                FillText(line, {FillText(GetLanguageText(99260), {"9"}), "名"}) +
+                                                "\n" + GetLanguageText(99251)});
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(FolderEntries(dir.path()).empty());
+    EXPECT_TRUE(CurrentCodeplug == before);
+
+    CurrentCodeplug.RadioSet.Tone5.Codes[9].ToneShow = "Name";
+    CurrentCodeplug.RadioSet.Option.ProgramPassWord = "1e";
+    EXPECT_TRUE(ExportEpmFile(dir.file("out.EPM"), open));
+    EXPECT_TRUE(opened);
+    SysLcidText = "409";
 }
 
 TEST_F(EpmExportTest, AFailingWriteLeavesNoFileAndSaysSo) {

@@ -6,6 +6,7 @@
 #include "core/language.h"
 #include "core/list_checks.h"
 #include "core/ui_host.h"
+#include "link/storable_texts.h"
 #include "link/transfer.h"
 #include "main_window/commands/command_guard.h"
 #include "main_window/commands/file_commands.h"
@@ -59,6 +60,7 @@ CommandOutcome ProgramWrite(ProgressView& progress, TimeCheckView& timeCheck) {
     if (IsCommandBusy()) return CommandOutcome::Busy;
     if (!Confirm(kConfirmWriteText)) return CommandOutcome::Cancelled;
     if (RefuseEmptyLists(CurrentCodeplug)) return CommandOutcome::Refused;
+    if (RefuseUnstorableTexts(CurrentCodeplug)) return CommandOutcome::Refused;
     return TransferOutcome(StartProgramWrite(progress, timeCheck));
 }
 

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
@@ -16,6 +15,7 @@
 #include "tools/boot_image.h"
 #include "tools/picture_commands.h"
 #include "tools/picture_transfer.h"
+#include "tools/ui/picture_loader.h"
 
 namespace {
 
@@ -123,12 +123,12 @@ void Frm_Pic::ShowPreview() {
 void Frm_Pic::Command_OpenPic_Click() {
     const auto file = Ui().AskFileName(PictureOpenRequest());
     if (!file || file->empty()) return;
-    QImageReader reader(QString::fromStdString(*file));
-    reader.setAutoTransform(false);
-    const QImage decoded = reader.read();
-    // A picture that cannot be read or converted ends the action without a message.
-    if (decoded.isNull()) return;
-    const QImage source = decoded.convertToFormat(QImage::Format_RGB32);
+    const LoadedPicture loaded = LoadPicture(QString::fromStdString(*file));
+    if (loaded.image.isNull()) {
+        Ui().ShowMessage(loaded.failure, MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    const QImage& source = loaded.image;
     Picture2->setPixmap(QPixmap::fromImage(source));
     const PixelRows rows{
         .width = source.width(),

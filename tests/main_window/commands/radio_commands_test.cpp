@@ -7,10 +7,16 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "codeplug_file/rdt_format.h"
+#include "codeplug_file/rdt_reader.h"
+#include "codeplug_file/rdt_writer.h"
+#include "core/image_text.h"
+#include "core/language.h"
 #include "link/comm_port.h"
 #include "link/memory_map.h"
 #include "main_window/commands/closing.h"
@@ -93,6 +99,100 @@ TEST_F(RadioCommandTest, TheWriteIsRefusedByTheFirstEmptyListBeforeAnyPortIsOpen
         ExpectNoPortOpened();
     }
     EXPECT_TRUE(radio_.Log().empty()) << "the radio was spoken to";
+}
+
+// Each text the radio keeps one byte per character, holding a character it cannot store: the write is
+// refused with one message naming the text, its record and the characters, before the radio is spoken
+// to and without a change to the codeplug; made storable, the same codeplug is written.
+TEST_F(RadioCommandTest, TheWriteIsRefusedByATextTheRadioCannotStore) {
+    struct Case {
+        const char* name;
+        const char* lcid;
+        std::function<void(Codeplug&, const std::string&)> set;
+        std::string setting;  // as the message names it
+        std::string bad = "中文";
+        bool throughFile = true;  // a ".rdt" file keeps no double-byte character in a field of one
+    };
+    const auto named = [](int32_t key, int record) { return FillText(Text(key), {std::to_string(record)}); };
+    const Case cases[] = {
+        {"APRS comment", "409", [](Codeplug& cp, const std::string& t) { cp.AprsInfo.AprsTxText = "APRS " + t; },
+         Text(99252)},
+        {"destination", "409", [](Codeplug& cp, const std::string& t) { cp.AprsInfo.DestAdd = t; }, Text(99253)},
+        {"source", "409", [](Codeplug& cp, const std::string& t) { cp.AprsInfo.SourceAdd = "BG" + t; }, Text(99254)},
+        {"gateway", "409", [](Codeplug& cp, const std::string& t) { cp.AprsInfo.GateAdd = "WIDE" + t; }, Text(99255)},
+        {"symbol table", "409", [](Codeplug& cp, const std::string& t) { cp.AprsInfo.GpsTable = t; }, Text(99256),
+         "中", false},
+        {"symbol", "409", [](Codeplug& cp, const std::string& t) { cp.AprsInfo.GpsIcon = t; }, Text(99257), "中",
+         false},
+        {"Bluetooth PIN", "409", [](Codeplug& cp, const std::string& t) { cp.RadioSet.Option.BhtPinCode = "12" + t; },
+         Text(99258)},
+        {"5-Tone code", "409",
+         [](Codeplug& cp, const std::string& t) {
+             cp.RadioSet.Tone5.Codes[7].Valid = 1;
+             cp.RadioSet.Tone5.Codes[7].Tones = "12345";
+             cp.RadioSet.Tone5.Codes[7].ToneCount = 5;
+             cp.RadioSet.Tone5.Codes[7].ToneShow = "Kill" + t;
+         },
+         named(99260, 7)},
+        {"5-Tone information code", "409",
+         [](Codeplug& cp, const std::string& t) { cp.RadioSet.Tone5.InfoCode[3].ToneShow = t; }, named(99261, 3)},
+        {"2-Tone encode", "409",
+         [](Codeplug& cp, const std::string& t) {
+             cp.RadioSet.Tone2.EncodeList[2].Valid = 1;
+             cp.RadioSet.Tone2.EncodeList[2].ToneShow = t;
+         },
+         named(99262, 2)},
+        {"2-Tone decode", "409",
+         [](Codeplug& cp, const std::string& t) {
+             cp.Tone2DecodeList[4].Valid = 1;
+             cp.Tone2DecodeList[4].ToneShow = t;
+         },
+         named(99263, 5)},
+        {"Western letter on a Chinese system", "804",
+         [](Codeplug& cp, const std::string& t) { cp.AprsInfo.AprsTxText = t; }, Text(99252), "é"},
+        // Last: once written, the radio asks for the password.
+        {"password", "409", [](Codeplug& cp, const std::string& t) { cp.RadioSet.Option.ProgramPassWord = "1" + t; },
+         Text(99259), "中"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SysLcidText = c.lcid;
+        const std::string& bad = c.bad;
+        CurrentCodeplug = Codeplug{};
+        FillNeededLists();
+        c.set(CurrentCodeplug, bad);
+        if (c.throughFile) {
+            // What a ".rdt" file holds comes back as it was: the load keeps the text, which the message
+            // below names.
+            const auto file = BuildRdtFile(CurrentCodeplug, kRdtTagGbk, false);
+            ASSERT_TRUE(file.has_value());
+            ASSERT_EQ(ReadRdtCodeplug(*file, CurrentCodeplug, false, false).status, RdtReadStatus::Ok);
+        }
+        const Codeplug before = CurrentCodeplug;
+        const int shown = progress_.shown;
+        ui_.messages.clear();
+        ui_.QueueAnswer(MsgAnswer::Ok);
+
+        EXPECT_EQ(Write(), CommandOutcome::Refused);
+
+        ASSERT_EQ(ui_.messages.size(), 2u) << ::testing::PrintToString(Texts());
+        EXPECT_EQ(ui_.messages[1].text, FillText(Text(99250), {c.setting, bad}) + "\n" + Text(99251));
+        EXPECT_EQ(ui_.messages[1].icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(CurrentCodeplug == before) << "the refused write changed the codeplug";
+        EXPECT_EQ(progress_.shown, shown);
+        EXPECT_EQ(CurCommKind, kCommIdle);
+        EXPECT_FALSE(IsCommOpen());
+        EXPECT_TRUE(radio_.Log().empty()) << "the radio was spoken to";
+
+        // The same codeplug with the text made storable is written.
+        c.set(CurrentCodeplug, "A");
+        ui_.messages.clear();
+        ui_.QueueAnswer(MsgAnswer::Ok);
+        EXPECT_EQ(Write(), CommandOutcome::Done) << ::testing::PrintToString(Texts());
+        ExpectIdle();
+        radio_.ClearLog();
+    }
+    SysLcidText = "409";
 }
 
 TEST_F(RadioCommandTest, TheWriteAsksOnlyItsConfirmationAndSendsTheCodeplug) {

@@ -108,7 +108,8 @@ TEST_F(FrmPicTest, APictureOpensIntoThePreviewAndShowsAgainOnReopening) {
     EXPECT_EQ(Shown().pixel(80, 64), qRgb(255, 0, 0)) << "the last preview again";
 }
 
-TEST_F(FrmPicTest, WhatIsNoPictureOrACancelledDialogChangesNothingSilently) {
+// A cancelled dialog changes nothing silently; a file that is no picture changes nothing and says so.
+TEST_F(FrmPicTest, WhatIsNoPictureSaysSoAndACancelledDialogChangesNothingSilently) {
     BootImage.fill(0x11);
     const auto before = BootImage;
     dirs_.userDir().write("broken.bmp", "BM not really a bitmap");
@@ -118,6 +119,8 @@ TEST_F(FrmPicTest, WhatIsNoPictureOrACancelledDialogChangesNothingSilently) {
     ui_.QueueFileName(std::nullopt);
     Open();
     Click("Command_OpenPic");
+    EXPECT_EQ(ui_.texts(), std::vector<std::string>{Text(99264)});
+    ui_.messages.clear();
     Click("Command_OpenPic");
     Click("Command_OpenBin");
     Click("Command_SaveBin");
