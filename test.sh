@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/ensure-packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" locales
+# The render test draws every window in Chinese too: it needs the fonts that show those texts.
+ensure_packages "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" locales
 # Number formats must not follow the user's locale: the tests check that under a decimal-comma locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     sudo=""

@@ -173,7 +173,7 @@ TEST_F(ConflictLogLanguages, LogLinesWithTheShippedLanguagesShowListNamesWithout
         int16_t language;
         std::string_view channels;
         std::string_view contacts;
-    } cases[] = {{1, "Channels", "Contacts"}, {2, "信道", "联系人"}, {3, "信道", "聯絡人"}};
+    } cases[] = {{1, "Channels", "Contacts"}, {2, "信道", "联系人"}, {3, "通道", "聯絡人"}};
     for (const auto& c : cases) {
         SetLanguage(c.language);
         const ListTextScope scope;

@@ -36,7 +36,7 @@ TEST_P(EdgeRoundTrip, EveryKindComesBackAsWrittenButForCodeNumbersThatNameNoCode
     set.Tone2.EncodeList[1].ID = 1;
     set.Tone2.EncodeList[1].Valid = 1;
     set.Tone2.EncodeList[1].FirstTone = 1000;  // a single tone: no second one
-    set.Tone2.EncodeList[1].ToneShow = "单音";
+    set.Tone2.EncodeList[1].ToneShow = "Single";  // one byte a character: the radio stores no Chinese here
     auto& five = set.Tone5.Codes[1];
     five.ID = 1;
     five.Valid = 1;

@@ -43,6 +43,7 @@
 #include "core/program_state.h"
 #include "core/ui/frm_language.h"
 #include "core/ui/frm_model.h"
+#include "core/ui/frm_report.h"
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_pass_word.h"
 #include "link/ui/frm_progress.h"
@@ -303,6 +304,13 @@ void DrawOtherWindows(QWidget* owner, const QString& prefix) {
                        "Zone \"North\": 3 channels not found, left out"},
                       owner),
          "import-conflicts");
+    // The import's completion report with a thousand notes: it must still fit the screen.
+    ReportWindowModel report{"Import Complete! 1000 notes:", {}};
+    for (int note = 1; note <= 1000; ++note) {
+        report.lines.push_back("Zone " + std::to_string(note) + ": channel \"Channel\" (No." + std::to_string(note) +
+                               ") has a repeated name; the first of its name was taken");
+    }
+    save(FrmReport(report, MsgIcon::Information, owner, QSize(1280, 800)), "import-report");
 }
 
 void ClickNode(frmMain& window, const QString& key) {
