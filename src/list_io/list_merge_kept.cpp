@@ -41,7 +41,11 @@ MergePick Follow(MergeContext& m, int o, bool oWasPresent, std::string_view what
     if (!oWasPresent) return {o, false};
     carrying(m.was, m.carriedBefore);
     carrying(m.now, m.carriedNow);
-    std::erase_if(m.carriedNow, [&](int i) { return !accepted(i); });
+    // A record that carried it already before, other than o, is the target of its own references, so
+    // a record renamed in place does not hand its references to another of its old name.
+    std::erase_if(m.carriedNow, [&](int i) {
+        return !accepted(i) || (i != o && std::binary_search(m.carriedBefore.begin(), m.carriedBefore.end(), i));
+    });
     const bool oAccepted = o >= 0 && accepted(o);
     const MergePick pick = PickCapturedRef(o, m.carriedBefore, m.carriedNow, oAccepted, fallback);
     if (!pick.fellBack || place == nullptr) return pick;

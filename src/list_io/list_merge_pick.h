@@ -18,6 +18,7 @@ struct MergePick {
 };
 
 // `before`: the accepted records that carried the target's name (and number or frequencies) before
-// the import, ascending; `now`: the same in the final list; `oAccepted`: record o is accepted there.
+// the import, ascending; `now`: the same in the final list, less those (other than o) that carried it
+// before, as those stay the targets of their own references; `oAccepted`: record o is accepted there.
 MergePick PickCapturedRef(int o, std::span<const int> before, std::span<const int> now, bool oAccepted,
                           int fallback);

@@ -47,6 +47,7 @@ class MergeScopeTest : public ListIoTest {
   protected:
     void SetUp() override {
         ListIoTest::SetUp();
+        *owned = *std::make_unique<Codeplug>();  // the cases that loop call this again
         cp.ChannelList[0] = Channel("A", 430.0);
         cp.ChannelList[1] = Channel("B", 431.0, 1);
         cp.ChannelList[2] = Channel("A", 432.0);
@@ -168,6 +169,31 @@ TEST_F(MergeScopeTest, RenamedAndMovedChannelsStayInTheirZonesScanListsAndAlarm)
     EXPECT_FALSE(report.notes.empty());
     for (const auto& note : report.notes) EXPECT_EQ(note.find('&'), std::string::npos) << note;
     EXPECT_EQ(report.notes.front().rfind(T(29112) + " 1: ", 0), 0u) << report.notes.front();
+}
+
+// One of two records of a name renamed in place keeps its references; the other of that name does
+// not take them.
+TEST_F(MergeScopeTest, ARenamedOneOfRepeatedNamesKeepsItsReferences) {
+    StageSameChannels();
+    staged->cp.ChannelList[2].Name = "C";
+    MergeStagedLists(*staged, cp, 0);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(cp.ZoneList[0].Members.Chs[k], k);
+        EXPECT_EQ(cp.ScanLists[0].Members.CH_Index[k], k);
+    }
+    EXPECT_EQ(cp.ZoneList[0].Members.CH_Count, 3);
+    EXPECT_EQ(cp.ScanLists[0].Members.cH_Count, 3);
+    EXPECT_EQ(cp.ZoneList[0].CurWorkCH, 2);
+    EXPECT_EQ(cp.ScanLists[0].Timing.Scn_PriorityCH1, 4);
+    EXPECT_EQ(cp.RadioSet.Alert.AnaChan, 2);
+
+    SetUp();
+    StageSameContacts();
+    staged->cp.ContactList[1].Name = "Team B";
+    MergeStagedLists(*staged, cp, 0);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(cp.ChannelList[i].Call_ID, 1) << i;
+    EXPECT_EQ(cp.GroupCallList[0].G_List[0], 1);
+    EXPECT_EQ(cp.GroupCallList[0].G_List[1], 0);
 }
 
 TEST_F(MergeScopeTest, ContactsFollowByNameAndNumberAndGroupListsTakeNoPrivateContact) {
