@@ -237,6 +237,37 @@ TEST_F(MergeScopeTest, AnImportedZoneOfRepeatedNamesKeepsItsChannels) {
     EXPECT_NE(report.notes[0].find("several channels"), std::string::npos) << report.notes[0];
 }
 
+// Member lists re-imported unchanged keep their order where members share a name.
+TEST_F(MergeScopeTest, MemberListsOfRepeatedNamesReimportedUnchangedKeepTheirOrder) {
+    cp.ContactList[2] = Contact("Team", 300);
+    cp.ZoneList[0] = Zone("Z", {2, 1, 0});
+    cp.ZoneList[0].CurWorkCH = 2;  // of two "A"
+    cp.ScanLists[0] = ScanList("S", {2, 1, 0});
+    cp.ScanLists[0].Timing.Scn_PriorityCH1 = 4;  // channel 2
+    cp.ScanLists[0].Timing.Scn_PriorityCH2 = 2;  // channel 0
+    cp.GroupCallList[0].G_Count = 3;
+    cp.GroupCallList[0].G_List[0] = 2;
+    cp.GroupCallList[0].G_List[1] = 1;
+    cp.GroupCallList[0].G_List[2] = 0;
+    ResetAllStagedLists(*staged, cp);
+    for (const K kind : {K::Zone, K::ScanList, K::GroupCall}) Stage(kind);
+    staged->cp.ZoneList[0] = cp.ZoneList[0];
+    staged->StagedZoneRefs[0].memberNames = {"A", "B", "A"};
+    staged->StagedZoneRefs[0].singleNames = {"A", "A"};
+    staged->cp.ScanLists[0] = cp.ScanLists[0];
+    staged->StagedScanRefs[0].memberNames = {"A", "B", "A"};
+    staged->StagedScanRefs[0].singleNames = {"A", "A"};
+    staged->cp.GroupCallList[0] = cp.GroupCallList[0];
+    staged->StagedGroupMembers[0].names = {"Team", "Team", "Team"};
+    // The lists the file does not name are as the staging reset leaves them.
+    const auto expected = std::make_unique<Codeplug>(cp);
+    expected->ZoneList = staged->cp.ZoneList;
+    expected->ScanLists = staged->cp.ScanLists;
+    expected->GroupCallList = staged->cp.GroupCallList;
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(ListDifferences(cp, *expected), "");
+}
+
 // A file written with the same-name option off gives members without frequencies: with the option on
 // they are looked up by name alone.
 TEST_F(MergeScopeTest, MembersWithoutFrequenciesAreFoundByNameWithTheOptionOn) {
