@@ -301,7 +301,15 @@ void FollowKeptScanLists(MergeContext& m) {
             const auto slot = static_cast<std::size_t>(k);
             const int o = members.CH_Index[slot];
             if (!Present(m.before.ChannelList, o)) continue;
-            const MergePick pick = FollowChannel(m, o, ChannelNeed::InSomeZone, -1, {K::ScanList, s, kMembersColumn, {}});
+            // Channels not imported keep their indexes: a member leaves only when no zone holds it.
+            MergePick pick{o, false};
+            if (channels) {
+                pick = FollowChannel(m, o, ChannelNeed::InSomeZone, -1, {K::ScanList, s, kMembersColumn, {}});
+            } else if (m.now.ZoneOfChannel(o) < 0) {
+                m.report.Fallback(m.staged, K::ScanList, s, kMembersColumn,
+                                  "channel \"" + GetChannelName(m.cp, o, "") + "\" is in no zone", kLeftOut);
+                pick.index = -1;
+            }
             members.CH_Index[slot] = static_cast<int16_t>(pick.index);
             if (pick.index < 0) {
                 members.Zone_Index[slot] = -1;

@@ -268,6 +268,29 @@ TEST_F(MergeScopeTest, MemberListsOfRepeatedNamesReimportedUnchangedKeepTheirOrd
     EXPECT_EQ(ListDifferences(cp, *expected), "");
 }
 
+// Zones imported alone: the scan lists keep their channels; only a member no zone holds any longer
+// leaves, and a member's zone is the first that holds it where its own no longer does.
+TEST_F(MergeScopeTest, ZonesImportedAloneLeaveTheScanListsChannels) {
+    cp.ScanLists[1] = ScanList("T", {1, 0});
+    cp.ScanLists[1].Members.Zone_Index[1] = 1;  // a zone that does not hold it
+    ResetAllStagedLists(*staged, cp);
+    Stage(K::Zone);
+    staged->cp.ZoneList[0] = Zone("Z", {});
+    staged->StagedZoneRefs[0].memberNames = {"B", "A"};
+    const MergeReport report = MergeStagedLists(*staged, cp, 0);
+    const auto& members = cp.ScanLists[0].Members;
+    ASSERT_EQ(members.cH_Count, 2);  // channel 2 is in no zone now
+    EXPECT_EQ(members.CH_Index[0], 0);
+    EXPECT_EQ(members.CH_Index[1], 1);
+    const auto& other = cp.ScanLists[1].Members;
+    ASSERT_EQ(other.cH_Count, 2);
+    EXPECT_EQ(other.CH_Index[0], 1);
+    EXPECT_EQ(other.CH_Index[1], 0);
+    EXPECT_EQ(other.Zone_Index[1], 0);
+    ASSERT_EQ(report.notes.size(), 1u);
+    EXPECT_NE(report.notes[0].find("channel \"A\" is in no zone"), std::string::npos) << report.notes[0];
+}
+
 // A file written with the same-name option off gives members without frequencies: with the option on
 // they are looked up by name alone.
 TEST_F(MergeScopeTest, MembersWithoutFrequenciesAreFoundByNameWithTheOptionOn) {
