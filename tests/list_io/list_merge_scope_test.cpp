@@ -26,17 +26,20 @@ TEST(MergePick, FollowsTheTargetThroughRenamesMovesAndRepeats) {
         std::vector<int> before;
         std::vector<int> now;
         bool oAccepted;
+        bool oCarries;
+        int fallback;
         MergePick expected;
     } cases[] = {
-        {"(a) still there", 2, {0, 2}, {0, 2}, true, {2, false}},
-        {"(b) moved", 2, {2}, {7}, false, {7, true}},
-        {"(c) repeated, by position", 2, {0, 2}, {4, 6}, false, {6, true}},
-        {"(c) position beyond the rest", 5, {0, 2, 5}, {4, 6}, false, {4, true}},
-        {"(d) renamed in place", 2, {2}, {}, true, {2, true}},
-        {"(e) gone", 2, {2}, {}, false, {-1, true}},
+        {"(a) still there", 2, {0, 2}, {0, 2}, true, true, -1, {2, false}},
+        {"(b) moved", 2, {2}, {7}, false, false, -1, {7, true}},
+        {"(c) repeated, by position", 2, {0, 2}, {4, 6}, false, false, -1, {6, true}},
+        {"(c) position beyond the rest", 5, {0, 2, 5}, {4, 6}, false, false, -1, {4, true}},
+        {"(d) renamed in place", 2, {2}, {}, true, false, -1, {2, true}},
+        {"(e) gone", 2, {2}, {}, false, false, -1, {-1, true}},
+        {"(e) the fallback is o, unchanged but not accepted", 0, {0}, {}, false, true, 0, {0, false}},
     };
     for (const auto& c : cases) {
-        const MergePick pick = PickCapturedRef(c.o, c.before, c.now, c.oAccepted, -1);
+        const MergePick pick = PickCapturedRef(c.o, c.before, c.now, c.oAccepted, c.oCarries, c.fallback);
         EXPECT_EQ(pick.index, c.expected.index) << c.what;
         EXPECT_EQ(pick.fellBack, c.expected.fellBack) << c.what;
     }
@@ -138,6 +141,22 @@ TEST_F(MergeScopeTest, ReimportedChannelsKeepEveryReferenceToThemWithoutANote) {
         expected->ChannelList = staged->cp.ChannelList;
         const MergeReport report = MergeStagedLists(*staged, cp, sameName);
         EXPECT_EQ(ListDifferences(cp, *expected), "");
+        EXPECT_TRUE(report.notes.empty()) << report.notes.front();
+    }
+}
+
+// The alarm channels at their defaults (both channel 1, an analogue one) are no change to tell of.
+TEST_F(MergeScopeTest, ReimportedChannelsLeaveTheDefaultAlarmChannelsWithoutANote) {
+    for (const bool digitalToo : {false, true}) {
+        SCOPED_TRACE(digitalToo);
+        SetUp();
+        if (!digitalToo) cp.ChannelList[1].Type = 0;
+        cp.RadioSet.Alert.AnaChan = 0;
+        cp.RadioSet.Alert.DigiChan = 0;
+        StageSameChannels();
+        const MergeReport report = MergeStagedLists(*staged, cp, 0);
+        EXPECT_EQ(cp.RadioSet.Alert.AnaChan, 0);
+        EXPECT_EQ(cp.RadioSet.Alert.DigiChan, 0);
         EXPECT_TRUE(report.notes.empty()) << report.notes.front();
     }
 }
