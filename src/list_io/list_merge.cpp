@@ -69,11 +69,14 @@ bool Holds(std::span<const int> records, int record) {
     return std::find(records.begin(), records.end(), record) != records.end();
 }
 
-// Of the records a reference of the file matches: the first that is preferred and not yet taken, else
-// the first.
+// Of the records a reference of the file matches: the preferred one at the reference's position, else
+// the first preferred one not yet taken (in the order preferred), else the first. `preferred` holds -1
+// where nothing is preferred, so a list re-imported unchanged keeps its order.
 int PickAmong(std::span<const int> carriers, std::span<const int> preferred, std::span<const int> taken) {
-    for (const int c : carriers) {
-        if (Holds(preferred, c) && !Holds(taken, c)) return c;
+    const auto usable = [&](int c) { return c >= 0 && Holds(carriers, c) && !Holds(taken, c); };
+    if (taken.size() < preferred.size() && usable(preferred[taken.size()])) return preferred[taken.size()];
+    for (const int c : preferred) {
+        if (usable(c)) return c;
     }
     return carriers.front();
 }
@@ -228,15 +231,13 @@ void ResolveChannels(MergeContext& m) {
     }
 }
 
-// The channels record `old` (of `before`) held, as they stand in the final lists.
+// The channels record `old` (of `before`) held, in their places, as they stand in the final lists
+// (-1 where one is gone).
 template <class Members>
 std::vector<int> PreviousMembers(MergeContext& m, const Members& members, long long count) {
     std::vector<int> previous;
     const int used = UsedMembers(count, members.size());
-    for (int k = 0; k < used; ++k) {
-        const int channel = PreviousChannel(m, members[static_cast<std::size_t>(k)]);
-        if (channel >= 0) previous.push_back(channel);
-    }
+    for (int k = 0; k < used; ++k) previous.push_back(PreviousChannel(m, members[static_cast<std::size_t>(k)]));
     return previous;
 }
 
@@ -604,8 +605,7 @@ void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, MergeLookups& 
         if (old != nullptr) {
             const int used = UsedMembers(old->G_Count, old->G_List.size());
             for (int k = 0; k < used; ++k) {
-                const int contact = PreviousContact(*m, old->G_List[static_cast<std::size_t>(k)], true);
-                if (contact >= 0) previous.push_back(contact);
+                previous.push_back(PreviousContact(*m, old->G_List[static_cast<std::size_t>(k)], true));
             }
         }
         const int16_t count =

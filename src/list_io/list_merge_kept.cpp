@@ -41,9 +41,14 @@ MergePick Follow(MergeContext& m, int o, bool oWasPresent, std::string_view what
     if (!oWasPresent) return {o, false};
     carrying(m.was, m.carriedBefore);
     carrying(m.now, m.carriedNow);
-    std::erase_if(m.carriedNow, [&](int i) { return !accepted(i); });
+    const bool oCarries = std::binary_search(m.carriedNow.begin(), m.carriedNow.end(), o);
+    // A record that carried it already before, other than o, is the target of its own references, so
+    // a record renamed in place does not hand its references to another of its old name.
+    std::erase_if(m.carriedNow, [&](int i) {
+        return !accepted(i) || (i != o && std::binary_search(m.carriedBefore.begin(), m.carriedBefore.end(), i));
+    });
     const bool oAccepted = o >= 0 && accepted(o);
-    const MergePick pick = PickCapturedRef(o, m.carriedBefore, m.carriedNow, oAccepted, fallback);
+    const MergePick pick = PickCapturedRef(o, m.carriedBefore, m.carriedNow, oAccepted, oCarries, fallback);
     if (!pick.fellBack || place == nullptr) return pick;
     if (!m.carriedNow.empty()) {
         Note(m, *place, Quoted(what, name) + " is no longer " + Numbered(o),
@@ -297,7 +302,15 @@ void FollowKeptScanLists(MergeContext& m) {
             const auto slot = static_cast<std::size_t>(k);
             const int o = members.CH_Index[slot];
             if (!Present(m.before.ChannelList, o)) continue;
-            const MergePick pick = FollowChannel(m, o, ChannelNeed::InSomeZone, -1, {K::ScanList, s, kMembersColumn, {}});
+            // Channels not imported keep their indexes: a member leaves only when no zone holds it.
+            MergePick pick{o, false};
+            if (channels) {
+                pick = FollowChannel(m, o, ChannelNeed::InSomeZone, -1, {K::ScanList, s, kMembersColumn, {}});
+            } else if (m.now.ZoneOfChannel(o) < 0) {
+                m.report.Fallback(m.staged, K::ScanList, s, kMembersColumn,
+                                  "channel \"" + GetChannelName(m.cp, o, "") + "\" is in no zone", kLeftOut);
+                pick.index = -1;
+            }
             members.CH_Index[slot] = static_cast<int16_t>(pick.index);
             if (pick.index < 0) {
                 members.Zone_Index[slot] = -1;
@@ -366,13 +379,19 @@ void FollowKeptSettings(MergeContext& m) {
     if (m.Imported(K::Channel)) {
         auto& alert = m.cp.RadioSet.Alert;
         const NotePlace place{K::Channel, 0, 0, "Alarm settings"};
-        // Each alarm channel stays of its type.
+        // Each alarm channel stays of its type; one that was not of it (the defaults point both at
+        // channel 1) is followed as any channel, so an unchanged import leaves it.
+        const auto need = [&](int16_t chan, ChannelNeed type) {
+            const ChannelData* was = FindPresentRecord(m.before.ChannelList, chan);
+            const int digital = type == ChannelNeed::Digital ? 1 : 0;
+            return was == nullptr || (was->Type & 1) == digital ? type : ChannelNeed::Any;
+        };
         const int firstAnalogue = std::max(FirstPresentChannel(m.cp, ChannelNeed::Analogue), 0);
         const int firstDigital = std::max(FirstPresentChannel(m.cp, ChannelNeed::Digital), 0);
-        alert.AnaChan =
-            static_cast<int16_t>(FollowChannel(m, alert.AnaChan, ChannelNeed::Analogue, firstAnalogue, place).index);
-        alert.DigiChan =
-            static_cast<int16_t>(FollowChannel(m, alert.DigiChan, ChannelNeed::Digital, firstDigital, place).index);
+        alert.AnaChan = static_cast<int16_t>(
+            FollowChannel(m, alert.AnaChan, need(alert.AnaChan, ChannelNeed::Analogue), firstAnalogue, place).index);
+        alert.DigiChan = static_cast<int16_t>(
+            FollowChannel(m, alert.DigiChan, need(alert.DigiChan, ChannelNeed::Digital), firstDigital, place).index);
     }
     if (m.Imported(K::Zone)) {
         auto& option = m.cp.RadioSet.Option;

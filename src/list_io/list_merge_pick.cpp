@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-MergePick PickCapturedRef(int o, std::span<const int> before, std::span<const int> now, bool oAccepted,
-                          int fallback) {
+namespace {
+
+MergePick Pick(int o, std::span<const int> before, std::span<const int> now, bool oAccepted, int fallback) {
     if (std::binary_search(now.begin(), now.end(), o)) return {o, false};
     if (now.size() == 1) return {now.front(), true};
     if (!now.empty()) {
@@ -14,4 +15,14 @@ MergePick PickCapturedRef(int o, std::span<const int> before, std::span<const in
     }
     if (oAccepted) return {o, true};
     return {fallback, true};
+}
+
+}  // namespace
+
+MergePick PickCapturedRef(int o, std::span<const int> before, std::span<const int> now, bool oAccepted,
+                          bool oCarries, int fallback) {
+    MergePick pick = Pick(o, before, now, oAccepted, fallback);
+    // A reference that stays on its unchanged target changed nothing to tell of.
+    if (pick.index == o && oCarries) pick.fellBack = false;
+    return pick;
 }

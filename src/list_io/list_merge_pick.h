@@ -8,7 +8,7 @@
 //   (c) with several, the one at o's position among those that carried it before, else the first;
 //   (d) with none, o itself when it is accepted (a renamed record);
 //   (e) else the fallback.
-// (b) to (e) are fall-backs the user is told of.
+// (b) to (e) are fall-backs the user is told of, unless they land on o while it still carries the same.
 
 #include <span>
 
@@ -18,6 +18,8 @@ struct MergePick {
 };
 
 // `before`: the accepted records that carried the target's name (and number or frequencies) before
-// the import, ascending; `now`: the same in the final list; `oAccepted`: record o is accepted there.
+// the import, ascending; `now`: the same in the final list, less those (other than o) that carried it
+// before, as those stay the targets of their own references; `oAccepted`: record o is accepted there;
+// `oCarries`: record o carries it there, accepted or not.
 MergePick PickCapturedRef(int o, std::span<const int> before, std::span<const int> now, bool oAccepted,
-                          int fallback);
+                          bool oCarries, int fallback);

@@ -67,6 +67,15 @@ std::string ListFile(const Codeplug& cp, K kind, const TempDir& dir, const std::
     return dir.read(name);
 }
 
+// An import that changed nothing has nothing to note: its report is the bare "Import Complete!".
+void ExpectNoNotes(const ScriptedUiHost& ui) {
+    const auto complete = std::find_if(ui.messages.begin(), ui.messages.end(), [](const ShownMessage& message) {
+        return message.text.rfind("Import Complete!", 0) == 0;
+    });
+    ASSERT_NE(complete, ui.messages.end());
+    EXPECT_EQ(complete->text, "Import Complete!");
+}
+
 using ImportScope = ListIoTest;
 
 TEST_F(ImportScope, EachKindImportedAloneChangesNoOtherListAndWritesItsFileAgain) {
@@ -83,6 +92,7 @@ TEST_F(ImportScope, EachKindImportedAloneChangesNoOtherListAndWritesItsFileAgain
             KeepNamesUi ui;
             const std::vector<ListImportFile> list{{kind, files.file("list.csv")}};
             ASSERT_TRUE(RunListImport(list, nullptr, *imported));
+            ExpectNoNotes(ui);
             EXPECT_EQ(ListDifferences(*imported, *WithListOf(*original, *imported, kind)), "");
             EXPECT_EQ(ListFile(*imported, kind, files, "again.csv"), file);
         }
@@ -100,6 +110,7 @@ TEST_F(ImportScope, TheWholeSetImportedIntoItsOwnCodeplugWritesTheSameSet) {
         auto imported = std::make_unique<Codeplug>(*original);
         KeepNamesUi ui;
         ASSERT_TRUE(RunListSetImport(files.file("all.LST"), nullptr, *imported));
+        ExpectNoNotes(ui);
         for (int value = 0; value < kPortListKindCount; ++value) {
             const auto kind = static_cast<K>(value);
             if (!Importable(kind)) continue;

@@ -26,17 +26,20 @@ TEST(MergePick, FollowsTheTargetThroughRenamesMovesAndRepeats) {
         std::vector<int> before;
         std::vector<int> now;
         bool oAccepted;
+        bool oCarries;
+        int fallback;
         MergePick expected;
     } cases[] = {
-        {"(a) still there", 2, {0, 2}, {0, 2}, true, {2, false}},
-        {"(b) moved", 2, {2}, {7}, false, {7, true}},
-        {"(c) repeated, by position", 2, {0, 2}, {4, 6}, false, {6, true}},
-        {"(c) position beyond the rest", 5, {0, 2, 5}, {4, 6}, false, {4, true}},
-        {"(d) renamed in place", 2, {2}, {}, true, {2, true}},
-        {"(e) gone", 2, {2}, {}, false, {-1, true}},
+        {"(a) still there", 2, {0, 2}, {0, 2}, true, true, -1, {2, false}},
+        {"(b) moved", 2, {2}, {7}, false, false, -1, {7, true}},
+        {"(c) repeated, by position", 2, {0, 2}, {4, 6}, false, false, -1, {6, true}},
+        {"(c) position beyond the rest", 5, {0, 2, 5}, {4, 6}, false, false, -1, {4, true}},
+        {"(d) renamed in place", 2, {2}, {}, true, false, -1, {2, true}},
+        {"(e) gone", 2, {2}, {}, false, false, -1, {-1, true}},
+        {"(e) the fallback is o, unchanged but not accepted", 0, {0}, {}, false, true, 0, {0, false}},
     };
     for (const auto& c : cases) {
-        const MergePick pick = PickCapturedRef(c.o, c.before, c.now, c.oAccepted, -1);
+        const MergePick pick = PickCapturedRef(c.o, c.before, c.now, c.oAccepted, c.oCarries, c.fallback);
         EXPECT_EQ(pick.index, c.expected.index) << c.what;
         EXPECT_EQ(pick.fellBack, c.expected.fellBack) << c.what;
     }
@@ -47,6 +50,7 @@ class MergeScopeTest : public ListIoTest {
   protected:
     void SetUp() override {
         ListIoTest::SetUp();
+        *owned = *std::make_unique<Codeplug>();  // the cases that loop call this again
         cp.ChannelList[0] = Channel("A", 430.0);
         cp.ChannelList[1] = Channel("B", 431.0, 1);
         cp.ChannelList[2] = Channel("A", 432.0);
@@ -141,6 +145,22 @@ TEST_F(MergeScopeTest, ReimportedChannelsKeepEveryReferenceToThemWithoutANote) {
     }
 }
 
+// The alarm channels at their defaults (both channel 1, an analogue one) are no change to tell of.
+TEST_F(MergeScopeTest, ReimportedChannelsLeaveTheDefaultAlarmChannelsWithoutANote) {
+    for (const bool digitalToo : {false, true}) {
+        SCOPED_TRACE(digitalToo);
+        SetUp();
+        if (!digitalToo) cp.ChannelList[1].Type = 0;
+        cp.RadioSet.Alert.AnaChan = 0;
+        cp.RadioSet.Alert.DigiChan = 0;
+        StageSameChannels();
+        const MergeReport report = MergeStagedLists(*staged, cp, 0);
+        EXPECT_EQ(cp.RadioSet.Alert.AnaChan, 0);
+        EXPECT_EQ(cp.RadioSet.Alert.DigiChan, 0);
+        EXPECT_TRUE(report.notes.empty()) << report.notes.front();
+    }
+}
+
 // A spreadsheet edit: channels renamed and moved (the rows sorted by name, numbers kept or not).
 TEST_F(MergeScopeTest, RenamedAndMovedChannelsStayInTheirZonesScanListsAndAlarm) {
     Stage(K::Channel);
@@ -168,6 +188,31 @@ TEST_F(MergeScopeTest, RenamedAndMovedChannelsStayInTheirZonesScanListsAndAlarm)
     EXPECT_FALSE(report.notes.empty());
     for (const auto& note : report.notes) EXPECT_EQ(note.find('&'), std::string::npos) << note;
     EXPECT_EQ(report.notes.front().rfind(T(29112) + " 1: ", 0), 0u) << report.notes.front();
+}
+
+// One of two records of a name renamed in place keeps its references; the other of that name does
+// not take them.
+TEST_F(MergeScopeTest, ARenamedOneOfRepeatedNamesKeepsItsReferences) {
+    StageSameChannels();
+    staged->cp.ChannelList[2].Name = "C";
+    MergeStagedLists(*staged, cp, 0);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(cp.ZoneList[0].Members.Chs[k], k);
+        EXPECT_EQ(cp.ScanLists[0].Members.CH_Index[k], k);
+    }
+    EXPECT_EQ(cp.ZoneList[0].Members.CH_Count, 3);
+    EXPECT_EQ(cp.ScanLists[0].Members.cH_Count, 3);
+    EXPECT_EQ(cp.ZoneList[0].CurWorkCH, 2);
+    EXPECT_EQ(cp.ScanLists[0].Timing.Scn_PriorityCH1, 4);
+    EXPECT_EQ(cp.RadioSet.Alert.AnaChan, 2);
+
+    SetUp();
+    StageSameContacts();
+    staged->cp.ContactList[1].Name = "Team B";
+    MergeStagedLists(*staged, cp, 0);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(cp.ChannelList[i].Call_ID, 1) << i;
+    EXPECT_EQ(cp.GroupCallList[0].G_List[0], 1);
+    EXPECT_EQ(cp.GroupCallList[0].G_List[1], 0);
 }
 
 TEST_F(MergeScopeTest, ContactsFollowByNameAndNumberAndGroupListsTakeNoPrivateContact) {
@@ -209,6 +254,60 @@ TEST_F(MergeScopeTest, AnImportedZoneOfRepeatedNamesKeepsItsChannels) {
     EXPECT_EQ(cp.ZoneList[1].Members.Chs[1], 1);
     ASSERT_EQ(report.notes.size(), 1u);
     EXPECT_NE(report.notes[0].find("several channels"), std::string::npos) << report.notes[0];
+}
+
+// Member lists re-imported unchanged keep their order where members share a name.
+TEST_F(MergeScopeTest, MemberListsOfRepeatedNamesReimportedUnchangedKeepTheirOrder) {
+    cp.ContactList[2] = Contact("Team", 300);
+    cp.ZoneList[0] = Zone("Z", {2, 1, 0});
+    cp.ZoneList[0].CurWorkCH = 2;  // of two "A"
+    cp.ScanLists[0] = ScanList("S", {2, 1, 0});
+    cp.ScanLists[0].Timing.Scn_PriorityCH1 = 4;  // channel 2
+    cp.ScanLists[0].Timing.Scn_PriorityCH2 = 2;  // channel 0
+    cp.GroupCallList[0].G_Count = 3;
+    cp.GroupCallList[0].G_List[0] = 2;
+    cp.GroupCallList[0].G_List[1] = 1;
+    cp.GroupCallList[0].G_List[2] = 0;
+    ResetAllStagedLists(*staged, cp);
+    for (const K kind : {K::Zone, K::ScanList, K::GroupCall}) Stage(kind);
+    staged->cp.ZoneList[0] = cp.ZoneList[0];
+    staged->StagedZoneRefs[0].memberNames = {"A", "B", "A"};
+    staged->StagedZoneRefs[0].singleNames = {"A", "A"};
+    staged->cp.ScanLists[0] = cp.ScanLists[0];
+    staged->StagedScanRefs[0].memberNames = {"A", "B", "A"};
+    staged->StagedScanRefs[0].singleNames = {"A", "A"};
+    staged->cp.GroupCallList[0] = cp.GroupCallList[0];
+    staged->StagedGroupMembers[0].names = {"Team", "Team", "Team"};
+    // The lists the file does not name are as the staging reset leaves them.
+    const auto expected = std::make_unique<Codeplug>(cp);
+    expected->ZoneList = staged->cp.ZoneList;
+    expected->ScanLists = staged->cp.ScanLists;
+    expected->GroupCallList = staged->cp.GroupCallList;
+    MergeStagedLists(*staged, cp, 0);
+    EXPECT_EQ(ListDifferences(cp, *expected), "");
+}
+
+// Zones imported alone: the scan lists keep their channels; only a member no zone holds any longer
+// leaves, and a member's zone is the first that holds it where its own no longer does.
+TEST_F(MergeScopeTest, ZonesImportedAloneLeaveTheScanListsChannels) {
+    cp.ScanLists[1] = ScanList("T", {1, 0});
+    cp.ScanLists[1].Members.Zone_Index[1] = 1;  // a zone that does not hold it
+    ResetAllStagedLists(*staged, cp);
+    Stage(K::Zone);
+    staged->cp.ZoneList[0] = Zone("Z", {});
+    staged->StagedZoneRefs[0].memberNames = {"B", "A"};
+    const MergeReport report = MergeStagedLists(*staged, cp, 0);
+    const auto& members = cp.ScanLists[0].Members;
+    ASSERT_EQ(members.cH_Count, 2);  // channel 2 is in no zone now
+    EXPECT_EQ(members.CH_Index[0], 0);
+    EXPECT_EQ(members.CH_Index[1], 1);
+    const auto& other = cp.ScanLists[1].Members;
+    ASSERT_EQ(other.cH_Count, 2);
+    EXPECT_EQ(other.CH_Index[0], 1);
+    EXPECT_EQ(other.CH_Index[1], 0);
+    EXPECT_EQ(other.Zone_Index[1], 0);
+    ASSERT_EQ(report.notes.size(), 1u);
+    EXPECT_NE(report.notes[0].find("channel \"A\" is in no zone"), std::string::npos) << report.notes[0];
 }
 
 // A file written with the same-name option off gives members without frequencies: with the option on
