@@ -15,6 +15,7 @@
 #include "list_io/list_import_fields.h"
 #include "list_io/list_kind_table.h"
 #include "list_io/list_line_splitter.h"
+#include "list_io/uncarried_cells.h"
 #include "main_window/grid/lookups.h"
 #include "platform/file_io.h"
 
@@ -80,6 +81,7 @@ class FileImport {
                               "\" column, so it is not a \"" + GetListKindName(kind_) + "\" list file");
         }
         if (!numbered && HasRecordNumberColumn(kind_)) NoteNumberedByLine(fields);
+        if (HasRecordNumberColumn(kind_)) uncarried_.Begin(kind_, columns_, session_.headers(), wideLayout);
         session_.staged().ListImported[KindIndex()] = true;
         session_.PrepareStagedList(kind_);
         StagedFileOrigin& origin = session_.staged().Origins[KindIndex()];
@@ -152,6 +154,17 @@ class FileImport {
                                        &note};
         const int16_t lowestData = HasRecordNumberColumn(kind_) ? 1 : 0;
         const std::size_t problemsBefore = session_.problems().count();
+        // A record the file names by its number keeps what it held in the columns the file left out;
+        // those come first, so the file's own cells are stored over them as usual.
+        const bool keeps = numberColumn != 0 && setter_ != nullptr && uncarried_.Take(session_.live(), number);
+        std::size_t keptLineEnd = uncarried_.codes().size();
+        for (std::size_t k = 0; keeps && k < uncarried_.codes().size(); ++k) {
+            if (uncarried_.codes()[k] == lineEndColumn_) {
+                keptLineEnd = k;
+                continue;
+            }
+            StoreKept(target, number, k);
+        }
         std::size_t lineEnd = mapped;
         for (std::size_t j = 0; j < mapped; ++j) {
             const int16_t code = columns_[j];
@@ -163,6 +176,7 @@ class FileImport {
             Store(target, fields, place, number, j);
         }
         if (lineEnd < mapped) Store(target, fields, place, number, lineEnd);
+        if (keeps && keptLineEnd < uncarried_.codes().size()) StoreKept(target, number, keptLineEnd);
         if (session_.problems().count() == problemsBefore) ++records_;
         return Outcome::Ok;
     }
@@ -218,6 +232,17 @@ class FileImport {
         }
     }
 
+    // Stores the record's own value of before in left-out column k. A value the file's cells make
+    // unstorable (a frequency out of the band the new receive frequency allows, say) leaves the field
+    // as the reset gave it: the user did not give the cell, so it is not theirs to correct.
+    void StoreKept(const ImportFieldTarget& target, int32_t number, std::size_t k) {
+        try {
+            setter_(target, kind_, number, uncarried_.codes()[k], FieldView(uncarried_.cell(k)));
+        } catch (const ImportFieldFailure&) {
+        }
+        target.note->clear();
+    }
+
     // A file without the record-number column is numbered by line, which moves every record when a
     // line was deleted or added: the user is told, with the headings that were not recognised (a
     // garbled or renamed number heading among them).
@@ -243,6 +268,7 @@ class FileImport {
     bool wideLayout_ = false;
     bool begun_ = false;  // a bad place of this file was noted
     ColumnMap columns_;
+    UncarriedCells uncarried_;
     const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
     std::vector<std::size_t>* placeOfRecord_ = nullptr;      // the staged origin's, once the header is read
     int32_t records_ = 0;

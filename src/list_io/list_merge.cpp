@@ -276,6 +276,17 @@ void ResolveZones(MergeContext& m) {
         if (!IsPresent(cp.ZoneList[z])) continue;
         const ZoneChannelRefs& refs = m.staged.StagedZoneRefs[z];
         const ZoneData* old = FindPresentRecord(m.before.ZoneList, static_cast<long long>(z));
+        if (old != nullptr && KeepsUncarried(m, K::Zone, kMembersColumn)) {
+            ZoneData& zone = cp.ZoneList[z];
+            zone.Members = old->Members;
+            if (!FollowZoneMembers(m, z, zone)) {
+                zone.Valid = 0;
+                continue;
+            }
+            zone.CurWorkCH = static_cast<int16_t>(ResolveWorkChannel(m, z, 0, old));
+            zone.CurWorkCH_Sub = static_cast<int16_t>(ResolveWorkChannel(m, z, 1, old));
+            continue;
+        }
         const std::vector<int> previous =
             old != nullptr ? PreviousMembers(m, old->Members.Chs, old->Members.CH_Count) : std::vector<int>();
         std::array<int16_t, 16> members{};
@@ -363,6 +374,17 @@ void ResolveScanLists(MergeContext& m) {
         if (!IsPresent(cp.ScanLists[s])) continue;
         const ScanChannelRefs& refs = m.staged.StagedScanRefs[s];
         const Scan* old = FindPresentRecord(m.before.ScanLists, static_cast<long long>(s));
+        if (old != nullptr && KeepsUncarried(m, K::ScanList, kMembersColumn)) {
+            Scan& scan = cp.ScanLists[s];
+            scan.Members = old->Members;
+            if (!FollowScanMembers(m, s, scan)) {
+                scan.valid = 0;
+                continue;
+            }
+            scan.Timing.Scn_PriorityCH1 = ResolvePriorityOf(m, choices, s, 0, old);
+            scan.Timing.Scn_PriorityCH2 = ResolvePriorityOf(m, choices, s, 1, old);
+            continue;
+        }
         const std::vector<int> previous =
             old != nullptr ? PreviousMembers(m, old->Members.CH_Index, old->Members.cH_Count) : std::vector<int>();
         std::array<int16_t, 32> channels{};

@@ -262,20 +262,24 @@ void FollowKeptChannels(MergeContext& m) {
     }
 }
 
+bool FollowZoneMembers(MergeContext& m, std::size_t z, ZoneData& zone) {
+    const int count = UsedMembers(zone.Members.CH_Count, zone.Members.Chs.size());
+    int found = 0;
+    for (int k = 0; k < count; ++k) {
+        int16_t& member = zone.Members.Chs[static_cast<std::size_t>(k)];
+        const MergePick pick = FollowChannel(m, member, ChannelNeed::Any, -1, {K::Zone, z, kMembersColumn, {}});
+        member = static_cast<int16_t>(pick.index);
+        if (Present(m.cp.ChannelList, member)) ++found;
+    }
+    return found > 0;
+}
+
 void FollowKeptZones(MergeContext& m) {
     if (m.Imported(K::Zone) || !m.Imported(K::Channel)) return;
     for (std::size_t z = 0; z < m.cp.ZoneList.size(); ++z) {
         ZoneData& zone = m.cp.ZoneList[z];
         if (!IsPresent(zone)) continue;
-        const int count = UsedMembers(zone.Members.CH_Count, zone.Members.Chs.size());
-        int found = 0;
-        for (int k = 0; k < count; ++k) {
-            int16_t& member = zone.Members.Chs[static_cast<std::size_t>(k)];
-            const MergePick pick = FollowChannel(m, member, ChannelNeed::Any, -1, {K::Zone, z, kMembersColumn, {}});
-            member = static_cast<int16_t>(pick.index);
-            if (Present(m.cp.ChannelList, member)) ++found;
-        }
-        if (found == 0) {
+        if (!FollowZoneMembers(m, z, zone)) {
             zone.Valid = 0;
             continue;
         }
@@ -287,6 +291,47 @@ void FollowKeptZones(MergeContext& m) {
     }
 }
 
+bool FollowScanMembers(MergeContext& m, std::size_t s, Scan& scan) {
+    const bool channels = m.Imported(K::Channel);
+    const bool zones = m.Imported(K::Zone);
+    auto& members = scan.Members;
+    const int count = UsedMembers(members.cH_Count, members.CH_Index.size());
+    int found = 0;
+    for (int k = 0; k < count; ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        const int o = members.CH_Index[slot];
+        if (!Present(m.before.ChannelList, o)) continue;
+        // Channels not imported keep their indexes: a member leaves only when no zone holds it.
+        MergePick pick{o, false};
+        if (channels) {
+            pick = FollowChannel(m, o, ChannelNeed::InSomeZone, -1, {K::ScanList, s, kMembersColumn, {}});
+        } else if (m.now.ZoneOfChannel(o) < 0) {
+            m.report.Fallback(m.staged, K::ScanList, s, kMembersColumn,
+                              "channel \"" + GetChannelName(m.cp, o, "") + "\" is in no zone", kLeftOut);
+            pick.index = -1;
+        }
+        members.CH_Index[slot] = static_cast<int16_t>(pick.index);
+        if (pick.index < 0) {
+            members.Zone_Index[slot] = -1;
+            continue;
+        }
+        ++found;
+        // The member's zone stays where that zone (the same one, by name, when zones were imported)
+        // still holds the channel; else the first zone holding it.
+        const int oldZone = members.Zone_Index[slot];
+        const ZoneData* zone = FindPresentRecord(m.cp.ZoneList, oldZone);
+        const ZoneData* wasZone = FindPresentRecord(m.before.ZoneList, oldZone);
+        const bool same = zone != nullptr && (!zones || (wasZone != nullptr && wasZone->ZoneName == zone->ZoneName));
+        const auto held = zone != nullptr ? std::span(zone->Members.Chs).first(static_cast<std::size_t>(
+                                                UsedMembers(zone->Members.CH_Count, zone->Members.Chs.size())))
+                                          : std::span<const int16_t>();
+        if (!same || std::find(held.begin(), held.end(), pick.index) == held.end()) {
+            members.Zone_Index[slot] = static_cast<int16_t>(m.now.ZoneOfChannel(pick.index));
+        }
+    }
+    return found > 0 || count == 0;
+}
+
 void FollowKeptScanLists(MergeContext& m) {
     const bool channels = m.Imported(K::Channel);
     const bool zones = m.Imported(K::Zone);
@@ -295,42 +340,7 @@ void FollowKeptScanLists(MergeContext& m) {
     for (std::size_t s = 0; s < m.cp.ScanLists.size(); ++s) {
         Scan& scan = m.cp.ScanLists[s];
         if (!IsPresent(scan)) continue;
-        auto& members = scan.Members;
-        const int count = UsedMembers(members.cH_Count, members.CH_Index.size());
-        int found = 0;
-        for (int k = 0; k < count; ++k) {
-            const auto slot = static_cast<std::size_t>(k);
-            const int o = members.CH_Index[slot];
-            if (!Present(m.before.ChannelList, o)) continue;
-            // Channels not imported keep their indexes: a member leaves only when no zone holds it.
-            MergePick pick{o, false};
-            if (channels) {
-                pick = FollowChannel(m, o, ChannelNeed::InSomeZone, -1, {K::ScanList, s, kMembersColumn, {}});
-            } else if (m.now.ZoneOfChannel(o) < 0) {
-                m.report.Fallback(m.staged, K::ScanList, s, kMembersColumn,
-                                  "channel \"" + GetChannelName(m.cp, o, "") + "\" is in no zone", kLeftOut);
-                pick.index = -1;
-            }
-            members.CH_Index[slot] = static_cast<int16_t>(pick.index);
-            if (pick.index < 0) {
-                members.Zone_Index[slot] = -1;
-                continue;
-            }
-            ++found;
-            // The member's zone stays where that zone (the same one, by name, when zones were imported)
-            // still holds the channel; else the first zone holding it.
-            const int oldZone = members.Zone_Index[slot];
-            const ZoneData* zone = FindPresentRecord(m.cp.ZoneList, oldZone);
-            const ZoneData* wasZone = FindPresentRecord(m.before.ZoneList, oldZone);
-            const bool same = zone != nullptr && (!zones || (wasZone != nullptr && wasZone->ZoneName == zone->ZoneName));
-            const auto held = zone != nullptr ? std::span(zone->Members.Chs).first(static_cast<std::size_t>(
-                                                    UsedMembers(zone->Members.CH_Count, zone->Members.Chs.size())))
-                                              : std::span<const int16_t>();
-            if (!same || std::find(held.begin(), held.end(), pick.index) == held.end()) {
-                members.Zone_Index[slot] = static_cast<int16_t>(m.now.ZoneOfChannel(pick.index));
-            }
-        }
-        if (found == 0 && count > 0) {
+        if (!FollowScanMembers(m, s, scan)) {
             scan.valid = 0;
             continue;
         }

@@ -88,6 +88,10 @@ void FollowKeptGroupLists(MergeContext& m);
 void FollowKeptOneTouch(MergeContext& m);
 // The alarm channels (channels imported) and the working zone (zones imported).
 void FollowKeptSettings(MergeContext& m);
+// A zone's members, as `before` held them, followed into the final channels; false when none is left.
+bool FollowZoneMembers(MergeContext& m, std::size_t z, ZoneData& zone);
+// A scan list's members and their zones the same way; false when it held members and none is left.
+bool FollowScanMembers(MergeContext& m, std::size_t s, Scan& scan);
 // A channel's scan-list slots from `before`'s record `i`, followed when the scan lists were imported:
 // each slot in its place, packed only when one was left out.
 void FollowScanSlots(MergeContext& m, std::size_t i, ChannelData& channel);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "csv_fields.h"
+#include "list_io/list_column_map.h"
 #include "list_io/list_export.h"
 #include "list_io/list_import_run.h"
 #include "list_io/list_kind_table.h"
@@ -36,6 +37,50 @@ std::string RewriteLines(const std::string& text, const Rewrite& rewrite) {
         start = end + 2;
     }
     return out;
+}
+
+// Values other than the reset's in the plain fields of a few channels and scan lists, so that a column
+// left out shows in them.
+void VaryPlainFields(Codeplug& cp) {
+    for (std::size_t i = 0; i < 8; ++i) {
+        ChannelData& c = cp.ChannelList[i];
+        const auto odd = static_cast<int16_t>(i % 2);
+        c.WN = 1;
+        c.Invert = 1;
+        c.OVIE = odd;
+        c.OacsuSet = 1;
+        c.TalkAround = 1;
+        c.Dec_Type = 1;
+        c.Dec_CTCSS = static_cast<int16_t>(3 + i);
+        c.Enc_Type = 2;
+        c.Enc_DCS = 23;
+        c.Define_CTCSS = static_cast<int16_t>(1000 + i);
+        c.Ptt_ID = 1;
+        c.RepLock = 1;
+        c.SQLCON = 1;
+        c.RPGA = static_cast<int16_t>(1 + i % 3);
+        c.RPGRCODE_2T = 1;
+        c.RPGRCODE_5T = 2;
+        c.DTMFCode = 3;
+        c.CC = static_cast<int16_t>(5 + i);
+        c.Slot = 1;
+        c.TDMA = 1;
+        c.TRUNK = 1;
+        c.EMG_Key = 1;
+        c.Alone = 1;
+        c.EMG_Kind = 1;
+        c.GPS_Report = 1;
+    }
+    for (std::size_t s = 0; s < 4; ++s) {
+        ScanTiming& t = cp.ScanLists[s].Timing;
+        t.Scn_Mode = 1;
+        t.Scn_PriorityCh = 1;
+        t.Scn_RevertCh = 2;
+        t.Scn_LookBackTimeA = static_cast<uint8_t>(15 + s);
+        t.Scn_LookBackTimeB = 25;
+        t.Scn_DropoutDelay = 7;
+        t.Scn_DwellTime = 9;
+    }
 }
 
 class ImportColumns : public ListIoTest, public ::testing::WithParamInterface<int16_t> {
@@ -96,6 +141,79 @@ TEST_P(ImportColumns, ReversedExtraAndSameNameColumnsImportTheSameLists) {
         }
     }
     EXPECT_FALSE(ui.Showed("numbered by line"));
+}
+
+// A column deleted from a file the program wrote: each record the file names by its number keeps what
+// it held there, so the file imports to the same lists as the whole file. A record the file adds
+// starts from the reset.
+TEST_P(ImportColumns, AColumnLeftOutKeepsEachNumberedRecordsOwnValue) {
+    AllowSameName = GetParam();
+    auto start = std::make_unique<Codeplug>();
+    FillForRoundTrip(*start);
+    start->ChannelList[0].Dup = 2;
+    start->ChannelList[0].Offset_Fre = 7.0;
+    start->ChannelList[0].Power = 2;
+    VaryPlainFields(*start);
+    const ListHeaderTables tables = ListHeaderTables::Build();
+    int columnsLeftOut = 0;
+    for (int value = 0; value < kPortListKindCount; ++value) {
+        const auto kind = static_cast<K>(value);
+        if (!HasListFile(kind) || !IsListImported(kind)) continue;
+        const auto original = files.file("original.csv");
+        ASSERT_EQ(ExportListFile(*start, kind, original).status, ListFileStatus::Written);
+        const auto expected = ImportInto(*start, kind, original);
+        const std::string text = files.read("original.csv");
+        const std::vector<std::string> headings = CsvFields(text.substr(0, text.find("\r\n")));
+        if (kind == K::Aprs || kind == K::GpsZone) continue;  // one record per line, no record numbers
+        for (std::size_t column = 0; column < headings.size(); ++column) {
+            const int16_t code = tables.GetColumnCode(kind, headings[column], false);
+            if (code <= kRecordNumberColumn || IsPresenceColumn(kind, code, false)) continue;
+            SCOPED_TRACE(GetListKindName(kind) + ", without \"" + headings[column] + "\"");
+            ++columnsLeftOut;
+            files.write("variant.csv", RewriteLines(text, [&](std::vector<std::string> cells) {
+                            cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(column));
+                            return cells;
+                        }));
+            const auto imported = ImportInto(*start, kind, files.file("variant.csv"));
+            // A contact's kept text is the record's own, where the file's is padded the import's way.
+            for (std::size_t c = 0; c < imported->ContactList.size(); ++c) {
+                auto& contact = imported->ContactList[c];
+                const auto& other = expected->ContactList[c];
+                if (contact.Name.text() == other.Name.text()) contact.Name = other.Name;
+            }
+            // Kept members are the record's own, including one the file could not name (a channel named
+            // only blanks, say).
+            if (code == 2 && (kind == K::Zone || kind == K::ScanList)) {
+                for (std::size_t z = 0; z < imported->ZoneList.size(); ++z) {
+                    EXPECT_EQ(imported->ZoneList[z].Members, start->ZoneList[z].Members) << "zone " << z + 1;
+                    imported->ZoneList[z].Members = expected->ZoneList[z].Members;
+                }
+                for (std::size_t z = 0; z < imported->ScanLists.size(); ++z) {
+                    EXPECT_EQ(imported->ScanLists[z].Members, start->ScanLists[z].Members) << "scan list " << z + 1;
+                    imported->ScanLists[z].Members = expected->ScanLists[z].Members;
+                }
+            }
+            EXPECT_EQ(*imported, *expected) << ListDifferences(*imported, *expected);
+        }
+    }
+    EXPECT_GT(columnsLeftOut, 50);
+
+    // A record the file adds has nothing to keep, nor has one numbered by line: both start from the reset.
+    const std::string byLine = "\"" + T(20001) + "\",\"" + T(20010) + "\"\r\n\"Kept\",\"438.50000\"\r\n";
+    files.write("channels.csv", byLine);
+    const auto reset = ImportInto(*start, K::Channel, files.file("channels.csv"));
+    ASSERT_NE(reset->ChannelList[0].Power, start->ChannelList[0].Power) << "the fixture shows no keeping";
+    const std::string numbered = "\"" + T(10000) + "\",\"" + T(20001) + "\",\"" + T(20010) + "\"\r\n" +
+                                 "\"1\",\"Kept\",\"438.50000\"\r\n\"256\",\"New\",\"438.50000\"\r\n";
+    files.write("channels.csv", numbered);
+    auto without256 = std::make_unique<Codeplug>(*start);
+    without256->ChannelList[255] = ChannelData{};
+    const auto imported = ImportInto(*without256, K::Channel, files.file("channels.csv"));
+    EXPECT_EQ(imported->ChannelList[0].Power, start->ChannelList[0].Power);
+    EXPECT_EQ(imported->ChannelList[0].Slot, start->ChannelList[0].Slot);
+    EXPECT_NEAR(imported->ChannelList[0].RX_Fre, 438.5, 1e-9);
+    EXPECT_EQ(imported->ChannelList[0].Name.text(), "Kept");
+    EXPECT_EQ(imported->ChannelList[255].Power, reset->ChannelList[0].Power);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSameNameValues, ImportColumns, ::testing::Values(int16_t{0}, int16_t{1}),

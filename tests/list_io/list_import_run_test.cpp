@@ -176,7 +176,9 @@ TEST_F(ImportRunTest, AnImportKeepsNothingOfWhatAnEarlierRefusedImportRead) {
         EXPECT_EQ(imported->RadioIdList[1].Name.text(), "");
         EXPECT_EQ(imported->RadioIdList[1].Code, 0);
         ASSERT_EQ(imported->ScanLists[0].valid, 1);
-        EXPECT_EQ(imported->ScanLists[0].Timing.Scn_Mode, 0);
+        // A column the file left out keeps the list's own value, not what the refused file held.
+        EXPECT_EQ(imported->ScanLists[0].Timing.Scn_Mode, cp.ScanLists[0].Timing.Scn_Mode);
+        EXPECT_EQ(imported->ScanLists[0].Timing.Scn_DwellTime, cp.ScanLists[0].Timing.Scn_DwellTime);
         EXPECT_EQ(imported->ScanLists[0].Timing.Scn_LookBackTimeA, 0);
         results.push_back(std::move(imported));
     }

@@ -1,0 +1,53 @@
+#include "list_io/uncarried_cells.h"
+
+#include <algorithm>
+
+#include "list_io/list_lines.h"
+
+bool IsKeptByMerge(PortListKind kind, int16_t code) {
+    switch (kind) {
+        case PortListKind::Channel:  // contact, radio ID, scan lists, group list, contact number
+            return code == 9 || code == 10 || code == 20 || code == 21 || code == 32;
+        case PortListKind::Zone:  // members, work channels and their frequencies
+            return code >= 2;
+        case PortListKind::ScanList:  // members, priority channels and their frequencies
+            return code == 2 || code == 5 || code == 6 || code >= 12;
+        case PortListKind::Contact:  // the merge keeps every left-out contact field
+            return true;
+        case PortListKind::GroupCall:  // members and their numbers
+            return code >= 2;
+        default:
+            return false;
+    }
+}
+
+void UncarriedCells::Begin(PortListKind kind, std::span<const int16_t> headerCodes, const ListHeaderTables& tables,
+                           bool groupListWideLayout) {
+    kind_ = kind;
+    codes_.clear();
+    positions_.clear();
+    const auto carried = [&](int16_t code) {
+        return std::find(headerCodes.begin(), headerCodes.end(), code) != headerCodes.end();
+    };
+    if (groupListWideLayout || !carried(kRecordNumberColumn)) return;
+    line_ = GetListHeaderLine(kind);
+    SplitListLine(line_, row_);
+    if (!row_.ok()) return;
+    lineCells_ = row_.cells.size();
+    for (std::size_t i = 0; i < row_.cells.size(); ++i) {
+        const int16_t code = tables.GetColumnCode(kind, row_.cells[i], false);
+        if (code <= kRecordNumberColumn || carried(code) || IsKeptByMerge(kind, code)) continue;
+        if (std::find(codes_.begin(), codes_.end(), code) != codes_.end()) continue;
+        codes_.push_back(code);
+        positions_.push_back(i);
+    }
+}
+
+bool UncarriedCells::Take(const Codeplug& before, int32_t number) {
+    if (codes_.empty()) return false;
+    line_ = GetListRowLine(before, kind_, number);
+    if (line_.empty()) return false;
+    SplitListLine(line_, row_);
+    // The program's line always has its header's cells; anything else is not taken.
+    return row_.ok() && row_.cells.size() == lineCells_;
+}
