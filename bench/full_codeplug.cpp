@@ -24,7 +24,7 @@ std::unique_ptr<Codeplug> MakeFullCodeplug() {
         code.ToneCount = 5;
         code.ToneLong = 70;
         code.Tones = std::to_string(10000 + i * 7 % 89999).substr(0, 5);
-        code.ToneShow = "五音" + std::to_string(i);
+        code.ToneShow = "5Tone" + std::to_string(i);
     }
     auto& tone2 = cp->RadioSet.Tone2.EncodeList;
     for (int i = tone2.kFirst; i <= tone2.kLast; ++i) {
@@ -32,14 +32,14 @@ std::unique_ptr<Codeplug> MakeFullCodeplug() {
         tone2[i].Valid = 1;
         tone2[i].FirstTone = 300.0 + 10.0 * i;
         tone2[i].SecondTone = 1000.0 + 10.0 * i;
-        tone2[i].ToneShow = "二音" + std::to_string(i);
+        tone2[i].ToneShow = "2Tone" + std::to_string(i);
     }
     for (std::size_t i = 0; i < cp->Tone2DecodeList.size(); ++i) {
         auto& decode = cp->Tone2DecodeList[i];
         decode.ID = static_cast<int16_t>(i);
         decode.Valid = 1;
         decode.SecondTone = 2000.5 + static_cast<double>(i);
-        decode.ToneShow = "解码" + std::to_string(i);
+        decode.ToneShow = "Dec" + std::to_string(i);
     }
     auto& dtmf = cp->RadioSet.DTMF.DTMFCodes;
     for (std::size_t i = 0; i < dtmf.size(); ++i) {

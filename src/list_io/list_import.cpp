@@ -81,7 +81,9 @@ class FileImport {
                               "\" column, so it is not a \"" + GetListKindName(kind_) + "\" list file");
         }
         if (!numbered && HasRecordNumberColumn(kind_)) NoteNumberedByLine(fields);
-        if (HasRecordNumberColumn(kind_)) uncarried_.Begin(kind_, columns_, session_.headers(), wideLayout);
+        if (HasRecordNumberColumn(kind_) && kind_ != PortListKind::Contact) {
+            uncarried_.Begin(kind_, columns_, session_.ProgramLineCodes(kind_), wideLayout);
+        }
         session_.staged().ListImported[KindIndex()] = true;
         session_.PrepareStagedList(kind_);
         StagedFileOrigin& origin = session_.staged().Origins[KindIndex()];
@@ -383,6 +385,8 @@ struct ListImportSession::Headings {
         std::vector<int16_t> codes;
     };
     std::array<ReadHeader, kPortListKindCount + 2> lastHeaders;  // the last: a kind outside the list
+    // Per kind, without and with AllowSameName (which adds columns): the program's own line's codes.
+    std::array<std::array<std::optional<std::vector<int16_t>>, 2>, kPortListKindCount> programLines;
 
     // Building them reads some two hundred texts, as long as reading a small list set: they are kept
     // for as long as the language file is what they were read from.
@@ -418,6 +422,12 @@ const std::vector<int16_t>& ListImportSession::HeaderCodes(PortListKind kind, co
         }
     }
     return read.codes;
+}
+
+const std::vector<int16_t>& ListImportSession::ProgramLineCodes(PortListKind kind) {
+    auto& line = headings_->programLines.at(static_cast<std::size_t>(kind))[allowSameName_ > 0 ? 1 : 0];
+    if (!line) line = ::ProgramLineCodes(kind, headings_->tables);
+    return *line;
 }
 
 void ListImportSession::PrepareStagedList(PortListKind kind) { ResetStagedList(staged_, kind, live_); }

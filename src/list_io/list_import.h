@@ -50,6 +50,10 @@ class ListImportSession {
     const std::vector<int16_t>& HeaderCodes(PortListKind kind, const ListRecordCells& cells,
                                             bool groupListWideLayout);
 
+    // The column code of each cell of the program's own lines of the kind (ProgramLineCodes), made
+    // once for each state of the language file and of AllowSameName.
+    const std::vector<int16_t>& ProgramLineCodes(PortListKind kind);
+
     // Before a file is read into the kind's staging copy: resets it against live().
     void PrepareStagedList(PortListKind kind);
 

@@ -21,21 +21,27 @@ bool IsKeptByMerge(PortListKind kind, int16_t code) {
     }
 }
 
-void UncarriedCells::Begin(PortListKind kind, std::span<const int16_t> headerCodes, const ListHeaderTables& tables,
+std::vector<int16_t> ProgramLineCodes(PortListKind kind, const ListHeaderTables& tables) {
+    const std::string header = GetListHeaderLine(kind);
+    const ListLineFields cells = SplitListLine(header);
+    std::vector<int16_t> codes;
+    if (!cells.ok()) return codes;
+    for (const std::string& cell : cells.fields) codes.push_back(tables.GetColumnCode(kind, cell, false));
+    return codes;
+}
+
+void UncarriedCells::Begin(PortListKind kind, std::span<const int16_t> headerCodes, std::span<const int16_t> lineCodes,
                            bool groupListWideLayout) {
     kind_ = kind;
     codes_.clear();
     positions_.clear();
+    lineCells_ = lineCodes.size();
     const auto carried = [&](int16_t code) {
         return std::find(headerCodes.begin(), headerCodes.end(), code) != headerCodes.end();
     };
     if (groupListWideLayout || !carried(kRecordNumberColumn)) return;
-    line_ = GetListHeaderLine(kind);
-    SplitListLine(line_, row_);
-    if (!row_.ok()) return;
-    lineCells_ = row_.cells.size();
-    for (std::size_t i = 0; i < row_.cells.size(); ++i) {
-        const int16_t code = tables.GetColumnCode(kind, row_.cells[i], false);
+    for (std::size_t i = 0; i < lineCodes.size(); ++i) {
+        const int16_t code = lineCodes[i];
         if (code <= kRecordNumberColumn || carried(code) || IsKeptByMerge(kind, code)) continue;
         if (std::find(codes_.begin(), codes_.end(), code) != codes_.end()) continue;
         codes_.push_back(code);

@@ -18,9 +18,10 @@
 
 class UncarriedCells {
   public:
-    // For a file of the kind whose header gave `headerCodes`. Nothing is left out of a file without a
+    // For a file of the kind whose header gave `headerCodes`; `lineCodes` are the codes of the cells of
+    // the program's own line of the kind (ProgramLineCodes). Nothing is left out of a file without a
     // record-number column (its records are numbered by line), nor of the wide group-list layout.
-    void Begin(PortListKind kind, std::span<const int16_t> headerCodes, const ListHeaderTables& tables,
+    void Begin(PortListKind kind, std::span<const int16_t> headerCodes, std::span<const int16_t> lineCodes,
                bool groupListWideLayout);
 
     // The codes of the columns left out that a record keeps, in the order the program writes them.
@@ -39,6 +40,9 @@ class UncarriedCells {
     std::string line_;
     ListLineCells row_;
 };
+
+// The column code of each cell of the program's own lines of the kind, as the program writes them now.
+std::vector<int16_t> ProgramLineCodes(PortListKind kind, const ListHeaderTables& tables);
 
 // Whether the merge follows the column's references itself when a file leaves it out (or keeps the
 // contact fields of before), so that no cell is to be made for it.
