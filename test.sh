@@ -23,6 +23,17 @@ cmake --build build -j "$jobs"
 echo "== tests (build/)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# A benchmark whose work fails reports an error rather than a time: each runs once, briefly, so one
+# that no longer works is caught here (its times are not judged).
+echo "== benchmarks, one short run each"
+for bench in build/bin/*_bench; do
+    if ! out=$(QT_QPA_PLATFORM=offscreen "$bench" --benchmark_min_time=0.01 2>&1) || grep -q "ERROR OCCURRED" <<<"$out"; then
+        echo "$out"
+        echo "== $bench failed"
+        exit 1
+    fi
+done
+
 echo "== build: headless libraries with sanitizers (build-sanitize/)"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVR70M_WITH_GUI=OFF -DVR70M_SANITIZE=ON \
     -DVR70M_WERROR=ON
