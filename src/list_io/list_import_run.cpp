@@ -28,6 +28,9 @@ constexpr std::string_view kComplete = "Import Complete!";
 constexpr std::string_view kNothingImported = "Nothing was imported: no file named a list that can be imported.";
 
 constexpr int32_t kRoamingExportedOnlyKey = 99220;
+// The word after the number of notes: one note, several notes.
+constexpr int32_t kOneNoteKey = 99200;
+constexpr int32_t kNotesKey = 99201;
 
 void OfferConflictLog(const ImportConflictState& state, const ConflictLogViewer& showLog) {
     if (!state.HasConflicts()) return;
@@ -44,8 +47,8 @@ void ShowCompletion(std::vector<std::string> notes, const MergeReport& report) {
         Ui().ShowMessage(kComplete, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    const std::string summary = std::string(kComplete) + " " + std::to_string(notes.size()) +
-                                (notes.size() == 1 ? " note:" : " notes:");
+    const std::string summary = std::string(kComplete) + " " + std::to_string(notes.size()) + " " +
+                                ListText(notes.size() == 1 ? kOneNoteKey : kNotesKey);
     Ui().ShowReport(summary, notes, MsgIcon::Information);
 }
 
