@@ -11,7 +11,6 @@
 #include "core/program_state.h"
 #include "core/ui_host.h"
 #include "list_io/list_import.h"
-#include "list_io/list_import_code_notes.h"
 #include "list_io/list_import_conflicts.h"
 #include "list_io/list_import_scratch.h"
 #include "list_io/list_import_staging.h"
@@ -178,10 +177,8 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     }
     if (roamingChosen) notes.insert(notes.begin(), ListText(kRoamingExportedOnlyKey));
 
-    const ChannelCodeNumbers codeNumbers(*staged);
     const MergeReport report =
         MergeStagedLists(*staged, *work, session->allowSameName(), LearnedContactNames(*staged, state));
-    codeNumbers.AddNotes(*staged, *work, notes);
     SwapImportParts(current, *work);
     ShowCompletion(std::move(notes), report);
     OfferConflictLog(state, showLog);
