@@ -11,7 +11,6 @@
 #include "core/program_state.h"
 #include "core/ui_host.h"
 #include "list_io/list_import.h"
-#include "list_io/list_import_code_notes.h"
 #include "list_io/list_import_conflicts.h"
 #include "list_io/list_import_scratch.h"
 #include "list_io/list_import_staging.h"
@@ -28,6 +27,9 @@ constexpr std::string_view kComplete = "Import Complete!";
 constexpr std::string_view kNothingImported = "Nothing was imported: no file named a list that can be imported.";
 
 constexpr int32_t kRoamingExportedOnlyKey = 99220;
+// The word after the number of notes: one note, several notes.
+constexpr int32_t kOneNoteKey = 99200;
+constexpr int32_t kNotesKey = 99201;
 
 void OfferConflictLog(const ImportConflictState& state, const ConflictLogViewer& showLog) {
     if (!state.HasConflicts()) return;
@@ -44,8 +46,8 @@ void ShowCompletion(std::vector<std::string> notes, const MergeReport& report) {
         Ui().ShowMessage(kComplete, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    const std::string summary = std::string(kComplete) + " " + std::to_string(notes.size()) +
-                                (notes.size() == 1 ? " note:" : " notes:");
+    const std::string summary = std::string(kComplete) + " " + std::to_string(notes.size()) + " " +
+                                ListText(notes.size() == 1 ? kOneNoteKey : kNotesKey);
     Ui().ShowReport(summary, notes, MsgIcon::Information);
 }
 
@@ -175,10 +177,8 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     }
     if (roamingChosen) notes.insert(notes.begin(), ListText(kRoamingExportedOnlyKey));
 
-    const ChannelCodeNumbers codeNumbers(*staged);
     const MergeReport report =
         MergeStagedLists(*staged, *work, session->allowSameName(), LearnedContactNames(*staged, state));
-    codeNumbers.AddNotes(*staged, *work, notes);
     SwapImportParts(current, *work);
     ShowCompletion(std::move(notes), report);
     OfferConflictLog(state, showLog);

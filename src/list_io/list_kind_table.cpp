@@ -1,6 +1,5 @@
 #include "list_io/list_kind_table.h"
 
-#include <algorithm>
 #include <tuple>
 
 #include "core/codeplug.h"
@@ -90,7 +89,16 @@ std::string GetListKindName(PortListKind kind) { return WithoutAccelerator(GetLi
 std::string WithoutAccelerator(std::string caption) {
     // The Chinese captions put the key in brackets after the name: "信道(&C)".
     const std::size_t open = caption.rfind("(&");
-    if (open != std::string::npos && open + 4 == caption.size() && caption.back() == ')') caption.erase(open);
-    std::erase(caption, '&');
+    if (open != std::string::npos && open + 4 == caption.size() && caption[open + 2] != '&' && caption.back() == ')') {
+        caption.erase(open);
+    }
+    // As a label shows it: "&&" is a literal "&", any other "&" marks the next character (a last one
+    // marks nothing).
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && ++i == caption.size()) break;
+        caption[kept++] = caption[i];
+    }
+    caption.resize(kept);
     return caption;
 }

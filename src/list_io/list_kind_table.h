@@ -21,7 +21,8 @@ bool IsListImported(PortListKind kind);
 
 // The caption of the kind's file button (language text 29110 + kind), "&" marks included.
 std::string GetListKindCaption(PortListKind kind);
-// The caption without its accelerator mark: a "(&C)" after the name goes whole, any other "&" alone.
+// The caption without its accelerator mark: a "(&C)" after the name goes whole, any other "&" alone,
+// and "&&" shows as "&".
 std::string GetListKindName(PortListKind kind);
 // A caption text without its accelerator mark, as GetListKindName.
 std::string WithoutAccelerator(std::string caption);

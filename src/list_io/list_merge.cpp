@@ -10,6 +10,7 @@
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
 #include "list_io/list_kind_table.h"
+#include "list_io/list_merge_code_refs.h"
 #include "list_io/list_merge_index.h"
 #include "list_io/list_merge_kept.h"
 #include "list_io/list_merge_lookups.h"
@@ -663,43 +664,6 @@ struct UntouchedMemberLists {
     std::optional<decltype(Codeplug::RoamingZoneList)> roamZones;
     std::optional<decltype(Codeplug::GpsZoneList)> gpsZones;
 };
-
-// Code numbers are checked against a code list only when it was imported (and all of a channel's when
-// the channels were, their numbers coming from the file).
-void KeepCodeRefsValid(const MergeContext& m) {
-    Codeplug& cp = m.cp;
-    const bool channels = m.Imported(K::Channel);
-    const bool dtmf = m.Imported(K::DtmfCode);
-    const bool twoTone = m.Imported(K::TwoToneCode);
-    const bool fiveTone = m.Imported(K::FiveToneCode);
-    const bool quickCalls = m.Imported(K::QuickCall);
-    if (channels || dtmf || twoTone || fiveTone) {
-        for (auto& channel : cp.ChannelList) {
-            if (!IsPresent(channel)) continue;
-            if (channels || dtmf) channel.DTMFCode = static_cast<int16_t>(CheckDTMFCodeRef(cp, channel.DTMFCode, 0, true));
-            if (channels || twoTone) {
-                channel.RPGRCODE_2T = static_cast<int16_t>(Check2ToneCodeRef(cp, channel.RPGRCODE_2T, 0, true));
-            }
-            if (channels || fiveTone) {
-                channel.RPGRCODE_5T = static_cast<int16_t>(Check5ToneCodeRef(cp, channel.RPGRCODE_5T, 0, true));
-            }
-            if (channels && channel.R2ToneDecGroup > 0 &&
-                FindPresentRecord(cp.Tone2DecodeList, channel.R2ToneDecGroup - 1) == nullptr) {
-                channel.R2ToneDecGroup = 0;
-            }
-        }
-    }
-    auto& alert = cp.RadioSet.Alert;
-    if (alert.ToneType == 1 && dtmf) alert.Tone_ID = static_cast<int16_t>(CheckDTMFCodeRef(cp, alert.Tone_ID, 0, true));
-    if (alert.ToneType == 2 && fiveTone) {
-        alert.Tone_ID = static_cast<int16_t>(Check5ToneCodeRef(cp, alert.Tone_ID, 0, true));
-    }
-    for (auto& call : cp.RadioSet.OneKey.QuickCalls) {
-        const bool check = quickCalls || (call.Kind == 1 && dtmf) || (call.Kind == 2 && twoTone) ||
-                           (call.Kind == 3 && fiveTone);
-        if (check && call.Kind >= 1 && call.Kind <= 3) call.Call_ID = static_cast<int16_t>(CheckQuickCallCodeRef(cp, call));
-    }
-}
 
 }  // namespace
 

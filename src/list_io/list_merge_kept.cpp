@@ -1,6 +1,7 @@
 #include "list_io/list_merge_kept.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/fixed_text.h"
@@ -33,8 +34,8 @@ void Note(MergeContext& m, const NotePlace& place, const std::string& problem, c
 }
 
 // Follows index `o` of `before`'s list: `carrying(lookups, out)` lists the records that carry what
-// record o carried, `accepted(i)` says whether final record i may be used, `nameNow(i)` names it.
-// A reference that named no present record stays as it is.
+// record o carried, `accepted(i)` says whether final record i may be used, `nameNow(i)` names it
+// (nothing when it is not present). A reference that named no present record stays as it is.
 template <class Carrying, class Accepted, class NameNow>
 MergePick Follow(MergeContext& m, int o, bool oWasPresent, std::string_view what, std::string_view name,
                  Carrying carrying, Accepted accepted, NameNow nameNow, int fallback, const NotePlace* place) {
@@ -54,11 +55,14 @@ MergePick Follow(MergeContext& m, int o, bool oWasPresent, std::string_view what
         Note(m, *place, Quoted(what, name) + " is no longer " + Numbered(o),
              Numbered(pick.index) + " of that name is used");
     } else if (pick.index == o) {
-        Note(m, *place, NoneNamed(what, name), Numbered(o) + ", now named \"" + nameNow(o) + "\", is kept");
+        Note(m, *place, NoneNamed(what, name),
+             Numbered(o) + ", now named \"" + nameNow(o).value_or("") + "\", is kept");
     } else if (pick.index < 0) {
         Note(m, *place, NoneNamed(what, name), place->code == kMembersColumn ? std::string(kLeftOut) : "none is used");
     } else {
-        Note(m, *place, NoneNamed(what, name), UsedInstead(what, nameNow(pick.index), true));
+        // A fallback that names no present record holds none.
+        const std::optional<std::string> used = nameNow(pick.index);
+        Note(m, *place, NoneNamed(what, name), UsedInstead(what, used.value_or(""), used.has_value()));
     }
     return pick;
 }
@@ -74,6 +78,13 @@ int FirstPresent(const List& list) {
 template <class List>
 bool Present(const List& list, long long i) {
     return FindPresentRecord(list, i) != nullptr;
+}
+
+// The name `name()` gives record i of the list, nothing when the record is not present.
+template <class List, class Name>
+std::optional<std::string> PresentName(const List& list, long long i, Name name) {
+    if (!Present(list, i)) return std::nullopt;
+    return name();
 }
 
 MergePick Follow(MergeContext& m, int o, ChannelNeed need, int fallback, const NotePlace* place) {
@@ -99,7 +110,8 @@ MergePick Follow(MergeContext& m, int o, ChannelNeed need, int fallback, const N
     return Follow(
         m, o, old != nullptr, "channel", name,
         [&](MergeLookups& in, std::vector<int>& out) { in.ChannelsCarrying(name, freqs, out); }, accepted,
-        [&](int i) { return GetChannelName(m.cp, i, ""); }, fallback, place);
+        [&](int i) { return PresentName(m.cp.ChannelList, i, [&] { return GetChannelName(m.cp, i, ""); }); },
+        fallback, place);
 }
 
 MergePick FollowContactAt(MergeContext& m, int o, bool groupCallOnly, int fallback, const NotePlace* place) {
@@ -113,7 +125,8 @@ MergePick FollowContactAt(MergeContext& m, int o, bool groupCallOnly, int fallba
             const DigiContactData* contact = FindPresentRecord(m.cp.ContactList, i);
             return contact != nullptr && (!groupCallOnly || contact->Call_Type == kGroupCallType);
         },
-        [&](int i) { return GetContactName(m.cp, i); }, fallback, place);
+        [&](int i) { return PresentName(m.cp.ContactList, i, [&] { return GetContactName(m.cp, i); }); }, fallback,
+        place);
 }
 
 // Follows an index of a list found by name alone.
@@ -126,9 +139,10 @@ MergePick FollowNamed(MergeContext& m, const List& before, const List& now, int 
     return Follow(
         m, o, old != nullptr, what, name, [&](MergeLookups& in, std::vector<int>& out) { carrying(in, name, out); },
         [&](int i) { return Present(now, i); },
-        [&](int i) {
+        [&](int i) -> std::optional<std::string> {
             const auto* record = FindPresentRecord(now, i);
-            return record != nullptr ? NameOfRecord(*record) : std::string();
+            if (record == nullptr) return std::nullopt;
+            return NameOfRecord(*record);
         },
         fallback, place);
 }

@@ -17,7 +17,7 @@ void EndNote(std::string& note, std::string_view problem, std::string_view outco
 }  // namespace
 
 void MergeReport::Fallback(const StagedLists& staged, PortListKind kind, std::size_t index, int16_t code,
-                           std::string_view problem, std::string_view outcome) {
+                           std::string_view problem, std::string_view outcome, std::string_view recordName) {
     // A full set can give hundreds of notes: each is built in place, where it is kept.
     const auto value = static_cast<std::size_t>(kind);
     std::string& note = notes.emplace_back();
@@ -28,7 +28,10 @@ void MergeReport::Fallback(const StagedLists& staged, PortListKind kind, std::si
         note.reserve(origin.path.size() + origin.unit.size() + kPlaceRoom + problem.size() + outcome.size());
         origin.AppendDescription(index, code, note);
     }
-    if (note.empty()) note = GetListKindName(kind) + " " + std::to_string(index + 1);
+    if (note.empty()) {
+        note = GetListKindName(kind) + " " + std::to_string(index + 1);
+        if (!recordName.empty()) note.append(" \"").append(recordName).append("\"");
+    }
     EndNote(note, problem, outcome);
 }
 

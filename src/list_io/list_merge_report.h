@@ -19,10 +19,11 @@ struct MergeReport {
     std::vector<std::string> notes;
 
     // A reference of record `index` of the kind: given in column code `code` of the kind's file when
-    // the kind was imported, else held by the record as it was. `problem` says what was not found
-    // (NoneNamed), `outcome` what happened instead.
+    // the kind was imported, else held by the record as it was (named by its list and number, and
+    // `recordName` when given). `problem` says what was not found (NoneNamed), `outcome` what
+    // happened instead.
     void Fallback(const StagedLists& staged, PortListKind kind, std::size_t index, int16_t code,
-                  std::string_view problem, std::string_view outcome);
+                  std::string_view problem, std::string_view outcome, std::string_view recordName = {});
     // A reference held outside the lists (the alarm channels, the working zone).
     void Fallback(std::string_view where, std::string_view problem, std::string_view outcome);
 };

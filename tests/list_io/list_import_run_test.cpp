@@ -11,8 +11,10 @@
 #include "list_io/list_set_export.h"
 #include "list_io/list_set_import.h"
 #include "list_io_fixture.h"
+#include "platform/paths.h"
 #include "support/sample_codeplug.h"
 #include "support/scripted_ui_host.h"
+#include "support/source_dir.h"
 
 namespace {
 
@@ -117,6 +119,42 @@ TEST_F(ImportRunTest, ARoamingChannelFileChosenSaysTheyAreExportedOnly) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text.rfind("Import Complete! ", 0), 0u) << ui.messages[0].text;
     EXPECT_NE(ui.messages[0].text.find("\n" + T(99220)), std::string::npos) << ui.messages[0].text;
+}
+
+// The count of notes is followed by the word of the language file in use: each shipped file has its own.
+TEST_F(ImportRunTest, TheCountOfNotesReadsInEachShippedLanguage) {
+    const struct {
+        int16_t language;
+        const char* one;
+        const char* several;
+    } cases[] = {{1, "note:", "notes:"}, {2, "条说明：", "条说明："}, {3, "條說明：", "條說明："}};
+    SetProgramDirOverride(SourceDir() / "data");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        SetLanguage(c.language);
+        // The roaming-channel file is noted; a radio ID renamed in place is noted for the two channels
+        // using it.
+        const auto roam = Export(K::RoamingChannel, "roam.csv");
+        const auto ids = Export(K::RadioId, "ids.csv");
+        auto renamed = std::make_unique<Codeplug>(cp);
+        renamed->RadioIdList[0].Name = "Someone";
+        const auto renamedIds = files.file("renamed-ids.csv");
+        ASSERT_EQ(ExportListFile(*renamed, K::RadioId, renamedIds).status, ListFileStatus::Written);
+        const struct {
+            std::filesystem::path ids;
+            std::string summary;
+        } imports[] = {{ids, std::string("Import Complete! 1 ") + c.one},
+                       {renamedIds, std::string("Import Complete! 3 ") + c.several}};
+        for (const auto& i : imports) {
+            ui.messages.clear();
+            auto imported = std::make_unique<Codeplug>(cp);
+            const std::vector<ListImportFile> list{{K::RadioId, i.ids}, {K::RoamingChannel, roam}};
+            ASSERT_TRUE(RunListImport(list, viewer, *imported));
+            ASSERT_EQ(ui.messages.size(), 1u);
+            const std::string& text = ui.messages[0].text;
+            EXPECT_EQ(text.substr(0, text.find('\n')), i.summary) << text;
+        }
+    }
 }
 
 // The channel file writes the none text for a channel without a group list; reading it back means

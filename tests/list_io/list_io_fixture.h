@@ -33,6 +33,7 @@ class ListIoTest : public ::testing::Test {
         add(30300, 30386);
         add(30603, 30603);
         add(99006, 99015);
+        add(99200, 99201);
         add(99220, 99220);
         add(299402, 299402);
         ini += "[OPTION]\n";

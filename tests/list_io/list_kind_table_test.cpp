@@ -33,4 +33,16 @@ TEST_F(ListKindCaptions, CaptionsAreTexts29110OnAndTheNameDropsTheAmpersands) {
     EXPECT_EQ(GetListKindName(PortListKind::Contact), "Contacts");
 }
 
+// As a label shows the caption: "&&" is one "&", a lone "&" marks the next character.
+TEST(ListKindTable, WithoutAcceleratorShowsTheCaptionAsALabelDoes) {
+    const struct {
+        const char* caption;
+        const char* shown;
+    } cases[] = {
+        {"&Channels", "Channels"}, {"A&&B", "A&B"},       {"&&&X", "&X"},         {"", ""},
+        {"&", ""},                 {"X&", "X"},           {"信道(&C)", "信道"},   {"R&&D(&&)", "R&D(&)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithoutAccelerator(c.caption), c.shown) << c.caption;
+}
+
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/record_access.h"
 #include "list_io_fixture.h"
@@ -217,6 +221,77 @@ TEST_F(MergeTest, AlarmChannelsStayOfTheirType) {
     MergeStagedLists(*staged, cp, 0);
     EXPECT_EQ(cp.RadioSet.Alert.AnaChan, 5);  // the first analogue channel
     EXPECT_EQ(cp.RadioSet.Alert.DigiChan, 6);
+}
+
+// A reference that falls back to channel 1 while channel 1 is absent holds no channel: its note says
+// so, and a note that names a channel names the one stored.
+TEST_F(MergeTest, AFallBackNoteNamesWhatTheReferenceHolds) {
+    const auto workChannel = [](const Codeplug& c) { return static_cast<int>(c.ZoneList[0].CurWorkCH); };
+    const auto alarmChannel = [](const Codeplug& c) { return static_cast<int>(c.RadioSet.Alert.AnaChan); };
+    const auto priority = [](const Codeplug& c) { return c.ScanLists[0].Timing.Scn_PriorityCH1 - 2; };
+    struct Held {
+        std::string note;
+        std::function<int(const Codeplug&)> channel;
+        std::string name;  // "" for none
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Codeplug&, StagedLists&)> stage;
+        std::vector<Held> held;
+    };
+    // Channels imported: the zone's work channel and the analogue alarm channel, "Spare", are gone.
+    const auto channelsWithout = [](std::string_view first) {
+        return [first](Codeplug& c, StagedLists& s) {
+            c.ZoneList[0].CurWorkCH = 2;
+            c.RadioSet.Alert.AnaChan = 2;
+            c.RadioSet.Alert.DigiChan = 1;
+            s.ListImported[static_cast<std::size_t>(K::Channel)] = true;
+            if (!first.empty()) s.cp.ChannelList[0] = Channel(first, 429.0);
+            s.cp.ChannelList[1] = Channel("Digital", 431.0, 1);
+            s.cp.ChannelList[3] = Channel("Other", 440.0, 1);
+        };
+    };
+    const Case cases[] = {
+        {"channels, channel 1 absent",
+         channelsWithout(""),
+         {{T(29112) + " 1: no channel \"Spare\"; none is used.", workChannel, ""},
+          {"Alarm settings: no channel \"Spare\"; none is used.", alarmChannel, ""}}},
+        {"channels, channel 1 present",
+         channelsWithout("First"),
+         {{T(29112) + " 1: no channel \"Spare\"; channel \"First\" is used instead.", workChannel, "First"},
+          {"Alarm settings: no channel \"Spare\"; channel \"First\" is used instead.", alarmChannel, "First"}}},
+        {"zones, channel 1 absent",
+         [](Codeplug& c, StagedLists& s) {
+             c.ChannelList[0].Valid = 0;
+             s.ListImported[static_cast<std::size_t>(K::Zone)] = true;
+             s.cp.ZoneList[0] = Zone("Home", {});
+             s.StagedZoneRefs[0].memberNames = {"Digital", "Spare"};
+             s.StagedZoneRefs[0].singleNames = {"Nowhere", "Spare"};
+         },
+         {{T(29112) + " 1: no member channel \"Nowhere\"; none is used.", workChannel, ""}}},
+        {"scan lists, channel 1 absent",
+         [](Codeplug& c, StagedLists& s) {
+             c.ChannelList[0].Valid = 0;
+             s.ListImported[static_cast<std::size_t>(K::ScanList)] = true;
+             s.cp.ScanLists[0] = ScanList("A", {});
+             s.StagedScanRefs[0].memberNames = {"Digital"};
+             s.StagedScanRefs[0].singleNames = {"Nowhere", ""};
+         },
+         {{T(29113) + " 1: no channel \"Nowhere\"; channel \"Digital\" is used instead.", priority, "Digital"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        *owned = *std::make_unique<Codeplug>();
+        SetUp();
+        c.stage(cp, *staged);
+        const MergeReport report = MergeStagedLists(*staged, cp, 0);
+        for (const auto& held : c.held) {
+            EXPECT_EQ(std::count(report.notes.begin(), report.notes.end(), held.note), 1) << held.note;
+            const ChannelData* channel = FindPresentRecord(cp.ChannelList, held.channel(cp));
+            EXPECT_EQ(channel != nullptr ? channel->Name.text() : "", held.name) << held.note;
+        }
+        for (const auto& note : report.notes) EXPECT_EQ(note.find("channel \"\""), std::string::npos) << note;
+    }
 }
 
 TEST_F(MergeTest, RoamingZoneMembersResolveByName) {
