@@ -16,6 +16,7 @@
 #include "list_io/list_import_run.h"
 #include "list_io/list_kind_table.h"
 #include "list_io_fixture.h"
+#include "merge_records.h"
 #include "support/scripted_ui_host.h"
 #include "support/temp_dir.h"
 
@@ -214,6 +215,147 @@ TEST_P(ImportColumns, AColumnLeftOutKeepsEachNumberedRecordsOwnValue) {
     EXPECT_NEAR(imported->ChannelList[0].RX_Fre, 438.5, 1e-9);
     EXPECT_EQ(imported->ChannelList[0].Name.text(), "Kept");
     EXPECT_EQ(imported->ChannelList[255].Power, reset->ChannelList[0].Power);
+}
+
+// The program's file of the kind cut to the columns of `codes` (in its order), with the number cell of
+// its second record line emptied: that line is numbered by line.
+std::string CutToColumns(const std::string& text, K kind, const std::vector<int16_t>& codes) {
+    const ListHeaderTables tables = ListHeaderTables::Build();
+    std::vector<std::size_t> kept;
+    int line = 0;
+    return RewriteLines(text, [&](std::vector<std::string> cells) {
+        if (line == 0) {
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const int16_t code = tables.GetColumnCode(kind, cells[i], false);
+                if (std::find(codes.begin(), codes.end(), code) != codes.end()) kept.push_back(i);
+            }
+        }
+        std::vector<std::string> out;
+        for (const std::size_t i : kept) out.push_back(cells[i]);
+        if (line == 2) {
+            EXPECT_EQ(out.front(), "2") << "the second record line is not record 2";
+            out.front().clear();
+        }
+        ++line;
+        return out;
+    });
+}
+
+// A line whose record-number cell is empty is numbered by line and starts from the import's reset in
+// every column the file leaves out, references as much as plain fields: importing it over the record
+// its line names gives what importing it over an empty slot gives.
+TEST_F(ImportColumns, ALineNumberedByLineKeepsNothingOfTheRecordItLandsOn) {
+    auto start = std::make_unique<Codeplug>();
+    FillForRoundTrip(*start);
+    struct Case {
+        K kind;
+        std::vector<int16_t> columns;  // the number, the name, and a channel's receive frequency
+        std::function<void(Codeplug&)> empty;     // record 2 not present
+        std::function<bool(const Codeplug&, const Codeplug&)> same;
+    };
+    const Case cases[] = {
+        {K::Channel, {0, 1, 2}, [](Codeplug& c) { c.ChannelList[1] = ChannelData{}; },
+         [](const Codeplug& a, const Codeplug& b) { return a.ChannelList[1] == b.ChannelList[1]; }},
+        {K::Zone, {0, 1}, [](Codeplug& c) { c.ZoneList[1] = ZoneData{}; },
+         [](const Codeplug& a, const Codeplug& b) { return a.ZoneList[1] == b.ZoneList[1]; }},
+        {K::ScanList, {0, 1}, [](Codeplug& c) { c.ScanLists[1] = Scan{}; },
+         [](const Codeplug& a, const Codeplug& b) { return a.ScanLists[1] == b.ScanLists[1]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(GetListKindName(c.kind));
+        ASSERT_EQ(ExportListFile(*start, c.kind, files.file("whole.csv")).status, ListFileStatus::Written);
+        files.write("cut.csv", CutToColumns(files.read("whole.csv"), c.kind, c.columns));
+        auto emptied = std::make_unique<Codeplug>(*start);
+        c.empty(*emptied);
+        const auto overRecord = ImportInto(*start, c.kind, files.file("cut.csv"));
+        const auto overEmpty = ImportInto(*emptied, c.kind, files.file("cut.csv"));
+        EXPECT_TRUE(c.same(*overRecord, *overEmpty)) << "record 2 kept some of what it held";
+    }
+}
+
+// Where names may repeat, a reference the file names keeps to that name when the file leaves out the
+// reference's number column: the number the record's old target had does not turn the file's name
+// into another target (or none).
+TEST_F(ImportColumns, AReferenceTheFileNamesIsNotHeldToTheOldTargetsNumber) {
+    AllowSameName = 1;
+    cp.ContactList[0] = Contact("Alpha", 101);
+    cp.ContactList[1] = Contact("Bravo", 102);
+    cp.ChannelList[0] = Channel("Ch", 438.5, 1);
+    cp.ChannelList[0].Call_ID = 0;
+    OneKey& key = cp.RadioSet.OneKey.OneKeyList[0];
+    key.Kind = 1;
+    key.MenuType = 1;
+    key.CallAttr = 2;  // a contact
+    key.CallList = 1;  // 1-based: Alpha
+    struct Case {
+        K kind;
+        int32_t nameKey;  // the reference's heading; its number column adds " " and T(20510)
+        std::function<int32_t(const Codeplug&)> contact;  // 0-based
+    };
+    const Case cases[] = {
+        {K::Channel, 20025, [](const Codeplug& c) { return c.ChannelList[0].Call_ID; }},
+        {K::OneTouch, 30334, [](const Codeplug& c) { return c.RadioSet.OneKey.OneKeyList[0].CallList - 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(GetListKindName(c.kind));
+        ASSERT_EQ(ExportListFile(cp, c.kind, files.file("whole.csv")).status, ListFileStatus::Written);
+        std::size_t name = 0;
+        std::size_t number = 0;
+        bool header = true;
+        files.write("renamed.csv", RewriteLines(files.read("whole.csv"), [&](std::vector<std::string> cells) {
+                        if (header) {
+                            header = false;
+                            name = static_cast<std::size_t>(std::find(cells.begin(), cells.end(), T(c.nameKey)) - cells.begin());
+                            number = static_cast<std::size_t>(
+                                std::find(cells.begin(), cells.end(), T(c.nameKey) + " " + T(20510)) - cells.begin());
+                            EXPECT_LT(name, cells.size());
+                            EXPECT_LT(number, cells.size());
+                        } else if (cells.front() == "1") {
+                            EXPECT_EQ(cells[name], "Alpha");
+                            cells[name] = "Bravo";
+                        }
+                        if (number < cells.size()) cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(number));
+                        return cells;
+                    }));
+        ui.messages.clear();
+        const auto imported = ImportInto(cp, c.kind, files.file("renamed.csv"));
+        EXPECT_EQ(c.contact(*imported), 1) << (ui.messages.empty() ? "" : ui.messages.back().text);
+    }
+}
+
+// A numbered group-list file without the name column keeps each list's own name, in the wide layout
+// (one column per member) as in the usual one.
+TEST_F(ImportColumns, AGroupListKeepsItsNameInEitherLayout) {
+    cp.ContactList[0] = Contact("Alpha", 101);
+    cp.ContactList[1] = Contact("Bravo", 102);
+    GCall& group = cp.GroupCallList[1];
+    group.ID = 2;
+    group.Valid = 1;
+    group.G_Name = "Kept";
+    group.G_List.fill(-1);
+    group.G_List[0] = 0;
+    group.G_List[1] = 1;
+    group.G_Count = 2;
+    const auto line = [](std::initializer_list<std::string> cells) {
+        std::string out;
+        for (const std::string& cell : cells) out += (out.empty() ? "\"" : ",\"") + cell + "\"";
+        return out + "\r\n";
+    };
+    const struct {
+        const char* layout;
+        std::string text;
+    } cases[] = {
+        {"one column of members", line({T(11500), T(11503)}) + line({"2", "Alpha|Bravo"})},
+        {"a column per member", line({T(11500), T(11516) + " 1", T(11516) + "2", T(11515)}) +
+                                    line({"2", "Alpha", "Bravo", ""})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        files.write("groups.csv", c.text);
+        const auto imported = ImportInto(cp, K::GroupCall, files.file("groups.csv"));
+        ASSERT_EQ(imported->GroupCallList[1].G_Count, 2);
+        EXPECT_EQ(imported->GroupCallList[1].G_Name.text(), "Kept");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSameNameValues, ImportColumns, ::testing::Values(int16_t{0}, int16_t{1}),
