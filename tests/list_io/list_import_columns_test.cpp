@@ -16,6 +16,7 @@
 #include "list_io/list_import_run.h"
 #include "list_io/list_kind_table.h"
 #include "list_io_fixture.h"
+#include "main_window/grid/main_combos.h"
 #include "merge_records.h"
 #include "support/scripted_ui_host.h"
 #include "support/temp_dir.h"
@@ -320,6 +321,32 @@ TEST_F(ImportColumns, AReferenceTheFileNamesIsNotHeldToTheOldTargetsNumber) {
         ui.messages.clear();
         const auto imported = ImportInto(cp, c.kind, files.file("renamed.csv"));
         EXPECT_EQ(c.contact(*imported), 1) << (ui.messages.empty() ? "" : ui.messages.back().text);
+    }
+}
+
+// The file's own cells are stored over the kept ones: where a column the file leaves out and one it
+// gives set the same field (a tone column and the user-defined tone), the file's cell stands.
+TEST_F(ImportColumns, AKeptCellNeverOverwritesTheFilesOwnCell) {
+    ChannelData& channel = cp.ChannelList[0];
+    channel = Channel("A", 438.5);
+    channel.Dec_Type = 1;
+    channel.Dec_CTCSS = static_cast<int16_t>(GetCTCSSComboTexts().size() - 1);  // the user-defined tone
+    channel.Define_CTCSS = 1234;                                                 // 123.4 Hz, no standard tone
+    const std::string header = "\"" + T(10000) + "\",\"" + T(20001) + "\",\"" + T(20010) + "\",\"";
+    const std::string line = "\"\r\n\"1\",\"A\",\"438.50000\",\"150.5\"\r\n";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"the user-defined tone given, the decode tone left out", header + T(20002) + line},
+        {"the decode tone given, the user-defined tone left out", header + T(20023) + line},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        files.write("channels.csv", c.text);
+        const auto imported = ImportInto(cp, K::Channel, files.file("channels.csv"));
+        EXPECT_EQ(imported->ChannelList[0].Define_CTCSS, 1505);
+        EXPECT_EQ(imported->ChannelList[0].Dec_Type, 1);
     }
 }
 
