@@ -82,7 +82,7 @@ class FileImport {
         }
         if (!numbered && HasRecordNumberColumn(kind_)) NoteNumberedByLine(fields);
         if (HasRecordNumberColumn(kind_) && kind_ != PortListKind::Contact) {
-            uncarried_.Begin(kind_, columns_, session_.ProgramLineCodes(kind_), wideLayout);
+            uncarried_.Begin(kind_, columns_, session_.ProgramLineCodes(kind_));
         }
         session_.staged().ListImported[KindIndex()] = true;
         session_.PrepareStagedList(kind_);
@@ -90,10 +90,12 @@ class FileImport {
         origin.path = path_;
         origin.unit = unit_;
         origin.placeOfRecord.assign(static_cast<std::size_t>(capacity_), 0);
+        origin.numberGiven.assign(static_cast<std::size_t>(capacity_), false);
         origin.columns = columns_;
         origin.headings.assign(fields.begin(), fields.end());
         origin.groupListWideLayout = wideLayout;
         placeOfRecord_ = &origin.placeOfRecord;
+        numberGiven_ = &origin.numberGiven;
         headerCells_ = &origin.headings;
         return Outcome::Ok;
     }
@@ -145,6 +147,7 @@ class FileImport {
                           Outcome::Ok);
         }
         firstPlace = place;
+        (*numberGiven_)[static_cast<std::size_t>(number - 1)] = numberColumn != 0;
 
         if (session_.hooks().checkRecord && !session_.hooks().checkRecord(kind_, number, columns_, fields)) {
             session_.staged().ListImported[KindIndex()] = false;
@@ -234,9 +237,9 @@ class FileImport {
         }
     }
 
-    // Stores the record's own value of before in left-out column k. A value the file's cells make
-    // unstorable (a frequency out of the band the new receive frequency allows, say) leaves the field
-    // as the reset gave it: the user did not give the cell, so it is not theirs to correct.
+    // Stores the record's own value of before in left-out column k. A value that cannot be stored on
+    // its own (a code number outside the list, say, as a radio can leave one) leaves the field as the
+    // reset gave it: the user did not give the cell, so it is not theirs to mend.
     void StoreKept(const ImportFieldTarget& target, int32_t number, std::size_t k) {
         try {
             setter_(target, kind_, number, uncarried_.codes()[k], FieldView(uncarried_.cell(k)));
@@ -273,6 +276,7 @@ class FileImport {
     UncarriedCells uncarried_;
     const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
     std::vector<std::size_t>* placeOfRecord_ = nullptr;      // the staged origin's, once the header is read
+    std::vector<bool>* numberGiven_ = nullptr;               // the same
     int32_t records_ = 0;
 };
 

@@ -217,6 +217,7 @@ void StagedFileOrigin::Clear() {
     path.clear();
     unit.clear();
     placeOfRecord.clear();
+    numberGiven.clear();
     columns.clear();
     headings.clear();
     groupListWideLayout = false;

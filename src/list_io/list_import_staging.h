@@ -95,10 +95,14 @@ struct StagedFileOrigin {
     std::string path;
     std::string unit;                        // "line", or "record" in a downloaded list
     std::vector<std::size_t> placeOfRecord;  // by 0-based record index: its line (record), 0 not given
+    // By 0-based record index: its line gave its record number. Only such a record keeps, in the columns
+    // the file left out, what the record of that number held before; one numbered by line keeps nothing.
+    std::vector<bool> numberGiven;
     ColumnMap columns;                       // the header's column codes by cell position
     std::vector<std::string> headings;       // the header's cells
     bool groupListWideLayout = false;
 
+    bool NumberGiven(std::size_t index) const { return index < numberGiven.size() && numberGiven[index]; }
     // As a fresh origin, keeping the storage.
     void Clear();
     // "path, line 3, column 9 (\"heading\")" for the cell of column code `code` of record `index`;

@@ -32,12 +32,11 @@ constexpr int32_t kQuickCallSlots = 4;
 
 std::size_t At(K kind) { return static_cast<std::size_t>(kind); }
 
-// Whether an imported record keeps, for the column code, the value its predecessor of the same number
-// held: the header numbered the records and did not carry that column.
-bool KeepsUncarried(const MergeContext& m, K kind, int16_t code) {
-    const ColumnMap& columns = m.staged.Origins[At(kind)].columns;
-    const auto has = [&](int16_t c) { return std::find(columns.begin(), columns.end(), c) != columns.end(); };
-    return has(kRecordNumberColumn) && !has(code);
+// Whether imported record `index` keeps, for the column code, the value its predecessor of the same
+// number held: its line gave its record number and the header did not carry that column.
+bool KeepsUncarried(const MergeContext& m, K kind, std::size_t index, int16_t code) {
+    const StagedFileOrigin& origin = m.staged.Origins[At(kind)];
+    return origin.NumberGiven(index) && std::find(origin.columns.begin(), origin.columns.end(), code) == origin.columns.end();
 }
 
 // Contacts the file numbered that were present before keep their own values in the columns the header
@@ -53,6 +52,7 @@ bool KeepUncarriedContactFields(const StagedLists& staged, const Codeplug& befor
     for (std::size_t i = 0; i < cp.ContactList.StoredSize(); ++i) {
         const DigiContactData* old = FindPresentRecord(before.ContactList, static_cast<long long>(i));
         if (old == nullptr || FindPresentRecord(cp.ContactList, static_cast<long long>(i)) == nullptr) continue;
+        if (!staged.Origins[At(K::Contact)].NumberGiven(i)) continue;
         DigiContactData& contact = cp.ContactList[i];
         if (!has(kCallSign)) contact.CallSign = old->CallSign;
         if (!has(kName)) contact.Name = old->Name;
@@ -160,7 +160,7 @@ int PickGivenOrFirst(MergeContext& m, K kind, std::size_t index, int16_t code, s
 
 int32_t ResolveContact(MergeContext& m, std::size_t i, const ChannelData* old, int firstContact) {
     const K kind = K::Channel;
-    if (old != nullptr && KeepsUncarried(m, kind, kChContactColumn)) {
+    if (old != nullptr && KeepsUncarried(m, kind, i, kChContactColumn)) {
         return FollowContact(m, old->Call_ID, false, firstContact, {kind, i, kChContactColumn, {}}).index;
     }
     const std::string_view name = CutNullView(m.staged.StagedChContactName[i]);
@@ -175,7 +175,7 @@ int32_t ResolveContact(MergeContext& m, std::size_t i, const ChannelData* old, i
 
 int ResolveRadioId(MergeContext& m, std::size_t i, const ChannelData* old, int firstId) {
     const K kind = K::Channel;
-    if (old != nullptr && KeepsUncarried(m, kind, kChRadioIdColumn)) {
+    if (old != nullptr && KeepsUncarried(m, kind, i, kChRadioIdColumn)) {
         return FollowRadioId(m, old->Own_ID, firstId, {kind, i, kChRadioIdColumn, {}}).index;
     }
     const std::string_view name = CutNullView(m.staged.StagedChRadioIdName[i]);
@@ -191,7 +191,7 @@ int ResolveRadioId(MergeContext& m, std::size_t i, const ChannelData* old, int f
 // The 1-based group list, 0 none.
 int ResolveGroupList(MergeContext& m, std::size_t i, const ChannelData* old) {
     const K kind = K::Channel;
-    if (old != nullptr && KeepsUncarried(m, kind, kChGroupColumn)) {
+    if (old != nullptr && KeepsUncarried(m, kind, i, kChGroupColumn)) {
         if (old->GroupID <= 0) return old->GroupID;
         return FollowGroupList(m, old->GroupID - 1, -1, {kind, i, kChGroupColumn, {}}).index + 1;
     }
@@ -213,7 +213,6 @@ void ResolveChannels(MergeContext& m) {
     Codeplug& cp = m.cp;
     const int firstContact = std::max(FirstPresentContact(cp), 0);
     const int firstId = std::max(FirstPresentRadioId(cp), 0);
-    const bool keepScanSlots = KeepsUncarried(m, K::Channel, kChScanListColumn);
     for (std::size_t i = 0; i < cp.ChannelList.size(); ++i) {
         if (!IsPresent(cp.ChannelList[i])) continue;
         const ChannelData* old = FindPresentRecord(m.before.ChannelList, static_cast<long long>(i));
@@ -226,7 +225,7 @@ void ResolveChannels(MergeContext& m) {
         channel.GroupID = static_cast<int16_t>(group);
         if (m.staged.StagedChScanNamesGiven[i]) {
             ResolveScanSlots(m.staged, i, cp, m.now, m.report);
-        } else if (keepScanSlots) {
+        } else if (KeepsUncarried(m, K::Channel, i, kChScanListColumn)) {
             FollowScanSlots(m, i, channel);
         }
     }
@@ -247,7 +246,7 @@ int ResolveWorkChannel(MergeContext& m, std::size_t z, std::size_t w, const Zone
     const ZoneChannelRefs& refs = m.staged.StagedZoneRefs[z];
     const auto code = static_cast<int16_t>(kZoneWorkColumn + w);
     const int16_t oldWork = old == nullptr ? int16_t{-1} : (w == 0 ? old->CurWorkCH : old->CurWorkCH_Sub);
-    if (old != nullptr && KeepsUncarried(m, K::Zone, code)) {
+    if (old != nullptr && KeepsUncarried(m, K::Zone, z, code)) {
         return FollowChannel(m, oldWork, ChannelNeed::Any, 0, {K::Zone, z, code, {}}).index;
     }
     const std::string name = CutNullStr(refs.singleNames[w]);
@@ -277,7 +276,7 @@ void ResolveZones(MergeContext& m) {
         if (!IsPresent(cp.ZoneList[z])) continue;
         const ZoneChannelRefs& refs = m.staged.StagedZoneRefs[z];
         const ZoneData* old = FindPresentRecord(m.before.ZoneList, static_cast<long long>(z));
-        if (old != nullptr && KeepsUncarried(m, K::Zone, kMembersColumn)) {
+        if (old != nullptr && KeepsUncarried(m, K::Zone, z, kMembersColumn)) {
             ZoneData& zone = cp.ZoneList[z];
             zone.Members = old->Members;
             if (!FollowZoneMembers(m, z, zone)) {
@@ -340,7 +339,7 @@ struct ChoiceTexts {
 int16_t ResolvePriorityOf(MergeContext& m, const ChoiceTexts& choices, std::size_t s, std::size_t p,
                           const Scan* old) {
     const auto code = static_cast<int16_t>(kScanPriorityColumn + p);
-    if (old != nullptr && KeepsUncarried(m, K::ScanList, code)) {
+    if (old != nullptr && KeepsUncarried(m, K::ScanList, s, code)) {
         const int16_t value = p == 0 ? old->Timing.Scn_PriorityCH1 : old->Timing.Scn_PriorityCH2;
         if (value < 2) return value;
         const int fallback = m.sameName ? -1 : FirstPresentChannel(m.cp, ChannelNeed::Any);
@@ -375,7 +374,7 @@ void ResolveScanLists(MergeContext& m) {
         if (!IsPresent(cp.ScanLists[s])) continue;
         const ScanChannelRefs& refs = m.staged.StagedScanRefs[s];
         const Scan* old = FindPresentRecord(m.before.ScanLists, static_cast<long long>(s));
-        if (old != nullptr && KeepsUncarried(m, K::ScanList, kMembersColumn)) {
+        if (old != nullptr && KeepsUncarried(m, K::ScanList, s, kMembersColumn)) {
             Scan& scan = cp.ScanLists[s];
             scan.Members = old->Members;
             if (!FollowScanMembers(m, s, scan)) {

@@ -3,19 +3,28 @@
 #include <algorithm>
 
 #include "list_io/list_lines.h"
+#include "list_io/list_merge_kept.h"
 
 bool IsKeptByMerge(PortListKind kind, int16_t code) {
+    constexpr int16_t kChContactNumberColumn = 32;
+    constexpr int16_t kOneTouchTargetNumberColumn = 7;
     switch (kind) {
         case PortListKind::Channel:  // contact, radio ID, scan lists, group list, contact number
-            return code == 9 || code == 10 || code == 20 || code == 21 || code == 32;
+            return code == kChContactColumn || code == kChRadioIdColumn || code == kChScanListColumn ||
+                   code == kChGroupColumn || code == kChContactNumberColumn;
         case PortListKind::Zone:  // members, work channels and their frequencies
-            return code >= 2;
+            return code >= kMembersColumn;
         case PortListKind::ScanList:  // members, priority channels and their frequencies
-            return code == 2 || code == 5 || code == 6 || code >= 12;
+            return code == kMembersColumn || code == kScanPriorityColumn || code == kScanPriorityColumn + 1 ||
+                   code >= 12;
         case PortListKind::Contact:  // the merge keeps every left-out contact field
             return true;
         case PortListKind::GroupCall:  // members and their numbers
-            return code >= 2;
+            return code >= kMembersColumn;
+        case PortListKind::OneTouch:
+            // The target's number goes with its name: a name the file gives is looked up by itself
+            // rather than held to the number of the target before.
+            return code == kOneTouchTargetNumberColumn;
         default:
             return false;
     }
@@ -30,8 +39,7 @@ std::vector<int16_t> ProgramLineCodes(PortListKind kind, const ListHeaderTables&
     return codes;
 }
 
-void UncarriedCells::Begin(PortListKind kind, std::span<const int16_t> headerCodes, std::span<const int16_t> lineCodes,
-                           bool groupListWideLayout) {
+void UncarriedCells::Begin(PortListKind kind, std::span<const int16_t> headerCodes, std::span<const int16_t> lineCodes) {
     kind_ = kind;
     codes_.clear();
     positions_.clear();
@@ -39,7 +47,7 @@ void UncarriedCells::Begin(PortListKind kind, std::span<const int16_t> headerCod
     const auto carried = [&](int16_t code) {
         return std::find(headerCodes.begin(), headerCodes.end(), code) != headerCodes.end();
     };
-    if (groupListWideLayout || !carried(kRecordNumberColumn)) return;
+    if (!carried(kRecordNumberColumn)) return;
     for (std::size_t i = 0; i < lineCodes.size(); ++i) {
         const int16_t code = lineCodes[i];
         if (code <= kRecordNumberColumn || carried(code) || IsKeptByMerge(kind, code)) continue;

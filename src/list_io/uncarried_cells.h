@@ -19,10 +19,10 @@
 class UncarriedCells {
   public:
     // For a file of the kind whose header gave `headerCodes`; `lineCodes` are the codes of the cells of
-    // the program's own line of the kind (ProgramLineCodes). Nothing is left out of a file without a
-    // record-number column (its records are numbered by line), nor of the wide group-list layout.
-    void Begin(PortListKind kind, std::span<const int16_t> headerCodes, std::span<const int16_t> lineCodes,
-               bool groupListWideLayout);
+    // the program's own line of the kind (ProgramLineCodes). Nothing is kept in a file without a
+    // record-number column (its records are numbered by line). The group-list file's wide layout gives
+    // its name the code the program's own layout gives it, and its members are not kept here.
+    void Begin(PortListKind kind, std::span<const int16_t> headerCodes, std::span<const int16_t> lineCodes);
 
     // The codes of the columns left out that a record keeps, in the order the program writes them.
     std::span<const int16_t> codes() const { return codes_; }

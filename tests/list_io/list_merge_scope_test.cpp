@@ -335,6 +335,7 @@ TEST_F(MergeScopeTest, WhatTheFileDoesNotCarryOrMatchKeepsTheRecordsValue) {
         ColumnMap& columns = staged->Origins[static_cast<std::size_t>(K::Zone)].columns;
         columns = {1, 2};
         if (numbered) columns.insert(columns.begin(), kRecordNumberColumn);
+        staged->Origins[static_cast<std::size_t>(K::Zone)].numberGiven.assign(kZoneCapacity, numbered);
         staged->cp.ZoneList[0] = Zone("Z", {});
         staged->StagedZoneRefs[0].memberNames = {"A", "B", "A"};
         MergeStagedLists(*staged, cp, 0);
@@ -347,6 +348,7 @@ TEST_F(MergeScopeTest, WhatTheFileDoesNotCarryOrMatchKeepsTheRecordsValue) {
     cp.ContactList[0].City = "Bergen";
     Stage(K::Contact);
     staged->Origins[static_cast<std::size_t>(K::Contact)].columns = {kRecordNumberColumn, 1, 3, 8, 9};
+    staged->Origins[static_cast<std::size_t>(K::Contact)].numberGiven.assign(kContactCapacity, true);
     for (std::size_t i = 0; i < 3; ++i) staged->cp.ContactList[i] = Contact(cp.ContactList[i].Name.text(), 50 + i);
     MergeStagedLists(*staged, cp, 0);
     EXPECT_EQ(cp.ContactList[0].City.text(), "Bergen");
