@@ -82,7 +82,7 @@ class FileImport {
         }
         if (!numbered && HasRecordNumberColumn(kind_)) NoteNumberedByLine(fields);
         if (HasRecordNumberColumn(kind_) && kind_ != PortListKind::Contact) {
-            uncarried_.Begin(kind_, columns_, session_.ProgramLineCodes(kind_));
+            uncarried_.Begin(kind_, columns_, session_.ProgramLineOf(kind_));
         }
         session_.staged().ListImported[KindIndex()] = true;
         session_.PrepareStagedList(kind_);
@@ -168,7 +168,7 @@ class FileImport {
                 keptLineEnd = k;
                 continue;
             }
-            StoreKept(target, number, k);
+            StoreKept(target, place, number, k);
         }
         std::size_t lineEnd = mapped;
         for (std::size_t j = 0; j < mapped; ++j) {
@@ -181,7 +181,7 @@ class FileImport {
             Store(target, fields, place, number, j);
         }
         if (lineEnd < mapped) Store(target, fields, place, number, lineEnd);
-        if (keeps && keptLineEnd < uncarried_.codes().size()) StoreKept(target, number, keptLineEnd);
+        if (keeps && keptLineEnd < uncarried_.codes().size()) StoreKept(target, place, number, keptLineEnd);
         if (session_.problems().count() == problemsBefore) ++records_;
         return Outcome::Ok;
     }
@@ -239,11 +239,14 @@ class FileImport {
 
     // Stores the record's own value of before in left-out column k. A value that cannot be stored on
     // its own (a code number outside the list, say, as a radio can leave one) leaves the field as the
-    // reset gave it: the user did not give the cell, so it is not theirs to mend.
-    void StoreKept(const ImportFieldTarget& target, int32_t number, std::size_t k) {
+    // reset gave it, and the report says so: the cell is not in the file for the user to mend.
+    void StoreKept(const ImportFieldTarget& target, std::size_t place, int32_t number, std::size_t k) {
         try {
             setter_(target, kind_, number, uncarried_.codes()[k], FieldView(uncarried_.cell(k)));
-        } catch (const ImportFieldFailure&) {
+        } catch (const ImportFieldFailure& failure) {
+            session_.AddNote(path_ + ", " + Where(place, 0) + ": the file has no \"" + uncarried_.heading(k) +
+                             "\" column, and the record's own \"" + std::string(FieldView(uncarried_.cell(k))) +
+                             "\" cannot be kept (" + failure.what() + "): it is reset.");
         }
         target.note->clear();
     }
@@ -390,7 +393,7 @@ struct ListImportSession::Headings {
     };
     std::array<ReadHeader, kPortListKindCount + 2> lastHeaders;  // the last: a kind outside the list
     // Per kind, without and with AllowSameName (which adds columns): the program's own line's codes.
-    std::array<std::array<std::optional<std::vector<int16_t>>, 2>, kPortListKindCount> programLines;
+    std::array<std::array<std::optional<ProgramLine>, 2>, kPortListKindCount> programLines;
 
     // Building them reads some two hundred texts, as long as reading a small list set: they are kept
     // for as long as the language file is what they were read from.
@@ -428,9 +431,9 @@ const std::vector<int16_t>& ListImportSession::HeaderCodes(PortListKind kind, co
     return read.codes;
 }
 
-const std::vector<int16_t>& ListImportSession::ProgramLineCodes(PortListKind kind) {
+const ProgramLine& ListImportSession::ProgramLineOf(PortListKind kind) {
     auto& line = headings_->programLines.at(static_cast<std::size_t>(kind))[allowSameName_ > 0 ? 1 : 0];
-    if (!line) line = ::ProgramLineCodes(kind, headings_->tables);
+    if (!line) line = MakeProgramLine(kind, headings_->tables);
     return *line;
 }
 

@@ -21,6 +21,7 @@
 #include "list_io/list_import_staging.h"
 #include "list_io/list_record_cells.h"
 #include "list_io/list_texts.h"
+#include "list_io/uncarried_cells.h"
 
 struct ListImportHooks {
     // After each record line (the file-progress window's item step).
@@ -50,9 +51,9 @@ class ListImportSession {
     const std::vector<int16_t>& HeaderCodes(PortListKind kind, const ListRecordCells& cells,
                                             bool groupListWideLayout);
 
-    // The column code of each cell of the program's own lines of the kind (ProgramLineCodes), made
-    // once for each state of the language file and of AllowSameName.
-    const std::vector<int16_t>& ProgramLineCodes(PortListKind kind);
+    // The program's own header line of the kind (MakeProgramLine), made once for each state of the
+    // language file and of AllowSameName.
+    const ProgramLine& ProgramLineOf(PortListKind kind);
 
     // Before a file is read into the kind's staging copy: resets it against live().
     void PrepareStagedList(PortListKind kind);

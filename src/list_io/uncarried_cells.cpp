@@ -30,16 +30,18 @@ bool IsKeptByMerge(PortListKind kind, int16_t code) {
     }
 }
 
-std::vector<int16_t> ProgramLineCodes(PortListKind kind, const ListHeaderTables& tables) {
-    const std::string header = GetListHeaderLine(kind);
-    const ListLineFields cells = SplitListLine(header);
-    std::vector<int16_t> codes;
-    if (!cells.ok()) return codes;
-    for (const std::string& cell : cells.fields) codes.push_back(tables.GetColumnCode(kind, cell, false));
-    return codes;
+ProgramLine MakeProgramLine(PortListKind kind, const ListHeaderTables& tables) {
+    ProgramLine line;
+    ListLineFields cells = SplitListLine(GetListHeaderLine(kind));
+    if (!cells.ok()) return line;
+    line.headings = std::move(cells.fields);
+    for (const std::string& cell : line.headings) line.codes.push_back(tables.GetColumnCode(kind, cell, false));
+    return line;
 }
 
-void UncarriedCells::Begin(PortListKind kind, std::span<const int16_t> headerCodes, std::span<const int16_t> lineCodes) {
+void UncarriedCells::Begin(PortListKind kind, std::span<const int16_t> headerCodes, const ProgramLine& line) {
+    const std::vector<int16_t>& lineCodes = line.codes;
+    headings_ = &line.headings;
     kind_ = kind;
     codes_.clear();
     positions_.clear();

@@ -464,4 +464,23 @@ TEST_F(ImportColumns, AFrequencyOutsideTheBandIsTakenOnlyWhereTheRecordAlreadyHo
     }
 }
 
+// A record's own value that cannot be stored on its own (a code number a radio left outside the list)
+// is reset where its column is left out, and the report says so: the user cannot mend a cell the file
+// does not have.
+TEST_F(ImportColumns, AKeptValueThatCannotBeStoredIsResetWithANote) {
+    cp.ChannelList[0].Valid = 1;
+    cp.ChannelList[0].Name = "Odd";
+    cp.ChannelList[0].RX_Fre = 438.5;
+    cp.ChannelList[0].DTMFCode = -1;  // written as code number 0
+    cp.ChannelList[0].Power = 2;
+    const std::string header = "\"" + T(10000) + "\",\"" + T(20001) + "\",\"" + T(20010) + "\"\r\n";
+    files.write("channels.csv", header + "\"1\",\"Odd\",\"438.50000\"\r\n");
+    const auto imported = ImportInto(cp, K::Channel, files.file("channels.csv"));
+    EXPECT_EQ(imported->ChannelList[0].Power, 2);
+    EXPECT_EQ(imported->ChannelList[0].DTMFCode, 0);
+    EXPECT_TRUE(ui.Showed(files.file("channels.csv").string() + ", Line 2: the file has no \"" + T(20030) +
+                          "\" column, and the record's own \"0\" cannot be kept"))
+        << (ui.messages.empty() ? "" : ui.messages.back().text);
+}
+
 }  // namespace
