@@ -29,6 +29,8 @@ constexpr int32_t kCaptionText = 30100;
 constexpr int32_t kReportIdText = 30101;  // + box
 constexpr int32_t kPasswordText = 30108;
 constexpr int32_t kPinText = 301000;
+// The melody's play button, captioned as the alarm-tone editor's.
+constexpr int32_t kPlayText = 30266;
 
 // Where the boxes that are not option rows stand: their tab, and the row they follow.
 constexpr std::array<int, kReportIdBoxCount> kReportIdTabs{0, 5, 5};
@@ -225,8 +227,9 @@ QGroupBox* Frm_Opt::BuildMelodyFrame(int melody, std::vector<QWidget*>& chain) {
         chain.push_back(Text5[At(note)]);
         chain.push_back(Text6[At(note)]);
     }
-    auto* play = new QPushButton(QStringLiteral("Play"), frame);
+    auto* play = new QPushButton(UiText(kPlayText), frame);
     play->setObjectName(Name("Command_Play", melody));
+    play->setProperty(kTagProperty, kPlayText);
     play->setAutoDefault(false);
     grid->addWidget(play, kMelodyNotes + 1, 1, 1, 2);
     connect(play, &QPushButton::clicked, this, [this, melody] { Play(melody); });
