@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -40,6 +41,18 @@ constexpr int kPinTab = 8;
 constexpr int kMelodyTab = 7;
 // A tab with more entries than this lays them out in two columns.
 constexpr int kOneColumnEntries = 12;
+
+// Room the window's margins and frame take beside its tab control.
+constexpr int kWindowAllowance = 64;
+
+// As wide as the shown tabs' captions, so that the tab bar opens without scroll arrows, as far as
+// the screen allows.
+void WidenForTabs(QTabWidget* tabs) {
+    const QScreen* screen = tabs->screen();
+    const int tabsWidth = tabs->tabBar()->sizeHint().width();
+    tabs->setMinimumWidth(screen != nullptr ? std::min(tabsWidth, screen->availableGeometry().width() - kWindowAllowance)
+                                            : tabsWidth);
+}
 
 QString Name(const char* base, int index) { return QString("%1_%2").arg(base).arg(index); }
 
@@ -92,6 +105,7 @@ Frm_Opt::Frm_Opt(MelodyPlayer play, QWidget* parent)
     LoadLanguage();
     BuildControls();
     ApplyAccessoryLayout();
+    WidenForTabs(SSTab1);
     ShowOptData();
     SSTab1->setCurrentIndex(kFirstTab);
 
