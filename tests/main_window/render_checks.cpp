@@ -115,6 +115,23 @@ void WindowChecks::Check(const QWidget* window, const QString& name) {
     }
     absent_.clear();
     if (LangIndex != 1 && !KnownEnglish(window, name)) CheckLatinWords(window, what);
+    CheckCutOff(window, what);
+}
+
+void WindowChecks::CheckCutOff(const QWidget* window, const std::string& what) {
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || widget->isWindow()) continue;
+        const QWidget* parent = widget->parentWidget();
+        if (!parent->rect().contains(widget->geometry())) {
+            problems_.push_back(what + ": " + widget->objectName().toStdString() + " (" +
+                                widget->metaObject()->className() + ") reaches beyond " +
+                                parent->objectName().toStdString() + " (" + parent->metaObject()->className() + ")");
+        }
+        if (const auto* tabs = qobject_cast<const QTabBar*>(widget); tabs != nullptr && tabs->sizeHint().width() > tabs->width()) {
+            problems_.push_back(what + ": the tabs of " + parent->objectName().toStdString() + " need " +
+                                std::to_string(tabs->sizeHint().width()) + " px and have " + std::to_string(tabs->width()));
+        }
+    }
 }
 
 void WindowChecks::CheckLatinWords(const QWidget* window, const std::string& what) {

@@ -32,6 +32,7 @@ class WindowChecks {
 
   private:
     void CheckLatinWords(const QWidget* window, const std::string& what);
+    void CheckCutOff(const QWidget* window, const std::string& what);
 
     QSize screen_;
     std::set<AbsentLanguageKey> absent_;
