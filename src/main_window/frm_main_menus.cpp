@@ -28,6 +28,8 @@ namespace {
 
 // The tool bar's buttons carry the style's small standard pixmaps at their own size.
 constexpr int kToolBarIconPixels = 16;
+// The status bar's text panel.
+constexpr int32_t kStatusText = 99270;
 
 // The caption holds the language key until the window is translated; the tag keeps it for every
 // later translation.
@@ -149,7 +151,7 @@ void frmMain::ApplyMenuVisibility() {
 }
 
 void frmMain::BuildToolBar() {
-    toolBar_ = addToolBar("tbToolBar");
+    toolBar_ = addToolBar(QString());
     toolBar_->setObjectName("tbToolBar");
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
@@ -177,16 +179,17 @@ void frmMain::BuildToolBar() {
     toolBar_->addSeparator();
     addButton("TAbout", QStyle::SP_MessageBoxInformation, "1052");
     zoneSeparator_ = toolBar_->addSeparator();
-    zoneUp_ = addButton("T_Up", QStyle::SP_ArrowUp, "Up");
-    zoneDown_ = addButton("T_Down", QStyle::SP_ArrowDown, "Down");
+    zoneUp_ = addButton("T_Up", QStyle::SP_ArrowUp, "99271");
+    zoneDown_ = addButton("T_Down", QStyle::SP_ArrowDown, "99272");
     Hide({zoneSeparator_, zoneUp_, zoneDown_});
 }
 
 void frmMain::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("sbStatusBar");
-    auto* status = new QLabel("Status");
+    auto* status = new QLabel;
     status->setObjectName("sbStatusBarText");
+    status->setProperty(kTagProperty, kStatusText);
     dateLabel_ = new QLabel;
     dateLabel_->setObjectName("sbStatusBarDate");
     timeLabel_ = new QLabel;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ui/frm_report.h"
+#include "core/ui/missing_keys.h"
 #include "main_window/frm_main.h"
 #include "main_window/window_dispatch.h"
 
@@ -43,6 +44,23 @@ struct ButtonAnswer {
     QMessageBox::StandardButton button;
     MsgAnswer answer;
 };
+
+// The captions of the answer buttons, as the windows' own buttons say them.
+int32_t CaptionKey(MsgAnswer answer) {
+    switch (answer) {
+        case MsgAnswer::Ok:
+            return 90000;
+        case MsgAnswer::Cancel:
+            return 90001;
+        case MsgAnswer::Yes:
+            return 91001;
+        case MsgAnswer::No:
+            return 91000;
+        case MsgAnswer::Retry:
+            return 99285;
+    }
+    return 90000;
+}
 
 // In the order shown; the first is the default button.
 // "Codeplug files (*.rdt)|*.rdt|All (*.*)|*.*" -> "Codeplug files (*.rdt);;All (*.*)": Qt reads the
@@ -82,7 +100,7 @@ MsgAnswer QtUiHost::ShowMessage(std::string_view text, MsgButtons buttons, MsgIc
     QMessageBox box(ToQtIcon(icon), BoxTitle(title), FromUtf8(text), QMessageBox::NoButton, BoxOwner());
     box.setObjectName("MessageBox");
     const auto answers = ButtonsOf(buttons);
-    for (const auto& entry : answers) box.addButton(entry.button);
+    for (const auto& entry : answers) box.addButton(entry.button)->setText(UiText(CaptionKey(entry.answer)));
     box.setDefaultButton(answers.front().button);
     // Closing the box by its title bar or Escape gives the harmless answer.
     const MsgAnswer cautious = CautiousAnswer(buttons);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/language.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/ui_host.h"
@@ -123,7 +124,7 @@ bool OptionsPageSession::PinLengthAllowed() const {
 
 bool OptionsPageSession::LeavePin() {
     if (!PinLengthAllowed()) {
-        Ui().ShowMessage(kPinLengthMessage);
+        Ui().ShowMessage(GetLanguageText(kPinLengthText));
         return false;
     }
     // An unchanged box keeps the stored field as it is, NULs included.

@@ -28,7 +28,8 @@ inline constexpr std::size_t kPinBoxLength = 6;
 inline constexpr std::size_t kFrequencyBoxLength = 4;
 inline constexpr std::size_t kDurationBoxLength = 3;
 
-inline constexpr std::string_view kPinLengthMessage = "Only allowed length 4 or 6";
+// The message of a Bluetooth PIN that is neither 4 nor 6 characters long.
+inline constexpr int32_t kPinLengthText = 99289;
 
 // Plays one melody from its own copy of the notes and returns; set by whoever opens the page.
 using MelodyPlayer = std::function<void(std::span<const Opt_Freq_Time> notes)>;

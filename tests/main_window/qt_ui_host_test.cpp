@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "codeplug_file/rdt_file.h"
+#include "core/language.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/qt_ui_host.h"
 #include "main_window/small_codeplug.h"
@@ -70,6 +71,37 @@ TEST_F(QtUiHostTest, MessageBoxesShowTheirButtonsAndIconAndGiveTheButtonClicked)
         EXPECT_EQ(title, "Question");
         EXPECT_NE(defaultButton, nullptr);
     }
+}
+
+TEST_F(QtUiHostTest, AnswerButtonsSpeakTheCurrentLanguage) {
+    struct Case {
+        int16_t language;
+        MsgButtons buttons;
+        QStringList captions;
+    };
+    const Case cases[] = {
+        {1, MsgButtons::YesNoCancel, {"Yes", "No", "Cancel"}},
+        {1, MsgButtons::RetryCancel, {"Retry", "Cancel"}},
+        {2, MsgButtons::YesNoCancel, {"是", "否", "取消"}},
+        {2, MsgButtons::OkCancel, {"确定", "取消"}},
+        {2, MsgButtons::RetryCancel, {"重试", "取消"}},
+        {3, MsgButtons::Ok, {"確定"}},
+        {3, MsgButtons::RetryCancel, {"重試", "取消"}},
+    };
+    for (const auto& c : cases) {
+        SetLanguage(c.language);
+        QStringList captions;
+        WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons()) captions << button->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        host.ShowMessage("Text", c.buttons);
+        captions.sort();
+        QStringList expected = c.captions;
+        expected.sort();
+        EXPECT_EQ(captions, expected) << c.language;
+    }
+    SetLanguage(1);
 }
 
 TEST_F(QtUiHostTest, EscapeGivesTheHarmlessAnswer) {

@@ -1,7 +1,9 @@
 #pragma once
 
 // What the render run checks on every window it draws: its caption fits (the width TitleWidthNeeded
-// gives), it fits the screen, and every language key it looked up is in the current language file.
+// gives), it fits the screen, every language key it looked up is in the current language file, and
+// in a Chinese language no caption, heading, tab or tool tip shows a Latin word that the language file
+// never uses (an English text written into the program instead of looked up).
 
 #include <QSize>
 #include <QString>
@@ -29,7 +31,13 @@ class WindowChecks {
     const std::vector<std::string>& Problems() const { return problems_; }
 
   private:
+    void CheckLatinWords(const QWidget* window, const std::string& what);
+    void CheckCutOff(const QWidget* window, const std::string& what);
+
     QSize screen_;
     std::set<AbsentLanguageKey> absent_;
+    // The Latin words of the current language file's texts, read once per file.
+    std::string wordsPath_;
+    std::set<QString> fileWords_;
     std::vector<std::string> problems_;
 };

@@ -44,6 +44,7 @@
 #include "core/ui/frm_language.h"
 #include "core/ui/frm_model.h"
 #include "core/ui/frm_report.h"
+#include "core/ui/missing_keys.h"
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_pass_word.h"
 #include "link/ui/frm_progress.h"
@@ -292,8 +293,9 @@ void DrawOtherWindows(QWidget* owner, const QString& prefix) {
     checks->Clear();
     save(FrmComSet(owner), "port");
     save(FrmProgress(owner), "progress");
-    save(Frm_TimeCheck("Set the radio's clock from this computer", true, owner), "time-check");
-    save(FrmPassWord("Password", "Programming password", "", owner), "password");
+    // With the texts the link passes them.
+    save(Frm_TimeCheck(LookUpUiText(91002), true, owner), "time-check");
+    save(FrmPassWord(LookUpUiText(3101), LookUpUiText(3100), "", owner), "password");
     save(Frm_ShowLog(owner), "log");
     save(Frm_ShowProgress(owner), "file-progress");
     save(FrmLanguage(owner), "language");

@@ -25,6 +25,7 @@ class OptionRowsTest : public ::testing::Test {
         add(30050, 30233);
         add(39005, 39085);
         add(39204, 39210);
+        add(99289, 99289);
         WriteLanguage(ini);
         OptionBlock = {};
         FreeLanguage = true;

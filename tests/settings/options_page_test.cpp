@@ -142,7 +142,7 @@ TEST_F(OptionsPageTest, APinOfFourOrSixCharactersIsStoredAndPassesNextTime) {
         EXPECT_TRUE(session.PinPending());
     }
     ASSERT_EQ(host.messages.size(), 3u);
-    EXPECT_EQ(host.messages[0].text, kPinLengthMessage);
+    EXPECT_EQ(host.messages[0].text, "T99289");
 
     session.EditPin("1234");
     EXPECT_TRUE(session.LeavePin());

@@ -4,7 +4,11 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "core/ui/missing_keys.h"
+
 namespace {
+
+constexpr int32_t kCaptionText = 99284;
 
 // The window the file operations draw in, so a window that goes away takes only itself out.
 Frm_ShowProgress* installed = nullptr;
@@ -28,7 +32,7 @@ Frm_ShowProgress::Frm_ShowProgress(QWidget* parent)
     setObjectName("Frm_ShowProgress");
     Label1->setObjectName("Label1");
     setModal(false);
-    setWindowTitle("Show Progress");
+    setWindowTitle(UiText(kCaptionText));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

@@ -8,12 +8,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/ui/missing_keys.h"
+
 namespace {
+
+constexpr int32_t kOkText = 90000;
 
 // The widest lines decide the width; measuring more of them than a screen shows gains nothing.
 constexpr std::size_t kMeasuredLines = 2000;
@@ -58,6 +63,7 @@ FrmReport::FrmReport(const ReportWindowModel& model, MsgIcon icon, QWidget* pare
     TextReport->setPlainText(FromUtf8(model.Text()));
     TextReport->setVisible(!model.lines.empty());
     Buttons->setObjectName("Buttons");
+    Buttons->button(QDialogButtonBox::Ok)->setText(UiText(kOkText));
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* iconLabel = new QLabel(this);

@@ -22,6 +22,10 @@
 
 namespace {
 
+// The captions of Previous and Next.
+constexpr int32_t kPreviousText = 99278;
+constexpr int32_t kNextText = 99279;
+
 // The character code a key press delivers to a box, as the key rules know them; nullopt for keys that
 // type nothing (arrows, Delete, Home), which no rule touches.
 std::optional<char32_t> KeyCode(const QKeyEvent* event) {
@@ -215,8 +219,8 @@ RecordEditorDialog::RecordEditorDialog(int32_t captionKey, QWidget* parent)
       Command_Prev(CommandButton("Command_Prev", this)),
       Command_Next(CommandButton("Command_Next", this)),
       captionKey_(captionKey) {
-    Command_Prev->setText(QStringLiteral("&Previous"));
-    Command_Next->setText(QStringLiteral("&Next"));
+    Command_Prev->setProperty(kTagProperty, kPreviousText);
+    Command_Next->setProperty(kTagProperty, kNextText);
     ButtonRow()->insertWidget(0, Command_Prev);
     ButtonRow()->insertWidget(1, Command_Next);
     connect(Command_Prev, &QPushButton::clicked, this, [this] { StartCommit(PendingAction::Previous); });

@@ -18,6 +18,13 @@
 
 namespace {
 
+// The captions of the order buttons and of their labels.
+constexpr int32_t kOrderByText = 99273;
+constexpr int32_t kByIdText = 99274;
+constexpr int32_t kByNameText = 99275;
+constexpr int32_t kUpText = 99276;
+constexpr int32_t kDownText = 99277;
+
 QTreeWidget* ListView(const char* name, int columns, const QStringList& headings, QWidget* parent) {
     auto* view = new QTreeWidget(parent);
     view->setObjectName(name);
@@ -108,14 +115,15 @@ MemberPane::MemberPane(MemberPaneSetup setup, QWidget* parent)
     ListView1_1->setSelectionMode(QAbstractItemView::SingleSelection);
     Label3_0->setProperty(kTagProperty, setup_.availableLabelKey);
     Label3_1->setProperty(kTagProperty, setup_.membersLabelKey);
-    Label4->setText(QStringLiteral("Order By"));
-    Label5->setText(QStringLiteral("Order By"));
+    Label4->setProperty(kTagProperty, kOrderByText);
+    Label5->setProperty(kTagProperty, kOrderByText);
 
     const char* names[] = {"Command_Order_0", "Command_Order_1", "Command_Order_2",
                            "Command_Order_3", "Command_Order_4", "Command_Order_5"};
-    const char* captions[] = {"&ID", "&Name", "&Up", "&Down", "&ID", "&Name"};
+    const int32_t captions[] = {kByIdText, kByNameText, kUpText, kDownText, kByIdText, kByNameText};
     for (int i = 0; i < 6; ++i) {
-        Command_Order[static_cast<std::size_t>(i)] = PaneButton(names[i], captions[i], this);
+        Command_Order[static_cast<std::size_t>(i)] = PaneButton(names[i], QString(), this);
+        Command_Order[static_cast<std::size_t>(i)]->setProperty(kTagProperty, captions[i]);
         connect(Command_Order[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Command_Order_Click(i); });
     }

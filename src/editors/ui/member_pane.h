@@ -20,6 +20,10 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
+// The headings of a list of records by number and name, as the grids title those columns.
+inline constexpr int32_t kMemberNumberHeadingText = 10000;
+inline constexpr int32_t kMemberNameHeadingText = 10103;
+
 struct MemberPaneSetup {
     int maxMembers = 8;
     // The available list takes several selected entries at once (else one per click).

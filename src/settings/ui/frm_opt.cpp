@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -29,6 +30,8 @@ constexpr int32_t kCaptionText = 30100;
 constexpr int32_t kReportIdText = 30101;  // + box
 constexpr int32_t kPasswordText = 30108;
 constexpr int32_t kPinText = 301000;
+// The melody's play button, captioned as the alarm-tone editor's.
+constexpr int32_t kPlayText = 30266;
 
 // Where the boxes that are not option rows stand: their tab, and the row they follow.
 constexpr std::array<int, kReportIdBoxCount> kReportIdTabs{0, 5, 5};
@@ -38,6 +41,18 @@ constexpr int kPinTab = 8;
 constexpr int kMelodyTab = 7;
 // A tab with more entries than this lays them out in two columns.
 constexpr int kOneColumnEntries = 12;
+
+// Room the window's margins and frame take beside its tab control.
+constexpr int kWindowAllowance = 64;
+
+// As wide as the shown tabs' captions, so that the tab bar opens without scroll arrows, as far as
+// the screen allows.
+void WidenForTabs(QTabWidget* tabs) {
+    const QScreen* screen = tabs->screen();
+    const int tabsWidth = tabs->tabBar()->sizeHint().width();
+    tabs->setMinimumWidth(screen != nullptr ? std::min(tabsWidth, screen->availableGeometry().width() - kWindowAllowance)
+                                            : tabsWidth);
+}
 
 QString Name(const char* base, int index) { return QString("%1_%2").arg(base).arg(index); }
 
@@ -90,6 +105,7 @@ Frm_Opt::Frm_Opt(MelodyPlayer play, QWidget* parent)
     LoadLanguage();
     BuildControls();
     ApplyAccessoryLayout();
+    WidenForTabs(SSTab1);
     ShowOptData();
     SSTab1->setCurrentIndex(kFirstTab);
 
@@ -225,8 +241,9 @@ QGroupBox* Frm_Opt::BuildMelodyFrame(int melody, std::vector<QWidget*>& chain) {
         chain.push_back(Text5[At(note)]);
         chain.push_back(Text6[At(note)]);
     }
-    auto* play = new QPushButton(QStringLiteral("Play"), frame);
+    auto* play = new QPushButton(UiText(kPlayText), frame);
     play->setObjectName(Name("Command_Play", melody));
+    play->setProperty(kTagProperty, kPlayText);
     play->setAutoDefault(false);
     grid->addWidget(play, kMelodyNotes + 1, 1, 1, 2);
     connect(play, &QPushButton::clicked, this, [this, melody] { Play(melody); });

@@ -12,6 +12,9 @@ int16_t SpecialCallTarget = 0;
 
 namespace {
 
+// The question before a special code is reset.
+constexpr int32_t kResetSpecialCallText = 99288;
+
 std::string StandardEntry(int position) {
     const auto entries = ToneStandardEntries();
     return position >= 0 && position < kToneStandardEntries ? entries[static_cast<std::size_t>(position)]
@@ -203,7 +206,7 @@ void FiveToneSession::PickCellStandard(int position) {
 
 bool FiveToneSession::ResetSpecialCode(int row, int column) {
     if (column != kCodeColumn || codes.Cell(row, kKindColumn).empty()) return false;
-    if (Ui().ShowMessage("Reset Special Call of this channel,OK or Not?", MsgButtons::OkCancel) != MsgAnswer::Ok) {
+    if (Ui().ShowMessage(GetLanguageText(kResetSpecialCallText), MsgButtons::OkCancel) != MsgAnswer::Ok) {
         return false;
     }
     codes.ResetSpecialCode(Tone5Edit, row);

@@ -21,12 +21,15 @@ namespace {
 constexpr int kLabel1Text = 21410;
 constexpr int kLabel2Text = 21420;
 constexpr int kDumpBox = 4;
+// Read the recording from the radio; export it to a file.
+constexpr int32_t kReadText = 99283;
+constexpr int32_t kExportText = 3201;
 // The items of the three lists: receive or transmit, data read, call type.
 constexpr std::array<std::array<int, 3>, 3> kComboItems = {
     {{21450, 21451, 21452}, {91000, 91001, 0}, {21460, 21461, 21462}}};
 
-QPushButton* Button(QWidget* parent, const char* name, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     return button;
 }
@@ -36,10 +39,10 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text) {
 Frm_X_Record::Frm_X_Record(QWidget* parent)
     : QDialog(parent),
       Text1_4(new QPlainTextEdit(this)),
-      Command3(Button(this, "Command3", "Read")),
-      Command2(Button(this, "Command2", "Export")),
-      CommandOK(Button(this, "CommandOK", "")),
-      CommandCancel(Button(this, "CommandCancel", "")) {
+      Command3(Button(this, "Command3", UiText(kReadText))),
+      Command2(Button(this, "Command2", UiText(kExportText))),
+      CommandOK(Button(this, "CommandOK", QString())),
+      CommandCancel(Button(this, "CommandCancel", QString())) {
     setObjectName("Frm_X_Record");
     auto* fields = new QGridLayout;
     for (int i = 0; i < 6; ++i) {

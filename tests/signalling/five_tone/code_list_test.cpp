@@ -194,7 +194,7 @@ TEST_F(CodeListTest, ASpecialCodeIsResetOnlyWhenTheUserSaysOk) {
 
     host.QueueAnswer(MsgAnswer::Ok);
     EXPECT_TRUE(session.ResetSpecialCode(4, kCodeColumn));
-    EXPECT_EQ(host.messages.back().text, "Reset Special Call of this channel,OK or Not?");
+    EXPECT_EQ(host.messages.back().text, "Reset the special call?");
     EXPECT_EQ(session.codes.Cell(4, kKindColumn), "");
     EXPECT_EQ(session.openEditor, kCodeColumn);
     EXPECT_EQ(session.editorValue, "");

@@ -17,7 +17,7 @@ class FiveToneTest : public ::testing::Test {
   protected:
     void SetUp() override {
         WriteLanguage(
-            "[OTHER]\n1755=Off\n3102=User\n"
+            "[OTHER]\n1755=Off\n3102=User\n99288=Reset the special call?\n"
             "[OPTION]\n60057=O60057\n60058=O60058\n60059=O60059\n60073=O60073\n60084=O60084\n"
             "60085=O60085\n60086=O60086\n60087=O60087\n60088=O60088\n"
             "[MSG]\n900C=Five digits\n");

@@ -19,7 +19,7 @@ namespace {
 MemberPaneSetup ScanListPaneSetup() {
     MemberPaneSetup setup;
     setup.maxMembers = Frm_CH_ScanList::kMaxMembers;
-    setup.headings = {QStringLiteral("No."), QStringLiteral("Name")};
+    setup.headings = {UiText(kMemberNumberHeadingText), UiText(kMemberNameHeadingText)};
     setup.idColumn = 0;
     setup.nameColumn = 1;
     setup.availableLabelKey = Frm_CH_ScanList::kCaptionText + 1;

@@ -23,6 +23,9 @@
 
 namespace {
 
+// The caption of the scan-list button.
+constexpr int32_t kScanEditText = 99280;
+
 // Where each control of the table stands: the frame and the row order within it.
 enum class Place { Common, Digital, Analogue };
 
@@ -101,7 +104,7 @@ Frm_X_CH::Frm_X_CH(QWidget* parent)
       Combo2(ListBox("Combo2", this)),
       Combo4(ListBox("Combo4", this)),
       Command_Contact(new QPushButton(this)),
-      Command_ScanEdit(new QPushButton(QStringLiteral("&Edit"), this)),
+      Command_ScanEdit(new QPushButton(UiText(kScanEditText), this)),
       List1(new QListWidget(this)),
       Frame1(new QWidget(this)),
       Frame3(new QGroupBox(this)),

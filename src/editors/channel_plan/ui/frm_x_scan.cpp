@@ -31,7 +31,7 @@ constexpr int kFirstTime = 5;  // to 8
 MemberPaneSetup ScanPaneSetup() {
     MemberPaneSetup pane;
     pane.maxMembers = ScanListEditor::kMaxMembers;
-    pane.headings = {QStringLiteral("No."), QStringLiteral("Name"), QString()};
+    pane.headings = {UiText(kMemberNumberHeadingText), UiText(kMemberNameHeadingText), QString()};
     pane.idColumn = kSortColumn;
     pane.nameColumn = 1;
     pane.availableLabelKey = ScanListEditor::kAvailableText;

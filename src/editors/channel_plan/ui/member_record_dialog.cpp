@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "core/ui/missing_keys.h"
 #include "editors/channel_plan/member_list_items.h"
 #include "editors/ui/member_pane.h"
 
@@ -17,7 +18,7 @@ MemberPaneSetup PaneSetup(const MemberRecordDialogSetup& setup) {
     MemberPaneSetup pane;
     pane.maxMembers = setup.maxMembers;
     pane.severalAtOnce = setup.severalAtOnce;
-    pane.headings = {QStringLiteral("No."), QStringLiteral("Name"), QString()};
+    pane.headings = {UiText(kMemberNumberHeadingText), UiText(kMemberNameHeadingText), QString()};
     pane.idColumn = kSortColumn;
     pane.nameColumn = 1;
     pane.availableLabelKey = setup.availableKey;

@@ -8,8 +8,11 @@
 #include <QVBoxLayout>
 
 #include "core/codeplug.h"
+#include "core/ui/missing_keys.h"
 
 namespace {
+
+constexpr int32_t kCaptionText = 99281;
 
 // A column as wide as the original grid's 2920 twips.
 constexpr int kColumnWidth = 2920 / 15;
@@ -19,7 +22,7 @@ constexpr int kColumnWidth = 2920 / 15;
 Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent)
     : QDialog(parent), MSFlexGrid1(new QTableWidget(this)), picker_(CurrentCodeplug) {
     setObjectName("Frm_Contact_Sel");
-    setWindowTitle(QStringLiteral("Select Contact"));
+    setWindowTitle(UiText(kCaptionText));
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->horizontalHeader()->hide();
     MSFlexGrid1->verticalHeader()->hide();

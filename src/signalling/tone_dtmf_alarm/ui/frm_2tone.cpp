@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -101,6 +102,9 @@ Frm2Tone::Frm2Tone(QWidget* parent)
     Fields()->addWidget(SSTab1, 0, 0, 1, 2);
 
     SetTexts();
+    // The captions came while the tabs were hidden, which leaves the nested layouts measuring them
+    // empty: the window would open too narrow for the encode grid and cut its last column.
+    for (QLayout* layout : SSTab1->findChildren<QLayout*>()) layout->invalidate();
     SetRules();
     MakeCellEditors();
     ShowData();

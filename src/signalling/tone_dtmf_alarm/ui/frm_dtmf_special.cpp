@@ -6,10 +6,12 @@
 #include <QLineEdit>
 
 #include "core/language.h"
+#include "core/ui/missing_keys.h"
 #include "signalling/tone_dtmf_alarm/dtmf_page.h"
 
 namespace {
 
+constexpr int32_t kCaptionText = 99282;
 constexpr int32_t kKindText = 60064;
 constexpr int32_t kCalleeText = 60076;
 
@@ -29,7 +31,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(char separator, std::string ownId, QWidget* paren
       separator_(separator),
       ownId_(std::move(ownId)) {
     setObjectName("FrmDTMFSpecial");
-    setWindowTitle(QStringLiteral("DTMF Special Call"));
+    setWindowTitle(UiText(kCaptionText));
     Combo1_0->setObjectName("Combo1_0");
     Combo1_0->addItem(QStringLiteral("ANI"));
     Text1->setObjectName("Text1");
