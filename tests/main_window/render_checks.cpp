@@ -39,12 +39,14 @@ bool ShowsData(const QWidget* widget) {
     return name == "sbStatusBarDate" || name == "sbStatusBarTime" || name == "Command_Contact";
 }
 
-// English texts known to stay in the Chinese windows for now: the duplicate-name option dialog and
-// the import's completion summary, whose texts the import code owns, and the production information
-// page, which shows its English captions in the Traditional Chinese edition.
+// English texts that stay in the Chinese windows: the duplicate-name option dialog's fixed caption,
+// the import's completion summary, whose texts the import code owns, the communication log's fixed
+// caption "log 记录", and the production information page, which shows its English captions in the
+// Traditional Chinese edition.
 bool KnownEnglish(const QWidget* window, const QString& name) {
     const QString className = window->metaObject()->className();
-    return className == "Frm_ToolMode" || name.endsWith("-import-report") || (className == "FrmEMG" && LangIndex == 3);
+    return className == "Frm_ToolMode" || className == "Frm_ShowLog" || name.endsWith("-import-report") ||
+           (className == "FrmEMG" && LangIndex == 3);
 }
 
 // The runs of two or more Latin letters in a text (single letters are tone digits and unit marks),

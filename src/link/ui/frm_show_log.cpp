@@ -5,17 +5,8 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "core/ui/missing_keys.h"
 #include "link/comm_log.h"
 #include "link/comm_log_pages.h"
-
-namespace {
-
-// The caption, and the label before the page numbers.
-constexpr int32_t kCaptionText = 99286;
-constexpr int32_t kPageText = 99287;
-
-}  // namespace
 
 Frm_ShowLog::Frm_ShowLog(QWidget* parent)
     : QDialog(parent), Label1(new QLabel(this)), Combo1(new QComboBox(this)), List1(new QListWidget(this)) {
@@ -34,8 +25,8 @@ Frm_ShowLog::Frm_ShowLog(QWidget* parent)
     layout->setRowStretch(1, 1);
     resize(640, 480);
 
-    setWindowTitle(UiText(kCaptionText));
-    Label1->setText(UiText(kPageText));
+    setWindowTitle(QString::fromUtf8("log 记录"));
+    Label1->setText(QString::fromUtf8("每页1000条，页"));
     const int32_t pages = CommLogPageCount(CommLogCount);
     for (int32_t page = 0; page < pages; ++page) Combo1->addItem(QString::number(page));
     Combo1->setCurrentIndex(0);

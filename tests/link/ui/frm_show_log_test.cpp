@@ -32,8 +32,8 @@ QListWidget* List1(const QWidget& window) { return window.findChild<QListWidget*
 TEST_F(FrmShowLogTest, ShowsPagesOfAThousandLines) {
     Fill(2500);
     Frm_ShowLog window;
-    EXPECT_EQ(window.windowTitle(), "Log");
-    EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "1000 lines a page. Page");
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("log 记录"));
+    EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), QString::fromUtf8("每页1000条，页"));
     ASSERT_EQ(Combo1(window)->count(), 3);
     EXPECT_EQ(Combo1(window)->itemText(0), "0");
     EXPECT_EQ(Combo1(window)->itemText(2), "2");
