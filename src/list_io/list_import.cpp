@@ -213,8 +213,9 @@ class FileImport {
         std::string where = Capitalised(RecordPlace(unit_, place));
         if (column == 0) return where;
         std::optional<std::string_view> heading;
-        if (headerCells_ != nullptr && column <= headerCells_->size())
+        if (headerCells_ != nullptr && column <= headerCells_->size()) {
             heading = TrimNullView((*headerCells_)[column - 1]);
+        }
         return ColumnPlace(where, column, heading);
     }
 
