@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "list_io/list_field_setters.h"
 #include "list_io/list_import_fields.h"
+#include "list_io/list_report_texts.h"
 #include "main_window/grid/main_combos.h"
 
 namespace {
@@ -87,20 +88,21 @@ bool SameFrequency(double a, double b) { return FormatFreq(a) == FormatFreq(b); 
 // import back: a value the record of that number already holds is taken, with a note.
 double RequireInBand(const ImportFieldTarget& target, std::size_t index, double mhz, bool transmit) {
     if (IsFreqInBand(mhz)) return mhz;
-    const char* direction = transmit ? "transmit" : "receive";
+    const std::string frequency = FormatGeneral(mhz);
     if (target.live != nullptr) {
         const ChannelData& was = target.live->ChannelList[index];
         const double held = transmit ? GetTxFreq(was.RX_Fre, was.Dup, was.Offset_Fre) : was.RX_Fre;
         if (was.Valid > 0 && SameFrequency(held, mhz)) {
             if (target.note != nullptr) {
-                *target.note = std::string(direction) + " frequency " + FormatGeneral(mhz) +
-                               " MHz lies outside the band " + BandText + "; the channel held it before and keeps it";
+                *target.note = ReportText(
+                    transmit ? report_key::kTransmitKeptOutsideBandKey : report_key::kReceiveKeptOutsideBandKey,
+                    {frequency, BandText});
             }
             return mhz;
         }
     }
-    throw ImportFieldFailure(std::string(direction) + " frequency " + FormatGeneral(mhz) +
-                             " MHz is outside the band " + BandText);
+    throw ImportFieldFailure(ReportText(
+        transmit ? report_key::kTransmitOutsideBandKey : report_key::kReceiveOutsideBandKey, {frequency, BandText}));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "list_io/list_import_fields.h"
 #include "list_io/list_kind_table.h"
 #include "list_io/list_line_splitter.h"
+#include "list_io/list_report_texts.h"
+#include "list_io/list_texts.h"
 #include "list_io/uncarried_cells.h"
 #include "main_window/grid/lookups.h"
 #include "platform/file_io.h"
@@ -46,7 +48,7 @@ enum class Outcome { Ok, Refused, Stopped };
 // session's problems and the reading goes on, so that one try names them all.
 class FileImport {
   public:
-    FileImport(ListImportSession& session, PortListKind kind, std::string_view path, const char* unit)
+    FileImport(ListImportSession& session, PortListKind kind, std::string_view path, RecordUnit unit)
         : session_(session),
           kind_(kind),
           path_(path),
@@ -142,8 +144,8 @@ class FileImport {
         auto& firstPlace = (*placeOfRecord_)[static_cast<std::size_t>(number - 1)];
         if (firstPlace != 0) {
             return Refuse(FormError(kind_, path_), place, numberColumn,
-                          "record " + std::to_string(number) + " was already given in " + unit_ + " " +
-                              std::to_string(firstPlace),
+                          "record " + std::to_string(number) + " was already given in " +
+                              (unit_ == RecordUnit::Record ? "record " : "line ") + std::to_string(firstPlace),
                           Outcome::Ok);
         }
         firstPlace = place;
@@ -211,14 +213,13 @@ class FileImport {
 
     // "Line 3, column 9 (\"Name\")".
     std::string Where(std::size_t place, std::size_t column) const {
-        std::string where = Capitalised(unit_) + " " + std::to_string(place);
-        if (column > 0) {
-            where += ", column " + std::to_string(column);
-            if (headerCells_ != nullptr && column <= headerCells_->size()) {
-                where += " (\"" + TrimNullStr((*headerCells_)[column - 1]) + "\")";
-            }
+        std::string where = Capitalised(RecordPlace(unit_, place));
+        if (column == 0) return where;
+        std::optional<std::string_view> heading;
+        if (headerCells_ != nullptr && column <= headerCells_->size()) {
+            heading = TrimNullView((*headerCells_)[column - 1]);
         }
-        return where;
+        return ColumnPlace(where, column, heading);
     }
 
     // Stores cell j; a cell that cannot be stored is noted and the line goes on.
@@ -232,7 +233,9 @@ class FileImport {
             return;
         }
         if (!target.note->empty()) {
-            session_.AddNote(path_ + ", " + Where(place, j + 1) + ": " + *target.note + ".");
+            session_.AddNote(
+                ReportText(report_key::kReasonKey,
+                           {ReportText(report_key::kWithinKey, {path_, Where(place, j + 1)}), *target.note}));
             target.note->clear();
         }
     }
@@ -255,21 +258,22 @@ class FileImport {
     // line was deleted or added: the user is told, with the headings that were not recognised (a
     // garbled or renamed number heading among them).
     void NoteNumberedByLine(const ListRecordCells& fields) {
-        std::string note = path_ + " has no \"" + session_.headers().RecordNumberHeading(kind_, wideLayout_) +
-                           "\" column: its records were numbered by line";
+        const std::string heading = session_.headers().RecordNumberHeading(kind_, wideLayout_);
         std::string unknown;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (columns_[i] != kUnknownColumn) continue;
-            unknown += (unknown.empty() ? "" : ", ") + ("\"" + TrimNullStr(fields[i]) + "\"");
+            const std::string quoted = ReportText(report_key::kQuotedKey, {TrimNullView(fields[i])});
+            unknown = unknown.empty() ? quoted : ReportText(report_key::kWithinKey, {unknown, quoted});
         }
-        if (!unknown.empty()) note += "; headings not recognised: " + unknown;
-        session_.AddHeaderNote(note + ".");
+        session_.AddHeaderNote(unknown.empty()
+                                   ? ReportText(report_key::kNumberedByLineKey, {path_, heading})
+                                   : ReportText(report_key::kNumberedByLineHeadingsKey, {path_, heading, unknown}));
     }
 
     ListImportSession& session_;
     PortListKind kind_;
     std::string path_;
-    const char* unit_;
+    RecordUnit unit_;
     int32_t capacity_;
     ImportFieldSetter setter_;
     int16_t lineEndColumn_;
@@ -307,7 +311,7 @@ std::string_view NextLine(std::string_view text, std::size_t& position) {
 
 ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind kind, std::string_view text,
                                       std::string_view path) {
-    FileImport file(session, kind, path, "line");
+    FileImport file(session, kind, path, RecordUnit::Line);
     std::size_t position = 0;
     std::size_t lineNumber = 0;
     int32_t counter = 0;  // 0 while the header line is expected
@@ -345,7 +349,7 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
 
 ListImportResult ImportDownloaded(ListImportSession& session, PortListKind kind, std::string_view text,
                                   std::string_view path) {
-    FileImport file(session, kind, path, "record");
+    FileImport file(session, kind, path, RecordUnit::Record);
     DownloadedRecords read = ReadDownloadedRecords(text);
     if (!read.ok()) {
         file.Refuse(FormError(kind, path), read.problemRecord, 0, read.problem);
@@ -469,6 +473,8 @@ ListImportResult ImportListText(ListImportSession& session, PortListKind kind, s
                                 std::string_view path) {
     if (!IsListImported(kind)) return {ListImportStatus::Skipped, {}, 0};
     if (GetListCapacity(kind) < 0) return RefuseFile(session, FormError(kind, path), "There is no such list.");
+    // The places and notes of one file read their texts once.
+    const ListTextScope texts;
     return downloaded ? ImportDownloaded(session, kind, text, path) : ImportCommaSeparated(session, kind, text, path);
 }
 

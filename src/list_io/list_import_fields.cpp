@@ -5,6 +5,7 @@
 #include "core/fixed_text.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "list_io/list_report_texts.h"
 #include "list_io/list_texts.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::optional<double> FieldNumber(std::string_view text) { return ParseNumber(te
 
 double RequireNumber(std::string_view text) {
     const auto number = FieldNumber(text);
-    if (!number) throw ImportFieldFailure("\"" + std::string(text) + "\" is not a number");
+    if (!number) throw ImportFieldFailure(ReportText(report_key::kNotANumberKey, {text}));
     return *number;
 }
 

@@ -1,5 +1,7 @@
 #include "list_io/list_import_problems.h"
 
+#include "list_io/list_report_texts.h"
+
 namespace {
 
 void AppendFile(std::string& text, const std::string& heading, const std::vector<std::string>& places) {
@@ -20,12 +22,12 @@ void ImportProblems::Add(std::string_view where, std::string_view why) {
     ++count_;
     ++countInFile_;
     if (count_ > kListed) return;
-    std::string place;
-    place.reserve(where.size() + why.size() + 3);
-    if (!where.empty()) place.append(where).append(": ");
-    place.append(why);
-    if (!why.ends_with('.')) place.append(".");
-    files_.back().places.push_back(std::move(place));
+    if (where.empty()) {
+        files_.back().places.push_back(std::string(why) + (why.ends_with('.') ? "" : "."));
+        return;
+    }
+    if (why.ends_with('.')) why.remove_suffix(1);
+    files_.back().places.push_back(ReportText(report_key::kReasonKey, {where, why}));
 }
 
 std::string ImportProblems::FileMessage() const {
@@ -35,8 +37,8 @@ std::string ImportProblems::FileMessage() const {
 }
 
 std::string ImportProblems::Summary() const {
-    return "The import was refused; nothing was changed. " + std::to_string(count_) +
-           (count_ == 1 ? " place needs" : " places need") + " mending:";
+    return ReportText(count_ == 1 ? report_key::kOnePlaceRefusedKey : report_key::kPlacesRefusedKey,
+                      {std::to_string(count_)});
 }
 
 std::vector<std::string> ImportProblems::Lines() const {

@@ -1,5 +1,6 @@
 #include "list_io/list_import_staging.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/data_reset.h"
 #include "core/default_channel.h"
 #include "core/fixed_text.h"
+#include "list_io/list_report_texts.h"
 
 namespace {
 
@@ -215,7 +217,7 @@ void ResetStagedList(StagedLists& staged, PortListKind kind, const Codeplug& liv
 
 void StagedFileOrigin::Clear() {
     path.clear();
-    unit.clear();
+    unit = RecordUnit::Line;
     placeOfRecord.clear();
     numberGiven.clear();
     columns.clear();
@@ -231,13 +233,15 @@ std::string StagedFileOrigin::Describe(std::size_t index, int16_t code) const {
 
 void StagedFileOrigin::AppendDescription(std::size_t index, int16_t code, std::string& text) const {
     if (index >= placeOfRecord.size() || placeOfRecord[index] == 0) return;
-    text.append(path).append(", ").append(unit).append(" ").append(std::to_string(placeOfRecord[index]));
+    std::string place = ReportText(report_key::kWithinKey, {path, RecordPlace(unit, placeOfRecord[index])});
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i] != code) continue;
-        text.append(", column ").append(std::to_string(i + 1));
-        if (i < headings.size()) text.append(" (\"").append(TrimNullView(headings[i])).append("\")");
+        std::optional<std::string_view> heading;
+        if (i < headings.size()) heading = TrimNullView(headings[i]);
+        place = ColumnPlace(place, i + 1, heading);
         break;
     }
+    text.append(place);
 }
 
 void ClearStagedImportMarks(StagedLists& staged) {

@@ -14,6 +14,7 @@
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
 #include "list_io/list_column_map.h"
+#include "list_io/list_report_texts.h"
 
 // The channels a zone or scan list names: two single channels (a zone's work channels, a scan list's
 // priority channels) and the members, by name and by frequencies in MHz (-1 when not given).
@@ -93,7 +94,7 @@ inline constexpr std::size_t kChannelScanSlots = 8;
 // column of a reference that matched nothing.
 struct StagedFileOrigin {
     std::string path;
-    std::string unit;                        // "line", or "record" in a downloaded list
+    RecordUnit unit = RecordUnit::Line;      // Record in a downloaded list
     std::vector<std::size_t> placeOfRecord;  // by 0-based record index: its line (record), 0 not given
     // By 0-based record index: its line gave its record number. Only such a record keeps, in the columns
     // the file left out, what the record of that number held before; one numbered by line keeps nothing.

@@ -14,6 +14,7 @@
 #include "list_io/list_merge_index.h"
 #include "list_io/list_merge_kept.h"
 #include "list_io/list_merge_lookups.h"
+#include "list_io/list_report_texts.h"
 #include "list_io/list_texts.h"
 #include "list_io/one_touch_list_columns.h"
 #include "main_window/grid/lookups.h"
@@ -83,18 +84,21 @@ int PickAmong(std::span<const int> carriers, std::span<const int> preferred, std
 }
 
 // Notes, once for the list, that a name of the file matched several records.
-void NoteSeveral(MergeContext& m, K kind, std::size_t index, int16_t code, std::string_view what,
+void NoteSeveral(MergeReport& report, const StagedLists& staged, K kind, std::size_t index, int16_t code, int32_t what,
                  std::string_view name) {
+    report.Fallback(staged, kind, index, code, ReportText(report_key::kSeveralCarryKey, {ListText(what), name}),
+                    ListText(report_key::kEachTakesItsOwnKey));
+}
+
+void NoteSeveral(MergeContext& m, K kind, std::size_t index, int16_t code, int32_t what, std::string_view name) {
     if (m.severalNoted[At(kind)]) return;
     m.severalNoted[At(kind)] = true;
-    m.report.Fallback(m.staged, kind, index, code,
-                      "several " + std::string(what) + "s carry \"" + std::string(name) + "\"",
-                      "each such reference of this file takes the one its record held before, else the first");
+    NoteSeveral(m.report, m.staged, kind, index, code, what, name);
 }
 
 // The outcome of a single reference of the file that matched nothing and kept the previous target.
-std::string KeptPrevious(std::string_view what, std::string_view name) {
-    return "the " + std::string(what) + " of before, \"" + std::string(name) + "\", is kept";
+std::string KeptPrevious(int32_t what, std::string_view name) {
+    return ReportText(report_key::kKeptPreviousKey, {ListText(what), name});
 }
 
 std::optional<int32_t> NumberWhen(bool sameName, int32_t number) {
@@ -118,8 +122,8 @@ void ResolveScanSlots(const StagedLists& staged, std::size_t i, Codeplug& cp, Me
         if (CutNullView(name).empty()) continue;
         const int found = lookups.ScanList(name, kNoScanList);
         if (found == kNoScanList || found < 0) {
-            report.Fallback(staged, K::Channel, i, kChScanListColumn, NoneNamed("scan list", CutNullView(name)),
-                            kLeftOut);
+            report.Fallback(staged, K::Channel, i, kChScanListColumn,
+                            NoneNamed(report_key::kScanListWord, CutNullView(name)), LeftOut());
             continue;
         }
         const auto slot = static_cast<uint8_t>(found);
@@ -134,8 +138,8 @@ void ResolveScanSlots(const StagedLists& staged, std::size_t i, Codeplug& cp, Me
 
 // A single reference the file gives for record `index`: `carriers` the records it matches, `previous`
 // what the record held before (-1 none). Returns -1 when it matched nothing and there was nothing before.
-int PickGiven(MergeContext& m, K kind, std::size_t index, int16_t code, std::string_view what,
-              std::string_view name, std::span<const int> carriers, int previous, const std::string& previousName) {
+int PickGiven(MergeContext& m, K kind, std::size_t index, int16_t code, int32_t what, std::string_view name,
+              std::span<const int> carriers, int previous, const std::string& previousName) {
     if (!carriers.empty()) {
         const int one[] = {previous};
         const int picked = PickAmong(carriers, one, {});
@@ -149,9 +153,8 @@ int PickGiven(MergeContext& m, K kind, std::size_t index, int16_t code, std::str
 
 // PickGiven, else `first` (the first present record, or 0 when none is present) with a note.
 template <class NameOf>
-int PickGivenOrFirst(MergeContext& m, K kind, std::size_t index, int16_t code, std::string_view what,
-                     std::string_view name, std::span<const int> carriers, int previous, int first,
-                     bool firstPresent, NameOf nameOf) {
+int PickGivenOrFirst(MergeContext& m, K kind, std::size_t index, int16_t code, int32_t what, std::string_view name,
+                     std::span<const int> carriers, int previous, int first, bool firstPresent, NameOf nameOf) {
     const int picked = PickGiven(m, kind, index, code, what, name, carriers, previous, nameOf(previous));
     if (picked >= 0) return picked;
     m.report.Fallback(m.staged, kind, index, code, NoneNamed(what, name), UsedInstead(what, nameOf(first), firstPresent));
@@ -169,8 +172,8 @@ int32_t ResolveContact(MergeContext& m, std::size_t i, const ChannelData* old, i
     const std::vector<int> carriers = m.carriedNow;
     const int previous = old != nullptr ? PreviousContact(m, old->Call_ID, false) : -1;
     const bool present = FindPresentRecord(m.cp.ContactList, firstContact) != nullptr;
-    return PickGivenOrFirst(m, kind, i, kChContactColumn, "contact", name, carriers, previous, firstContact, present,
-                            [&](int c) { return GetContactName(m.cp, c); });
+    return PickGivenOrFirst(m, kind, i, kChContactColumn, report_key::kContactWord, name, carriers, previous,
+                            firstContact, present, [&](int c) { return GetContactName(m.cp, c); });
 }
 
 int ResolveRadioId(MergeContext& m, std::size_t i, const ChannelData* old, int firstId) {
@@ -184,8 +187,8 @@ int ResolveRadioId(MergeContext& m, std::size_t i, const ChannelData* old, int f
     const std::vector<int> carriers = m.carriedNow;
     const int previous = old != nullptr ? PreviousRadioId(m, old->Own_ID) : -1;
     const bool present = FindPresentRecord(m.cp.RadioIdList, firstId) != nullptr;
-    return PickGivenOrFirst(m, kind, i, kChRadioIdColumn, "radio ID", name, carriers, previous, firstId, present,
-                            [&](int r) { return GetPersonName(m.cp, r); });
+    return PickGivenOrFirst(m, kind, i, kChRadioIdColumn, report_key::kRadioIdWord, name, carriers, previous, firstId,
+                            present, [&](int r) { return GetPersonName(m.cp, r); });
 }
 
 // The 1-based group list, 0 none.
@@ -202,10 +205,10 @@ int ResolveGroupList(MergeContext& m, std::size_t i, const ChannelData* old) {
     if (name.empty() || (m.carriedNow.empty() && name == CutNullStr(ListText(kNoGroupListKey)))) return 0;
     const std::vector<int> carriers = m.carriedNow;
     const int previous = old != nullptr && old->GroupID > 0 ? PreviousGroupList(m, old->GroupID - 1) : -1;
-    const int picked = PickGiven(m, kind, i, kChGroupColumn, "group list", name, carriers, previous,
+    const int picked = PickGiven(m, kind, i, kChGroupColumn, report_key::kGroupListWord, name, carriers, previous,
                                  GetGCallName(m.cp, previous + 1));
     if (picked >= 0) return picked + 1;
-    m.report.Fallback(m.staged, kind, i, kChGroupColumn, NoneNamed("group list", name), "none is used");
+    m.report.Fallback(m.staged, kind, i, kChGroupColumn, NoneNamed(report_key::kGroupListWord, name), NoneUsed());
     return 0;
 }
 
@@ -262,11 +265,12 @@ int ResolveWorkChannel(MergeContext& m, std::size_t z, std::size_t w, const Zone
     }
     // A work channel outside the members that still carries the name stays as it was, unnoted.
     if (carriers.empty() && Holds(m.carriedNow, previous)) return previous;
-    const int picked =
-        PickGiven(m, K::Zone, z, code, "member channel", name, carriers, previous, GetChannelName(m.cp, previous, ""));
+    const int picked = PickGiven(m, K::Zone, z, code, report_key::kMemberChannelWord, name, carriers, previous,
+                                 GetChannelName(m.cp, previous, ""));
     if (picked >= 0) return picked;
-    m.report.Fallback(m.staged, K::Zone, z, code, NoneNamed("member channel", name),
-                      UsedInstead("channel", GetChannelName(m.cp, 0, ""), IsPresent(m.cp.ChannelList[0])));
+    m.report.Fallback(
+        m.staged, K::Zone, z, code, NoneNamed(report_key::kMemberChannelWord, name),
+        UsedInstead(report_key::kChannelWord, GetChannelName(m.cp, 0, ""), IsPresent(m.cp.ChannelList[0])));
     return 0;
 }
 
@@ -297,12 +301,13 @@ void ResolveZones(MergeContext& m) {
             if (name.empty()) continue;
             m.now.ChannelsCarrying(name, FreqsGiven(m.sameName, refs.memberRx[k], refs.memberTx[k]), m.carriedNow);
             if (m.carriedNow.empty()) {
-                m.report.Fallback(m.staged, K::Zone, z, kMembersColumn, NoneNamed("channel", name), kLeftOut);
+                m.report.Fallback(m.staged, K::Zone, z, kMembersColumn, NoneNamed(report_key::kChannelWord, name),
+                                  LeftOut());
                 continue;
             }
             const int channel = PickAmong(m.carriedNow, previous, taken);
             if (m.carriedNow.size() > 1 && !Holds(previous, channel)) {
-                NoteSeveral(m, K::Zone, z, kMembersColumn, "channel", name);
+                NoteSeveral(m, K::Zone, z, kMembersColumn, report_key::kChannelWord, name);
             }
             members[taken.size()] = static_cast<int16_t>(channel);
             taken.push_back(channel);
@@ -358,11 +363,11 @@ int16_t ResolvePriorityOf(MergeContext& m, const ChoiceTexts& choices, std::size
     const std::vector<int> carriers = m.carriedNow;
     const int16_t oldValue = old == nullptr ? int16_t{0} : (p == 0 ? old->Timing.Scn_PriorityCH1 : old->Timing.Scn_PriorityCH2);
     const int previous = oldValue >= 2 ? PreviousChannel(m, oldValue - 2) : -1;
-    const int picked =
-        PickGiven(m, K::ScanList, s, code, "channel", text, carriers, previous, GetChannelName(m.cp, previous, ""));
+    const int picked = PickGiven(m, K::ScanList, s, code, report_key::kChannelWord, text, carriers, previous,
+                                 GetChannelName(m.cp, previous, ""));
     if (picked >= 0) return static_cast<int16_t>(picked + 2);
-    m.report.Fallback(m.staged, K::ScanList, s, code, NoneNamed("channel", text),
-                      UsedInstead("channel", choices.Of(m.cp, fallback), fallback >= 2 && first >= 0));
+    m.report.Fallback(m.staged, K::ScanList, s, code, NoneNamed(report_key::kChannelWord, text),
+                      UsedInstead(report_key::kChannelWord, choices.Of(m.cp, fallback), fallback >= 2 && first >= 0));
     return fallback;
 }
 
@@ -401,14 +406,14 @@ void ResolveScanLists(MergeContext& m) {
                 if (m.now.ZoneOfChannel(c) >= 0) inZones.push_back(c);
             }
             if (inZones.empty()) {
-                const std::string problem = m.carriedNow.empty() ? NoneNamed("channel", name)
-                                                                 : "channel \"" + std::string(name) + "\" is in no zone";
-                m.report.Fallback(m.staged, K::ScanList, s, kMembersColumn, problem, kLeftOut);
+                const std::string problem = m.carriedNow.empty() ? NoneNamed(report_key::kChannelWord, name)
+                                                                 : ReportText(report_key::kInNoZoneKey, {name});
+                m.report.Fallback(m.staged, K::ScanList, s, kMembersColumn, problem, LeftOut());
                 continue;
             }
             const int channel = PickAmong(inZones, previous, taken);
             if (inZones.size() > 1 && !Holds(previous, channel)) {
-                NoteSeveral(m, K::ScanList, s, kMembersColumn, "channel", name);
+                NoteSeveral(m, K::ScanList, s, kMembersColumn, report_key::kChannelWord, name);
             }
             channels[taken.size()] = static_cast<int16_t>(channel);
             zones[taken.size()] = static_cast<int16_t>(m.now.ZoneOfChannel(channel));
@@ -450,7 +455,8 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
         const auto column = static_cast<int16_t>(wide ? kMembersColumn + j : kMembersColumn);
         if (carriers.empty()) {
             if (report != nullptr) {
-                report->Fallback(staged, K::GroupCall, g, column, NoneNamed("group-call contact", name), kLeftOut);
+                report->Fallback(staged, K::GroupCall, g, column, NoneNamed(report_key::kGroupCallContactWord, name),
+                                 LeftOut());
             }
             continue;
         }
@@ -458,9 +464,7 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
         if (carriers.size() > 1 && !Holds(preferred, contact) && report != nullptr && severalNoted != nullptr &&
             !*severalNoted) {
             *severalNoted = true;
-            report->Fallback(staged, K::GroupCall, g, column,
-                             "several group-call contacts carry \"" + std::string(name) + "\"",
-                             "each such reference of this file takes the one its record held before, else the first");
+            NoteSeveral(*report, staged, K::GroupCall, g, column, report_key::kGroupCallContactWord, name);
         }
         taken.push_back(contact);
         const auto end = members.begin() + static_cast<std::ptrdiff_t>(count);
@@ -493,10 +497,10 @@ void ResolveOneTouch(MergeContext& m) {
             const int previous =
                 was.CallAttr == kContactTarget && was.CallList > 0 ? PreviousContact(m, was.CallList - 1, false) : -1;
             const bool present = FindPresentRecord(m.cp.ContactList, firstContact) != nullptr;
-            entry.CallList = PickGivenOrFirst(m, K::OneTouch, e, kOneTouchTargetColumn, "contact", text, carriers,
-                                              previous, firstContact, present,
-                                              [&](int c) { return GetContactName(m.cp, c); }) +
-                             1;
+            entry.CallList =
+                PickGivenOrFirst(m, K::OneTouch, e, kOneTouchTargetColumn, report_key::kContactWord, text, carriers,
+                                 previous, firstContact, present, [&](int c) { return GetContactName(m.cp, c); }) +
+                1;
         }
     }
 }
@@ -514,7 +518,7 @@ void ResolveRoamZones(const StagedLists& staged, Codeplug& cp, MergeLookups& loo
             const int channel = lookups.RoamChannel(name);
             if (channel < 0) {
                 report.Fallback(staged, K::RoamingZone, z, kMembersColumn,
-                                NoneNamed("roaming channel", CutNullView(name)), kLeftOut);
+                                NoneNamed(report_key::kRoamingChannelWord, CutNullView(name)), LeftOut());
                 continue;
             }
             const auto end = members.begin() + static_cast<std::ptrdiff_t>(found);

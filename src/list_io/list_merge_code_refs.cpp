@@ -4,6 +4,8 @@
 
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
+#include "list_io/list_report_texts.h"
+#include "list_io/list_texts.h"
 
 namespace {
 
@@ -21,15 +23,15 @@ constexpr int16_t kDtmfKind = 1;
 constexpr int16_t kTwoToneKind = 2;
 constexpr int16_t kFiveToneKind = 3;
 
-// A code list: what its numbers are called, and the check of a number against the codes in use.
+// A code list: the word for its codes, and the check of a number against the codes in use.
 struct CodeList {
-    std::string_view what;
+    int32_t what;
     int (*check)(const Codeplug& cp, int ref, int base, bool useFirst);
 };
 
-constexpr CodeList kDtmf{"DTMF code", CheckDTMFCodeRef};
-constexpr CodeList kTwoTone{"2-Tone code", Check2ToneCodeRef};
-constexpr CodeList kFiveTone{"5-Tone code", Check5ToneCodeRef};
+constexpr CodeList kDtmf{report_key::kDtmfCodeWord, CheckDTMFCodeRef};
+constexpr CodeList kTwoTone{report_key::kTwoToneCodeWord, Check2ToneCodeRef};
+constexpr CodeList kFiveTone{report_key::kFiveToneCodeWord, Check5ToneCodeRef};
 
 const CodeList* ListOfKind(int16_t kind) {
     switch (kind) {
@@ -54,9 +56,8 @@ struct CodePlace {
 };
 
 // "the <what> number <given> names no code in use; <outcome>", at the place.
-void Note(MergeContext& m, const CodePlace& place, std::string_view what, int given, const std::string& outcome) {
-    const std::string problem =
-        "the " + std::string(what) + " number " + std::to_string(given) + " names no code in use";
+void Note(MergeContext& m, const CodePlace& place, int32_t what, int given, const std::string& outcome) {
+    const std::string problem = ReportText(report_key::kNoCodeInUseKey, {ListText(what), std::to_string(given)});
     if (!place.where.empty()) {
         m.report.Fallback(place.where, problem, outcome);
     } else {
@@ -72,13 +73,13 @@ void KeepCodeNumber(MergeContext& m, const CodeList& list, int16_t& value, const
     // Counted from 1, the check answers 0 only where no code is in use.
     const bool inUse = list.check(m.cp, -1, 1, true) > 0;
     Note(m, place, list.what, given + 1,
-         inUse ? std::string(list.what) + " " + std::to_string(value + 1) + " is used instead"
-               : "none is in use, so number " + std::to_string(value + 1) + " is stored");
+         inUse ? ReportText(report_key::kCodeUsedInsteadKey, {ListText(list.what), std::to_string(value + 1)})
+               : ReportText(report_key::kNumberStoredKey, {std::to_string(value + 1)}));
 }
 
 // A 1-based number, 0 none: one that names nothing in use becomes none.
-void NoteNoneStored(MergeContext& m, std::string_view what, int given, int16_t now, const CodePlace& place) {
-    if (now != given) Note(m, place, what, given, "none is used");
+void NoteNoneStored(MergeContext& m, int32_t what, int given, int16_t now, const CodePlace& place) {
+    if (now != given) Note(m, place, what, given, NoneUsed());
 }
 
 void KeepChannelCodes(MergeContext& m, bool channels, bool dtmf, bool twoTone, bool fiveTone) {
@@ -103,7 +104,7 @@ void KeepChannelCodes(MergeContext& m, bool channels, bool dtmf, bool twoTone, b
         if (channels && group > 0 && FindPresentRecord(cp.Tone2DecodeList, group - 1) == nullptr) {
             channel.R2ToneDecGroup = 0;
             place.column = kNoColumn;
-            NoteNoneStored(m, "2-Tone decode group", group, channel.R2ToneDecGroup, place);
+            NoteNoneStored(m, report_key::kTwoToneDecodeGroupWord, group, channel.R2ToneDecGroup, place);
         }
     }
 }
@@ -120,7 +121,8 @@ void KeepCodeRefsValid(MergeContext& m) {
     if (channels || dtmf || twoTone || fiveTone) KeepChannelCodes(m, channels, dtmf, twoTone, fiveTone);
 
     auto& alert = cp.RadioSet.Alert;
-    const CodePlace alarm{K::Channel, 0, kNoColumn, {}, "Alarm settings"};
+    const std::string alarmSettings = ListText(report_key::kAlarmSettingsKey);
+    const CodePlace alarm{K::Channel, 0, kNoColumn, {}, alarmSettings};
     if (alert.ToneType == 1 && dtmf) KeepCodeNumber(m, kDtmf, alert.Tone_ID, alarm);
     if (alert.ToneType == 2 && fiveTone) KeepCodeNumber(m, kFiveTone, alert.Tone_ID, alarm);
 

@@ -7,23 +7,18 @@
 #include "core/fixed_text.h"
 #include "core/list_checks.h"
 #include "core/record_access.h"
+#include "list_io/list_report_texts.h"
+#include "list_io/list_texts.h"
 #include "main_window/grid/lookups.h"
 
 namespace {
 
 using K = PortListKind;
 
-
-std::string Quoted(std::string_view what, std::string_view name) {
-    return std::string(what) + " \"" + std::string(name) + "\"";
-}
-
 std::string NameOfRecord(const SelfCodeData& r) { return r.Name.text(); }
 std::string NameOfRecord(const ZoneData& r) { return r.ZoneName.text(); }
 std::string NameOfRecord(const Scan& r) { return r.name.text(); }
 std::string NameOfRecord(const GCall& r) { return r.G_Name.text(); }
-
-std::string Numbered(int index) { return "No. " + std::to_string(index + 1); }
 
 void Note(MergeContext& m, const NotePlace& place, const std::string& problem, const std::string& outcome) {
     if (!place.where.empty()) {
@@ -37,8 +32,8 @@ void Note(MergeContext& m, const NotePlace& place, const std::string& problem, c
 // record o carried, `accepted(i)` says whether final record i may be used, `nameNow(i)` names it
 // (nothing when it is not present). A reference that named no present record stays as it is.
 template <class Carrying, class Accepted, class NameNow>
-MergePick Follow(MergeContext& m, int o, bool oWasPresent, std::string_view what, std::string_view name,
-                 Carrying carrying, Accepted accepted, NameNow nameNow, int fallback, const NotePlace* place) {
+MergePick Follow(MergeContext& m, int o, bool oWasPresent, int32_t what, std::string_view name, Carrying carrying,
+                 Accepted accepted, NameNow nameNow, int fallback, const NotePlace* place) {
     if (!oWasPresent) return {o, false};
     carrying(m.was, m.carriedBefore);
     carrying(m.now, m.carriedNow);
@@ -52,13 +47,13 @@ MergePick Follow(MergeContext& m, int o, bool oWasPresent, std::string_view what
     const MergePick pick = PickCapturedRef(o, m.carriedBefore, m.carriedNow, oAccepted, oCarries, fallback);
     if (!pick.fellBack || place == nullptr) return pick;
     if (!m.carriedNow.empty()) {
-        Note(m, *place, Quoted(what, name) + " is no longer " + Numbered(o),
-             Numbered(pick.index) + " of that name is used");
+        Note(m, *place, ReportText(report_key::kNoLongerNumberKey, {ListText(what), name, std::to_string(o + 1)}),
+             ReportText(report_key::kNumberOfThatNameKey, {std::to_string(pick.index + 1)}));
     } else if (pick.index == o) {
         Note(m, *place, NoneNamed(what, name),
-             Numbered(o) + ", now named \"" + nameNow(o).value_or("") + "\", is kept");
+             ReportText(report_key::kNumberNowNamedKey, {std::to_string(o + 1), nameNow(o).value_or("")}));
     } else if (pick.index < 0) {
-        Note(m, *place, NoneNamed(what, name), place->code == kMembersColumn ? std::string(kLeftOut) : "none is used");
+        Note(m, *place, NoneNamed(what, name), place->code == kMembersColumn ? LeftOut() : NoneUsed());
     } else {
         // A fallback that names no present record holds none.
         const std::optional<std::string> used = nameNow(pick.index);
@@ -108,10 +103,10 @@ MergePick Follow(MergeContext& m, int o, ChannelNeed need, int fallback, const N
         return true;
     };
     return Follow(
-        m, o, old != nullptr, "channel", name,
+        m, o, old != nullptr, report_key::kChannelWord, name,
         [&](MergeLookups& in, std::vector<int>& out) { in.ChannelsCarrying(name, freqs, out); }, accepted,
-        [&](int i) { return PresentName(m.cp.ChannelList, i, [&] { return GetChannelName(m.cp, i, ""); }); },
-        fallback, place);
+        [&](int i) { return PresentName(m.cp.ChannelList, i, [&] { return GetChannelName(m.cp, i, ""); }); }, fallback,
+        place);
 }
 
 MergePick FollowContactAt(MergeContext& m, int o, bool groupCallOnly, int fallback, const NotePlace* place) {
@@ -119,7 +114,7 @@ MergePick FollowContactAt(MergeContext& m, int o, bool groupCallOnly, int fallba
     const std::string name = old != nullptr ? old->Name.text() : std::string();
     const std::optional<int32_t> number = m.sameName && old != nullptr ? std::optional<int32_t>(old->Code) : std::nullopt;
     return Follow(
-        m, o, old != nullptr, "contact", name,
+        m, o, old != nullptr, report_key::kContactWord, name,
         [&](MergeLookups& in, std::vector<int>& out) { in.ContactsCarrying(name, number, out); },
         [&](int i) {
             const DigiContactData* contact = FindPresentRecord(m.cp.ContactList, i);
@@ -131,8 +126,8 @@ MergePick FollowContactAt(MergeContext& m, int o, bool groupCallOnly, int fallba
 
 // Follows an index of a list found by name alone.
 template <class List, class Carrying>
-MergePick FollowNamed(MergeContext& m, const List& before, const List& now, int o, std::string_view what,
-                      Carrying carrying, int fallback, const NotePlace* place) {
+MergePick FollowNamed(MergeContext& m, const List& before, const List& now, int o, int32_t what, Carrying carrying,
+                      int fallback, const NotePlace* place) {
     const auto* old = FindPresentRecord(before, o);
     std::string name;
     if (old != nullptr) name = NameOfRecord(*old);
@@ -163,7 +158,7 @@ constexpr auto kGroupLists = [](MergeLookups& in, std::string_view name, std::ve
 
 template <class List, class Carrying>
 int PreviousNamed(MergeContext& m, const List& before, const List& now, int o, Carrying carrying) {
-    const int index = FollowNamed(m, before, now, o, "", carrying, -1, nullptr).index;
+    const int index = FollowNamed(m, before, now, o, 0, carrying, -1, nullptr).index;
     return Present(now, index) ? index : -1;
 }
 
@@ -178,19 +173,22 @@ MergePick FollowChannel(MergeContext& m, int o, ChannelNeed need, int fallback, 
 }
 
 MergePick FollowRadioId(MergeContext& m, int o, int fallback, const NotePlace& place) {
-    return FollowNamed(m, m.before.RadioIdList, m.cp.RadioIdList, o, "radio ID", kRadioIds, fallback, &place);
+    return FollowNamed(m, m.before.RadioIdList, m.cp.RadioIdList, o, report_key::kRadioIdWord, kRadioIds, fallback,
+                       &place);
 }
 
 MergePick FollowZone(MergeContext& m, int o, int fallback, const NotePlace& place) {
-    return FollowNamed(m, m.before.ZoneList, m.cp.ZoneList, o, "zone", kZones, fallback, &place);
+    return FollowNamed(m, m.before.ZoneList, m.cp.ZoneList, o, report_key::kZoneWord, kZones, fallback, &place);
 }
 
 MergePick FollowScanList(MergeContext& m, int o, int fallback, const NotePlace& place) {
-    return FollowNamed(m, m.before.ScanLists, m.cp.ScanLists, o, "scan list", kScanLists, fallback, &place);
+    return FollowNamed(m, m.before.ScanLists, m.cp.ScanLists, o, report_key::kScanListWord, kScanLists, fallback,
+                       &place);
 }
 
 MergePick FollowGroupList(MergeContext& m, int o, int fallback, const NotePlace& place) {
-    return FollowNamed(m, m.before.GroupCallList, m.cp.GroupCallList, o, "group list", kGroupLists, fallback, &place);
+    return FollowNamed(m, m.before.GroupCallList, m.cp.GroupCallList, o, report_key::kGroupListWord, kGroupLists,
+                       fallback, &place);
 }
 
 int PreviousChannel(MergeContext& m, int o) {
@@ -321,7 +319,7 @@ bool FollowScanMembers(MergeContext& m, std::size_t s, Scan& scan) {
             pick = FollowChannel(m, o, ChannelNeed::InSomeZone, -1, {K::ScanList, s, kMembersColumn, {}});
         } else if (m.now.ZoneOfChannel(o) < 0) {
             m.report.Fallback(m.staged, K::ScanList, s, kMembersColumn,
-                              "channel \"" + GetChannelName(m.cp, o, "") + "\" is in no zone", kLeftOut);
+                              ReportText(report_key::kInNoZoneKey, {GetChannelName(m.cp, o, "")}), LeftOut());
             pick.index = -1;
         }
         members.CH_Index[slot] = static_cast<int16_t>(pick.index);
@@ -402,7 +400,8 @@ void FollowKeptOneTouch(MergeContext& m) {
 void FollowKeptSettings(MergeContext& m) {
     if (m.Imported(K::Channel)) {
         auto& alert = m.cp.RadioSet.Alert;
-        const NotePlace place{K::Channel, 0, 0, "Alarm settings"};
+        const std::string alarm = ListText(report_key::kAlarmSettingsKey);
+        const NotePlace place{K::Channel, 0, 0, alarm};
         // Each alarm channel stays of its type; one that was not of it (the defaults point both at
         // channel 1) is followed as any channel, so an unchanged import leaves it.
         const auto need = [&](int16_t chan, ChannelNeed type) {
@@ -419,7 +418,8 @@ void FollowKeptSettings(MergeContext& m) {
     }
     if (m.Imported(K::Zone)) {
         auto& option = m.cp.RadioSet.Option;
-        const NotePlace place{K::Zone, 0, 0, "Optional settings"};
+        const std::string options = ListText(report_key::kOptionalSettingsKey);
+        const NotePlace place{K::Zone, 0, 0, options};
         option.Work_Zone1 = static_cast<int16_t>(FollowZone(m, option.Work_Zone1, 0, place).index);
     }
 }

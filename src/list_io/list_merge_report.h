@@ -12,6 +12,7 @@
 
 #include "core/list_kinds.h"
 #include "list_io/list_import_staging.h"
+#include "list_io/list_report_texts.h"
 
 struct MergeReport {
     // One line per fallback: where the reference was given, the name that matched nothing and what
@@ -28,8 +29,12 @@ struct MergeReport {
     void Fallback(std::string_view where, std::string_view problem, std::string_view outcome);
 };
 
+// What a note names is given by the key of its word (kChannelWord, ...).
 // "no <what> "<name>"".
-std::string NoneNamed(std::string_view what, std::string_view name);
+std::string NoneNamed(int32_t what, std::string_view name);
 // "<what> "<name>" is used instead", or "none is used" when `used` is false.
-std::string UsedInstead(std::string_view what, std::string_view name, bool used);
-inline constexpr std::string_view kLeftOut = "it is left out";
+std::string UsedInstead(int32_t what, std::string_view name, bool used);
+// "none is used".
+std::string NoneUsed();
+// "it is left out".
+std::string LeftOut();

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <sstream>
 
 #include "core/data_reset.h"
 #include "list_io/list_export.h"
 #include "list_io/list_kind_table.h"
+#include "list_io/list_line_splitter.h"
+#include "list_io/list_lines.h"
 #include "list_io/list_set_export.h"
 #include "list_io/list_set_import.h"
 #include "list_io_fixture.h"
@@ -153,6 +158,95 @@ TEST_F(ImportRunTest, TheCountOfNotesReadsInEachShippedLanguage) {
             ASSERT_EQ(ui.messages.size(), 1u);
             const std::string& text = ui.messages[0].text;
             EXPECT_EQ(text.substr(0, text.find('\n')), i.summary) << text;
+        }
+    }
+}
+
+// The report of an import reads in the language of the file in use: a file numbered by line, a contact
+// that went missing and a refusal of frequencies outside the band hold, in Chinese, no word of ours in
+// Latin letters besides the file's own names, headings and path, the band and the terms the language
+// files themselves write so (MHz, ID, DTMF). The English report stays word for word.
+TEST_F(ImportRunTest, TheReportReadsInEachShippedLanguage) {
+    // The notes and the refusal in English, "@" the file's path.
+    const std::vector<std::string> english = {
+        "Import Complete! 10 notes:",
+        "@ has no \"No.\" column: its records were numbered by line; headings not recognised: \"Nummer\".",
+        "@, line 2, column 10 (\"Contact\"): no contact \"Alpha\"; the contact of before, \"Alfa\", is kept.",
+        "@, line 2, column 21 (\"Scan List\"): no scan list \"Scan 2\"; it is left out.",
+        "@, line 3, column 21 (\"Scan List\"): no scan list \"Scan 2\"; it is left out.",
+        "Zones 1: channel \"频道三\" is no longer No. 3; No. 2 of that name is used.",
+        "Zones 1: channel \"A|B\" is no longer No. 5; No. 3 of that name is used.",
+        "Scan Lists 1: channel \"频道三\" is no longer No. 3; No. 2 of that name is used.",
+        "Scan Lists 2: channel \"A|B\" is no longer No. 5; No. 3 of that name is used.",
+        "@, line 3, column 15 (\"DTMF Code\"): the DTMF code number 5 names no code in use; DTMF code 1 is used "
+        "instead.",
+        "@, line 3, column 16 (\"2-Tone Code\"): the 2-Tone code number 2 names no code in use; 2-Tone code 1 is "
+        "used instead.",
+        "The import was refused; nothing was changed. 2 places need mending:",
+        "Line 2, column 3 (\"Rx Frequency (MHz)\"): receive frequency 500.1 MHz is outside the band " + BandText + ".",
+        "Line 2, column 4 (\"Tx Frequency\"): transmit frequency 505.1 MHz is outside the band " + BandText + "."};
+    SetProgramDirOverride(SourceDir() / "data");
+    for (const int16_t language : {1, 2, 3}) {
+        SCOPED_TRACE(language);
+        SetLanguage(language);
+        // The number column's heading renamed: the file is numbered by line. The contact the first channel
+        // names is renamed in the codeplug it goes into.
+        const auto path = Export(K::Channel, "channels.csv");
+        std::string text = files.read("channels.csv");
+        const std::string header = text.substr(0, text.find("\r\n"));
+        const std::string numberHeading = header.substr(0, header.find(','));
+        files.write("channels.csv", "Nummer" + text.substr(numberHeading.size()));
+        auto imported = std::make_unique<Codeplug>(cp);
+        imported->ContactList[0].Name = "Alfa";
+        ui.messages.clear();
+        ASSERT_TRUE(RunListImport(std::vector<ListImportFile>{{K::Channel, path}}, viewer, *imported));
+        // The first channel's frequencies moved out of the band: the import is refused.
+        auto far = std::make_unique<Codeplug>(cp);
+        far->ChannelList[0].RX_Fre = 500.1;
+        const auto farPath = files.file("far.csv");
+        ASSERT_EQ(ExportListFile(*far, K::Channel, farPath).status, ListFileStatus::Written);
+        ASSERT_FALSE(RunListImport(std::vector<ListImportFile>{{K::Channel, farPath}}, viewer, *imported));
+        ASSERT_EQ(ui.messages.size(), 2u);
+
+        std::vector<std::string> lines;
+        for (const auto& message : ui.messages) {
+            std::istringstream in(message.text);
+            for (std::string line; std::getline(in, line);) {
+                if (line.rfind("ImportFromFileError", 0) == 0) continue;  // the program's code for a refused file
+                // "Import Complete!" is the program's fixed text in every language.
+                if (line.rfind("Import Complete! ", 0) == 0 && language != 1) line.erase(0, 17);
+                lines.push_back(line);
+            }
+        }
+        if (language == 1) {
+            std::vector<std::string> expected = english;
+            for (auto& line : expected) {
+                if (line[0] == '@') line.replace(0, 1, path.string());
+            }
+            EXPECT_EQ(lines, expected);
+            continue;
+        }
+        ASSERT_EQ(lines.size(), english.size());
+        std::vector<std::string> given = {farPath.string(), path.string(), BandText, "Nummer",
+                                          "Alpha",          "Alfa",        "Scan 2", "A|B"};
+        for (const std::string& cell : SplitListLine(GetListHeaderLine(K::Channel)).fields) given.push_back(cell);
+        std::sort(given.begin(), given.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+        const std::set<std::string> terms = {"MHz", "ID", "DTMF"};
+        for (std::string line : lines) {
+            for (const std::string& g : given) {
+                for (std::size_t at = line.find(g); !g.empty() && at != std::string::npos; at = line.find(g, at)) {
+                    line.replace(at, g.size(), " ");
+                }
+            }
+            std::string word;
+            for (const char ch : line + " ") {
+                if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
+                    word += ch;
+                } else if (!word.empty()) {
+                    EXPECT_TRUE(terms.count(word)) << word << " in " << line;
+                    word.clear();
+                }
+            }
         }
     }
 }

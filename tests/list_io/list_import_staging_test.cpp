@@ -93,14 +93,14 @@ TEST_F(ListImportStaging, ClearedMarksLeaveEveryOriginAsAFreshOne) {
     auto staged = std::make_unique<StagedLists>();
     for (StagedFileOrigin& origin : staged->Origins) {
         origin.path = "old.csv";
-        origin.unit = "line";
+        origin.unit = RecordUnit::Record;
         origin.placeOfRecord.assign(4, 7);
         origin.columns = {0, 1, 2};
         origin.headings = {"No.", "Name", "Call ID"};
         origin.groupListWideLayout = true;
     }
     staged->ListImported.fill(true);
-    ASSERT_EQ(staged->Origins[0].Describe(1, 1), "old.csv, line 7, column 2 (\"Name\")");
+    ASSERT_EQ(staged->Origins[0].Describe(1, 1), "old.csv, record 7, column 2 (\"Name\")");
 
     ClearStagedImportMarks(*staged);
 

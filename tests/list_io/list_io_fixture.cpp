@@ -1,6 +1,9 @@
 #include "list_io_fixture.h"
 
+#include <fstream>
+
 #include "support/sample_codeplug.h"
+#include "support/source_dir.h"
 
 namespace {
 
@@ -342,3 +345,15 @@ std::string ListDifferences(const Codeplug& a, const Codeplug& b) {
     return lists;
 }
 
+std::string ShippedEnglishTexts(int first, int last) {
+    std::ifstream file(SourceDir() / "data" / "language" / "english.ini");
+    std::string lines;
+    std::string line;
+    while (std::getline(file, line)) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || equals == 0 || line.find_first_not_of("0123456789") != equals) continue;
+        const int key = std::stoi(line.substr(0, equals));
+        if (key >= first && key <= last) lines += line + "\n";
+    }
+    return lines;
+}

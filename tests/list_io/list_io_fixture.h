@@ -13,6 +13,9 @@
 #include "core/program_state.h"
 #include "support/temp_dir.h"
 
+// The lines of the shipped English language file for the keys first to last (a section's keys only).
+std::string ShippedEnglishTexts(int first, int last);
+
 // Every language text the list files use is written as its own key ("T20001"), so a heading or a
 // value shows which key it came from.
 class ListIoTest : public ::testing::Test {
@@ -36,6 +39,8 @@ class ListIoTest : public ::testing::Test {
         add(99200, 99201);
         add(99220, 99220);
         add(299402, 299402);
+        // The report's phrases read as the shipped English ones: the tests compare whole notes.
+        ini += ShippedEnglishTexts(99202, 99219) + ShippedEnglishTexts(99221, 99249);
         ini += "[OPTION]\n";
         add(60000, 60400);
         dirs.programDir().write("language/english.ini", ini);
