@@ -247,9 +247,9 @@ class FileImport {
         try {
             setter_(target, kind_, number, uncarried_.codes()[k], FieldView(uncarried_.cell(k)));
         } catch (const ImportFieldFailure& failure) {
-            session_.AddNote(path_ + ", " + Where(place, 0) + ": the file has no \"" + uncarried_.heading(k) +
-                             "\" column, and the record's own \"" + std::string(FieldView(uncarried_.cell(k))) +
-                             "\" cannot be kept (" + failure.what() + "): it is reset.");
+            session_.AddNote(ReportText(report_key::kKeptValueResetKey,
+                                        {ReportText(report_key::kWithinKey, {path_, Where(place, 0)}),
+                                         uncarried_.heading(k), FieldView(uncarried_.cell(k)), failure.what()}));
         }
         target.note->clear();
     }
