@@ -117,6 +117,18 @@ TEST_F(ListImportStaging, ClearedMarksLeaveEveryOriginAsAFreshOne) {
     }
 }
 
+// A note of a value no column gave (code -1) names the record's place only, even where the header
+// has an unrecognised heading, whose code is -1 too.
+TEST_F(ListImportStaging, AValueNoColumnGaveNamesNoColumn) {
+    StagedFileOrigin origin;
+    origin.path = "channels.csv";
+    origin.placeOfRecord.assign(4, 3);
+    origin.columns = {-1, 0, 1};
+    origin.headings = {"Nummer", "No.", "Name"};
+    EXPECT_EQ(origin.Describe(1, -1), "channels.csv, line 3");
+    EXPECT_EQ(origin.Describe(1, 1), "channels.csv, line 3, column 3 (\"Name\")");
+}
+
 TEST_F(ListImportStaging, ColumnMapSizes) {
     const struct {
         K kind;
