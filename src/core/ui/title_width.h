@@ -11,6 +11,7 @@ inline constexpr int kTitleBarRoom = 150;
 // bar's room.
 int TitleWidthNeeded(const QString& title);
 
-// From now on every dialog is widened to the width its caption needs (at most its screen's width)
-// as it is shown and when its caption changes while shown. Needs a QApplication; once is enough.
+// From now on every dialog, message boxes included, is widened to the width its caption needs (at most
+// its screen's width) as it is shown and when its caption changes while shown. Needs a QApplication;
+// once is enough.
 void KeepDialogsAsWideAsTitles();
