@@ -1,5 +1,10 @@
 #include "editors/cell_edit.h"
 
+GridCell CellBelow(GridCell cell, int rows) {
+    if (cell.row < rows) ++cell.row;
+    return cell;
+}
+
 void CellEdit::Open(GridCell cell) {
     cell_ = cell;
     open_ = true;

@@ -14,6 +14,10 @@ struct GridCell {
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
+// Enter in a grid typed down its columns: the cell below, or the cell itself on the last of `rows` rows
+// (the editor stays open there rather than going back to the top).
+GridCell CellBelow(GridCell cell, int rows);
+
 class CellEdit {
   public:
     // The editor is laid over `cell`. An editor still open elsewhere must have been closed first: its

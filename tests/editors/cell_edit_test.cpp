@@ -27,4 +27,11 @@ TEST(CellEditTest, ACommitTakesTheCellItWasOpenedOnOnceAndEscapeTakesNone) {
     EXPECT_EQ(edit.Last(), (GridCell{24, 3}));
 }
 
+TEST(CellEditTest, EnterGoesDownAColumnAndStaysOnTheLastRow) {
+    EXPECT_EQ(CellBelow({1, 2}, 32), (GridCell{2, 2}));
+    EXPECT_EQ(CellBelow({31, 1}, 32), (GridCell{32, 1}));
+    EXPECT_EQ(CellBelow({32, 1}, 32), (GridCell{32, 1}));
+    EXPECT_EQ(CellBelow({1, 1}, 1), (GridCell{1, 1}));
+}
+
 }  // namespace

@@ -1,12 +1,69 @@
 #include "editors/ui/grid_cell_editor.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
+
+namespace {
+
+// The text a key or an input method's commit brings; "" for a control key or a shortcut.
+QString TypedText(const QEvent* event) {
+    if (event->type() == QEvent::InputMethod) return static_cast<const QInputMethodEvent*>(event)->commitString();
+    if (event->type() != QEvent::KeyPress) return {};
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const QString text = key->text();
+    if (text.isEmpty() || !text.front().isPrint()) return {};
+    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return {};
+    return text;
+}
+
+// Picks the list's next item after the selected one whose text begins with what was typed (case
+// ignored), going on from the top after the last, as the user's own choice; none such: the list
+// stays as it was.
+void PickNextBeginningWith(QComboBox* list, const QString& typed) {
+    const int count = list->count();
+    const int from = std::max(list->currentIndex(), -1);
+    for (int step = 1; step <= count; ++step) {
+        const int index = (from + step) % count;
+        if (!list->itemText(index).startsWith(typed, Qt::CaseInsensitive)) continue;
+        if (index == list->currentIndex()) return;
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        emit list->textActivated(list->itemText(index));
+        return;
+    }
+}
+
+// What was typed on the grid, into the editor just opened: a list picks by it; a text box gets the same
+// key or commit again, so that its own rules (keys taken, length) apply as to anything typed there.
+void TypeInto(QWidget* editor, const QEvent* event, const QString& typed) {
+    if (auto* list = qobject_cast<QComboBox*>(editor); list != nullptr && !list->isEditable()) {
+        PickNextBeginningWith(list, typed);
+        return;
+    }
+    if (qobject_cast<QLineEdit*>(editor) == nullptr) return;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(editor, &again);
+        return;
+    }
+    // A box that takes only some keys takes no input method's text.
+    if (!editor->testAttribute(Qt::WA_InputMethodEnabled)) return;
+    QInputMethodEvent again;
+    again.setCommitString(typed);
+    QCoreApplication::sendEvent(editor, &again);
+}
+
+}  // namespace
 
 GridCellEditor::GridCellEditor(QTableWidget* grid, Hooks hooks)
     : QObject(grid), grid_(grid), viewport_(grid->viewport()), hooks_(std::move(hooks)) {
@@ -67,33 +124,60 @@ void GridCellEditor::Hide(QWidget* editor) {
     editor->hide();
 }
 
+void GridCellEditor::Enter() {
+    if (!hooks_.next) {
+        Commit();
+        grid_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const GridCell next = hooks_.next(editor_, edit_.Last());
+    Commit();
+    GoTo(next);
+}
+
+void GridCellEditor::GoTo(GridCell cell) {
+    const QModelIndex index = grid_->model()->index(cell.row - 1, cell.column);
+    // A page that opens an editor on entering a cell opens it here.
+    if (grid_->currentIndex() != index) grid_->setCurrentIndex(index);
+    if (!edit_.IsOpen() && hooks_.open) hooks_.open(cell);
+}
+
+void GridCellEditor::TypeOnGrid(QEvent* event, const QString& typed) {
+    const QModelIndex current = grid_->currentIndex();
+    if (!current.isValid() || !hooks_.open) return;
+    const GridCell cell{current.row() + 1, current.column()};
+    if (!edit_.IsOpenOn(cell)) hooks_.open(cell);
+    if (edit_.IsOpen()) TypeInto(editor_, event, typed);
+}
+
 bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == viewport_) {
         if (event->type() == QEvent::Resize) Commit();
         return false;
     }
     if (watched == grid_) {
-        // A grid that is never typed into takes no characters: its search for a cell starting with them
-        // would move the current cell and open that cell's editor for the rest of what is typed.
-        if (event->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        return !text.isEmpty() && text.front().isPrint() &&
-               (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+        // What is typed on the grid goes to the current cell's editor, never to the grid's search for a
+        // cell starting with it, which would move the current cell.
+        const QString typed = TypedText(event);
+        if (typed.isEmpty()) return false;
+        TypeOnGrid(event, typed);
+        return true;
     }
-    if (event->type() != QEvent::KeyPress || watched != editor_ || !edit_.IsOpen()) return false;
+    if (watched != editor_ || !edit_.IsOpen()) return false;
+    if (auto* list = qobject_cast<QComboBox*>(editor_); list != nullptr && !list->isEditable()) {
+        if (const QString typed = TypedText(event); !typed.isEmpty()) {
+            PickNextBeginningWith(list, typed);
+            return true;
+        }
+    }
+    if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Escape) {
         Drop();
         return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (hooks_.enter) {
-            hooks_.enter(editor_, edit_.Last());
-        } else {
-            Commit();
-            grid_->setFocus(Qt::OtherFocusReason);
-        }
+        Enter();
         return true;
     }
     return false;

@@ -167,12 +167,16 @@ void Tone2PageModel::SaveEncodeCell(int row, int col, std::string_view toneText,
 }
 
 std::pair<int, int> Tone2PageModel::EncodeToneEnter(int row, int col, bool emptyText) {
-    // An empty first tone goes down a row (freeing the entry as it is committed), anything else right.
-    if (col == 1 && emptyText) return {row % kTone2EncodeRows + 1, col};
+    // An empty first tone goes down a row (freeing the entry as it is committed), anything else right;
+    // the last row keeps its cell.
+    if (col == 1 && emptyText) return {std::min(row + 1, kTone2EncodeRows), col};
     return {row, col + 1};
 }
 
-std::pair<int, int> Tone2PageModel::EncodeLabelEnter(int row) { return {row % kTone2EncodeRows + 1, 1}; }
+std::pair<int, int> Tone2PageModel::EncodeLabelEnter(int row) {
+    if (row >= kTone2EncodeRows) return {row, 3};
+    return {row + 1, 1};
+}
 
 int Tone2PageModel::OpenDecodeEditor(int row, int col) const {
     if (!Inside(row, kTone2DecodeRows) || !Inside(col, kTone2DecodeColumns)) return 0;

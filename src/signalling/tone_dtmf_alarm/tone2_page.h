@@ -84,7 +84,8 @@ class Tone2PageModel {
     // Save2ToneEncodeCell: commits the editor opened on (row, col) with its text.
     void SaveEncodeCell(int row, int col, std::string_view toneText, std::string_view labelText);
     // Enter in the tone editor at (row, col), whose text is empty or not, and in the label editor: the
-    // cell to move to once the editor is committed.
+    // cell to move to once the editor is committed (on the last row, where the move would go down a
+    // row, the editor's own cell).
     static std::pair<int, int> EncodeToneEnter(int row, int col, bool emptyText);
     static std::pair<int, int> EncodeLabelEnter(int row);
 

@@ -1,11 +1,14 @@
 // Every grid edited in place, driven through its real page: typed values land in the cell their editor
-// was opened on, whatever scrolls the grid meanwhile (keys, wheel, scroll bar, a resize); Escape in an
-// editor leaves the cell and the page as they were; OK writes what the cells showed. The grids: 2-Tone
-// encode and decode, the 5-Tone codes, the one-touch page's quick calls, status messages and keys.
+// was opened on, whatever scrolls the grid meanwhile (keys, wheel, scroll bar, a resize); the grids take
+// typing as a spreadsheet does (a character on a selected cell opens its editor with it, Enter goes on
+// down the rows typed one after another); Escape in an editor leaves the cell and the page as they were;
+// OK writes what the cells showed. The grids: 2-Tone encode and decode, the 5-Tone codes, the one-touch
+// page's quick calls, status messages and keys.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,8 +105,8 @@ struct GridCase {
     std::function<QTableWidget*(EditorPage&)> grid;
     int tab;                   // the page's tab that shows the grid
     std::vector<int> columns;  // the columns whose cells the tests type into and compare
-    bool onDemand;             // opened by a double-click, not by entering the cell
-    bool wraps;                // Enter on the last row goes on to row 1
+    bool onDemand;             // opened by a double-click or typing, not by entering the cell
+    bool rowByRow;             // Enter goes on to the next row's editor; on the last row it stays open
     // A distinct valid value for a cell, shown as typed.
     std::function<QString(int row, int column, int n)> value;
     // Enter(s) after the first column's value, until the row is committed (and, for a grid that opens
@@ -110,6 +114,7 @@ struct GridCase {
     int enters;
     std::function<Bytes(const std::set<RowColumn>& typed)> records;
     std::vector<int> escapeOnly;  // lists whose pick changes more than its cell: tried with Escape only
+    std::vector<int> lists;       // the columns edited with a list, each picked by a typed letter
 };
 
 template <class Page>
@@ -144,6 +149,7 @@ const std::vector<GridCase>& Grids() {
          [](int row, int column, int n) { return column == 3 ? QString("L%1x%2").arg(row).arg(n % 10) : Tone(row, n); },
          3,
          [](const std::set<RowColumn>& typed) { return Tone2Records(typed, true); },
+         {},
          {}},
         {"2-Tone decode",
          Make<Frm2Tone>,
@@ -151,11 +157,12 @@ const std::vector<GridCase>& Grids() {
          2,
          {1, 2, 4},
          true,
-         false,
+         true,
          [](int row, int column, int n) { return column == 4 ? QString("Label %1-%2").arg(row).arg(n) : Tone(row, n); },
          1,
          [](const std::set<RowColumn>& typed) { return Tone2Records(typed, false); },
-         {}},
+         {},
+         {3}},
         {"5-Tone codes",
          Make<Frm5Tone>,
          [](EditorPage& p) { return static_cast<Frm5Tone&>(p).MSHFlexGrid1; },
@@ -166,30 +173,33 @@ const std::vector<GridCase>& Grids() {
          [](int row, int column, int n) { return column == 5 ? QString("N%1_%2").arg(row).arg(n % 10) : Code(row, n); },
          3,
          Tone5Records,
-         {kStandardColumn}},
+         {kStandardColumn},
+         {kStandardColumn, kPeriodColumn}},
         {"one-touch quick calls",
          Make<Frm_OneKey>,
          [](EditorPage& p) { return static_cast<Frm_OneKey&>(p).MSFlexGrid1[0]; },
          0,
          {1},
          true,
-         false,
+         true,
          [](int row, int, int n) {
              return QStringList{"None", "DTMF", "2-Tone", "5-Tone"}[(row + n) % 4];
          },
          1,
          [](const std::set<RowColumn>& typed) { return OneKeyRecords(typed, 0); },
-         {}},
+         {},
+         {1}},
         {"one-touch status messages",
          Make<Frm_OneKey>,
          [](EditorPage& p) { return static_cast<Frm_OneKey&>(p).MSFlexGrid1[1]; },
          1,
          {1},
          true,
-         false,
+         true,
          [](int row, int, int n) { return QString("Status %1 of %2").arg(n).arg(row); },
          1,
          [](const std::set<RowColumn>& typed) { return OneKeyRecords(typed, 1); },
+         {},
          {}},
         {"one-touch keys",
          Make<Frm_OneKey>,
@@ -203,7 +213,8 @@ const std::vector<GridCase>& Grids() {
          },
          1,
          [](const std::set<RowColumn>& typed) { return OneKeyRecords(typed, 2); },
-         {}},
+         {},
+         {3}},
     };
     return grids;
 }
@@ -327,6 +338,14 @@ class GridCellEditing : public MainWindowTest, public ::testing::WithParamInterf
         for (int i = 0; i < combo->count() && combo->currentText() != value; ++i) QTest::keyClick(combo, Qt::Key_Down);
         ASSERT_EQ(combo->currentText(), value);
     }
+    // Keys as the user types them: each to the widget that has the focus when it comes.
+    static void TypeKeys(const QString& text) {
+        for (const QChar c : text) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            QTest::keyClick(focused, c.toLatin1());
+        }
+    }
     void Wheel(bool down) {
         const QPoint at = grid->viewport()->rect().center();
         QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), {}, QPoint(0, down ? -120 : 120), Qt::NoButton, {},
@@ -361,7 +380,7 @@ class GridCellEditing : public MainWindowTest, public ::testing::WithParamInterf
     QTableWidget* grid = nullptr;
 };
 
-enum class Way { Forward, Small, Moved, Backward, Wrap };
+enum class Way { Forward, Small, Moved, Backward, LastRow };
 
 class GridTyping : public GridCellEditing {
   protected:
@@ -372,7 +391,8 @@ class GridTyping : public GridCellEditing {
         std::map<std::pair<int, int>, QString> typed;
         const int column = Case().columns.front();
         const int step = first <= last ? 1 : -1;
-        const bool keyboardDown = Case().onDemand && step > 0;
+        // A grid not typed row by row leaves the editor closed after Enter.
+        const bool keyboardDown = !Case().rowByRow && step > 0;
         OpenCell(first, column);
         for (int row = first;; row += step) {
             std::pair<int, int> at;
@@ -401,7 +421,7 @@ class GridTyping : public GridCellEditing {
                 QTest::keyClick(grid, Qt::Key_Down);
                 EXPECT_EQ(grid->currentRow() + 1, row + 1);
                 ClickCell(row + 1, column);
-            } else if (Case().onDemand || step < 0) {
+            } else if (step < 0) {
                 OpenCell(row + step, column);
             }
         }
@@ -410,9 +430,9 @@ class GridTyping : public GridCellEditing {
 };
 
 TEST_P(GridTyping, EachValueLandsInItsOwnRowAndNoOtherEntryChanges) {
-    for (const Way run : {Way::Forward, Way::Small, Way::Moved, Way::Backward, Way::Wrap}) {
+    for (const Way run : {Way::Forward, Way::Small, Way::Moved, Way::Backward, Way::LastRow}) {
         SCOPED_TRACE(std::string(Case().name) + " run " + std::to_string(static_cast<int>(run)));
-        if (run == Way::Wrap && !Case().wraps) continue;
+        if (run == Way::LastRow && !Case().rowByRow) continue;
         SetUp();
         SettleRecords();
         OpenPage();
@@ -424,17 +444,20 @@ TEST_P(GridTyping, EachValueLandsInItsOwnRowAndNoOtherEntryChanges) {
             case Way::Backward:
                 typed = TypeRows(rows, 1, false);
                 break;
-            case Way::Wrap:
-                // On from the last row to row 1, the grid scrolled down: row 1 keeps what it held.
+            case Way::LastRow: {
+                // Enter on the last row commits and leaves the editor open on that row.
                 typed = TypeRows(std::max(1, rows - 2), rows, false);
-                ASSERT_NE(ShownEditor(), nullptr);
-                EXPECT_EQ(grid->currentRow(), 0);
+                std::pair<int, int> at;
+                ASSERT_NE(ShownEditor(&at), nullptr);
+                EXPECT_EQ(at.first, rows);
+                EXPECT_EQ(grid->currentRow() + 1, rows);
                 break;
+            }
             default:
                 typed = TypeRows(1, rows, run == Way::Moved);
                 break;
         }
-        if (!Case().onDemand && run != Way::Wrap) {
+        if (!Case().onDemand && run != Way::LastRow) {
             EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);  // the rows went past the visible ones
         }
         for (const auto& [cell, value] : typed) expected[cell] = value;
@@ -489,15 +512,24 @@ TEST_P(GridTyping, EscapeLeavesTheCellAndThePageOpenAndWithoutAnEditorCancels) {
         EXPECT_TRUE(page->isVisible());
         EXPECT_EQ(ShownEditor(), nullptr);
         EXPECT_EQ(Cells(), before);
-        // What is typed next on the grid goes into no cell: the grid does not search for a cell starting
-        // with it, which would open that cell's editor for the rest of the text.
+        // What is typed next on the grid opens the same cell's editor with it: the grid does not search
+        // for a cell starting with it. Escape leaves that editor too, and the page stays.
         const QString other =
             before.at({1, Case().columns.front()}).isEmpty() ? QString("1500") : before.at({1, Case().columns.front()});
-        QTest::keyClicks(QApplication::focusWidget(), other);
+        TypeKeys(other);
+        std::pair<int, int> at;
+        QWidget* typedInto = ShownEditor(&at);
+        ASSERT_NE(typedInto, nullptr);
+        EXPECT_EQ(at, (std::pair{row, column}));
+        if (qobject_cast<QLineEdit*>(typedInto) != nullptr) {
+            EXPECT_EQ(EditorText(typedInto), other);
+        }
+        QTest::keyClick(typedInto, Qt::Key_Escape);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_EQ(ShownEditor(), nullptr);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(page->isVisible());
         EXPECT_EQ(grid->currentRow() + 1, row);
-        std::pair<int, int> at;
         if (ShownEditor(&at) != nullptr) {
             EXPECT_EQ(at, (std::pair{row, column}));  // Enter opened the current cell's editor
             QTest::keyClick(ShownEditor(), Qt::Key_Escape);
@@ -524,6 +556,102 @@ TEST_P(GridTyping, EscapeLeavesTheCellAndThePageOpenAndWithoutAnEditorCancels) {
     EXPECT_EQ(Case().records({}), stored);
     OpenPage();
     EXPECT_EQ(Cells(), before);
+}
+
+// As in a spreadsheet: one click on the first row's cell, then the value typed and Enter, row after row
+// to the last, then OK: every row holds what was typed. A list cell takes the letter its item begins
+// with. A grid not typed row by row is gone down with the arrow key between the rows.
+TEST_P(GridTyping, ClickTypeEnterToTheLastRowThenOkKeepsEveryRow) {
+    SettleRecords();
+    OpenPage();
+    const int column = Case().columns.front();
+    const bool list = std::count(Case().lists.begin(), Case().lists.end(), column) > 0;
+    std::map<std::pair<int, int>, QString> expected = Cells();
+    ScrollTo(1, column);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(1, column));
+    for (int row = 1; row <= grid->rowCount(); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const QString value = Case().value(row, column, 1);
+        TypeKeys(list ? value.left(1).toLower() : value);
+        std::pair<int, int> at;
+        ASSERT_NE(ShownEditor(&at), nullptr);
+        EXPECT_EQ(at, (std::pair{row, column}));
+        EXPECT_EQ(EditorText(ShownEditor()), value);
+        for (int i = 0; i < Case().enters; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(grid->item(row - 1, column)->text(), value);
+        expected[{row, column}] = value;
+        if (Case().rowByRow) {
+            // On to the next row's editor; the last row's stays open.
+            ASSERT_NE(ShownEditor(&at), nullptr);
+            EXPECT_EQ(at.first, std::min(row + 1, grid->rowCount()));
+        } else if (row < grid->rowCount()) {
+            EXPECT_EQ(QApplication::focusWidget(), grid);
+            QTest::keyClick(grid, Qt::Key_Down);
+        }
+    }
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(Cells(), expected);
+    EXPECT_EQ(CellsAfterOk(), expected);
+}
+
+// A letter typed on a list cell, on the grid or in the open list, picks the list's next item beginning
+// with it (case ignored), going on from the top after the last; one that no item begins with picks none.
+TEST_P(GridTyping, ALetterOnAListCellPicksTheNextItemBeginningWithIt) {
+    if (Case().lists.empty()) GTEST_SKIP() << "no list in this grid";
+    OpenPage();
+    const int row = 2;
+    for (const int column : Case().lists) {
+        SCOPED_TRACE("column " + std::to_string(column));
+        OpenCell(row, column);
+        auto* combo = qobject_cast<QComboBox*>(ShownEditor());
+        ASSERT_NE(combo, nullptr);
+        const int from = combo->currentIndex();
+        // Escape first, so that the letter comes to the grid itself.
+        QTest::keyClick(combo, Qt::Key_Escape);
+        ASSERT_EQ(ShownEditor(), nullptr);
+        const QString letter = combo->itemText((from + 1) % combo->count()).left(1);
+        const auto nextWith = [combo, &letter](int after) {
+            for (int step = 1; step <= combo->count(); ++step) {
+                const int index = (after + step) % combo->count();
+                if (combo->itemText(index).startsWith(letter, Qt::CaseInsensitive)) return index;
+            }
+            return after;
+        };
+        TypeKeys(letter.toLower());
+        ASSERT_EQ(ShownEditor(), combo);
+        const int first = nextWith(from);
+        EXPECT_EQ(combo->currentIndex(), first);
+        TypeKeys(letter);  // in the open list: the next one again
+        EXPECT_EQ(combo->currentIndex(), nextWith(first));
+        const int picked = combo->currentIndex();
+        TypeKeys("~");  // no item begins with it
+        EXPECT_EQ(combo->currentIndex(), picked);
+        const QString text = combo->currentText();
+        QTest::keyClick(combo, Qt::Key_Return);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_EQ(grid->item(row - 1, column)->text(), text);
+        if (QWidget* open = ShownEditor()) QTest::keyClick(open, Qt::Key_Escape);
+    }
+}
+
+// An input method's text typed on a text cell opens its editor holding that text.
+TEST_P(GridTyping, AnInputMethodsTextOnATextCellOpensItsEditorWithIt) {
+    const int column = Case().columns.back();
+    if (std::count(Case().lists.begin(), Case().lists.end(), column) > 0) GTEST_SKIP() << "a list";
+    OpenPage();
+    OpenCell(3, column);
+    if (QWidget* open = ShownEditor()) QTest::keyClick(open, Qt::Key_Escape);
+    ASSERT_EQ(ShownEditor(), nullptr);
+    QInputMethodEvent typed;
+    typed.setCommitString("12");
+    QApplication::sendEvent(grid, &typed);
+    std::pair<int, int> at;
+    auto* box = qobject_cast<QLineEdit*>(ShownEditor(&at));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(at, (std::pair{3, column}));
+    EXPECT_EQ(box->text(), box->testAttribute(Qt::WA_InputMethodEnabled) ? "12" : grid->item(2, column)->text());
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(page->isVisible());
 }
 
 // An editor opens on a cell in view: clicked where the cell shows only in part, or opened by Enter on

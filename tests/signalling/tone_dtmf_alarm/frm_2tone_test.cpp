@@ -145,13 +145,16 @@ TEST_F(Frm2ToneTest, TheEncodeEditorMovesWithEnterAndStartsAFreeRowFromItsFirstT
         Current(page, 24, 2);
         QTest::keyClick(page.Text1, Qt::Key_Return);
         ASSERT_TRUE(page.Text3->isVisible());
-        QTest::keyClick(page.Text3, Qt::Key_Return);  // the label: round to row 1
-        Current(page, 1, 1);
+        QTest::keyClick(page.Text3, Qt::Key_Return);  // the label of the last row: it stays open there
+        Current(page, 24, 3);
+        EXPECT_TRUE(page.Text3->isVisible());
         grid->setCurrentCell(23, 1);
         Current(page, 24, 1);
         Type(page.Text1, "");
-        QTest::keyClick(page.Text1, Qt::Key_Return);  // empty: down, round to row 1
-        Current(page, 1, 1);
+        QTest::keyClick(page.Text1, Qt::Key_Return);  // empty on the last row: committed, it stays open
+        Current(page, 24, 1);
+        EXPECT_TRUE(page.Text1->isVisible());
+        EXPECT_EQ(Cell(grid, 24, 1), "");
         page.CommandOK->click();
     });
     const Tone2Infomation& entry = CurrentCodeplug.RadioSet.Tone2.EncodeList[5];
@@ -201,8 +204,8 @@ TEST_F(Frm2ToneTest, ScrollingAndOkCommitTheOpenEncodeEditor) {
     EXPECT_DOUBLE_EQ(CurrentCodeplug.RadioSet.Tone2.EncodeList[2].FirstTone, 800.0);
 }
 
-// Enter moves the cursor first and the grid scrolls after: what the editor held belongs to its own row.
-TEST_F(Frm2ToneTest, EmptyingTheLastEntryAndWrappingToRowOneLeavesEntryOneInUse) {
+// Enter on the last row commits and leaves the editor open there, over its own row.
+TEST_F(Frm2ToneTest, EmptyingTheLastEntryKeepsItsEditorOpenAndEntryOneInUse) {
     Tone2Infomation& first = CurrentCodeplug.RadioSet.Tone2.EncodeList[1];
     first.Valid = 1;
     first.FirstTone = 1500.0;
@@ -217,9 +220,11 @@ TEST_F(Frm2ToneTest, EmptyingTheLastEntryAndWrappingToRowOneLeavesEntryOneInUse)
         ASSERT_GT(grid->verticalScrollBar()->value(), 0);
         Type(page.Text1, "");
         QTest::keyClick(page.Text1, Qt::Key_Return);
-        Current(page, 1, 1);
-        EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
-        EXPECT_EQ(page.Text1->text(), "1500.0");
+        Current(page, 24, 1);
+        EXPECT_TRUE(page.Text1->isVisible());
+        EXPECT_EQ(page.Text1->text(), "");
+        QTest::keyClick(page.Text1, Qt::Key_Escape);
+        EXPECT_TRUE(page.isVisible());
         page.CommandOK->click();
     });
     EXPECT_EQ(first.Valid, 1);
@@ -238,10 +243,11 @@ TEST_F(Frm2ToneTest, TheDecodeEditorOpensOnDemandAndCommitsAtItsPoints) {
         EXPECT_EQ(grid->currentColumn(), 1);
         ASSERT_TRUE(page.Text2[2]->isVisible());
         Type(page.Text2[2], "100");
-        QTest::keyClick(page.Text2[2], Qt::Key_Return);  // commits, the cell stays
-        EXPECT_FALSE(page.Text2[2]->isVisible());
-        EXPECT_EQ(grid->currentRow(), 1);
+        QTest::keyClick(page.Text2[2], Qt::Key_Return);  // commits, on to the next row's editor
+        EXPECT_EQ(grid->currentRow(), 2);
         EXPECT_EQ(grid->currentColumn(), 1);
+        EXPECT_TRUE(page.Text2[2]->isVisible());
+        QTest::keyClick(page.Text2[2], Qt::Key_Escape);
         // The entry in use again shows what it kept.
         EXPECT_EQ(Cell(grid, 2, 1), "288.0");
         EXPECT_EQ(Cell(grid, 2, 2), "900.0");
@@ -254,6 +260,7 @@ TEST_F(Frm2ToneTest, TheDecodeEditorOpensOnDemandAndCommitsAtItsPoints) {
         page.Combo2[1]->setCurrentIndex(2);
         QTest::keyClick(page.Combo2[1], Qt::Key_Return);
         EXPECT_EQ(Cell(grid, 2, 3), "Alert and Reply");
+        if (QWidget* next = QApplication::focusWidget(); next != grid) QTest::keyClick(next, Qt::Key_Escape);
 
         grid->setCurrentCell(1, 2);
         QTest::keyClick(grid, Qt::Key_Return);

@@ -194,10 +194,13 @@ TEST_F(Tone2PageTest, AFreeRowStartsFromItsFirstToneAndEnterMovesOn) {
     EXPECT_EQ(page->EnterEncodeCell(7, 2), Tone2PageModel::Enter::Open);
     EXPECT_EQ(page->EncodeCell(7, 1), "1200.0");
 
-    EXPECT_EQ(Tone2PageModel::EncodeToneEnter(24, 1, true), (std::pair{1, 1}));
+    // Down a row from an empty first tone and from the label; the last row keeps its cell.
+    EXPECT_EQ(Tone2PageModel::EncodeToneEnter(23, 1, true), (std::pair{24, 1}));
+    EXPECT_EQ(Tone2PageModel::EncodeToneEnter(24, 1, true), (std::pair{24, 1}));
     EXPECT_EQ(Tone2PageModel::EncodeToneEnter(8, 1, false), (std::pair{8, 2}));
     EXPECT_EQ(Tone2PageModel::EncodeToneEnter(8, 2, true), (std::pair{8, 3}));
-    EXPECT_EQ(Tone2PageModel::EncodeLabelEnter(24), (std::pair{1, 1}));
+    EXPECT_EQ(Tone2PageModel::EncodeLabelEnter(8), (std::pair{9, 1}));
+    EXPECT_EQ(Tone2PageModel::EncodeLabelEnter(24), (std::pair{24, 3}));
 
     EXPECT_EQ(page->OpenDecodeEditor(4, 3), 1);
     EXPECT_EQ(page->OpenDecodeEditor(4, 0), 0);

@@ -109,9 +109,14 @@ void Frm_OneKey::MakeCellEditors() {
         std::vector<QWidget*>{Combo1_4, Combo1_5, Command_Contact, Combo2, Combo1_7}};
     for (int grid = 0; grid < OneKeyModel::kGrids; ++grid) {
         const auto index = static_cast<std::size_t>(grid);
-        cellEditors_[index] = new GridCellEditor(
-            MSFlexGrid1[index],
-            {.commit = [this, grid](QWidget* editor, GridCell cell) { ApplyCell(grid, editor, cell); }});
+        GridCellEditor::Hooks hooks{
+            .commit = [this, grid](QWidget* editor, GridCell cell) { ApplyCell(grid, editor, cell); },
+            .open = [this, grid](GridCell cell) { MSFlexGrid1_DblClick(grid, cell.row, cell.column); }};
+        // Quick calls and status messages are typed one row after another.
+        if (grid != OneKeyModel::kOneTouchGrid) {
+            hooks.next = [grid](QWidget*, GridCell cell) { return CellBelow(cell, OneKeyModel::Rows(grid)); };
+        }
+        cellEditors_[index] = new GridCellEditor(MSFlexGrid1[index], std::move(hooks));
         for (QWidget* editor : editors[index]) cellEditors_[index]->AddEditor(editor);
     }
 }

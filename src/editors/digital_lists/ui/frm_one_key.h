@@ -2,9 +2,10 @@
 
 // The one-touch settings page: three tabs, each a grid over the page's working copy (quick-call
 // slots, status messages, one-touch keys), opening on the one-touch keys. A double-click on an
-// enabled cell lays that cell's editor over it; the edit is taken into the working copy, for the cell
-// the editor was opened on, when the focus reaches a grid, the tab bar, OK or Cancel (and when the tab
-// changes, the grid scrolls or Enter is pressed in the editor), and OK takes an open edit before it
+// enabled cell, or a character typed on it, lays that cell's editor over it; the edit is taken into the
+// working copy, for the cell the editor was opened on, when the focus reaches a grid, the tab bar, OK or
+// Cancel (and when the tab changes, the grid scrolls or Enter is pressed in the editor: in the quick
+// calls and status messages Enter goes on to the next row's editor), and OK takes an open edit before it
 // writes the working copy back; Escape in the editor drops the edit. The rules live in OneKeyModel.
 
 #include <array>

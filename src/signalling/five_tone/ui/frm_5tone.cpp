@@ -229,7 +229,9 @@ void Frm5Tone::BuildCellEditors() {
                                                             session_.CommitCell(cell.row, cell.column);
                                                             DrawGrid();
                                                         },
-                                                    .enter = [this](QWidget* editor, GridCell) { EditorEnter(editor); },
+                                                    .open = [this](GridCell cell) { CellEntered(cell.row, cell.column); },
+                                                    .next = [this](QWidget* editor,
+                                                                   GridCell cell) { return EnterGoesTo(editor, cell); },
                                                     .dropped =
                                                         [this](QWidget*, GridCell) {
                                                             session_.DropCellEditor();
@@ -483,32 +485,19 @@ void Frm5Tone::CellEntered(int row, int column) {
     DrawCellEditor();
 }
 
-void Frm5Tone::MoveToCell(int row, int column) {
-    if (row > kCodeRows) row = 1;
-    QTableWidgetItem* target = MSHFlexGrid1->item(row - 1, column);
-    if (MSHFlexGrid1->currentItem() == target) {
-        CellEntered(row, column);
-    } else {
-        MSHFlexGrid1->setCurrentItem(target);
-    }
-}
-
-void Frm5Tone::EditorEnter(QWidget* editor) {
-    const int row = session_.CurTone5Row;
-    const int column = session_.CurTone5Col;
-    if (editor == Text3) {
-        if (Text3->text().isEmpty()) {
-            MoveToCell(row + 1, column);
-        } else {
-            MoveToCell(row, column + 1);
-        }
-    } else if (editor == Combo2) {
-        MoveToCell(row, column + 1);
+GridCell Frm5Tone::EnterGoesTo(QWidget* editor, GridCell cell) const {
+    GridCell next = cell;
+    if ((editor == Text3 && !Text3->text().isEmpty()) || editor == Combo2) {
+        ++next.column;
+    } else if (editor == Text3) {
+        ++next.row;
     } else if (editor == Combo3) {
-        MoveToCell(row + 1, kCodeColumn);
+        next = {cell.row + 1, kCodeColumn};
     } else if (editor == Text6) {
-        MoveToCell(row + 1, kKindColumn);
+        next = {cell.row + 1, kKindColumn};
     }
+    // The last row keeps its editor open.
+    return next.row > kCodeRows ? cell : next;
 }
 
 void Frm5Tone::LeaveSelfId() {

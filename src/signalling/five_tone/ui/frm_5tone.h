@@ -75,9 +75,8 @@ class Frm5Tone : public EditorPage {
     // The session's open cell editor over its cell, or none.
     void DrawCellEditor();
     void CellEntered(int row, int column);
-    // Enter in a cell editor moves the grid's current cell to (row, column), the row wrapping.
-    void MoveToCell(int row, int column);
-    void EditorEnter(QWidget* editor);
+    // Enter in the cell editor opened on `cell`: the cell it goes on to.
+    GridCell EnterGoesTo(QWidget* editor, GridCell cell) const;
     void LeaveSelfId();
     void Command1_Click();
     void Command4_Click();

@@ -277,15 +277,20 @@ void Frm2Tone::MakeCellEditors() {
                                                      Text3->text().toStdString());
                                DrawEncode();
                            },
-                       .enter = [this](QWidget* editor, GridCell cell) { EncodeEnter(editor, cell); }});
+                       .open = [this](GridCell) { EnterEncodeCell(); },
+                       .next = [this](QWidget* editor, GridCell cell) { return EncodeNext(editor, cell); }});
     for (QWidget* editor : {Text1, Text3}) encodeEditor_->AddEditor(editor);
-    decodeEditor_ = new GridCellEditor(MSHFlexGrid2, {.commit = [this](QWidget* editor, GridCell cell) {
-                                           auto* box = qobject_cast<QLineEdit*>(editor);
-                                           model_.SaveDecodeCell(cell.row, cell.column,
-                                                                 box != nullptr ? box->text().toStdString() : "",
-                                                                 Combo2[1]->currentIndex());
-                                           DrawDecode();
-                                       }});
+    decodeEditor_ = new GridCellEditor(
+        MSHFlexGrid2, {.commit =
+                           [this](QWidget* editor, GridCell cell) {
+                               auto* box = qobject_cast<QLineEdit*>(editor);
+                               model_.SaveDecodeCell(cell.row, cell.column,
+                                                     box != nullptr ? box->text().toStdString() : "",
+                                                     Combo2[1]->currentIndex());
+                               DrawDecode();
+                           },
+                       .open = [this](GridCell) { OpenDecodeEditor(); },
+                       .next = [](QWidget*, GridCell cell) { return CellBelow(cell, kTone2DecodeRows); }});
     for (int col = 1; col <= kTone2DecodeColumns; ++col) decodeEditor_->AddEditor(DecodeEditor(col));
 }
 
@@ -306,12 +311,11 @@ void Frm2Tone::EnterEncodeCell() {
     encodeEditor_->Open(editor, {row, col});
 }
 
-void Frm2Tone::EncodeEnter(QWidget* editor, GridCell cell) {
-    const auto [nextRow, nextCol] =
-        editor == Text3 ? Tone2PageModel::EncodeLabelEnter(cell.row)
-                        : Tone2PageModel::EncodeToneEnter(cell.row, cell.column, Text1->text().isEmpty());
-    encodeEditor_->Commit();
-    MSHFlexGrid1->setCurrentCell(nextRow - 1, nextCol);
+GridCell Frm2Tone::EncodeNext(QWidget* editor, GridCell cell) const {
+    const auto [row, col] = editor == Text3
+                                ? Tone2PageModel::EncodeLabelEnter(cell.row)
+                                : Tone2PageModel::EncodeToneEnter(cell.row, cell.column, Text1->text().isEmpty());
+    return {row, col};
 }
 
 QWidget* Frm2Tone::DecodeEditor(int col) const {

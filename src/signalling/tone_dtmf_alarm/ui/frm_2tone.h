@@ -1,8 +1,9 @@
 #pragma once
 
 // The 2-Tone page: the encode entries and timing (tab 0), the own decode pair (tab 1, never brought to
-// the front) and the decode entries (tab 2, in front on opening). Neither grid is typed into: an editor
-// is laid over the current cell and committed at each grid's own points. The rules and the working
+// the front) and the decode entries (tab 2, in front on opening). In both grids an editor is laid over
+// the current cell (a character typed on the cell opens it too) and committed at each grid's own
+// points; Enter goes on to the next cell of the entry typed, or down a row. The rules and the working
 // copies are Tone2PageModel's; the page draws the cells and forwards what the user does.
 
 #include <array>
@@ -48,9 +49,9 @@ class Frm2Tone : public EditorPage {
     void MakeCellEditors();
     void ShowData();
 
-    // Encode grid: a cell became current or the grid was clicked; Enter in an editor.
+    // Encode grid: a cell became current or the grid was clicked; the cell Enter in an editor goes on to.
     void EnterEncodeCell();
-    void EncodeEnter(QWidget* editor, GridCell cell);
+    GridCell EncodeNext(QWidget* editor, GridCell cell) const;
     void DrawEncode();
     // Decode grid: opening its editor.
     void OpenDecodeEditor();

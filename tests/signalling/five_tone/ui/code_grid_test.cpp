@@ -57,18 +57,18 @@ class CodeGridTest : public MainWindowTest {
     QTableWidget* grid = nullptr;
 };
 
-TEST_F(CodeGridTest, EnterMovesBetweenCellsAndWrapsFromTheLastRowToTheFirst) {
+TEST_F(CodeGridTest, EnterMovesBetweenCellsAndStaysOnTheLastRow) {
     SetCode(Tone5().Codes[100], "123");
     SetCode(Tone5().Codes[5], "456");
     OpenEditor();
 
-    // The empty code editor of row 100 goes to row 1, same column.
+    // The empty code editor of row 100 is committed and stays open there.
     Enter(100, 2);
     ASSERT_TRUE(dialog->Text3->isVisible());
     dialog->Text3->selectAll();
     QTest::keyClick(dialog->Text3, Qt::Key_Backspace);
     QTest::keyClick(dialog->Text3, Qt::Key_Return);
-    EXPECT_EQ(CurrentRow(), 1);
+    EXPECT_EQ(CurrentRow(), 100);
     EXPECT_EQ(grid->currentColumn(), 2);
     EXPECT_TRUE(dialog->Text3->isVisible());
     EXPECT_EQ(Tone5Edit.Codes[100].Valid, 0);
@@ -88,7 +88,7 @@ TEST_F(CodeGridTest, EnterMovesBetweenCellsAndWrapsFromTheLastRowToTheFirst) {
     EXPECT_EQ(grid->currentColumn(), 2);
 }
 
-TEST_F(CodeGridTest, ThePeriodEditorOfTheLastRowGoesToTheCodeOfTheFirstAndTheNameToTheNextKind) {
+TEST_F(CodeGridTest, ThePeriodEditorOfTheLastRowStaysOpenAndTheNameGoesToTheNextKind) {
     SetCode(Tone5().Codes[100], "123");
     SetCode(Tone5().Codes[7], "77");
     OpenEditor();
@@ -96,8 +96,9 @@ TEST_F(CodeGridTest, ThePeriodEditorOfTheLastRowGoesToTheCodeOfTheFirstAndTheNam
     ASSERT_TRUE(dialog->Combo3->isVisible());
     emit dialog->Combo3->activated(10);
     QTest::keyClick(dialog->Combo3, Qt::Key_Return);
-    EXPECT_EQ(CurrentRow(), 1);
-    EXPECT_EQ(grid->currentColumn(), 2);
+    EXPECT_EQ(CurrentRow(), 100);
+    EXPECT_EQ(grid->currentColumn(), 4);
+    EXPECT_TRUE(dialog->Combo3->isVisible());
     EXPECT_EQ(Tone5Edit.Codes[100].ToneLong, 40);
     EXPECT_EQ(Cell(100, 4), "40");
 
