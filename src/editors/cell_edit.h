@@ -1,6 +1,6 @@
 #pragma once
 
-// An editor laid over one cell of a grid that is never typed into: the cell it was opened on and
+// An editor laid over one cell of a grid edited in place: the cell it was opened on and
 // whether it is still open. Its text belongs to that cell and to no other, and counts only while the
 // editor is open: whatever closes it for a commit (another cell entered, Enter, a scroll, a click on
 // the grid, OK) takes the cell it was opened on, never the grid's current cell; Escape closes it with

@@ -1,10 +1,8 @@
 #include "editors/ui/grid_cell_editor.h"
 
-#include <algorithm>
-
 #include <QComboBox>
-#include <QEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -30,7 +28,7 @@ QString TypedText(const QEvent* event) {
 // stays as it was.
 void PickNextBeginningWith(QComboBox* list, const QString& typed) {
     const int count = list->count();
-    const int from = std::max(list->currentIndex(), -1);
+    const int from = list->currentIndex();  // -1 with none selected: from the top
     for (int step = 1; step <= count; ++step) {
         const int index = (from + step) % count;
         if (!list->itemText(index).startsWith(typed, Qt::CaseInsensitive)) continue;

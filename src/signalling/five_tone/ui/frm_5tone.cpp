@@ -224,20 +224,20 @@ void Frm5Tone::BuildCellEditors() {
     const auto edited = [this](const QString& text) { session_.editorValue = text.toStdString(); };
     SetBoxRule(Text3, {.keys = kHexKeys, .maxLength = kCodeTyped, .changed = edited});
     SetBoxRule(Text6, {.keys = kNameKeys, .maxLength = kNameTyped, .changed = edited});
-    cellEditor_ = new GridCellEditor(MSHFlexGrid1, {.commit =
-                                                        [this](QWidget*, GridCell cell) {
-                                                            session_.CommitCell(cell.row, cell.column);
-                                                            DrawGrid();
-                                                        },
-                                                    .open = [this](GridCell cell) { CellEntered(cell.row, cell.column); },
-                                                    .next = [this](QWidget* editor,
-                                                                   GridCell cell) { return EnterGoesTo(editor, cell); },
-                                                    .dropped =
-                                                        [this](QWidget*, GridCell) {
-                                                            session_.DropCellEditor();
-                                                            DrawGrid();
-                                                            ShowBandText(Text1, session_.toneTable);
-                                                        }});
+    cellEditor_ = new GridCellEditor(
+        MSHFlexGrid1, {.commit =
+                           [this](QWidget*, GridCell cell) {
+                               session_.CommitCell(cell.row, cell.column);
+                               DrawGrid();
+                           },
+                       .open = [this](GridCell cell) { CellEntered(cell.row, cell.column); },
+                       .next = [this](QWidget* editor, GridCell cell) { return EnterGoesTo(editor, cell); },
+                       .dropped =
+                           [this](QWidget*, GridCell) {
+                               session_.DropCellEditor();
+                               DrawGrid();
+                               ShowBandText(Text1, session_.toneTable);
+                           }});
     // After the box rules, so that the cell editor sees Enter and Escape first.
     for (QWidget* editor : std::initializer_list<QWidget*>{Text3, Combo2, Combo3, Text6})
         cellEditor_->AddEditor(editor);
