@@ -37,12 +37,19 @@ inline std::string_view FieldViewWithoutNul(std::string_view cell) {
 std::optional<double> FieldNumber(std::string_view text);
 // As FieldNumber, but a text that is not a number fails.
 double RequireNumber(std::string_view text);
+// The cell of a number column: nullopt for the empty text, which each field's rule gives a value of
+// its own; any other text that is not a number, or lies beyond the range of a double, fails: taken as
+// "no number" it would silently give the field a value the cell never held.
+std::optional<double> NumberCell(std::string_view text);
 
 // The whole-number rule: the nearest whole number, halves to the even neighbour; a value outside the
 // target's range (or not finite) fails.
 int16_t Whole16(double value);
 int32_t Whole32(double value);
 uint8_t WholeByte(double value);
+// The same of a number column's cell (NumberCell); `empty` for an empty cell.
+int16_t Whole16Or(std::string_view text, int16_t empty);
+uint8_t WholeByteOr(std::string_view text, uint8_t empty);
 
 // The pieces of a member cell: cut at every "|", each piece trimmed and cut at its first NUL, empty
 // pieces dropped.
