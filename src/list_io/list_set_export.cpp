@@ -131,26 +131,50 @@ ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& 
         entries.push_back(entry);
     }
 
-    // Every file, the index included, is written to its temporary first; only then do they take their
-    // places, the index last: an export stopped on the way leaves the old set whole.
+    // Every file, the index included, is written to its temporary first; only when all were written do
+    // they take their places, the index last. A file that could not be written (a full disk, a file
+    // that may not be replaced) leaves every old file as it was and no temporary behind: the folder
+    // stays one consistent set.
     std::vector<PreparedListFile> prepared;
     prepared.reserve(entries.size());
     for (const auto& entry : entries) prepared.push_back(PrepareListFile(cp, entry.kind, folder / entry.fileName, open));
     std::unique_ptr<ByteSink> index;
     try {
         index = open(indexFile);
-        if (index != nullptr && !(WriteIndex(entries, *index) && index->Prepare())) index.reset();
-    } catch (const std::exception&) {
+        if (index == nullptr) {
+            report.indexProblem = "the file could not be written";
+        } else if (!(WriteIndex(entries, *index) && index->Prepare())) {
+            report.indexProblem = SinkProblem(*index);
+            index.reset();
+        }
+    } catch (const std::exception& error) {
+        report.indexProblem = error.what();
         index.reset();
+    }
+
+    const bool allPrepared = index != nullptr && std::all_of(prepared.begin(), prepared.end(), [](const auto& file) {
+                                 return file.sink != nullptr;
+                             });
+    if (!allPrepared) {
+        report.setKept = true;
+        report.indexFailed = index == nullptr;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            // A file written to its temporary is reported failed without a reason of its own.
+            ListFileResult result = prepared[i].sink != nullptr ? ListFileResult{} : prepared[i].result;
+            report.files.push_back({entries[i].kind, folder / entries[i].fileName, std::move(result)});
+        }
+        return report;  // dropping the prepared sinks removes their temporaries
     }
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
         report.files.push_back({entries[i].kind, folder / entries[i].fileName, FinishListFile(prepared[i])});
     }
     try {
-        report.indexFailed = index == nullptr || !index->Finish();
-    } catch (const std::exception&) {
+        report.indexFailed = !index->Finish();
+        if (report.indexFailed) report.indexProblem = SinkProblem(*index);
+    } catch (const std::exception& error) {
         report.indexFailed = true;
+        report.indexProblem = error.what();
     }
     return report;
 }
