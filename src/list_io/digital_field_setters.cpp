@@ -1,5 +1,6 @@
 // The fields of radio IDs, zones, scan lists, contacts, group-call lists and roaming zones. Members are
 // kept as names (and numbers or frequencies) for the merge; the member index fields are not written.
+#include <string>
 #include <string_view>
 
 #include "core/unicode.h"
@@ -38,11 +39,20 @@ int16_t StoreNames(std::array<std::string, N>& names, std::string_view text) {
 
 // Frequencies piece by piece (empty pieces are dropped, as everywhere in a member cell); a piece that
 // is not a number fails, as it would otherwise shift the frequencies after it to other members.
+// A piece of a member cell that must be a number; a failure names the whole cell as well.
+double PieceNumber(std::string_view piece, std::string_view cell) {
+    try {
+        return RequireNumber(piece);
+    } catch (const ImportFieldFailure& failure) {
+        throw ImportFieldFailure("\"" + std::string(cell) + "\": " + failure.what());
+    }
+}
+
 template <std::size_t N>
 void StoreFrequencies(std::array<double, N>& mhz, std::string_view text) {
     std::size_t k = 0;
     ForEachMember(text, [&](std::string_view piece) {
-        const double value = RequireNumber(piece);
+        const double value = PieceNumber(piece, text);
         RequireMemberCount(k + 1, N);
         mhz[k++] = value;
     });
@@ -255,7 +265,7 @@ void SetGroupListNarrow(const ImportFieldTarget& target, GCall& group, GroupMemb
         RequireMemberCount(count, kGroupMemberCapacity);
         std::size_t k = 0;
         ForEachMember(text, [&](std::string_view piece) {
-            members.numbers[k] = Whole32(RequireNumber(piece));
+            members.numbers[k] = Whole32(PieceNumber(piece, text));
             ++k;
         });
         if (count > 0) group.Valid = 1;

@@ -19,6 +19,13 @@ class ImportFieldFailure : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A number that does not fit its field; the setter's caller names the cell's text with it, as the
+// value may be the text converted (seconds stored in tenths).
+class ImportValueOutOfRange : public ImportFieldFailure {
+  public:
+    using ImportFieldFailure::ImportFieldFailure;
+};
+
 // The cell with blanks removed at both ends, cut before its first NUL.
 std::string FieldText(std::string_view cell);
 // The same text as a view into the cell, for the setters that only compare, parse or copy it.
