@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int32_t kOnKey = 20085;
-constexpr int32_t kOffTextKey = 20050;  // what the export writes for a number column's 0
+constexpr int32_t kOffTextKey = 20050;      // what the export writes for a number column's 0
 constexpr int16_t kDefaultUserTone = 2511;  // 0.1 Hz
 constexpr int16_t kDcsInverted = 512;
 constexpr int16_t kToneOff = 0;

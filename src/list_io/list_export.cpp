@@ -79,8 +79,8 @@ bool WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFi
 
 }  // namespace
 
-std::string SinkProblem(const ByteSink& sink) {
-    std::string problem = sink.Problem();
+std::string SinkProblem(const ByteSink* sink) {
+    std::string problem = sink != nullptr ? sink->Problem() : std::string();
     return problem.empty() ? std::string(kCannotWrite) : problem;
 }
 
@@ -95,12 +95,10 @@ PreparedListFile PrepareListFile(const Codeplug& cp, PortListKind kind, const st
     std::string problem;
     try {
         auto sink = open(file);
-        if (sink == nullptr) {
-            problem = kCannotWrite;
-        } else if (WriteListFile(cp, kind, *sink, prepared.result)) {
+        if (sink != nullptr && WriteListFile(cp, kind, *sink, prepared.result)) {
             prepared.sink = std::move(sink);
         } else {
-            problem = SinkProblem(*sink);
+            problem = SinkProblem(sink.get());
         }
     } catch (const std::exception& error) {
         prepared.sink.reset();
@@ -119,7 +117,7 @@ ListFileResult FinishListFile(PreparedListFile& prepared) {
     std::string problem;
     try {
         finished = prepared.sink->Finish();
-        if (!finished) problem = SinkProblem(*prepared.sink);
+        if (!finished) problem = SinkProblem(prepared.sink.get());
     } catch (const std::exception& error) {
         problem = error.what();
     }

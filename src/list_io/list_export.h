@@ -46,8 +46,9 @@ struct PreparedListFile {
 };
 PreparedListFile PrepareListFile(const Codeplug& cp, PortListKind kind, const std::filesystem::path& file,
                                  const SinkOpener& open = OpenAtomicFileSink);
-// Why the sink failed (ByteSink::Problem), or a general reason when it cannot tell.
-std::string SinkProblem(const ByteSink& sink);
+// Why the sink failed (ByteSink::Problem), or a general reason when it cannot tell or is null (it could
+// not be opened).
+std::string SinkProblem(const ByteSink* sink);
 // Puts a prepared file in its place: the result, Written when that worked, Failed (as a fresh result)
 // when it did not; a file that was not prepared gives the result it had.
 ListFileResult FinishListFile(PreparedListFile& prepared);

@@ -14,9 +14,9 @@ int64_t WholeInRange(double value, int64_t low, int64_t high) {
     const double rounded = std::isfinite(value) ? RoundHalfEven(value) : value;
     if (!std::isfinite(rounded) || rounded < static_cast<double>(low) || rounded > static_cast<double>(high)) {
         throw ImportValueOutOfRange(FormatGeneral(value).empty()
-                                     ? "the value is not a finite number"
-                                     : "the value " + FormatGeneral(value) + " does not fit (" + std::to_string(low) +
-                                           " to " + std::to_string(high) + ")");
+                                        ? "the value is not a finite number"
+                                        : "the value " + FormatGeneral(value) + " does not fit (" +
+                                              std::to_string(low) + " to " + std::to_string(high) + ")");
     }
     return static_cast<int64_t>(rounded);
 }

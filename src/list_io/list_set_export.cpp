@@ -1,7 +1,6 @@
 #include "list_io/list_set_export.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <string_view>
 
@@ -29,14 +28,9 @@ bool IsSafeChar(std::string_view ch) {
     return Cp936ToUtf8(Utf8ToCp936(ch)) == ch;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 bool IsTaken(const std::vector<std::string>& taken, std::string_view name) {
-    return std::any_of(taken.begin(), taken.end(), [&](const std::string& other) { return EqualsIgnoringCase(other, name); });
+    return std::any_of(taken.begin(), taken.end(),
+                       [&](const std::string& other) { return FileNamesEqualIgnoringCase(other, name); });
 }
 
 // The name, or the name with the kind number (and then a counter) added before its extension,
@@ -53,7 +47,8 @@ std::string MakeUnique(const std::string& name, PortListKind kind, const std::ve
 }
 
 std::string_view WithoutExtension(std::string_view name) {
-    if (name.size() >= kExtension.size() && EqualsIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension)) {
+    if (name.size() >= kExtension.size() &&
+        FileNamesEqualIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension)) {
         name.remove_suffix(kExtension.size());
     }
     return name;
@@ -82,6 +77,11 @@ bool WriteIndex(const std::vector<ListSetEntry>& entries, ByteSink& sink) {
 }
 
 }  // namespace
+
+bool FileNamesEqualIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 std::string MakeListFileName(std::string_view caption, PortListKind kind) {
     std::string stem;
@@ -141,10 +141,8 @@ ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& 
     std::unique_ptr<ByteSink> index;
     try {
         index = open(indexFile);
-        if (index == nullptr) {
-            report.indexProblem = "the file could not be written";
-        } else if (!(WriteIndex(entries, *index) && index->Prepare())) {
-            report.indexProblem = SinkProblem(*index);
+        if (index == nullptr || !(WriteIndex(entries, *index) && index->Prepare())) {
+            report.indexProblem = SinkProblem(index.get());
             index.reset();
         }
     } catch (const std::exception& error) {
@@ -152,9 +150,8 @@ ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& 
         index.reset();
     }
 
-    const bool allPrepared = index != nullptr && std::all_of(prepared.begin(), prepared.end(), [](const auto& file) {
-                                 return file.sink != nullptr;
-                             });
+    const bool allPrepared = index != nullptr && std::all_of(prepared.begin(), prepared.end(),
+                                                             [](const auto& file) { return file.sink != nullptr; });
     if (!allPrepared) {
         report.setKept = true;
         report.indexFailed = index == nullptr;
@@ -171,7 +168,7 @@ ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& 
     }
     try {
         report.indexFailed = !index->Finish();
-        if (report.indexFailed) report.indexProblem = SinkProblem(*index);
+        if (report.indexFailed) report.indexProblem = SinkProblem(index.get());
     } catch (const std::exception& error) {
         report.indexFailed = true;
         report.indexProblem = error.what();

@@ -29,6 +29,10 @@ extern std::vector<ListSetEntry> ListSetTable;
 // and the kind.
 std::string MakeListFileName(std::string_view caption, PortListKind kind);
 
+// Two file names that differ at most in the case of their Latin letters (other characters' bytes
+// compare as they are): names a case-blind file system takes for one.
+bool FileNamesEqualIgnoringCase(std::string_view a, std::string_view b);
+
 // One entry for every kind 0-18, hidden ones included, named from the current language's captions;
 // names that would repeat (letter case ignored) get the kind number added.
 void BuildListSetTable();

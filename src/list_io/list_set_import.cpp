@@ -62,17 +62,6 @@ std::optional<int32_t> WholeNumber(const std::string& text) {
 
 ListSetIndex Problem(std::string_view text) { return {{}, std::string(text)}; }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Letter case ignored for the Latin letters; the bytes of other characters compare as they are.
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    }
-    return true;
-}
-
 // The names in a folder, read once for all the entries that lie there; none when it cannot be read.
 class FolderNames {
   public:
@@ -141,13 +130,14 @@ ListSetFiles FindListSetFiles(const std::filesystem::path& indexFolder, const st
             const std::string wanted = path.filename().string();
             std::vector<std::filesystem::path> found;
             for (const auto& name : folders.In(folder)) {
-                if (SameIgnoringCase(name, wanted)) found.push_back(folder / name);
+                if (FileNamesEqualIgnoringCase(name, wanted)) found.push_back(folder / name);
             }
             if (found.size() == 1) path = found.front();
             if (found.size() > 1) {
                 if (!files.problem.empty()) files.problem += "\n";
                 files.problem += "The list set names \"" + entry.fileName + "\", which is not in its folder, and " +
-                                 std::to_string(found.size()) + " files there differ from that name only in letter case:";
+                                 std::to_string(found.size()) +
+                                 " files there differ from that name only in letter case:";
                 for (const auto& candidate : found) files.problem += " \"" + candidate.string() + "\"";
                 files.problem += ". Remove or rename all but one of them.";
             }

@@ -236,10 +236,7 @@ void StreamingFileWriter::NoteError(int error) {
     if (error_ == 0) error_ = error != 0 ? error : EIO;
 }
 
-std::string StreamingFileWriter::problem() const {
-    if (error_ != 0) return std::strerror(error_);
-    return ok() ? std::string() : std::strerror(EIO);
-}
+std::string StreamingFileWriter::problem() const { return error_ != 0 ? std::strerror(error_) : std::string(); }
 
 StreamingFileWriter::~StreamingFileWriter() { Discard(); }
 

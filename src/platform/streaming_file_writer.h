@@ -96,7 +96,7 @@ class StreamingFileWriter {
     std::optional<mode_t> mode_;
     int fd_ = -1;
     bool failed_ = false;
-    int error_ = 0;  // the errno of the first failure
+    int error_ = 0;          // the errno of the first failure
     bool prepared_ = false;  // the temporary file is complete and closed, waiting for Commit
     std::size_t bufferSize_ = 0;
     std::string buffer_;  // empty until a piece smaller than bufferSize_ comes

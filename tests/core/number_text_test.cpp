@@ -46,7 +46,7 @@ TEST(ParseNumber, RefusesWhatIsNotANumber) {
 TEST(HasNumberForm, TellsANumberTooLargeFromAText) {
     const std::string manyDigits(400, '9');
     for (const std::string& text : {std::string("1e999"), std::string("-1e400"), manyDigits, std::string(" 12 "),
-                                   std::string("&HFFFFFFFFFFFFFFFFFFFF"), std::string("&o777")}) {
+                                    std::string("&HFFFFFFFFFFFFFFFFFFFF"), std::string("&o777")}) {
         EXPECT_TRUE(HasNumberForm(text)) << text;
     }
     EXPECT_FALSE(ParseNumber(manyDigits).has_value());

@@ -88,17 +88,17 @@ std::string Number(int key) { return T(key) + " " + T(20510); }
 std::vector<BadCell> EveryNumberColumn() {
     const std::string longNumber(400, '9');
     return {
-        {K::Channel, T(20010), "=A2+1"},          // receive frequency
-        {K::Channel, T(10002), "12x"},            // transmit frequency
-        {K::Channel, T(20030), "#VALUE!"},        // DTMF code number
-        {K::Channel, T(20031), "0"},              // 2-Tone code number: from 1
-        {K::Channel, T(20032), "257"},            // 5-Tone code number
-        {K::Channel, T(20034), "=A2+1"},          // colour code
-        {K::Channel, T(20034), "40000"},          // beyond its 16 bits
-        {K::Channel, T(20035), "3"},              // time slot: 1 or 2
-        {K::Channel, T(20045), "#VALUE!"},        // emergency key
-        {K::Channel, T(20002), "1e400"},          // user tone, beyond a double
-        {K::Channel, Number(20025), "2 000 000"}, // contact's call ID
+        {K::Channel, T(20010), "=A2+1"},           // receive frequency
+        {K::Channel, T(10002), "12x"},             // transmit frequency
+        {K::Channel, T(20030), "#VALUE!"},         // DTMF code number
+        {K::Channel, T(20031), "0"},               // 2-Tone code number: from 1
+        {K::Channel, T(20032), "257"},             // 5-Tone code number
+        {K::Channel, T(20034), "=A2+1"},           // colour code
+        {K::Channel, T(20034), "40000"},           // beyond its 16 bits
+        {K::Channel, T(20035), "3"},               // time slot: 1 or 2
+        {K::Channel, T(20045), "#VALUE!"},         // emergency key
+        {K::Channel, T(20002), "1e400"},           // user tone, beyond a double
+        {K::Channel, Number(20025), "2 000 000"},  // contact's call ID
         {K::RadioId, T(10101), "#VALUE!"},
         {K::RadioId, T(10101), "2 000 000"},
         {K::RadioId, T(10101), "=A2+1"},
@@ -186,11 +186,10 @@ TEST_F(NumberCells, EveryBadCellOfASetIsNamedAndTheSetIsRefusedWhole) {
     ASSERT_EQ(ui.messages.size(), 1u);
     const std::string& message = ui.messages[0].text;
     EXPECT_EQ(message.rfind("The import was refused; nothing was changed. 4 places need mending:", 0), 0u) << message;
-    for (const auto& [kind, place, text] :
-         {std::tuple{K::Contact, Place(id, "Radio ID"), "#VALUE!"},
-          std::tuple{K::Channel, Place(colour, T(20034)), "=A2+1"},
-          std::tuple{K::GpsZone, Place(latitude, T(22002)), "2 000 000"},
-          std::tuple{K::ScanList, Place(priority, Rx(2404)), "=A2+1"}}) {
+    for (const auto& [kind, place, text] : {std::tuple{K::Contact, Place(id, "Radio ID"), "#VALUE!"},
+                                            std::tuple{K::Channel, Place(colour, T(20034)), "=A2+1"},
+                                            std::tuple{K::GpsZone, Place(latitude, T(22002)), "2 000 000"},
+                                            std::tuple{K::ScanList, Place(priority, Rx(2404)), "=A2+1"}}) {
         const std::string named = set.file(FileOf(kind)).string() + "\n" + place + ": \"" + text + "\"";
         EXPECT_NE(message.find(named), std::string::npos) << named << "\nin\n" << message;
     }

@@ -234,9 +234,10 @@ TEST_F(ListSetExport, AFileThatFailsLeavesTheOldSetWholeAndIsNamedWithWhy) {
         EXPECT_FALSE(report.indexFailed);
         EXPECT_EQ(FolderBytes(out), old);
         const std::string message = ListExportMessage(report);
-        EXPECT_EQ(message, "The list set was not exported; the files in its folder are as they were.\n"
-                           "ExportToFileError---" + std::to_string(failing) + "--" + out.file(name).string() +
-                               ": No space left on device");
+        EXPECT_EQ(message,
+                  "The list set was not exported; the files in its folder are as they were.\n"
+                  "ExportToFileError---" +
+                      std::to_string(failing) + "--" + out.file(name).string() + ": No space left on device");
     }
 }
 
@@ -264,9 +265,9 @@ TEST_F(ListSetExport, AFileItMayNotReplaceKeepsTheOldSetAndAnExportAfterwardsSwe
         EXPECT_EQ(outcome.result.problem, refused ? "Permission denied" : "") << outcome.file;
     }
     EXPECT_EQ(FolderBytes(out), old);
-    EXPECT_NE(ListExportMessage(report).find("ExportToFileError---5--" + out.file(contacts).string() +
-                                             ": Permission denied"),
-              std::string::npos);
+    EXPECT_NE(
+        ListExportMessage(report).find("ExportToFileError---5--" + out.file(contacts).string() + ": Permission denied"),
+        std::string::npos);
 
     fs::permissions(out.file(contacts), fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(ExportListSet(cp, out.file("set.LST")).ok());
