@@ -11,12 +11,14 @@
 #include "list_io/list_field_setters.h"
 #include "list_io/list_import_fields.h"
 #include "list_io/list_report_texts.h"
+#include "list_io/list_texts.h"
 #include "main_window/grid/main_combos.h"
 
 namespace {
 
 constexpr int32_t kOnKey = 20085;
 constexpr int32_t kOffTextKey = 20050;      // what the export writes for a number column's 0
+constexpr int32_t kToneOffTextKey = 10050;  // what the export writes for a channel without a tone
 constexpr int16_t kDefaultUserTone = 2511;  // 0.1 Hz
 constexpr int16_t kDcsInverted = 512;
 constexpr int16_t kToneOff = 0;
@@ -31,12 +33,14 @@ struct ToneFields {
 
 int16_t TenthsOf(double hz) { return Whole16(hz * 10.0); }
 
-// A CTCSS frequency, a "D" code, or off.
+// A CTCSS frequency, a "D" code, or off (the export's off text, or an empty cell). Any other text is
+// a mistake: taken as off it would silently clear the channel's tone.
 void SetTone(ChannelData& channel, const ToneFields& tone, std::string_view text) {
-    if (const auto hz = FieldNumber(text)) {
+    if (HasNumberForm(text)) {
+        const double hz = RequireNumber(text);
         const auto& combo = GetCTCSSComboTexts();
         const int count = static_cast<int>(combo.size());
-        const std::string shown = FormatFixed(*hz, 1);
+        const std::string shown = FormatFixed(hz, 1);
         int index = count - 1;  // the user-defined tone
         for (int i = 0; i < count - 1; ++i) {
             if (combo[static_cast<std::size_t>(i)] == shown) {
@@ -47,14 +51,19 @@ void SetTone(ChannelData& channel, const ToneFields& tone, std::string_view text
         tone.type = kToneCtcss;
         tone.ctcss = static_cast<int16_t>(index);
         tone.dcs = 0;
-        if (index == count - 1) channel.Define_CTCSS = TenthsOf(*hz);
+        if (index == count - 1) channel.Define_CTCSS = TenthsOf(hz);
         return;
     }
     tone.ctcss = 0;
     tone.dcs = 0;
-    if (text.empty() || text.front() != 'D') {
+    if (text.empty() || IsText(text, kToneOffTextKey)) {
         tone.type = kToneOff;
         return;
+    }
+    if (text.front() != 'D') {
+        throw ImportFieldFailure("the tone \"" + std::string(text) +
+                                 "\" is neither a CTCSS frequency, a DCS code (\"D023N\") nor \"" +
+                                 ListText(kToneOffTextKey) + "\"");
     }
     tone.type = kToneDcs;
     // Up to three octal digits after the "D"; a last "I" marks the inverted code.

@@ -56,8 +56,8 @@ TEST_F(ListFieldSetters, ToneTexts) {
     } cases[] = {
         {"67", 1, 1, 0, -1},                                  // formatted 67.0: the combo entry that reads so
         {"254.1", 1, 50, 0, -1}, {"123.25", 1, 51, 0, 1232},  // not in the combo: the user tone, half to even
-        {"D023N", 2, 0, 19, -1}, {"D023I", 2, 0, 531, -1},   {"D08N", 2, 0, 0, -1},   {"D", 2, 0, 0, -1},
-        {"d023N", 0, 0, 0, -1},  {"", 0, 0, 0, -1},          {"T10050", 0, 0, 0, -1},
+        {"D023N", 2, 0, 19, -1}, {"D023I", 2, 0, 531, -1},   {"D08N", 2, 0, 0, -1}, {"D", 2, 0, 0, -1},
+        {"", 0, 0, 0, -1},       {"T10050", 0, 0, 0, -1},  // the empty cell and the off text
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -192,6 +192,11 @@ TEST_F(ListFieldSetters, FailuresNameTheirReason) {
         {K::RadioId, 1, 1, "12x"},
         {K::Zone, 1, 5, "433|x"},
         {K::GpsZone, 1, 3, "2 000 000"},
+        // A tone is a frequency, a "D" code or the off text; anything else would silently clear it.
+        {K::Channel, 1, 7, "d023N"},
+        {K::Channel, 1, 8, "=A2+1"},
+        {K::Channel, 1, 7, "Off"},  // not this language's off text
+        {K::Channel, 1, 8, "1e400"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + "/" + std::to_string(c.number) + "/" +
