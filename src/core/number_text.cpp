@@ -38,6 +38,19 @@ std::optional<double> ParseBasedWhole(std::string_view text) {
     return static_cast<double>(value);
 }
 
+bool IsBasedDigits(std::string_view text) {
+    if (text.size() < 3 || text[0] != '&') return false;
+    const char kind = text[1];
+    const bool hex = kind == 'H' || kind == 'h';
+    if (!hex && kind != 'O' && kind != 'o') return false;
+    for (const char c : text.substr(2)) {
+        const bool octal = c >= '0' && c <= '7';
+        const bool hexDigit = IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (!(hex ? hexDigit : octal)) return false;
+    }
+    return true;
+}
+
 // Checks the decimal grammar of a text that is not empty and returns it without a leading "+", which
 // from_chars does not take.
 std::optional<std::string_view> CheckDecimal(std::string_view text) {
@@ -134,4 +147,11 @@ std::optional<double> ParseNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+bool HasNumberForm(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.empty()) return false;
+    if (text[0] == '&') return IsBasedDigits(text);
+    return CheckDecimal(text).has_value();
 }

@@ -11,3 +11,7 @@
 //   non-negative number.
 // nullopt for anything else: an empty text, a stray character, a value beyond the range of a double.
 std::optional<double> ParseNumber(std::string_view text);
+
+// True when the text has one of the forms above, whatever its size: ParseNumber gives nullopt for
+// such a text only when its value lies beyond the range of a double.
+bool HasNumberForm(std::string_view text);

@@ -22,7 +22,5 @@ bool AtomicFileSink::Finish() {
 
 std::unique_ptr<ByteSink> OpenAtomicFileSink(const std::filesystem::path& file) {
     if (file.empty() || !file.has_filename()) return nullptr;
-    auto sink = std::make_unique<AtomicFileSink>(file);
-    if (!sink->ok()) return nullptr;
-    return sink;
+    return std::make_unique<AtomicFileSink>(file);
 }

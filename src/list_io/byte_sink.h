@@ -23,6 +23,9 @@ class ByteSink {
     // Makes everything written the content of the target. Without a successful Finish the target is
     // left exactly as it was.
     virtual bool Finish() = 0;
+    // Why the sink failed, for the user ("No space left on device"); empty when it did not fail or
+    // cannot tell.
+    virtual std::string Problem() const { return {}; }
 };
 
 // Opens the sink for a target file; nullptr when it cannot be opened. Tests pass their own.
@@ -38,10 +41,13 @@ class AtomicFileSink : public ByteSink {
     bool Write(std::string_view bytes) override;
     bool Prepare() override;
     bool Finish() override;
+    std::string Problem() const override { return writer_.problem(); }
 
   private:
     StreamingFileWriter writer_;
     bool finished_ = false;
 };
 
+// nullptr for a path that names no file; a sink whose temporary file could not be made fails every
+// write and tells why.
 std::unique_ptr<ByteSink> OpenAtomicFileSink(const std::filesystem::path& file);

@@ -11,11 +11,14 @@
 #include "list_io/list_field_setters.h"
 #include "list_io/list_import_fields.h"
 #include "list_io/list_report_texts.h"
+#include "list_io/list_texts.h"
 #include "main_window/grid/main_combos.h"
 
 namespace {
 
 constexpr int32_t kOnKey = 20085;
+constexpr int32_t kOffTextKey = 20050;      // what the export writes for a number column's 0
+constexpr int32_t kToneOffTextKey = 10050;  // what the export writes for a channel without a tone
 constexpr int16_t kDefaultUserTone = 2511;  // 0.1 Hz
 constexpr int16_t kDcsInverted = 512;
 constexpr int16_t kToneOff = 0;
@@ -30,12 +33,14 @@ struct ToneFields {
 
 int16_t TenthsOf(double hz) { return Whole16(hz * 10.0); }
 
-// A CTCSS frequency, a "D" code, or off.
+// A CTCSS frequency, a "D" code, or off (the export's off text, or an empty cell). Any other text is
+// a mistake: taken as off it would silently clear the channel's tone.
 void SetTone(ChannelData& channel, const ToneFields& tone, std::string_view text) {
-    if (const auto hz = FieldNumber(text)) {
+    if (HasNumberForm(text)) {
+        const double hz = RequireNumber(text);
         const auto& combo = GetCTCSSComboTexts();
         const int count = static_cast<int>(combo.size());
-        const std::string shown = FormatFixed(*hz, 1);
+        const std::string shown = FormatFixed(hz, 1);
         int index = count - 1;  // the user-defined tone
         for (int i = 0; i < count - 1; ++i) {
             if (combo[static_cast<std::size_t>(i)] == shown) {
@@ -46,14 +51,19 @@ void SetTone(ChannelData& channel, const ToneFields& tone, std::string_view text
         tone.type = kToneCtcss;
         tone.ctcss = static_cast<int16_t>(index);
         tone.dcs = 0;
-        if (index == count - 1) channel.Define_CTCSS = TenthsOf(*hz);
+        if (index == count - 1) channel.Define_CTCSS = TenthsOf(hz);
         return;
     }
     tone.ctcss = 0;
     tone.dcs = 0;
-    if (text.empty() || text.front() != 'D') {
+    if (text.empty() || IsText(text, kToneOffTextKey)) {
         tone.type = kToneOff;
         return;
+    }
+    if (text.front() != 'D') {
+        throw ImportFieldFailure("the tone \"" + std::string(text) +
+                                 "\" is neither a CTCSS frequency, a DCS code (\"D023N\") nor \"" +
+                                 ListText(kToneOffTextKey) + "\"");
     }
     tone.type = kToneDcs;
     // Up to three octal digits after the "D"; a last "I" marks the inverted code.
@@ -76,6 +86,16 @@ int16_t CodeNumber(std::string_view text, const char* what) {
                                  "\" is not a whole number from 1 to 256");
     }
     return static_cast<int16_t>(*number - 1);
+}
+
+// The export writes slot 2 as "2" and any other as "1"; a number that names no slot is a mistake.
+int16_t TimeSlot(std::string_view text) {
+    const auto slot = NumberCell(text);
+    if (!slot) return 0;
+    if (*slot != 1 && *slot != 2) {
+        throw ImportFieldFailure("the time slot \"" + std::string(text) + "\" is neither 1 nor 2");
+    }
+    return *slot == 2 ? 1 : 0;
 }
 
 int16_t OnOff(std::string_view text) { return IsText(text, kOnKey) ? 1 : 0; }
@@ -118,10 +138,10 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
             if (!text.empty()) c.Valid = 1;
             break;
         case 2:
-            if (const auto mhz = FieldNumber(text)) c.RX_Fre = RequireInBand(target, index, *mhz, false);
+            if (const auto mhz = NumberCell(text)) c.RX_Fre = RequireInBand(target, index, *mhz, false);
             break;
         case kLineEndChannelColumn:  // stored after the rest of the line, so against the line's receive frequency
-            if (const auto tx = FieldNumber(text)) {
+            if (const auto tx = NumberCell(text)) {
                 RequireInBand(target, index, *tx, true);
                 const double rx = c.RX_Fre;
                 c.Dup = *tx > rx ? 1 : (*tx < rx ? 2 : 0);
@@ -170,13 +190,11 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
         case 17:
             c.Ptt_ID = PickByText(text, {{20073, 1}, {20074, 2}, {20075, 3}}, 0);
             break;
-        case 18: {
-            const auto value = FieldNumber(text);
-            c.CC = value ? Whole16(*value) : int16_t{0};
+        case 18:
+            c.CC = Whole16Or(text, 0);
             break;
-        }
         case 19:
-            c.Slot = text == "2" ? 1 : 0;
+            c.Slot = TimeSlot(text);
             break;
         case 20: {  // the scan lists by name; the merge links them
             auto& slots = staged.StagedChScanNames[index];
@@ -206,11 +224,9 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
         case 26:
             c.EMG_Kind = PickByText(text, {{20087, 1}}, 0);
             break;
-        case 27: {
-            const auto value = FieldNumber(text);
-            c.EMG_Key = value ? Whole16(*value) : int16_t{0};
+        case 27:
+            c.EMG_Key = IsText(text, kOffTextKey) ? int16_t{0} : Whole16Or(text, 0);
             break;
-        }
         case 28:
             c.OacsuSet = OnOff(text);
             break;
@@ -221,12 +237,12 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
             c.Alone = OnOff(text);
             break;
         case 31: {
-            const auto hz = FieldNumber(text);
+            const auto hz = NumberCell(text);
             c.Define_CTCSS = hz ? TenthsOf(*hz) : kDefaultUserTone;
             break;
         }
         case 32:
-            if (const auto value = FieldNumber(text)) staged.StagedChContactNo[index] = Whole32(*value);
+            if (const auto value = NumberCell(text)) staged.StagedChContactNo[index] = Whole32(*value);
             break;
         case 33:
             c.GPS_Report = static_cast<uint8_t>(OnOff(text));

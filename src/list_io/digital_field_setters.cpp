@@ -1,5 +1,6 @@
 // The fields of radio IDs, zones, scan lists, contacts, group-call lists and roaming zones. Members are
 // kept as names (and numbers or frequencies) for the merge; the member index fields are not written.
+#include <string>
 #include <string_view>
 
 #include "core/unicode.h"
@@ -36,33 +37,48 @@ int16_t StoreNames(std::array<std::string, N>& names, std::string_view text) {
     return static_cast<int16_t>(count);
 }
 
-// Frequencies counted by the pieces that are numbers; the others are skipped.
+// Frequencies piece by piece (empty pieces are dropped, as everywhere in a member cell); a piece that
+// is not a number fails, as it would otherwise shift the frequencies after it to other members.
+// A piece of a member cell that must be a number; a failure names the whole cell as well.
+double PieceNumber(std::string_view piece, std::string_view cell) {
+    try {
+        return RequireNumber(piece);
+    } catch (const ImportFieldFailure& failure) {
+        throw ImportFieldFailure("\"" + std::string(cell) + "\": " + failure.what());
+    }
+}
+
 template <std::size_t N>
 void StoreFrequencies(std::array<double, N>& mhz, std::string_view text) {
     std::size_t k = 0;
     ForEachMember(text, [&](std::string_view piece) {
-        const auto value = FieldNumber(piece);
-        if (!value) return;
+        const double value = PieceNumber(piece, text);
         RequireMemberCount(k + 1, N);
-        mhz[k++] = *value;
+        mhz[k++] = value;
     });
 }
 
 void StoreFrequency(double& mhz, std::string_view text) {
-    if (const auto value = FieldNumber(text)) mhz = *value;
+    if (const auto value = NumberCell(text)) mhz = *value;
 }
 
-// A time in seconds stored in tenths; a text that is not a number leaves the value.
+// A time in seconds stored in tenths; an empty cell leaves the value.
 void StoreTenths(uint8_t& tenths, std::string_view text) {
-    if (const auto seconds = FieldNumber(text)) tenths = WholeByte(static_cast<double>(Whole16(*seconds * 10.0)));
+    if (const auto seconds = NumberCell(text)) tenths = WholeByte(static_cast<double>(Whole16(*seconds * 10.0)));
+}
+
+// A radio ID or a contact's call ID: the record is present only with one. A cell that is not a number
+// fails: taken as no ID it would drop the record, and whatever called it would be pointed elsewhere.
+void StoreCallId(int32_t& code, int16_t& valid, std::string_view text) {
+    const auto value = NumberCell(text);
+    code = value ? Whole32(*value) : 0;
+    valid = value ? 1 : 0;
 }
 
 void SetRadioId(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     SelfCodeData& id = staged.cp.RadioIdList[IndexIn(staged.cp.RadioIdList, number)];
     if (code == 1) {
-        const auto value = FieldNumber(text);
-        id.Code = value ? Whole32(*value) : 0;
-        id.Valid = value ? 1 : 0;
+        StoreCallId(id.Code, id.Valid, text);
     } else if (code == 2) {
         id.Name = text;
     }
@@ -202,12 +218,9 @@ void SetContactText(FixedText<N>& field, std::string_view text) {
 void SetContact(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     DigiContactData& p = staged.cp.ContactList[IndexIn(staged.cp.ContactList, number)];
     switch (code) {
-        case 1: {
-            const auto value = FieldNumber(text);
-            p.Code = value ? Whole32(*value) : 0;
-            p.Valid = value ? 1 : 0;
+        case 1:
+            StoreCallId(p.Code, p.Valid, text);
             break;
-        }
         case 2:
             SetContactText(p.CallSign, text);
             break;
@@ -252,7 +265,7 @@ void SetGroupListNarrow(const ImportFieldTarget& target, GCall& group, GroupMemb
         RequireMemberCount(count, kGroupMemberCapacity);
         std::size_t k = 0;
         ForEachMember(text, [&](std::string_view piece) {
-            if (const auto value = FieldNumber(piece)) members.numbers[k] = Whole32(*value);
+            members.numbers[k] = Whole32(PieceNumber(piece, text));
             ++k;
         });
         if (count > 0) group.Valid = 1;
@@ -268,7 +281,7 @@ void SetGroupListWide(const ImportFieldTarget& target, GCall& group, GroupMember
         members.names[static_cast<std::size_t>(code - 2)] = text;
         if (!sameName) group.G_Count = Whole16(group.G_Count + 1.0);
     } else if (code >= 16 && code <= 29 && sameName) {
-        const auto value = FieldNumber(text);
+        const auto value = NumberCell(text);
         if (!value) return;
         group.Valid = 1;
         members.numbers[static_cast<std::size_t>(code - 16)] = Whole32(*value);

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "core/fixed_text.h"
 #include "core/language.h"
@@ -17,6 +18,8 @@
 #include "platform/streaming_file_writer.h"
 
 namespace {
+
+constexpr std::string_view kCannotWrite = "the file could not be written";
 
 // A full list file takes a few tens of kilobytes; one reservation covers most.
 constexpr std::size_t kFileBytesGuess = 64 * 1024;
@@ -76,6 +79,11 @@ bool WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFi
 
 }  // namespace
 
+std::string SinkProblem(const ByteSink* sink) {
+    std::string problem = sink != nullptr ? sink->Problem() : std::string();
+    return problem.empty() ? std::string(kCannotWrite) : problem;
+}
+
 PreparedListFile PrepareListFile(const Codeplug& cp, PortListKind kind, const std::filesystem::path& file,
                                  const SinkOpener& open) {
     PreparedListFile prepared;
@@ -84,25 +92,41 @@ PreparedListFile PrepareListFile(const Codeplug& cp, PortListKind kind, const st
         if (value >= 0 && value < kPortListKindCount) prepared.result.status = ListFileStatus::Skipped;
         return prepared;
     }
+    std::string problem;
     try {
         auto sink = open(file);
-        if (sink != nullptr && WriteListFile(cp, kind, *sink, prepared.result)) prepared.sink = std::move(sink);
-    } catch (const std::exception&) {
+        if (sink != nullptr && WriteListFile(cp, kind, *sink, prepared.result)) {
+            prepared.sink = std::move(sink);
+        } else {
+            problem = SinkProblem(sink.get());
+        }
+    } catch (const std::exception& error) {
         prepared.sink.reset();
+        problem = error.what();
     }
-    if (prepared.sink == nullptr) prepared.result = ListFileResult{};
+    if (prepared.sink == nullptr) {
+        prepared.result = ListFileResult{};
+        prepared.result.problem = problem;
+    }
     return prepared;
 }
 
 ListFileResult FinishListFile(PreparedListFile& prepared) {
     if (prepared.sink == nullptr) return prepared.result;
     bool finished = false;
+    std::string problem;
     try {
         finished = prepared.sink->Finish();
-    } catch (const std::exception&) {
+        if (!finished) problem = SinkProblem(prepared.sink.get());
+    } catch (const std::exception& error) {
+        problem = error.what();
     }
     prepared.sink.reset();
-    if (!finished) return ListFileResult{};
+    if (!finished) {
+        ListFileResult failed;
+        failed.problem = problem;
+        return failed;
+    }
     prepared.result.status = ListFileStatus::Written;
     return prepared.result;
 }
@@ -139,10 +163,12 @@ std::string ListExportMessage(const ListExportReport& report) {
     for (const auto& outcome : report.files) {
         const std::string name = GetListKindName(outcome.kind);
         const ListFileResult& result = outcome.result;
-        if (result.status == ListFileStatus::Failed) {
+        // A file of a set kept whole that was written but not put in place failed for another's sake.
+        const bool withheld = report.setKept && result.problem.empty();
+        if (result.status == ListFileStatus::Failed && !withheld) {
             failedKinds.push_back(name);
             failedFiles.push_back("ExportToFileError---" + std::to_string(static_cast<int>(outcome.kind)) + "--" +
-                                  outcome.file.string());
+                                  outcome.file.string() + (result.problem.empty() ? "" : ": " + result.problem));
         }
         if (result.status != ListFileStatus::Written) continue;
         if (result.substituted) substitutedKinds.push_back(name);
@@ -157,9 +183,16 @@ std::string ListExportMessage(const ListExportReport& report) {
     if (report.ok()) {
         message = "Export Complete!";
     } else {
-        if (!failedKinds.empty()) message = "Not exported: " + JoinTexts(failedKinds, ", ") + "\n";
+        if (report.setKept) {
+            message = "The list set was not exported; the files in its folder are as they were.\n";
+        } else if (!failedKinds.empty()) {
+            message = "Not exported: " + JoinTexts(failedKinds, ", ") + "\n";
+        }
         message += JoinTexts(failedFiles, "\n");
-        if (report.indexFailed) message += (failedFiles.empty() ? "" : "\n") + std::string("ExportToFileListError");
+        if (report.indexFailed) {
+            message += (failedFiles.empty() ? "" : "\n") + std::string("ExportToFileListError") +
+                       (report.indexProblem.empty() ? "" : ": " + report.indexProblem);
+        }
     }
     if (!substitutedKinds.empty()) {
         message += "\n\nCharacters that code page 936 does not have were written as \"?\" in: " +

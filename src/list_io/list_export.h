@@ -26,6 +26,9 @@ struct ListFileResult {
     bool substituted = false;
     // Numbers of the records whose member names held "|" (a blank was written in its place).
     std::vector<int32_t> recordsWithBar;
+    // Why a failed file could not be written ("No space left on device"); empty for a file of a set
+    // that was written but not put in place because another file of the set failed.
+    std::string problem;
 };
 
 // Writes the list file of the kind: the header line, then the line of every present record in
@@ -43,6 +46,9 @@ struct PreparedListFile {
 };
 PreparedListFile PrepareListFile(const Codeplug& cp, PortListKind kind, const std::filesystem::path& file,
                                  const SinkOpener& open = OpenAtomicFileSink);
+// Why the sink failed (ByteSink::Problem), or a general reason when it cannot tell or is null (it could
+// not be opened).
+std::string SinkProblem(const ByteSink* sink);
 // Puts a prepared file in its place: the result, Written when that worked, Failed (as a fresh result)
 // when it did not; a file that was not prepared gives the result it had.
 ListFileResult FinishListFile(PreparedListFile& prepared);
@@ -56,6 +62,10 @@ struct ListFileOutcome {
 struct ListExportReport {
     std::vector<ListFileOutcome> files;
     bool indexFailed = false;  // the ".LST" index of a set could not be written
+    std::string indexProblem;  // why
+    // A set of which a file or the index could not be written: no file was replaced, the set in the
+    // folder is as it was.
+    bool setKept = false;
 
     // Every file asked for, and the index, was written.
     bool ok() const;

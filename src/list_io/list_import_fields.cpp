@@ -13,10 +13,10 @@ namespace {
 int64_t WholeInRange(double value, int64_t low, int64_t high) {
     const double rounded = std::isfinite(value) ? RoundHalfEven(value) : value;
     if (!std::isfinite(rounded) || rounded < static_cast<double>(low) || rounded > static_cast<double>(high)) {
-        throw ImportFieldFailure(FormatGeneral(value).empty()
-                                     ? "the value is not a finite number"
-                                     : "the value " + FormatGeneral(value) + " does not fit (" + std::to_string(low) +
-                                           " to " + std::to_string(high) + ")");
+        throw ImportValueOutOfRange(FormatGeneral(value).empty()
+                                        ? "the value is not a finite number"
+                                        : "the value " + FormatGeneral(value) + " does not fit (" +
+                                              std::to_string(low) + " to " + std::to_string(high) + ")");
     }
     return static_cast<int64_t>(rounded);
 }
@@ -29,13 +29,31 @@ std::optional<double> FieldNumber(std::string_view text) { return ParseNumber(te
 
 double RequireNumber(std::string_view text) {
     const auto number = FieldNumber(text);
-    if (!number) throw ImportFieldFailure(ReportText(report_key::kNotANumberKey, {text}));
-    return *number;
+    if (number) return *number;
+    if (HasNumberForm(text)) {
+        throw ImportFieldFailure("the number \"" + std::string(text) + "\" lies beyond the range of a number");
+    }
+    throw ImportFieldFailure(ReportText(report_key::kNotANumberKey, {text}));
+}
+
+std::optional<double> NumberCell(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    return RequireNumber(text);
 }
 
 int16_t Whole16(double value) { return static_cast<int16_t>(WholeInRange(value, INT16_MIN, INT16_MAX)); }
 int32_t Whole32(double value) { return static_cast<int32_t>(WholeInRange(value, INT32_MIN, INT32_MAX)); }
 uint8_t WholeByte(double value) { return static_cast<uint8_t>(WholeInRange(value, 0, UINT8_MAX)); }
+
+int16_t Whole16Or(std::string_view text, int16_t empty) {
+    const auto value = NumberCell(text);
+    return value ? Whole16(*value) : empty;
+}
+
+uint8_t WholeByteOr(std::string_view text, uint8_t empty) {
+    const auto value = NumberCell(text);
+    return value ? WholeByte(*value) : empty;
+}
 
 std::vector<std::string> SplitMembers(std::string_view text) {
     std::vector<std::string> pieces;

@@ -19,6 +19,13 @@ class ImportFieldFailure : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A number that does not fit its field; the setter's caller names the cell's text with it, as the
+// value may be the text converted (seconds stored in tenths).
+class ImportValueOutOfRange : public ImportFieldFailure {
+  public:
+    using ImportFieldFailure::ImportFieldFailure;
+};
+
 // The cell with blanks removed at both ends, cut before its first NUL.
 std::string FieldText(std::string_view cell);
 // The same text as a view into the cell, for the setters that only compare, parse or copy it.
@@ -37,12 +44,19 @@ inline std::string_view FieldViewWithoutNul(std::string_view cell) {
 std::optional<double> FieldNumber(std::string_view text);
 // As FieldNumber, but a text that is not a number fails.
 double RequireNumber(std::string_view text);
+// The cell of a number column: nullopt for the empty text, which each field's rule gives a value of
+// its own; any other text that is not a number, or lies beyond the range of a double, fails: taken as
+// "no number" it would silently give the field a value the cell never held.
+std::optional<double> NumberCell(std::string_view text);
 
 // The whole-number rule: the nearest whole number, halves to the even neighbour; a value outside the
 // target's range (or not finite) fails.
 int16_t Whole16(double value);
 int32_t Whole32(double value);
 uint8_t WholeByte(double value);
+// The same of a number column's cell (NumberCell); `empty` for an empty cell.
+int16_t Whole16Or(std::string_view text, int16_t empty);
+uint8_t WholeByteOr(std::string_view text, uint8_t empty);
 
 // The pieces of a member cell: cut at every "|", each piece trimmed and cut at its first NUL, empty
 // pieces dropped.

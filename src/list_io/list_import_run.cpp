@@ -213,10 +213,15 @@ bool RunListSetImport(const std::filesystem::path& indexFile, const ConflictLogV
         return false;
     }
     ListSetTable = index.entries;
-    const std::filesystem::path folder = indexFile.parent_path();
+    const ListSetFiles found = FindListSetFiles(indexFile.parent_path(), index.entries);
+    if (!found.ok()) {
+        Ui().ShowMessage("The import was refused; nothing was changed.\n" + found.problem, MsgButtons::Ok,
+                         MsgIcon::Exclamation);
+        return false;
+    }
     std::vector<ListImportFile> files;
     files.reserve(index.entries.size());
-    for (const auto& entry : index.entries) files.push_back({entry.kind, ListSetFilePath(folder, entry.fileName)});
+    for (std::size_t i = 0; i < index.entries.size(); ++i) files.push_back({index.entries[i].kind, found.paths[i]});
     return RunImport(files, showLog, current, ImportSource::ListSet);
 }
 

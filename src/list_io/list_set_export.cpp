@@ -1,7 +1,6 @@
 #include "list_io/list_set_export.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <string_view>
 
@@ -29,14 +28,9 @@ bool IsSafeChar(std::string_view ch) {
     return Cp936ToUtf8(Utf8ToCp936(ch)) == ch;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 bool IsTaken(const std::vector<std::string>& taken, std::string_view name) {
-    return std::any_of(taken.begin(), taken.end(), [&](const std::string& other) { return EqualsIgnoringCase(other, name); });
+    return std::any_of(taken.begin(), taken.end(),
+                       [&](const std::string& other) { return FileNamesEqualIgnoringCase(other, name); });
 }
 
 // The name, or the name with the kind number (and then a counter) added before its extension,
@@ -53,7 +47,8 @@ std::string MakeUnique(const std::string& name, PortListKind kind, const std::ve
 }
 
 std::string_view WithoutExtension(std::string_view name) {
-    if (name.size() >= kExtension.size() && EqualsIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension)) {
+    if (name.size() >= kExtension.size() &&
+        FileNamesEqualIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension)) {
         name.remove_suffix(kExtension.size());
     }
     return name;
@@ -82,6 +77,11 @@ bool WriteIndex(const std::vector<ListSetEntry>& entries, ByteSink& sink) {
 }
 
 }  // namespace
+
+bool FileNamesEqualIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 std::string MakeListFileName(std::string_view caption, PortListKind kind) {
     std::string stem;
@@ -131,26 +131,47 @@ ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& 
         entries.push_back(entry);
     }
 
-    // Every file, the index included, is written to its temporary first; only then do they take their
-    // places, the index last: an export stopped on the way leaves the old set whole.
+    // Every file, the index included, is written to its temporary first; only when all were written do
+    // they take their places, the index last. A file that could not be written (a full disk, a file
+    // that may not be replaced) leaves every old file as it was and no temporary behind: the folder
+    // stays one consistent set.
     std::vector<PreparedListFile> prepared;
     prepared.reserve(entries.size());
     for (const auto& entry : entries) prepared.push_back(PrepareListFile(cp, entry.kind, folder / entry.fileName, open));
     std::unique_ptr<ByteSink> index;
     try {
         index = open(indexFile);
-        if (index != nullptr && !(WriteIndex(entries, *index) && index->Prepare())) index.reset();
-    } catch (const std::exception&) {
+        if (index == nullptr || !(WriteIndex(entries, *index) && index->Prepare())) {
+            report.indexProblem = SinkProblem(index.get());
+            index.reset();
+        }
+    } catch (const std::exception& error) {
+        report.indexProblem = error.what();
         index.reset();
+    }
+
+    const bool allPrepared = index != nullptr && std::all_of(prepared.begin(), prepared.end(),
+                                                             [](const auto& file) { return file.sink != nullptr; });
+    if (!allPrepared) {
+        report.setKept = true;
+        report.indexFailed = index == nullptr;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            // A file written to its temporary is reported failed without a reason of its own.
+            ListFileResult result = prepared[i].sink != nullptr ? ListFileResult{} : prepared[i].result;
+            report.files.push_back({entries[i].kind, folder / entries[i].fileName, std::move(result)});
+        }
+        return report;  // dropping the prepared sinks removes their temporaries
     }
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
         report.files.push_back({entries[i].kind, folder / entries[i].fileName, FinishListFile(prepared[i])});
     }
     try {
-        report.indexFailed = index == nullptr || !index->Finish();
-    } catch (const std::exception&) {
+        report.indexFailed = !index->Finish();
+        if (report.indexFailed) report.indexProblem = SinkProblem(index.get());
+    } catch (const std::exception& error) {
         report.indexFailed = true;
+        report.indexProblem = error.what();
     }
     return report;
 }

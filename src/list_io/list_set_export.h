@@ -29,6 +29,10 @@ extern std::vector<ListSetEntry> ListSetTable;
 // and the kind.
 std::string MakeListFileName(std::string_view caption, PortListKind kind);
 
+// Two file names that differ at most in the case of their Latin letters (other characters' bytes
+// compare as they are): names a case-blind file system takes for one.
+bool FileNamesEqualIgnoringCase(std::string_view a, std::string_view b);
+
 // One entry for every kind 0-18, hidden ones included, named from the current language's captions;
 // names that would repeat (letter case ignored) get the kind number added.
 void BuildListSetTable();
@@ -36,6 +40,7 @@ void BuildListSetTable();
 // Writes the file of every entry of ListSetTable that has a list file into the index's folder, then
 // the index: the entry count, then one line per entry: kind, comma, the file name in double quotes;
 // code page 936, CR LF. A file name equal to the index's own gets the kind number added. Every file is
-// written to its temporary first and they replace the old files only at the end, the index last.
+// written to its temporary first and they replace the old files only when all were written, the index
+// last; when one could not be written, no file is replaced and the report says which and why.
 ListExportReport ExportListSet(const Codeplug& cp, const std::filesystem::path& indexFile,
                                const SinkOpener& open = OpenAtomicFileSink);

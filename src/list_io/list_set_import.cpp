@@ -1,6 +1,8 @@
 #include "list_io/list_set_import.h"
 
+#include <map>
 #include <optional>
+#include <system_error>
 
 #include "core/fixed_text.h"
 #include "core/number_format.h"
@@ -60,6 +62,24 @@ std::optional<int32_t> WholeNumber(const std::string& text) {
 
 ListSetIndex Problem(std::string_view text) { return {{}, std::string(text)}; }
 
+// The names in a folder, read once for all the entries that lie there; none when it cannot be read.
+class FolderNames {
+  public:
+    const std::vector<std::string>& In(const std::filesystem::path& folder) {
+        const auto [place, added] = names_.try_emplace(folder.native());
+        if (!added) return place->second;
+        std::error_code error;
+        std::filesystem::directory_iterator it(folder.empty() ? std::filesystem::path(".") : folder, error);
+        for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+            place->second.push_back(it->path().filename().string());
+        }
+        return place->second;
+    }
+
+  private:
+    std::map<std::string, std::vector<std::string>> names_;
+};
+
 }  // namespace
 
 ListSetIndex ParseListSetIndex(std::string_view text) {
@@ -96,4 +116,33 @@ std::filesystem::path ListSetFilePath(const std::filesystem::path& indexFolder, 
     joined.reserve(indexFolder.native().size() + 1 + fileName.size());
     joined.append(indexFolder.native()).append(1, std::filesystem::path::preferred_separator).append(fileName);
     return joined;
+}
+
+ListSetFiles FindListSetFiles(const std::filesystem::path& indexFolder, const std::vector<ListSetEntry>& entries) {
+    ListSetFiles files;
+    FolderNames folders;
+    files.paths.reserve(entries.size());
+    for (const auto& entry : entries) {
+        std::filesystem::path path = ListSetFilePath(indexFolder, entry.fileName);
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)) && path.has_filename()) {
+            const std::filesystem::path folder = path.parent_path();
+            const std::string wanted = path.filename().string();
+            std::vector<std::filesystem::path> found;
+            for (const auto& name : folders.In(folder)) {
+                if (FileNamesEqualIgnoringCase(name, wanted)) found.push_back(folder / name);
+            }
+            if (found.size() == 1) path = found.front();
+            if (found.size() > 1) {
+                if (!files.problem.empty()) files.problem += "\n";
+                files.problem += "The list set names \"" + entry.fileName + "\", which is not in its folder, and " +
+                                 std::to_string(found.size()) +
+                                 " files there differ from that name only in letter case:";
+                for (const auto& candidate : found) files.problem += " \"" + candidate.string() + "\"";
+                files.problem += ". Remove or rename all but one of them.";
+            }
+        }
+        files.paths.push_back(std::move(path));
+    }
+    return files;
 }

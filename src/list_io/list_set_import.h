@@ -28,3 +28,18 @@ ListSetIndex ReadListSetIndex(const std::filesystem::path& indexFile);
 // Where an entry's file lies: a name without a folder is taken from `indexFolder`, the folder of the
 // index (its parent_path(), worked out once for all entries).
 std::filesystem::path ListSetFilePath(const std::filesystem::path& indexFolder, const std::string& fileName);
+
+// The files of a set's entries, in the entries' order, and why the set cannot be imported (empty when
+// it can).
+struct ListSetFiles {
+    std::vector<std::filesystem::path> paths;
+    std::string problem;
+
+    bool ok() const { return problem.empty(); }
+};
+
+// Where each entry's file lies (ListSetFilePath). A file that is absent is looked for once more in
+// its folder with the letter case of its name ignored: a spreadsheet saves "Channels.csv" where the
+// index names "Channels.CSV". Found once, that file is taken; not found, the path stays as named (the
+// import then says it does not exist); found twice or more, the set is refused, naming them.
+ListSetFiles FindListSetFiles(const std::filesystem::path& indexFolder, const std::vector<ListSetEntry>& entries);

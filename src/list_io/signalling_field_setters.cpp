@@ -21,6 +21,7 @@ constexpr double kHighestTone2 = 3106;
 constexpr double kNoSecondToneBelow = 1;
 constexpr int kMenuTypeCount = 13;
 constexpr int32_t kMenuTypeKeyBase = 30369;
+constexpr int32_t kNoCallIdKey = 30350;
 constexpr double kTxDelayUnit = 20;  // ms per stored step
 constexpr double kPrewaveUnit = 10;
 
@@ -89,7 +90,7 @@ void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, std::string
             e.ToneSet = static_cast<uint8_t>(GetTone5StandardIndex(text));
             break;
         case 3:
-            if (const auto ms = FieldNumber(text)) {
+            if (const auto ms = NumberCell(text)) {
                 e.ToneLong = WholeByte(std::clamp(*ms, kShortestTone5, kLongestTone5));
             } else {
                 e.ToneLong = kDefaultToneLong;
@@ -105,20 +106,21 @@ void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, std::string
 
 void SetTone2Code(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     Tone2Infomation& e = NumberedEntry(staged.cp.RadioSet.Tone2.EncodeList, number);
-    const auto hz = FieldNumber(text);
     switch (code) {
         case 1:
-            if (hz) {
+            if (const auto hz = NumberCell(text)) {
                 e.FirstTone = std::clamp(*hz, kLowestTone2, kHighestTone2);
                 e.Valid = 1;
             } else {
                 e.Valid = 0;
             }
             break;
-        case 2:
+        case 2: {
             // The export writes an entry without a second tone as "0.0": below 1 Hz is none.
+            const auto hz = NumberCell(text);
             e.SecondTone = hz && *hz >= kNoSecondToneBelow ? std::clamp(*hz, kLowestTone2, kHighestTone2) : 0.0;
             break;
+        }
         case 3:
             e.ToneShow = Storable(text);
             break;
@@ -162,13 +164,11 @@ void SetOneKey(StagedLists& staged, int32_t number, int16_t code, std::string_vi
                                      {30386, 9}},
                                     0);
             break;
-        case 6: {
-            const auto value = FieldNumber(text);
-            e.Content_ID = value ? Whole16(*value) : int16_t{0};
+        case 6:
+            e.Content_ID = Whole16Or(text, 0);
             break;
-        }
         case 7:
-            if (const auto value = FieldNumber(text)) staged.StagedOneKeyTargetNo[index] = Whole32(*value);
+            if (const auto value = NumberCell(text)) staged.StagedOneKeyTargetNo[index] = Whole32(*value);
             break;
         default:
             break;
@@ -285,16 +285,15 @@ void SetAprs(APRS_Information& a, int16_t code, std::string_view text) {
 void SetGpsZone(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     GpsZoneRec& e = EntryOf(staged.cp.GpsZoneList, number);
     using Part = GpsZoneRec::CoordPart;
-    const auto value = FieldNumber(text);
     switch (code) {
         case 1:
-            e.OnOff = value ? WholeByte(*value) : uint8_t{0};
+            e.OnOff = WholeByteOr(text, 0);
             break;
         case 2:
-            e.Zone = value ? WholeByte(*value) : uint8_t{255};
+            e.Zone = WholeByteOr(text, 255);
             break;
         case 3:
-            e.Coord[Part::LatiDegree] = value ? Whole16(*value) : int16_t{0};
+            e.Coord[Part::LatiDegree] = Whole16Or(text, 0);
             break;
         case 4:
             e.Coord[Part::LatiKind] = W16(text);
@@ -361,8 +360,8 @@ void SetSignallingField(const ImportFieldTarget& target, PortListKind kind, int3
             if (code == 1) {
                 e.Kind = PickByText(text, {{30351, 1}, {30352, 2}, {30353, 3}}, 0);
             } else if (code == 2) {
-                const auto value = FieldNumber(text);
-                e.Call_ID = value ? Whole16(*value) : int16_t{0};
+                // The export writes no call ID as a text of its own.
+                e.Call_ID = IsText(text, kNoCallIdKey) ? int16_t{0} : Whole16Or(text, 0);
             }
             break;
         }

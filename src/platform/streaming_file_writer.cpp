@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -207,7 +208,10 @@ StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t buffe
             targetName_ = std::move(name);
         }
         if (exists) {
-            if (!MayReplace(PlaceIn(folder_, targetName_, target_.native()), old)) return;
+            if (!MayReplace(PlaceIn(folder_, targetName_, target_.native()), old)) {
+                NoteError(EACCES);
+                return;
+            }
             mode_ = old.st_mode & 07777;  // the replacement keeps the old permissions; a new file gets the usual ones
         }
         const std::string prefix = TemporaryPrefix(targetName_);
@@ -218,13 +222,21 @@ StreamingFileWriter::StreamingFileWriter(const fs::path& file, std::size_t buffe
             fd_ = ::openat(place.folder, place.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
+        if (fd_ < 0) NoteError(errno);
         // Tells a save elsewhere that this file is in use; best effort.
         if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
         bufferSize_ = bufferSize;
     } catch (...) {
+        NoteError(ENOMEM);
         Discard();
     }
 }
+
+void StreamingFileWriter::NoteError(int error) {
+    if (error_ == 0) error_ = error != 0 ? error : EIO;
+}
+
+std::string StreamingFileWriter::problem() const { return error_ != 0 ? std::strerror(error_) : std::string(); }
 
 StreamingFileWriter::~StreamingFileWriter() { Discard(); }
 
@@ -255,6 +267,7 @@ bool StreamingFileWriter::WriteOut(const char* data, std::size_t size) {
         const auto written = ::write(fd_, data + done, size - done);
         if (written < 0) {
             if (errno == EINTR) continue;
+            NoteError(errno);
             failed_ = true;
             return false;
         }
@@ -268,6 +281,7 @@ bool StreamingFileWriter::MakeBuffer() {
         buffer_.resize(bufferSize_);
         return true;
     } catch (const std::bad_alloc&) {
+        NoteError(ENOMEM);
         failed_ = true;
         return false;
     }
@@ -316,8 +330,11 @@ bool StreamingFileWriter::Rename() {
     try {
         const Place from = PlaceIn(folder_, temporaryName_, temporary_);
         const Place to = PlaceIn(folder_, targetName_, target_.native());
-        return ::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0;
+        if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0) return true;
+        NoteError(errno);
+        return false;
     } catch (...) {
+        NoteError(ENOMEM);
         return false;
     }
 }
@@ -329,9 +346,11 @@ bool StreamingFileWriter::Prepare() {
         return false;
     }
     const bool done = SetMode() && (!flushToDisk || ::fsync(fd_) == 0);
+    if (!done) NoteError(errno);
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 || !done) {
+    if (::close(fd) != 0) NoteError(errno);
+    if (error_ != 0 || !done) {
         RemoveTemporary();
         failed_ = true;
         return false;

@@ -62,6 +62,8 @@ class StreamingFileWriter {
     ~StreamingFileWriter();
 
     bool ok() const { return fd_ >= 0 && !failed_; }
+    // Why the writer failed, for the user ("No space left on device"); empty while nothing failed.
+    std::string problem() const;
     // Appends the bytes; false once anything failed (nothing is taken after that).
     bool Write(std::string_view bytes);
     // Flushes, syncs and closes the temporary file, which then waits for Commit to take the target's
@@ -81,6 +83,8 @@ class StreamingFileWriter {
     bool Flush();
     bool WriteOut(const char* data, std::size_t size);
     void Discard();
+    // Notes the errno of a failure, the first one only.
+    void NoteError(int error);
 
     std::filesystem::path target_;
     std::string temporary_;  // its whole path, as folder_ / temporaryName_ gives it
@@ -92,6 +96,7 @@ class StreamingFileWriter {
     std::optional<mode_t> mode_;
     int fd_ = -1;
     bool failed_ = false;
+    int error_ = 0;          // the errno of the first failure
     bool prepared_ = false;  // the temporary file is complete and closed, waiting for Commit
     std::size_t bufferSize_ = 0;
     std::string buffer_;  // empty until a piece smaller than bufferSize_ comes

@@ -42,6 +42,19 @@ TEST(ParseNumber, RefusesWhatIsNotANumber) {
     for (const char* text : texts) EXPECT_FALSE(ParseNumber(text).has_value()) << "\"" << text << "\"";
 }
 
+// A text of a number's form beyond a double's range is told apart from one that is no number at all.
+TEST(HasNumberForm, TellsANumberTooLargeFromAText) {
+    const std::string manyDigits(400, '9');
+    for (const std::string& text : {std::string("1e999"), std::string("-1e400"), manyDigits, std::string(" 12 "),
+                                    std::string("&HFFFFFFFFFFFFFFFFFFFF"), std::string("&o777")}) {
+        EXPECT_TRUE(HasNumberForm(text)) << text;
+    }
+    EXPECT_FALSE(ParseNumber(manyDigits).has_value());
+    for (const char* text : {"", "12x", "2 000 000", "=A2+1", "#VALUE!", "&H", "&O8", "inf", "1e"}) {
+        EXPECT_FALSE(HasNumberForm(text)) << text;
+    }
+}
+
 // Short decimals (a list file's frequencies, any typed number) read as the exact conversion reads them:
 // the nearest double, the sign of a zero kept.
 TEST(ParseNumber, ReadsEveryDecimalAsTheNearestDouble) {

@@ -38,7 +38,7 @@ TEST_F(ListFieldSetters, TransmitFrequencyGivesDuplexAndOffset) {
         const char* tx;
         int16_t dup;
         double offset;
-    } cases[] = {{"431.500", 2, 7.0}, {"445.500", 1, 7.0}, {"438.500", 0, 0.0}, {"not a number", 0, 0.0}};
+    } cases[] = {{"431.500", 2, 7.0}, {"445.500", 1, 7.0}, {"438.500", 0, 0.0}, {"", 0, 0.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tx);
         ResetStagedList(*staged, K::Channel, cp);
@@ -56,8 +56,8 @@ TEST_F(ListFieldSetters, ToneTexts) {
     } cases[] = {
         {"67", 1, 1, 0, -1},                                  // formatted 67.0: the combo entry that reads so
         {"254.1", 1, 50, 0, -1}, {"123.25", 1, 51, 0, 1232},  // not in the combo: the user tone, half to even
-        {"D023N", 2, 0, 19, -1}, {"D023I", 2, 0, 531, -1},   {"D08N", 2, 0, 0, -1},   {"D", 2, 0, 0, -1},
-        {"d023N", 0, 0, 0, -1},  {"", 0, 0, 0, -1},          {"T10050", 0, 0, 0, -1},
+        {"D023N", 2, 0, 19, -1}, {"D023I", 2, 0, 531, -1},   {"D08N", 2, 0, 0, -1}, {"D", 2, 0, 0, -1},
+        {"", 0, 0, 0, -1},       {"T10050", 0, 0, 0, -1},  // the empty cell and the off text
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -90,10 +90,11 @@ TEST_F(ListFieldSetters, ChannelNumbersAndChoices) {
         {16, "100", &ChannelData::RPGRCODE_5T, 99},
         {16, "3.0", &ChannelData::RPGRCODE_5T, 2},
         {18, "15", &ChannelData::CC, 15},
-        {18, "x", &ChannelData::CC, 0},
+        {18, "", &ChannelData::CC, 0},
         {19, "2", &ChannelData::Slot, 1},
         {19, "1", &ChannelData::Slot, 0},
-        {19, "22", &ChannelData::Slot, 0},
+        {19, "2.0", &ChannelData::Slot, 1},
+        {19, "", &ChannelData::Slot, 0},
         {31, "", &ChannelData::Define_CTCSS, 2511},
         {31, "88.5", &ChannelData::Define_CTCSS, 885},
         {27, "T20050", &ChannelData::EMG_Key, 0},
@@ -129,7 +130,7 @@ TEST_F(ListFieldSetters, ChannelReferencesStayNames) {
     Ok(K::Channel, 3, 9, " Alpha ");
     Ok(K::Channel, 3, 10, "Me");
     Ok(K::Channel, 3, 21, "Team");
-    Ok(K::Channel, 3, 32, "abc");
+    Ok(K::Channel, 3, 32, "");
     EXPECT_EQ(staged->StagedChContactNo[2], -1);
     Ok(K::Channel, 3, 32, "17");
     EXPECT_EQ(staged->StagedChContactName[2], "Alpha");
@@ -183,6 +184,19 @@ TEST_F(ListFieldSetters, FailuresNameTheirReason) {
         {K::Aprs, 1, 13, "300"},
         {K::Aprs, 1, 39, "fast"},
         {K::RoamingZone, 65, 1, "x"},
+        // A number cell that is not empty holds a number, or the file is refused.
+        {K::Channel, 1, 18, "=A2+1"},
+        {K::Channel, 1, 19, "3"},
+        {K::Contact, 1, 1, "#VALUE!"},
+        {K::Contact, 1, 1, "1e400"},
+        {K::RadioId, 1, 1, "12x"},
+        {K::Zone, 1, 5, "433|x"},
+        {K::GpsZone, 1, 3, "2 000 000"},
+        // A tone is a frequency, a "D" code or the off text; anything else would silently clear it.
+        {K::Channel, 1, 7, "d023N"},
+        {K::Channel, 1, 8, "=A2+1"},
+        {K::Channel, 1, 7, "Off"},  // not this language's off text
+        {K::Channel, 1, 8, "1e400"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + "/" + std::to_string(c.number) + "/" +
@@ -197,8 +211,8 @@ TEST_F(ListFieldSetters, ZoneAndScanMembers) {
     Ok(K::Zone, 1, 2, "CH1||CH2|");
     EXPECT_EQ(staged->cp.ZoneList[0].Members.CH_Count, 2);
     EXPECT_EQ(staged->StagedZoneRefs[0].memberNames[1], "CH2");
-    // Frequencies count numeric pieces only: a gap shifts the later ones.
-    Ok(K::Zone, 1, 5, "433|x|440");
+    // Empty pieces are dropped, as in every member cell.
+    Ok(K::Zone, 1, 5, "433||440");
     EXPECT_EQ(staged->StagedZoneRefs[0].memberRx[0], 433);
     EXPECT_EQ(staged->StagedZoneRefs[0].memberRx[1], 440);
     EXPECT_EQ(staged->StagedZoneRefs[0].memberRx[2], -1);
@@ -208,7 +222,7 @@ TEST_F(ListFieldSetters, ZoneAndScanMembers) {
     const struct {
         const char* text;
         uint8_t tenths;
-    } times[] = {{"2.5", 25}, {"0", 0}, {"25.5", 255}, {"not a number", 255}};
+    } times[] = {{"2.5", 25}, {"0", 0}, {"25.5", 255}, {"", 255}};
     for (const auto& t : times) {
         SCOPED_TRACE(t.text);
         Ok(K::ScanList, 2, 8, t.text);
@@ -244,13 +258,13 @@ TEST_F(ListFieldSetters, MemberCellsStoreTheirPiecesOrNoneOfThem) {
     Ok(K::Zone, 2, 2, "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16");
     EXPECT_EQ(staged->StagedZoneRefs[1].memberNames[15], "16");
 
-    // Group-list numbers stand at their piece's place, the pieces that are not numbers included.
+    // Group-list numbers stand at their piece's place, empty pieces dropped.
     AllowSameName = 1;
     std::string many;
     for (int n = 1; n <= 65; ++n) many += std::to_string(n) + "|";
     EXPECT_TRUE(Set(K::GroupCall, 6, 3, many).has_value());
     EXPECT_EQ(staged->StagedGroupMembers[5].numbers[0], -1);
-    Ok(K::GroupCall, 6, 3, " | x | 12 ");
+    Ok(K::GroupCall, 6, 3, " | -1 | 12 ");
     EXPECT_EQ(staged->StagedGroupMembers[5].numbers[0], -1);
     EXPECT_EQ(staged->StagedGroupMembers[5].numbers[1], 12);
     EXPECT_EQ(staged->cp.GroupCallList[5].Valid, 1);
@@ -265,13 +279,13 @@ TEST_F(ListFieldSetters, ContactsAndRadioIds) {
     Ok(K::Contact, 4, 4, "Town");
     EXPECT_EQ(p.City.units()[4], u'\0');
     EXPECT_EQ(p.Code, 4);  // the reset's number, though not present
-    Ok(K::Contact, 4, 1, "abc");
+    Ok(K::Contact, 4, 1, "");
     EXPECT_EQ(p.Code, 0);
     EXPECT_EQ(p.Valid, 0);
     Ok(K::Contact, 4, 1, "&H10");
     EXPECT_EQ(p.Code, 16);
     EXPECT_EQ(p.Valid, 1);
-    Ok(K::RadioId, 1, 1, "x");
+    Ok(K::RadioId, 1, 1, "");
     EXPECT_EQ(staged->cp.RadioIdList[0].Valid, 0);
 }
 
@@ -330,7 +344,7 @@ TEST_F(ListFieldSetters, GroupListMembersFollowTheSameNameOption) {
     AllowSameName = 1;
     Ok(K::GroupCall, 3, 2, "A|B");
     EXPECT_EQ(staged->cp.GroupCallList[2].G_Count, 0);
-    Ok(K::GroupCall, 3, 3, "3|abc|7");
+    Ok(K::GroupCall, 3, 3, "3|-1|7");
     const auto& numbers = staged->StagedGroupMembers[2].numbers;
     EXPECT_EQ(numbers[0], 3);
     EXPECT_EQ(numbers[1], -1);
@@ -348,7 +362,7 @@ TEST_F(ListFieldSetters, SignallingLists) {
     const struct {
         const char* text;
         uint8_t ms;
-    } periods[] = {{"25", 30}, {"150", 100}, {"45.5", 46}, {"x", 70}};
+    } periods[] = {{"25", 30}, {"150", 100}, {"45.5", 46}, {"", 70}};
     for (const auto& p : periods) {
         SCOPED_TRACE(p.text);
         Ok(K::FiveToneCode, 1, 3, p.text);
@@ -378,9 +392,9 @@ TEST_F(ListFieldSetters, SignallingLists) {
     }
     Ok(K::TwoToneCode, 3, 2, "1");
     EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].SecondTone, 288.0);
-    Ok(K::TwoToneCode, 3, 2, "x");
+    Ok(K::TwoToneCode, 3, 2, "");
     EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].SecondTone, 0.0);
-    Ok(K::TwoToneCode, 3, 1, "x");
+    Ok(K::TwoToneCode, 3, 1, "");
     EXPECT_EQ(staged->cp.RadioSet.Tone2.EncodeList[3].Valid, 0);
 
     Ok(K::DtmfCode, 16, 1, "1234567890123456");
@@ -401,7 +415,7 @@ TEST_F(ListFieldSetters, SignallingLists) {
     Ok(K::Aprs, 1, 0, "2");
     EXPECT_EQ(staged->cp.AprsInfo.AprsTxPower, 2);
 
-    Ok(K::GpsZone, 16, 2, "x");
+    Ok(K::GpsZone, 16, 2, "");
     EXPECT_EQ(staged->cp.GpsZoneList[15].Zone, 255);
     Ok(K::GpsZone, 1, 7, "07.00");
     EXPECT_EQ(staged->cp.GpsZoneList[0].Coord[GpsZoneRec::LatiMinInt], 7);

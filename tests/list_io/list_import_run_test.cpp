@@ -465,6 +465,37 @@ TEST_P(SetRoundTrip, ASetExportReadsBackIntoANewCodeplugOnEveryExportedField) {
     EXPECT_EQ(CurrentCodeplug.ZoneList[1].Members.Chs[5], 21);
 }
 
+// The texts the export writes in a shipped language (the off tone, "None" for no call ID, the
+// enumerations) are the ones the import reads back in it: no cell of the program's own set is refused.
+TEST_P(SetRoundTrip, ASetExportedInEachShippedLanguageReadsBackInIt) {
+    AllowSameName = GetParam();
+    auto src = std::make_unique<Codeplug>();
+    FillForRoundTrip(*src);
+    SetProgramDirOverride(SourceDir() / "data");
+    for (const int16_t language : {1, 2, 3}) {
+        SCOPED_TRACE(language);
+        SetLanguage(language);
+        TempDir first;
+        BuildListSetTable();
+        ASSERT_TRUE(ExportListSet(*src, first.file("all.LST")).ok());
+
+        auto imported = std::make_unique<Codeplug>();
+        imported->RoamingChannelList = src->RoamingChannelList;
+        ui.messages.clear();
+        ASSERT_TRUE(RunListSetImport(first.file("all.LST"), viewer, *imported));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text.rfind("Import Complete!", 0), 0u) << ui.messages[0].text;
+
+        TempDir second;
+        ASSERT_TRUE(ExportListSet(*imported, second.file("all.LST")).ok());
+        for (const auto& entry : ListSetTable) {
+            if (!HasListFile(entry.kind)) continue;
+            SCOPED_TRACE(entry.fileName);
+            EXPECT_EQ(second.read(entry.fileName), first.read(entry.fileName));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSameNameValues, SetRoundTrip, ::testing::Values(int16_t{0}, int16_t{1}),
                          [](const auto& param) { return param.param > 0 ? "SameNameAllowed" : "SameNameRefused"; });
 

@@ -206,24 +206,44 @@ TEST_F(ListSetExport, TextsFollowTheLanguageFileAndTheLanguageBetweenExports) {
     expectSet("U");
 }
 
-TEST_F(ListSetExport, AFileThatFailsIsLeftOutAndTheOthersAreStillWritten) {
+// Every name in the folder with its bytes.
+std::vector<std::pair<std::string, std::string>> FolderBytes(const TempDir& folder) {
+    std::vector<std::pair<std::string, std::string>> bytes;
+    for (const auto& name : FolderEntries(folder.path())) bytes.emplace_back(name, folder.read(name));
+    return bytes;
+}
+
+// A file that cannot be written (the disk is full) leaves the whole old set as it was: no file of the
+// set is replaced, no temporary stays, and the message names the file and why.
+TEST_F(ListSetExport, AFileThatFailsLeavesTheOldSetWholeAndIsNamedWithWhy) {
     FillListFixture(cp);
     BuildListSetTable();
     TempDir out;
-    const std::string contacts = ListSetTable[5].fileName;
-    const auto opener = FailingOpener([&](const fs::path& f) { return f.filename() == contacts; }, 30);
-    const ListExportReport report = ExportListSet(cp, out.file("set.LST"), opener);
-    EXPECT_FALSE(report.ok());
-    EXPECT_FALSE(report.indexFailed);
-    const auto entries = FolderEntries(out.path());
-    EXPECT_EQ(entries.size(), 16u);  // 15 list files and the index
-    EXPECT_EQ(std::count(entries.begin(), entries.end(), contacts), 0);
-    for (const auto& name : entries) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
-    EXPECT_NE(ListExportMessage(report).find("ExportToFileError---5--" + out.file(contacts).string()),
-              std::string::npos);
+    ASSERT_TRUE(ExportListSet(cp, out.file("set.LST")).ok());
+    const auto old = FolderBytes(out);
+
+    auto other = std::make_unique<Codeplug>();
+    FillForRoundTrip(*other);
+    for (const std::size_t failing : {std::size_t{0}, std::size_t{5}, std::size_t{18}}) {
+        const std::string name = ListSetTable[failing].fileName;
+        SCOPED_TRACE(name);
+        const auto opener = FailingOpener([&](const fs::path& f) { return f.filename() == name; }, 30);
+        const ListExportReport report = ExportListSet(*other, out.file("set.LST"), opener);
+        EXPECT_FALSE(report.ok());
+        EXPECT_TRUE(report.setKept);
+        EXPECT_FALSE(report.indexFailed);
+        EXPECT_EQ(FolderBytes(out), old);
+        const std::string message = ListExportMessage(report);
+        EXPECT_EQ(message,
+                  "The list set was not exported; the files in its folder are as they were.\n"
+                  "ExportToFileError---" +
+                      std::to_string(failing) + "--" + out.file(name).string() + ": No space left on device");
+    }
 }
 
-TEST_F(ListSetExport, RemovesWhatAnExportKilledPartWayLeftAndKeepsAFileItMayNotReplace) {
+// The same with a real failure: a list file of the set that may not be replaced. Once it may, the
+// export writes the set and sweeps what an export killed part-way left.
+TEST_F(ListSetExport, AFileItMayNotReplaceKeepsTheOldSetAndAnExportAfterwardsSweepsStaleTemporaries) {
     BuildListSetTable();
     TempDir out;
     const std::string channels = ListSetTable[0].fileName;
@@ -234,21 +254,26 @@ TEST_F(ListSetExport, RemovesWhatAnExportKilledPartWayLeftAndKeepsAFileItMayNotR
     }
     out.write(contacts, "kept");
     fs::permissions(out.file(contacts), fs::perms::owner_read);
+    const auto old = FolderBytes(out);
 
     const ListExportReport report = ExportListSet(cp, out.file("set.LST"));
     EXPECT_FALSE(report.ok());
+    EXPECT_TRUE(report.setKept);
     for (const auto& outcome : report.files) {
+        EXPECT_EQ(outcome.result.status, ListFileStatus::Failed) << outcome.file;
         const bool refused = outcome.file.filename() == contacts;
-        EXPECT_EQ(outcome.result.status, refused ? ListFileStatus::Failed : ListFileStatus::Written) << outcome.file;
+        EXPECT_EQ(outcome.result.problem, refused ? "Permission denied" : "") << outcome.file;
     }
-    EXPECT_EQ(out.read(contacts), "kept");
-    const auto entries = FolderEntries(out.path());
-    EXPECT_EQ(entries.size(), 18u);  // 16 list files, the index, and the temporary of the file not saved
-    EXPECT_EQ(
-        std::count_if(entries.begin(), entries.end(), [](const std::string& name) { return name.ends_with(".tmp"); }),
-        1);
-    EXPECT_TRUE(fs::exists(out.file("." + contacts + ".999999999-3.tmp")));
+    EXPECT_EQ(FolderBytes(out), old);
+    EXPECT_NE(
+        ListExportMessage(report).find("ExportToFileError---5--" + out.file(contacts).string() + ": Permission denied"),
+        std::string::npos);
+
     fs::permissions(out.file(contacts), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(ExportListSet(cp, out.file("set.LST")).ok());
+    const auto entries = FolderEntries(out.path());
+    EXPECT_EQ(entries.size(), 17u);  // 16 list files and the index
+    for (const auto& name : entries) EXPECT_FALSE(name.ends_with(".tmp")) << name;
 }
 
 // What the process would see if it ended while a file of the set was being written.
@@ -311,20 +336,25 @@ TEST_F(ListSetExport, FilesReplaceTheirsOnlyOnceAllAreWrittenAndTheIndexLast) {
     EXPECT_EQ(events.back(), "replace set.LST");
 }
 
-TEST_F(ListSetExport, AnIndexThatCannotBeWrittenIsReported) {
+TEST_F(ListSetExport, AnIndexThatCannotBeWrittenIsReportedAndNoListFileIsWritten) {
     BuildListSetTable();
     TempDir out;
     const auto opener = FailingOpener([](const fs::path& f) { return f.extension() == ".LST"; }, 3);
     const ListExportReport report = ExportListSet(cp, out.file("set.LST"), opener);
     EXPECT_TRUE(report.indexFailed);
     EXPECT_FALSE(report.ok());
-    EXPECT_EQ(FolderEntries(out.path()).size(), 16u);  // the list files only
-    EXPECT_EQ(ListExportMessage(report), "ExportToFileListError");
+    EXPECT_TRUE(FolderEntries(out.path()).empty());
+    EXPECT_EQ(ListExportMessage(report),
+              "The list set was not exported; the files in its folder are as they were.\n"
+              "ExportToFileListError: No space left on device");
 
     const ListExportReport missing = ExportListSet(cp, out.file("no/such/folder/set.LST"));
     EXPECT_TRUE(missing.indexFailed);
     EXPECT_EQ(missing.files.size(), 16u);
-    for (const auto& outcome : missing.files) EXPECT_EQ(outcome.result.status, ListFileStatus::Failed);
+    for (const auto& outcome : missing.files) {
+        EXPECT_EQ(outcome.result.status, ListFileStatus::Failed);
+        EXPECT_EQ(outcome.result.problem, "No such file or directory");
+    }
 }
 
 TEST_F(ListSetExport, AListFileNeverTakesTheIndexsName) {

@@ -4,7 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "list_io/list_import_run.h"
+#include "list_io/list_set_export.h"
+#include "list_io_fixture.h"
+#include "support/scripted_ui_host.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -48,6 +55,71 @@ TEST(ListSetFilePath, AnyFolderJoinsANameAsTheSeparatorOperatorDoes) {
             EXPECT_EQ(joined.has_filename(), expected.has_filename());
         }
     }
+}
+
+// A spreadsheet saves a file under its own spelling of the name ("Channels.csv" for "Channels.CSV").
+class ListSetFileCase : public ListIoTest {
+  protected:
+    void SetUp() override {
+        ListIoTest::SetUp();
+        FillForRoundTrip(*source);
+        BuildListSetTable();
+        ASSERT_TRUE(ExportListSet(*source, set.file("set.LST")).ok());
+    }
+
+    static std::string Lowered(std::string name) {
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        return name;
+    }
+
+    ScriptedUiHost ui;
+    TempDir set;
+    std::unique_ptr<Codeplug> source = std::make_unique<Codeplug>();
+};
+
+TEST_F(ListSetFileCase, ASetSavedInLowerCaseImportsAsTheSetItself) {
+    auto fromSet = std::make_unique<Codeplug>();
+    ASSERT_TRUE(RunListSetImport(set.file("set.LST"), {}, *fromSet));
+    for (const auto& entry : ListSetTable) {
+        if (!std::filesystem::exists(set.file(entry.fileName))) continue;
+        ASSERT_NE(Lowered(entry.fileName), entry.fileName);
+        std::filesystem::rename(set.file(entry.fileName), set.file(Lowered(entry.fileName)));
+    }
+    ui.messages.clear();
+    auto fromLowered = std::make_unique<Codeplug>();
+    ASSERT_TRUE(RunListSetImport(set.file("set.LST"), {}, *fromLowered));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text.find("does not exist"), std::string::npos) << ui.messages.back().text;
+    EXPECT_EQ(*fromLowered, *fromSet);
+}
+
+TEST_F(ListSetFileCase, TwoFilesThatDifferOnlyInCaseRefuseTheSetNamingBoth) {
+    const std::string channels = ListSetTable[0].fileName;
+    const std::string bytes = set.read(channels);
+    std::filesystem::remove(set.file(channels));
+    const std::string lower = Lowered(channels);
+    const std::size_t dot = channels.rfind('.');
+    const std::string upper = channels.substr(0, dot) + Lowered(channels.substr(dot));  // "T29110.csv"
+    ASSERT_NE(upper, channels);
+    ASSERT_NE(upper, lower);
+    set.write(lower, bytes);
+    set.write(upper, bytes);
+
+    auto target = std::make_unique<Codeplug>();
+    const auto before = std::make_unique<Codeplug>(*target);
+    EXPECT_FALSE(RunListSetImport(set.file("set.LST"), {}, *target));
+    EXPECT_EQ(*target, *before);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string& message = ui.messages[0].text;
+    EXPECT_NE(message.find("\"" + channels + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find("\"" + set.file(lower).string() + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find("\"" + set.file(upper).string() + "\""), std::string::npos) << message;
+
+    // A file present under its own name is taken as it is, whatever else lies beside it.
+    set.write(channels, bytes);
+    ui.messages.clear();
+    EXPECT_TRUE(RunListSetImport(set.file("set.LST"), {}, *target));
 }
 
 }  // namespace

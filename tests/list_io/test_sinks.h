@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,7 +31,7 @@ class StringSink : public ByteSink {
     bool finished_ = false;
 };
 
-// Passes the first `budget` bytes on to the sink it wraps, then fails every write.
+// Passes the first `budget` bytes on to the sink it wraps, then fails every write, as a full disk does.
 class FailingSink : public ByteSink {
   public:
     FailingSink(std::unique_ptr<ByteSink> inner, std::size_t budget) : inner_(std::move(inner)), budget_(budget) {}
@@ -46,6 +48,8 @@ class FailingSink : public ByteSink {
     }
     bool Prepare() override { return !failed_ && inner_->Prepare(); }
     bool Finish() override { return !failed_ && inner_->Finish(); }
+    // The failure a full disk gives.
+    std::string Problem() const override { return failed_ ? std::strerror(ENOSPC) : inner_->Problem(); }
 
   private:
     std::unique_ptr<ByteSink> inner_;
