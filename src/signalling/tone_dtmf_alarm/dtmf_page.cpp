@@ -7,6 +7,7 @@
 #include "core/fixed_text.h"
 #include "core/number_text.h"
 #include "core/reference_maintenance.h"
+#include "core/untouched_fields.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ bool IsDigits(std::string_view text) {
 
 bool IsNumber(std::string_view text) { return ParseNumber(text).has_value(); }
 
-DTMFInfomation& CodeOf(DTMFData& dtmf, std::size_t box) {
+// DTMFData or const DTMFData.
+template <class Dtmf>
+auto& CodeOf(Dtmf& dtmf, std::size_t box) {
     switch (box) {
         case kDtmfPttIdBegin:
             return dtmf.PttIdBegin;
@@ -133,6 +136,9 @@ DtmfPageModel::DtmfPageModel(Codeplug& cp) : cp_(cp) {
     sideTone = dtmf.DTMF_Beep == 1;
     if (!InRange(dtmf.PTTID, 0, 1)) dtmf.PTTID = 0;
     pttId = dtmf.PTTID == 1;
+
+    untouched_ = cp.RadioSet.DTMF;
+    WriteControls(untouched_);
 }
 
 std::vector<int> DtmfPageModel::PauseChoices() const {
@@ -179,8 +185,7 @@ std::optional<int32_t> DtmfPageModel::Check() const {
     return std::nullopt;
 }
 
-void DtmfPageModel::Save() {
-    DTMFData& dtmf = cp_.RadioSet.DTMF;
+void DtmfPageModel::WriteControls(DTMFData& dtmf) const {
     dtmf.DTMFSpeed = static_cast<int16_t>(speed);
     dtmf.DTMFID = PadWithZeros(ownId, kOwnIdLength);
     dtmf.InterCode = separator;
@@ -195,9 +200,24 @@ void DtmfPageModel::Save() {
     dtmf.DTMF_Beep = sideTone ? 1 : 0;
     dtmf.PTTID = pttId ? 1 : 0;
     for (std::size_t box = 0; box < kDtmfCodeBoxes; ++box) {
-        DTMFInfomation& code = CodeOf(dtmf, box);
+        auto& code = CodeOf(dtmf, box);
         code.Length = static_cast<int16_t>(codes[box].size());
         code.Code = DtmfToStore(codes[box]);  // the field pads it with blanks
     }
+}
+
+void DtmfPageModel::Save() {
+    DTMFData& stored = cp_.RadioSet.DTMF;
+    DTMFData dtmf = stored;
+    WriteControls(dtmf);
+    const DTMFData edited = dtmf;
+    KeepUntouchedFields(dtmf, stored, untouched_);
+    // A code goes with its length: written whole or kept whole.
+    for (std::size_t box = 0; box < kDtmfCodeBoxes; ++box) {
+        KeepUntouchedRecord(CodeOf(dtmf, box), CodeOf(edited, box),
+                            CodeOf(stored, box), CodeOf(untouched_, box));
+    }
+    if (dtmf == stored) return;
+    stored = dtmf;
     UpdateSignalCodeRefs(cp_);
 }

@@ -2,7 +2,7 @@
 
 // The DTMF page without a window. It edits the codeplug's DTMF settings: the load brings values out
 // of range into range in the page's state only, the controls' state lives here, and only Save writes
-// it (corrections included) back; Cancel leaves the record as it was.
+// back what the user changed; Cancel leaves the record as it was.
 
 #include <array>
 #include <cstddef>
@@ -85,9 +85,14 @@ class DtmfPageModel {
 
     // OK's check: kill and stun must differ unless both are empty. Returns the message key.
     std::optional<int32_t> Check() const;
-    // Writes every control back into the record and repairs the references to the codes.
+    // Writes back every control the user changed and repairs the references to the codes; a value
+    // the user left alone stays as stored, even one the controls cannot show. Nothing changed, nothing
+    // written.
     void Save();
 
   private:
+    void WriteControls(DTMFData& dtmf) const;
+
     Codeplug& cp_;
+    DTMFData untouched_;  // what the controls write with no edit
 };

@@ -25,7 +25,7 @@ class DtmfPage : public ::testing::Test {
     std::unique_ptr<Codeplug> cp = std::make_unique<Codeplug>();
 };
 
-TEST_F(DtmfPage, TheLoadCorrectsWhatItShowsOnlyAndOkStoresTheControls) {
+TEST_F(DtmfPage, TheLoadCorrectsWhatItShowsOnlyAndOkWritesOnlyWhatWasChanged) {
     struct Case {
         int16_t groupCode;
         int shownGroup;
@@ -57,17 +57,16 @@ TEST_F(DtmfPage, TheLoadCorrectsWhatItShowsOnlyAndOkStoresTheControls) {
         EXPECT_EQ(model.preDelay, 0);
         EXPECT_EQ(model.pause, 0);
         EXPECT_EQ(model.ownId, "700");
+        // OK with no edit keeps every value the controls could not show.
         model.Save();
-        EXPECT_EQ(Dtmf().DTMFSpeed, 0);
-        EXPECT_EQ(Dtmf().PTTID, 0);
-        EXPECT_EQ(Dtmf().GroupCode, c.storedGroup) << c.groupCode;
-        EXPECT_EQ(Dtmf().UncodeAck, 0);
-        EXPECT_EQ(Dtmf().EncodeDelay, 0);
-        EXPECT_EQ(Dtmf().DTMF_Beep, 0);
-        EXPECT_EQ(Dtmf().InterCode, 14);
-        EXPECT_EQ(Dtmf().DTMF_TM, 1);
-        EXPECT_EQ(Dtmf().DTMF_LOCKOUTTM, 0);
-        EXPECT_EQ(Dtmf().DTMFID.text(), "700");
+        EXPECT_EQ(Dtmf(), before) << c.groupCode;
+        // One control changed: only its field.
+        DtmfPageModel changed(*cp);
+        changed.speed = 2;
+        changed.Save();
+        DTMFData expected = before;
+        expected.DTMFSpeed = 2;
+        EXPECT_EQ(Dtmf(), expected) << c.groupCode;
     }
     // A new codeplug is shown as it is and stays so: its PTT-ID of 10 is corrected only by OK.
     ResetDtmfSettings(*cp);
@@ -89,7 +88,7 @@ TEST_F(DtmfPage, OwnIdOnLoad) {
         EXPECT_EQ(model.ownId, c.shown) << c.stored;
         EXPECT_EQ(Dtmf(), before) << c.stored;  // only OK writes
         model.Save();
-        EXPECT_EQ(Dtmf().DTMFID.text(), c.shown.empty() ? "000" : c.shown) << c.stored;
+        EXPECT_EQ(Dtmf(), before) << c.stored;  // nor does OK, without an edit
     }
 }
 
@@ -136,9 +135,9 @@ TEST_F(DtmfPage, PauseList) {
         EXPECT_EQ(model.PauseChoices(), c.choices) << c.name;
         EXPECT_EQ(model.pause, c.shown) << c.name;
         model.Save();
-        EXPECT_EQ(Dtmf().DTMF_LOCKOUTTM, c.shown) << c.name;
+        EXPECT_EQ(Dtmf().DTMF_LOCKOUTTM, c.pause) << c.name;  // kept without an edit
     }
-    // The reset record: pause 10 with reset time 0.0 shows off and OK stores 0.
+    // The reset record: no pause, reset time 0.0.
     ResetDtmfSettings(*cp);
     DtmfPageModel reset(*cp);
     EXPECT_EQ(reset.pause, 0);
