@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "core/program_state.h"
 #include "core/record_access.h"
+#include "core/stored_value_item.h"
 #include "main_window/grid/combo_fillers.h"
 #include "settings/option_fields.h"
 
@@ -118,21 +119,13 @@ void ValueByPosition(std::vector<ComboItem>& items, int offset) {
     }
 }
 
-// The position of the first item with the value; -1 when none has it.
-int PositionOf(const std::vector<ComboItem>& items, int32_t value) {
-    for (std::size_t position = 0; position < items.size(); ++position) {
-        if (items[position].data == value) return static_cast<int>(position);
-    }
-    return -1;
-}
-
 // The text of an item that stands for a stored value the list does not offer: a language by its name
 // (an edition may offer fewer languages than the radio holds), anything else as its number.
 std::string OwnItemText(const OptionRow& row, int32_t value) {
     if (row.rule == OptionRule::Language && (value == 0 || value == 1)) {
         return GetLanguageText(value == 0 ? kEnglishText : kChineseText);
     }
-    return std::to_string(value);
+    return {};
 }
 
 void StoreSelection(OptionRowsState& state, ModeSetting& option, int row, int position);
@@ -224,7 +217,7 @@ OptionRowsState FillOptionRows(const OptionRowContext& context) {
         const auto at = static_cast<std::size_t>(row.row);
         state.items[at] = FillRowItems(row, context, text);
         for (const ComboItem& item : FillRowItems(row, withAccessories, text)) {
-            if (PositionOf(state.items[at], item.data) < 0) state.accessoryValues[at].push_back(item.data);
+            if (PositionOfValue(state.items[at], item.data) < 0) state.accessoryValues[at].push_back(item.data);
         }
     }
     return state;
@@ -242,18 +235,15 @@ void ShowOptionRows(OptionRowsState& state, ModeSetting& option) {
             state.selected[at] = value;
             continue;
         }
-        int position = PositionOf(items, value);
-        if (position < 0) {
-            const auto& accessoryOnly = state.accessoryValues[at];
-            if (std::find(accessoryOnly.begin(), accessoryOnly.end(), value) != accessoryOnly.end()) {
-                // A choice of a missing accessory goes back to the first item, as stored from now on.
-                Select(state, option, row.row, 0);
-                continue;
-            }
-            // Any other value the list lacks is shown and kept as it is, in an item of its own.
-            items.push_back({OwnItemText(row, value), value});
-            position = static_cast<int>(items.size()) - 1;
+        const auto& accessoryOnly = state.accessoryValues[at];
+        if (PositionOfValue(items, value) < 0 &&
+            std::find(accessoryOnly.begin(), accessoryOnly.end(), value) != accessoryOnly.end()) {
+            // A choice of a missing accessory goes back to the first item, as stored from now on.
+            Select(state, option, row.row, 0);
+            continue;
         }
+        // Any other value the list lacks is shown and kept as it is, in an item of its own.
+        const int position = ShowStoredValue(items, value, OwnItemText(row, value));
         // The stored value is shown as it stands: a pair of exclusive rows both on stays so until
         // the user chooses in one of them.
         state.selected[at] = position;
