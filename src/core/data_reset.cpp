@@ -8,6 +8,7 @@
 #include "core/band.h"
 #include "core/codeplug.h"
 #include "core/default_channel.h"
+#include "core/freq_codec.h"
 #include "core/list_clipboard.h"
 #include "core/program_records.h"
 #include "platform/paths.h"
@@ -19,6 +20,8 @@ namespace {
 
 // A text of one NUL character: the field reads as empty.
 constexpr std::string_view kNul("\0", 1);
+constexpr std::string_view kNewFiveToneId = "12345";
+constexpr double kNewAprsFrequency = 145.0;
 
 InitCodeplugLoader& Loader() {
     static InitCodeplugLoader loader;
@@ -99,9 +102,10 @@ void InitFiveToneDefault(Codeplug& cp) {
     tone5.Ptt_ID = 0;
     tone5.UncodeAck = 0;
     tone5.UncodeToneSet = 0;
-    tone5.UncodeToneCount = 0;
+    // A five-digit own ID, as the 5-Tone editor requires before it takes OK.
+    tone5.UncodeToneCount = static_cast<uint8_t>(kNewFiveToneId.size());
     tone5.UncodeToneLong = 70;
-    tone5.UncodeTones = kNul;
+    tone5.UncodeTones = kNewFiveToneId;
     tone5.EncodeDelay = 20;
     tone5.EndTM = 20;
     tone5.LockOutTM = 10;
@@ -158,9 +162,10 @@ void ResetDtmfSettings(Codeplug& cp) {
     dtmf.DTMFID = std::string_view("000\0", 4);  // the field keeps "000"
     dtmf.DTMF_Beep = 0;
     dtmf.DTMF_ENDTM = 20;
-    dtmf.DTMF_LOCKOUTTM = 10;
+    // Off, as the page offers them: no pause fits a reset time of 0, and PTT-ID is on or off.
+    dtmf.DTMF_LOCKOUTTM = 0;
     dtmf.DTMFSpeed = 1;
-    dtmf.PTTID = 10;
+    dtmf.PTTID = 0;
     dtmf.D_Code = 10;
 }
 
@@ -247,7 +252,7 @@ void ResetOptionsAprsRoaming(Codeplug& cp) {
     option.UserRecordUpDateId = 1;
     option.UserRecordUpDateAttr = 0;
     option.CurSendUserRecord = 0;
-    option.MsgUpDate = 1;
+    option.MsgUpDate = 0;  // the settings page holds it and UserRecordUpDate exclusive
     option.MsgUpDateTime = 60;
     option.MsgUpDateId = 1;
     option.MsgUpDateAttr = 0;
@@ -274,7 +279,8 @@ void ResetOptionsAprsRoaming(Codeplug& cp) {
 
     APRS_Information& aprs = cp.AprsInfo;
     aprs.AprsUpDate = 0;
-    aprs.AprsTxFreq = 145.0;
+    // 145 MHz, or the nearest edge of a band that does not hold it.
+    aprs.AprsTxFreq = CheckFreqInBand(kNewAprsFrequency, 0, false);
     aprs.AprsTxDelay = 0;
     aprs.AprsTxCdt = 0;
     aprs.AprsCtc = 0;

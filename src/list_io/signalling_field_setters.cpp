@@ -33,7 +33,11 @@ std::size_t CharCount(std::string_view text) { return Utf16Length(text); }
 // "1E234" into "1.00E+234" must not pass.
 bool IsCodeDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
-void RequireCodeDigits(std::string_view text, const char* what) {
+// What a refused code's message says the column takes: a DTMF code file writes "*" and "#" as E and F.
+constexpr const char* kFiveToneDigits = "0 to 9 and A to F";
+constexpr const char* kDtmfDigits = "0 to 9, A to D, and E for * and F for #";
+
+void RequireCodeDigits(std::string_view text, const char* what, const char* takes) {
     // Nearly every code is digits alone: only one that is not is cut into characters, to name the first
     // that cannot be sent.
     if (std::all_of(text.begin(), text.end(), IsCodeDigit)) return;
@@ -41,7 +45,7 @@ void RequireCodeDigits(std::string_view text, const char* what) {
         const char c = character.size() == 1 ? character[0] : '\0';
         if (!IsCodeDigit(c)) {
             throw ImportFieldFailure("\"" + std::string(text) + "\" holds \"" + std::string(character) + "\", which " +
-                                     what + " cannot send (it takes 0 to 9 and A to F)");
+                                     what + " cannot send (it takes " + takes + ")");
         }
     }
 }
@@ -80,7 +84,7 @@ void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, std::string
     Tone5Infomation& e = NumberedEntry(staged.cp.RadioSet.Tone5.Codes, number);
     switch (code) {
         case 1:
-            RequireCodeDigits(text, "a 5-Tone code");
+            RequireCodeDigits(text, "a 5-Tone code", kFiveToneDigits);
             RequireCodeFits<decltype(e.Tones)>(text, "a 5-Tone code");
             e.Tones = text;
             e.ToneCount = WholeByte(static_cast<double>(CharCount(text)));
@@ -348,7 +352,7 @@ void SetSignallingField(const ImportFieldTarget& target, PortListKind kind, int3
         case PortListKind::DtmfCode: {
             DTMFInfomation& e = EntryOf(staged.cp.RadioSet.DTMF.DTMFCodes, number);
             if (code == 1) {
-                RequireCodeDigits(text, "a DTMF code");
+                RequireCodeDigits(text, "a DTMF code", kDtmfDigits);
                 RequireCodeFits<decltype(e.Code)>(text, "a DTMF code");
                 e.Length = Whole16(static_cast<double>(CharCount(text)));
                 e.Code = text;

@@ -11,6 +11,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/reference_maintenance.h"
+#include "core/untouched_fields.h"
 #include "main_window/grid/lookups.h"
 #include "main_window/grid/main_combos.h"
 
@@ -148,6 +149,9 @@ AprsPageModel::AprsPageModel(Codeplug& cp, const OptionBlockData& options)
     // The "none" entry stands first even when its text is missing.
     if (none.empty()) channels_.insert(channels_.begin(), ComboItem{"", 0});
     Show();
+    // What OK would write with no edit, worked out on a copy so that the page's state stays as shown.
+    AprsPageModel probe(*this);
+    untouched_ = probe.Collect(false);
 }
 
 void AprsPageModel::Show() {
@@ -275,12 +279,12 @@ const std::string& AprsPageModel::EditBox(int box, std::string_view text) {
 
 double AprsPageModel::FrequencyFallback() const { return IsFreqInBand(lastFreq_) ? lastFreq_ : 0.0; }
 
-void AprsPageModel::LeaveFrequency() {
+void AprsPageModel::LeaveFrequency(bool warn) {
     // A last accepted frequency outside the band is no fallback: the nearest band edge stands in.
     const double fallback = FrequencyFallback();
     double value = 0;
     if (const auto typed = ParseNumber(state_.box[kAprsFreqBox])) {
-        value = CheckFreqInBand(*typed, fallback, true);
+        value = CheckFreqInBand(*typed, fallback, warn);
     } else {
         value = fallback != 0 ? fallback : CheckFreqInBand(lastFreq_, 0, false);
     }
@@ -304,7 +308,7 @@ void AprsPageModel::LeaveBox(int box) {
     auto& text = state_.box;
     switch (box) {
         case kAprsFreqBox:
-            LeaveFrequency();
+            LeaveFrequency(true);
             break;
         case kAprsLatMinutesBox:
         case kAprsLonMinutesBox:
@@ -353,8 +357,8 @@ void AprsPageModel::SwitchTab(int tab) {
     state_.tab = tab;
 }
 
-void AprsPageModel::Ok() {
-    LeaveFrequency();
+APRS_Information AprsPageModel::Collect(bool warn) {
+    LeaveFrequency(warn);
     LeaveMinutes(state_.box[kAprsLatMinutesBox]);
     LeaveMinutes(state_.box[kAprsLonMinutesBox]);
     if (state_.tab == kAprsDecimalTab) ConvertFrom(kAprsDecimalTab);
@@ -406,5 +410,17 @@ void AprsPageModel::Ok() {
         const int32_t typed = GetLongFromText(id, 0);
         a.DigiUpId = typed == kAprsAllCallId ? typed : std::clamp(typed, 0, kAprsMaxUploadId);
     }
+    return a;
+}
+
+void AprsPageModel::Ok() {
+    APRS_Information a = Collect(true);
+    const APRS_Information& stored = cp_.AprsInfo;
+    const double frequency = a.AprsTxFreq;
+    KeepUntouchedFields(a, stored, untouched_);
+    // Two corrections stand even untouched: a frequency outside the band, and the beacon's position
+    // source without the GPS accessory.
+    if (!IsFreqInBand(stored.AprsTxFreq)) a.AprsTxFreq = frequency;
+    if (!gps_) a.FixPoinsion = 1;
     cp_.AprsInfo = a;
 }

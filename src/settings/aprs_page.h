@@ -116,19 +116,24 @@ class AprsPageModel {
     void LeaveBox(int box);
     // Another tab became active: the form of the tab left is converted into the other one.
     void SwitchTab(int tab);
-    // Writes every field into AprsInfo (the frequency check may warn first).
+    // Writes into AprsInfo what the user changed (the frequency check may warn first); a field left
+    // alone keeps its stored value, unless it is a frequency outside the band or the beacon's position
+    // source without the GPS accessory.
     void Ok();
 
   private:
     void Show();
     void ConvertFrom(int tab);
     double FrequencyFallback() const;
-    void LeaveFrequency();
+    void LeaveFrequency(bool warn);
     void LeaveUploadId();
+    // The record as the controls write it, the boxes' leave rules run first.
+    APRS_Information Collect(bool warn);
 
     Codeplug& cp_;
     bool gps_;
     std::vector<ComboItem> channels_;
     AprsPageState state_;
     double lastFreq_ = 0;  // the last accepted frequency
+    APRS_Information untouched_;  // what OK writes with no edit
 };

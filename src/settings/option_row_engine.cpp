@@ -1,5 +1,6 @@
 #include "settings/option_row_engine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/language.h"
 #include "core/program_state.h"
 #include "core/record_access.h"
+#include "core/stored_value_item.h"
 #include "main_window/grid/combo_fillers.h"
 #include "settings/option_fields.h"
 
@@ -117,12 +119,13 @@ void ValueByPosition(std::vector<ComboItem>& items, int offset) {
     }
 }
 
-// The position of the first item with the value; the first item when none has it.
-int PositionOfValue(const std::vector<ComboItem>& items, int32_t value) {
-    for (std::size_t position = 0; position < items.size(); ++position) {
-        if (items[position].data == value) return static_cast<int>(position);
+// The text of an item that stands for a stored value the list does not offer: a language by its name
+// (an edition may offer fewer languages than the radio holds), anything else as its number.
+std::string OwnItemText(const OptionRow& row, int32_t value) {
+    if (row.rule == OptionRule::Language && (value == 0 || value == 1)) {
+        return GetLanguageText(value == 0 ? kEnglishText : kChineseText);
     }
-    return 0;
+    return {};
 }
 
 void StoreSelection(OptionRowsState& state, ModeSetting& option, int row, int position);
@@ -206,24 +209,45 @@ std::vector<ComboItem> FillOptionRowItems(const OptionRow& row, const OptionRowC
 OptionRowsState FillOptionRows(const OptionRowContext& context) {
     OptionRowsState state;
     Texts text;
+    // The lists with every accessory fitted: a value only they hold is one the accessory rule corrects.
+    OptionBlockData fitted = context.options;
+    fitted.Bytes.fill(1);
+    const OptionRowContext withAccessories{fitted, context.freeLanguage, context.editionName, context.codeplug};
     for (const OptionRow& row : OptionRows()) {
-        state.items[static_cast<std::size_t>(row.row)] = FillRowItems(row, context, text);
+        const auto at = static_cast<std::size_t>(row.row);
+        state.items[at] = FillRowItems(row, context, text);
+        for (const ComboItem& item : FillRowItems(row, withAccessories, text)) {
+            if (PositionOfValue(state.items[at], item.data) < 0) state.accessoryValues[at].push_back(item.data);
+        }
     }
     return state;
 }
 
 void ShowOptionRows(OptionRowsState& state, ModeSetting& option) {
     for (const OptionRow& row : OptionRows()) {
-        const auto& items = state.items[static_cast<std::size_t>(row.row)];
+        const auto at = static_cast<std::size_t>(row.row);
+        auto& items = state.items[at];
         if (items.empty()) continue;
         const int32_t value = ReadOptionField(option, row.field);
         if (row.rule == OptionRule::RoamZone) {
             // The field is a position in the list; one beyond it is kept as it is.
             if (value < 0 || static_cast<std::size_t>(value) >= items.size()) continue;
-            Select(state, option, row.row, value);
+            state.selected[at] = value;
             continue;
         }
-        Select(state, option, row.row, PositionOfValue(items, value));
+        const auto& accessoryOnly = state.accessoryValues[at];
+        if (PositionOfValue(items, value) < 0 &&
+            std::find(accessoryOnly.begin(), accessoryOnly.end(), value) != accessoryOnly.end()) {
+            // A choice of a missing accessory goes back to the first item, as stored from now on.
+            Select(state, option, row.row, 0);
+            continue;
+        }
+        // Any other value the list lacks is shown and kept as it is, in an item of its own.
+        const int position = ShowStoredValue(items, value, OwnItemText(row, value));
+        // The stored value is shown as it stands: a pair of exclusive rows both on stays so until
+        // the user chooses in one of them.
+        state.selected[at] = position;
+        if (row.effect == OptionEffect::ReportIdBox) ApplyEffect(state, option, row, position, value);
     }
 }
 

@@ -44,6 +44,8 @@ struct OptionRowsState {
     std::array<std::vector<ComboItem>, kOptionRowCount> items;
     std::array<int, kOptionRowCount> selected = NoSelections();  // position in items, kNoSelection for none
     std::array<ReportIdBox, kReportIdBoxCount> reportIds;
+    // Per row, the values only a missing accessory's items would offer.
+    std::array<std::vector<int32_t>, kOptionRowCount> accessoryValues;
 };
 
 // The items of one row: texts from the language file in the C locale's number forms, each with the
@@ -52,9 +54,11 @@ std::vector<ComboItem> FillOptionRowItems(const OptionRow& row, const OptionRowC
 // Every row's list, nothing selected (the lists stay as filled while the page is open).
 OptionRowsState FillOptionRows(const OptionRowContext& context);
 
-// The show step: rows 0 to 113 in order select the item of their field's value (the first item when no
-// item has it) and store it, so that every field a row edits ends on a value of its list. A row with an
-// empty list, and the roaming-zone row with a position beyond its list, select nothing and store nothing.
+// The show step: rows 0 to 113 in order select the item of their field's value and store nothing. A
+// value no item has gets an item of its own, so that it is shown and kept, except one only a missing
+// accessory's items offer: that row selects and stores its first item. The report-type rows set their
+// report-ID boxes' locks. A row with an empty list, and the roaming-zone row with a position beyond
+// its list, select nothing.
 void ShowOptionRows(OptionRowsState& state, ModeSetting& option);
 
 // A choice: row selects the item at position and stores it, with the row's effects on other rows and

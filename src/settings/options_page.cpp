@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/ui_host.h"
 #include "core/unicode.h"
+#include "core/untouched_fields.h"
 
 namespace {
 
@@ -87,7 +88,15 @@ void OptionsPageSession::Load(const OptionRowContext& context) {
         frequencies[At(note)] = std::to_string(EditAlertToneSet[At(note)].Freq);
         durations[At(note)] = std::to_string(EditAlertToneSet[At(note)].Time);
     }
+    loadedFrequencies_ = frequencies;
+    loadedDurations_ = durations;
     password = EditOption.ProgramPassWord.text();
+
+    // What OK would write with no edit, worked out on a copy so that the boxes stay as shown.
+    shownOption_ = EditOption;
+    OptionsPageSession probe(*this);
+    probe.Collect();
+    untouchedOption_ = probe.EditOption;
 }
 
 const std::string& OptionsPageSession::EditReportId(int box, std::string_view text) {
@@ -135,12 +144,15 @@ bool OptionsPageSession::LeavePin() {
     return true;
 }
 
+// A box left as loaded keeps the stored note's number, even one the boxes would not take.
 void OptionsPageSession::LeaveFrequency(int note) {
-    if (IsNote(note)) frequencies[At(note)] = std::to_string(NoteFrequency(frequencies[At(note)]));
+    if (!IsNote(note) || frequencies[At(note)] == loadedFrequencies_[At(note)]) return;
+    frequencies[At(note)] = std::to_string(NoteFrequency(frequencies[At(note)]));
 }
 
 void OptionsPageSession::LeaveDuration(int note) {
-    if (IsNote(note)) durations[At(note)] = std::to_string(NoteDuration(durations[At(note)]));
+    if (!IsNote(note) || durations[At(note)] == loadedDurations_[At(note)]) return;
+    durations[At(note)] = std::to_string(NoteDuration(durations[At(note)]));
 }
 
 void OptionsPageSession::SaveToneText() {
@@ -168,13 +180,20 @@ void OptionsPageSession::Play(int melody) {
     if (play_) play_(list);
 }
 
-void OptionsPageSession::Commit() {
+void OptionsPageSession::Collect() {
     for (int box = 0; box < kReportIdBoxCount; ++box) {
         LeaveReportId(box);
         EditOption.*kReportIdFields[At(box)] = BoxNumber(rows.reportIds[At(box)].text);
     }
     EditOption.ProgramPassWord = CutNullStr(password);
     SaveToneText();
+}
+
+void OptionsPageSession::Commit() {
+    Collect();
+    // The options as shown hold the corrections the show keeps (a choice of a missing accessory).
+    ModeSetting option = EditOption;
+    KeepUntouchedFields(option, shownOption_, untouchedOption_);
     cp_.AlertToneSet = EditAlertToneSet;
-    cp_.RadioSet.Option = EditOption;
+    cp_.RadioSet.Option = option;
 }

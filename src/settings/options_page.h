@@ -80,7 +80,8 @@ class OptionsPageSession {
     const std::string& EditFrequency(int note, std::string_view text);
     const std::string& EditDuration(int note, std::string_view text);
 
-    // Leave rules: a report-ID box shows its number.
+    // Leave rules: a report-ID box shows its number; a note box that differs from its loaded text
+    // shows the note it stands for.
     void LeaveReportId(int box);
     // Whether the PIN box holds 4 or 6 characters.
     bool PinLengthAllowed() const;
@@ -99,11 +100,19 @@ class OptionsPageSession {
     // SaveToneText, then the melody's notes to the player, which keeps its own copy.
     void Play(int melody);
 
-    // OK: the report IDs and the password into EditOption, SaveToneText, then both masters whole.
+    // OK: the report IDs and the password into EditOption, SaveToneText, then both masters whole,
+    // where every field the user left alone keeps the value it was loaded with.
     void Commit();
 
   private:
+    // The report IDs and the password into EditOption, SaveToneText.
+    void Collect();
+
     Codeplug& cp_;
+    ModeSetting shownOption_{};          // the options as the show left them
+    ModeSetting untouchedOption_{};      // and as OK writes them with no edit
+    std::array<std::string, kNoteBoxCount> loadedFrequencies_;
+    std::array<std::string, kNoteBoxCount> loadedDurations_;
     MelodyPlayer play_;
     std::string storedPin_;
 };

@@ -206,7 +206,13 @@ TEST_F(DataResetTest, SettingsTakeTheirStartValues) {
     EXPECT_EQ(set.BandCode, 33);
 
     EXPECT_EQ(set.Tone5.UncodeToneLong, 70);
-    EXPECT_EQ(set.Tone5.UncodeTones.raw().front(), '\0');
+    // The values the pages show as they are, so that opening a page and OK change nothing.
+    EXPECT_EQ(set.Tone5.UncodeTones.text(), "12345");
+    EXPECT_EQ(set.Tone5.UncodeToneCount, 5);
+    EXPECT_EQ(set.DTMF.DTMF_LOCKOUTTM, 0);
+    EXPECT_EQ(set.DTMF.PTTID, 0);
+    EXPECT_EQ(set.Option.UserRecordUpDate, 1);
+    EXPECT_EQ(set.Option.MsgUpDate, 0);
     EXPECT_EQ(set.Tone5.ANI_InterChar, 13);
     EXPECT_EQ(set.Tone5.DecodeTime, 2);
     EXPECT_EQ(set.Tone5.Codes[1].ID, 1);
@@ -261,18 +267,20 @@ TEST_F(DataResetTest, SettingsTakeTheirStartValues) {
     EXPECT_EQ(set.OneKey.StatusList[31].ID, 32);
 }
 
-// The channels and the roaming channel sit at the middle of their band slot.
+// The channels and the roaming channel sit at the middle of their band slot; the APRS frequency is
+// 145 MHz, or the band edge nearest to it.
 TEST_F(DataResetTest, DefaultChannelsSitAtTheMiddleOfTheirBandSlot) {
     const struct {
         int16_t code;
         std::string text;
         double channel1;
         double channel2;
+        double aprs;
     } cases[] = {
-        {0, GetBandText(0), 440.0, 440.0},
-        {34, GetBandText(34), 155.0, 155.0},  // split receive/transmit band of one family
-        {64, GetBandText(64), 77.0, 77.0},
-        {0, "UHF{400 - 480 MHz}VHF{136 - 174 MHz}", 440.0, 155.0},
+        {0, GetBandText(0), 440.0, 440.0, 400.0},
+        {34, GetBandText(34), 155.0, 155.0, 145.0},  // split receive/transmit band of one family
+        {64, GetBandText(64), 77.0, 77.0, 88.0},
+        {0, "UHF{400 - 480 MHz}VHF{136 - 174 MHz}", 440.0, 155.0, 145.0},
     };
     for (const auto& c : cases) {
         UseBand(c.code, c.text);
@@ -281,6 +289,7 @@ TEST_F(DataResetTest, DefaultChannelsSitAtTheMiddleOfTheirBandSlot) {
         EXPECT_EQ(CurrentCodeplug.ChannelList[0].RX_Fre, c.channel1);
         EXPECT_EQ(CurrentCodeplug.ChannelList[1].RX_Fre, c.channel2);
         EXPECT_EQ(CurrentCodeplug.RoamingChannelList[0].RX_Freq, c.channel1);
+        EXPECT_EQ(CurrentCodeplug.AprsInfo.AprsTxFreq, c.aprs);
         EXPECT_EQ(CurrentCodeplug.RadioSet.BandCode, c.code);
     }
 }

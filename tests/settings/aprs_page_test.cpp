@@ -85,8 +85,9 @@ TEST_F(AprsPageTest, TheListsHoldTheirEntries) {
     EXPECT_EQ(AprsComboTexts(kAprsCallType)[2], "All Call");
 }
 
-// A stored value outside its list shows entry 0 and OK stores 0; values inside come back unchanged.
-TEST_F(AprsPageTest, StoredValuesShowByIndexAndOutOfListOnesReturnAsZero) {
+// A stored value outside its list shows entry 0, and OK with no edit stores it back as it was; values
+// inside come back unchanged.
+TEST_F(AprsPageTest, StoredValuesShowByIndexAndOutOfListOnesAreKept) {
     struct Case {
         const char* name;
         std::function<void(APRS_Information&)> store;
@@ -110,14 +111,22 @@ TEST_F(AprsPageTest, StoredValuesShowByIndexAndOutOfListOnesReturnAsZero) {
     for (const Case& c : cases) {
         ResetOptionsAprsRoaming(*cp_);
         c.store(Aprs());
+        const APRS_Information before = Aprs();
         auto page = Open();
         EXPECT_EQ(page->State().combo[static_cast<std::size_t>(c.combo)], c.shown) << c.name;
         page->Ok();
-        EXPECT_EQ(c.stored(Aprs()), c.shown) << c.name;
+        EXPECT_EQ(Bytes(Aprs()), Bytes(before)) << c.name;
+        // Another entry chosen is stored.
+        const int other = (c.shown + 1) % AprsComboCount(c.combo);
+        page = Open();
+        page->SelectCombo(c.combo, other);
+        page->Ok();
+        EXPECT_EQ(c.stored(Aprs()), other) << c.name;
     }
 }
 
-TEST_F(AprsPageTest, ReportChannelsShowAndStoreByNumberAndAGoneChannelBecomesNone) {
+// A row left alone keeps its stored number and slot, even one its lists cannot show.
+TEST_F(AprsPageTest, ReportChannelsShowAndStoreByNumberAndAnUntouchedRowIsKept) {
     AddChannel(0, "Analog", false);
     AddChannel(2, "Twin", true);
     AddChannel(4, "Twin", true);
@@ -133,8 +142,8 @@ TEST_F(AprsPageTest, ReportChannelsShowAndStoreByNumberAndAGoneChannelBecomesNon
     page->SelectChannel(5, 3);  // no such entry
     page->SelectSlot(4, 2);
     page->Ok();
-    EXPECT_EQ(Aprs().DigiUpChan, (std::array<int16_t, 8>{5, 3, 0, 0, 5, 0, 0, 5}));
-    EXPECT_EQ(Aprs().DigiAprsSlot, (std::array<uint8_t, 8>{0, 1, 2, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(Aprs().DigiUpChan, (std::array<int16_t, 8>{5, 3, 1, 7, 5, 300, -2, 5}));
+    EXPECT_EQ(Aprs().DigiAprsSlot, (std::array<uint8_t, 8>{0, 1, 2, 3, 2, 0, 0, 9}));
 }
 
 TEST_F(AprsPageTest, TheFrequencyBoxSnapsToTheBandAndFallsBackToTheLastAcceptedOne) {
@@ -159,8 +168,9 @@ TEST_F(AprsPageTest, TheFrequencyBoxSnapsToTheBandAndFallsBackToTheLastAcceptedO
     }
 }
 
-// The reset record's 145 MHz lies outside a UHF band: it is no fallback, the nearest band edge is.
+// 145 MHz lies outside a UHF band: it is no fallback, the nearest band edge is, even with no edit.
 TEST_F(AprsPageTest, AStoredFrequencyOutsideTheBandBecomesTheBandEdgeWithOneWarning) {
+    Aprs().AprsTxFreq = 145.0;
     const std::vector<uint8_t> before = Bytes(Aprs());
     auto page = Open();
     EXPECT_EQ(page->State().box[kAprsFreqBox], "145.00000");

@@ -1,6 +1,7 @@
 // Rows whose lists depend on the edition, the accessory options or the codeplug's lists, and the rows
 // that must keep a value apart from another one of the same text.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,13 +28,15 @@ TEST_F(OptionRowContextTest, TheLanguageRowOffersWhatTheEditionSpeaks) {
         std::string shown;
         int16_t after;
     };
+    // A stored language the edition does not offer is shown in an item of its own and kept.
     const Case cases[] = {
-        {true, "", 0, {T(39019)}, T(39019), 1},
-        {true, "Soft_TChina", 0, {T(39019)}, T(39019), 1},
-        {false, "Soft_English", 1, {T(39018)}, T(39018), 0},
-        {false, "Other", 1, {T(39018)}, T(39018), 0},
+        {true, "", 0, {T(39019), T(39018)}, T(39018), 0},
+        {true, "Soft_TChina", 0, {T(39019), T(39018)}, T(39018), 0},
+        {true, "", 1, {T(39019)}, T(39019), 1},
+        {false, "Soft_English", 1, {T(39018), T(39019)}, T(39019), 1},
+        {false, "Other", 1, {T(39018), T(39019)}, T(39019), 1},
         {false, "Soft_TChina", 1, {T(39018), T(39019)}, T(39019), 1},
-        {false, "Soft_TChina", 2, {T(39018), T(39019)}, T(39018), 0},
+        {false, "Soft_TChina", 2, {T(39018), T(39019), "2"}, "2", 2},
     };
     for (const Case& c : cases) {
         FreeLanguage = c.freeLanguage;
@@ -80,7 +83,20 @@ TEST_F(OptionRowContextTest, CallRingOffersVibrationOnlyWithTheVibrationAccessor
 }
 
 TEST_F(OptionRowContextTest, ChannelRowsListDigitalChannelsByNumber) {
-    // No digital channel: only the first item, and every stored channel becomes 0.
+    // A stored channel the list lacks (none digital, analogue, absent) is shown by its number and kept.
+    const auto expectKept = [this](const OptionRowsState& state, const std::vector<ComboItem>& listed,
+                                   const std::array<int16_t, 3>& stored) {
+        const std::array<int, 3> rows{57, 58, 60};
+        const std::array<int16_t, 3> fields{option.UserRecordUpDateCH, option.MsgUpDateCH, option.GpsUpDateChan};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            std::vector<ComboItem> items = listed;
+            const bool own = std::none_of(listed.begin(), listed.end(),
+                                          [&](const ComboItem& item) { return item.data == stored[i]; });
+            if (own) items.push_back({std::to_string(stored[i]), stored[i]});
+            EXPECT_EQ(state.items[static_cast<std::size_t>(rows[i])], items) << rows[i];
+            EXPECT_EQ(fields[i], stored[i]) << rows[i];
+        }
+    };
     cp.ChannelList[2].Valid = 1;
     cp.ChannelList[2].Type = 0;
     cp.ChannelList[2].Name = "Analogue";
@@ -88,13 +104,10 @@ TEST_F(OptionRowContextTest, ChannelRowsListDigitalChannelsByNumber) {
     option.MsgUpDateCH = 9;
     option.GpsUpDateChan = 256;
     OptionRowsState state = Show();
-    for (int row : {57, 58, 60})
-        EXPECT_EQ(state.items[static_cast<std::size_t>(row)], (std::vector<ComboItem>{{T(39066), 0}}));
-    EXPECT_EQ(option.UserRecordUpDateCH, 0);
-    EXPECT_EQ(option.MsgUpDateCH, 0);
-    EXPECT_EQ(option.GpsUpDateChan, 0);
+    expectKept(state, {{T(39066), 0}}, {3, 9, 256});
+    EXPECT_EQ(SelectedText(state, 57), "3");
 
-    // Digital channels 4 and 256; a stored analogue or absent channel shows the first item.
+    // Digital channels 4 and 256.
     cp.ChannelList[3].Valid = 1;
     cp.ChannelList[3].Type = 1;
     cp.ChannelList[3].Name = "Four";
@@ -106,13 +119,9 @@ TEST_F(OptionRowContextTest, ChannelRowsListDigitalChannelsByNumber) {
     option.MsgUpDateCH = 3;
     option.GpsUpDateChan = 6;
     state = Show();
-    const std::vector<ComboItem> items{{T(39066), 0}, {"Four", 4}, {"Last", 256}};
-    for (int row : {57, 58, 60}) EXPECT_EQ(state.items[static_cast<std::size_t>(row)], items) << row;
+    expectKept(state, {{T(39066), 0}, {"Four", 4}, {"Last", 256}}, {256, 3, 6});
     EXPECT_EQ(SelectedText(state, 57), "Last");
-    EXPECT_EQ(option.UserRecordUpDateCH, 256);
-    EXPECT_EQ(SelectedText(state, 58), T(39066));
-    EXPECT_EQ(option.MsgUpDateCH, 0);
-    EXPECT_EQ(option.GpsUpDateChan, 0);
+    EXPECT_EQ(SelectedText(state, 58), "3");
 }
 
 // Without its text the "no channel" item is still there, so a stored 0 stays 0.
@@ -140,8 +149,9 @@ TEST_F(OptionRowContextTest, TheWorkZoneIsKeptByIndex) {
     // Zones 0 to 4 absent, 5 present and first in the list.
     zone(5, "Five");
     zone(9, "Nine");
-    for (const Case& c : {Case{5, "Five", 5}, Case{9, "Nine", 9}, Case{0, "Five", 5}, Case{7, "Five", 5},
-                          Case{200, "Five", 5}, Case{-1, "Five", 5}, Case{16, "Five", 5}}) {
+    // An absent zone is shown by its index and kept.
+    for (const Case& c : {Case{5, "Five", 5}, Case{9, "Nine", 9}, Case{0, "0", 0}, Case{7, "7", 7},
+                          Case{200, "200", 200}, Case{-1, "-1", -1}, Case{16, "16", 16}}) {
         option.Work_Zone1 = c.stored;
         const OptionRowsState state = Show();
         EXPECT_EQ(SelectedText(state, 24), c.shown) << c.stored;

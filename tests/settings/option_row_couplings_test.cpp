@@ -51,7 +51,7 @@ TEST_F(OptionRowCouplings, ReportTypesFillOrFreeTheirReportIdBox) {
 TEST_F(OptionRowCouplings, TheShowStepSetsTheBoxesOfTheStoredReportTypes) {
     option.GpsUpDateAttr = 2;
     option.UserRecordUpDateAttr = 0;
-    option.MsgUpDateAttr = 7;  // outside the list: the first type
+    option.MsgUpDateAttr = 7;  // outside the list: an item of its own, no report to all
     OptionRowsState state = FillOptionRows(Context());
     state.reportIds = {{{"5", false}, {"16777215", true}, {"16777215", true}}};
     ShowOptionRows(state, option);
@@ -60,16 +60,17 @@ TEST_F(OptionRowCouplings, TheShowStepSetsTheBoxesOfTheStoredReportTypes) {
     EXPECT_EQ(state.reportIds[1].text, "1");
     EXPECT_FALSE(state.reportIds[1].locked);
     EXPECT_EQ(state.reportIds[2].text, "1");
-    EXPECT_EQ(option.MsgUpDateAttr, 0);
+    EXPECT_EQ(option.MsgUpDateAttr, 7);
 }
 
 TEST_F(OptionRowCouplings, TheSelfRecordingAndStatusReportsExcludeEachOther) {
     option.UserRecordUpDate = 1;
     option.MsgUpDate = 1;
-    OptionRowsState state = Show();  // row 49 comes first and wins
+    OptionRowsState state = Show();  // shown as stored: the rule runs on a choice only
     EXPECT_EQ(option.UserRecordUpDate, 1);
-    EXPECT_EQ(option.MsgUpDate, 0);
-    EXPECT_EQ(state.selected[53], 0);
+    EXPECT_EQ(option.MsgUpDate, 1);
+    EXPECT_EQ(state.selected[49], 1);
+    EXPECT_EQ(state.selected[53], 1);
 
     ASSERT_TRUE(StoreOptionRow(state, option, 53, 1));
     EXPECT_EQ(option.MsgUpDate, 1);
@@ -151,7 +152,7 @@ TEST_F(OptionRowCouplings, AResetCodeplugShowsAsOneExpectedRecord) {
     Show();
 
     ModeSetting expected;
-    expected.Language = 1;  // the default edition
+    expected.Language = 0;  // English, kept though the default edition offers Chinese alone
     expected.VOX_Delay = 10;
     expected.MicLevel = 1;
     expected.PF = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};

@@ -38,17 +38,14 @@ class OptionsPageTest : public OptionRowsTest {
         cp, [this](std::span<const Opt_Freq_Time> notes) { played.emplace_back(notes.begin(), notes.end()); }};
 };
 
-TEST_F(OptionsPageTest, OpenAndOkOnAResetCodeplugGiveTheShownMasters) {
+TEST_F(OptionsPageTest, OpenAndOkOnAResetCodeplugChangeNothing) {
     const ModeSetting master = cp.RadioSet.Option;
     const AlertToneNotes melodies = cp.AlertToneSet;
     EXPECT_EQ(session.rows.reportIds[0].text, std::to_string(master.GpsUpDateId));
     EXPECT_EQ(session.frequencies[2], "1000");
     EXPECT_EQ(session.durations[14], "100");
     session.Commit();
-    // The reset turns on both the self-recording and the status-message report, which exclude each
-    // other: showing the first turns the second off. Nothing else changes.
-    EXPECT_EQ(DifferingFields(cp.RadioSet.Option, master), "MsgUpDate ");
-    EXPECT_EQ(cp.RadioSet.Option.MsgUpDate, 0);
+    EXPECT_EQ(DifferingFields(cp.RadioSet.Option, master), "");
     EXPECT_EQ(cp.AlertToneSet, melodies);
     EXPECT_TRUE(host.messages.empty());
 }
@@ -185,15 +182,25 @@ TEST_F(OptionsPageTest, NoteBoxesAreNormalisedWhenLeft) {
     }
 }
 
-TEST_F(OptionsPageTest, OkNormalisesEveryStoredNote) {
+// A stored note the boxes would write otherwise stays as it is until its box is edited; an edited box
+// is normalised.
+TEST_F(OptionsPageTest, OkKeepsUntouchedNotesAndNormalisesEditedOnes) {
     cp.AlertToneSet[0] = {100, 100};
     cp.AlertToneSet[6] = {4000, 255};
     cp.AlertToneSet[14] = {2999, 9};
+    const AlertToneNotes stored = cp.AlertToneSet;
     session.Load(Context());
+    session.LeaveFrequency(0);  // left without an edit
+    session.Commit();
+    EXPECT_EQ(cp.AlertToneSet, stored);
+
+    session.Load(Context());
+    session.EditFrequency(0, "150");
+    session.EditDuration(14, "19");
     session.Commit();
     EXPECT_EQ(cp.AlertToneSet[0], (Opt_Freq_Time{0, 100}));
-    EXPECT_EQ(cp.AlertToneSet[6], (Opt_Freq_Time{3000, 200}));
-    EXPECT_EQ(cp.AlertToneSet[14], (Opt_Freq_Time{2999, 0}));
+    EXPECT_EQ(cp.AlertToneSet[6], (Opt_Freq_Time{4000, 255}));
+    EXPECT_EQ(cp.AlertToneSet[14], (Opt_Freq_Time{2999, 10}));
 }
 
 TEST_F(OptionsPageTest, PlayPassesTheMelodyAfterTakingEveryNoteText) {

@@ -1,5 +1,6 @@
 #include "core/ui/combo_helpers.h"
 
+#include <cstddef>
 #include <limits>
 
 #include <QComboBox>
@@ -138,4 +139,10 @@ void SelectComboItemData(QComboBox* combo, int16_t data) {
     }
     const int index = data < 0 ? 0 : FirstEntry(combo, [&](int i) { return ComboItemData(combo, i) == data; });
     combo->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void AddStoredValueItems(QComboBox* combo, const std::vector<ComboItem>& items) {
+    for (std::size_t i = static_cast<std::size_t>(combo->count()); i < items.size(); ++i) {
+        combo->addItem(QString::fromStdString(items[i].text), items[i].data);
+    }
 }

@@ -5,8 +5,11 @@
 // without one counts as 0.
 
 #include <cstdint>
+#include <vector>
 
 #include <QString>
+
+#include "core/combo_item.h"
 
 class QComboBox;
 class QListWidget;
@@ -58,3 +61,7 @@ void SelectComboItem(QComboBox* combo, const QString& text, int32_t data);
 // Empty list: nothing selected; data < 0: entry 0; else the first entry with this item data, entry 0
 // when none has it.
 void SelectComboItemData(QComboBox* combo, int16_t data);
+
+// Adds the items of `items` beyond the entries the list holds: the items of their own that stored
+// values outside the list were given.
+void AddStoredValueItems(QComboBox* combo, const std::vector<ComboItem>& items);

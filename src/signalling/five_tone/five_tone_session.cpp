@@ -5,6 +5,7 @@
 #include "core/reference_maintenance.h"
 #include "core/ui_host.h"
 #include "core/unicode.h"
+#include "core/untouched_fields.h"
 #include "signalling/five_tone/tone_standards.h"
 
 Tone5Data Tone5Edit;
@@ -41,6 +42,12 @@ void FiveToneSession::Load() {
     Tone5Edit = cp_.RadioSet.Tone5;
     ShowTone5ToForm();
     FormLoaded = true;
+
+    // What OK would write with no edit.
+    untouched_ = Tone5Edit;
+    CollectGeneralSettings(general, untouched_);
+    codes.Commit(untouched_, general.selfId, pttId);
+    if (CurInfoCodeID > 0) ::SaveInfoCode(infoCode, untouched_.InfoCode[CurInfoCodeID]);
 }
 
 std::string FiveToneSession::GeneralStandardName() const { return StandardEntry(general.At(GeneralList::Standard)); }
@@ -138,7 +145,22 @@ OkEnd FiveToneSession::Ok() {
     if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
     // The check shows its own message; the editor stays open with what was collected.
     if (!IsInfoKillStunWakenOK()) return OkEnd::RefusedCodes;
-    cp_.RadioSet.Tone5 = Tone5Edit;
+    // A field the user left alone keeps its stored bytes, whatever form the editor writes it in.
+    const Tone5Data& stored = cp_.RadioSet.Tone5;
+    Tone5Data tone5 = Tone5Edit;
+    KeepUntouchedFields(tone5, stored, untouched_);
+    // A code, and the own ID, go with their counts: each is written whole or kept whole.
+    KeepUntouchedRecords(tone5.Codes.items, Tone5Edit.Codes.items, stored.Codes.items, untouched_.Codes.items);
+    KeepUntouchedRecords(tone5.InfoCode.items, Tone5Edit.InfoCode.items, stored.InfoCode.items,
+                         untouched_.InfoCode.items);
+    KeepUntouchedRecord(tone5.PttIdBegin, Tone5Edit.PttIdBegin, stored.PttIdBegin, untouched_.PttIdBegin);
+    KeepUntouchedRecord(tone5.PttIdEnd, Tone5Edit.PttIdEnd, stored.PttIdEnd, untouched_.PttIdEnd);
+    if (Tone5Edit.UncodeTones != untouched_.UncodeTones) {
+        tone5.UncodeTones = Tone5Edit.UncodeTones;
+        tone5.UncodeToneCount = Tone5Edit.UncodeToneCount;
+    }
+    if (tone5 == cp_.RadioSet.Tone5) return OkEnd::Closed;
+    cp_.RadioSet.Tone5 = tone5;
     UpdateSignalCodeRefs(cp_);
     return OkEnd::Closed;
 }

@@ -33,7 +33,7 @@ enum class SelfIdLeave {
 enum class OkEnd {
     RefusedSelfId,  // the self ID is not 5 characters: the focus goes to its box, nothing stored
     RefusedCodes,   // the information codes do not agree: the editor stays open with the collected copy
-    Closed,         // RadioSet.Tone5 written and the code references repaired
+    Closed,         // what the user changed written to RadioSet.Tone5 and the code references repaired
 };
 
 class FiveToneSession {
@@ -121,6 +121,7 @@ class FiveToneSession {
     bool IsInfoKillStunWakenOK();
 
     Codeplug& cp_;
+    Tone5Data untouched_;  // what OK writes with no edit
     // What a pick in the standard editor changes at once, as it was when the editor opened.
     struct BeforeStandardPick {
         uint8_t toneLong = 0;

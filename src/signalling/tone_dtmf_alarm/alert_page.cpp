@@ -6,6 +6,7 @@
 #include "core/code_texts.h"
 #include "core/program_records.h"
 #include "core/reference_maintenance.h"
+#include "core/untouched_fields.h"
 #include "signalling/tone_dtmf_alarm/dtmf_page.h"
 
 namespace {
@@ -88,6 +89,9 @@ AlertPageModel::AlertPageModel(Codeplug& cp) : EditAlert(cp.RadioSet.Alert), cp_
     Normalise(EditAlert.D_Stun_Str);
     Normalise(EditAlert.D_Kill_Str);
     Normalise(EditAlert.D_Awake_Str);
+
+    untouched_ = EditAlert;
+    WriteControls(untouched_);
 }
 
 void AlertPageModel::FillIdCodes() {
@@ -129,8 +133,7 @@ std::string AlertPageModel::SetTargetId(std::string_view text) {
     return targetId;
 }
 
-void AlertPageModel::Save() {
-    Alert_Information& a = EditAlert;
+void AlertPageModel::WriteControls(Alert_Information& a) const {
     a.AnaKind = static_cast<int16_t>(anaKind);
     a.ToneType = static_cast<int16_t>(toneType);
     const bool listed = idCode >= 0 && idCode < static_cast<int>(idCodes.size());
@@ -155,11 +158,17 @@ void AlertPageModel::Save() {
     a.AloneTime = static_cast<int16_t>(aloneTime);
     a.AloneProTime = static_cast<int16_t>(aloneProTime);
     a.AloneAck = static_cast<int16_t>(aloneAck);
+}
 
+void AlertPageModel::Save() {
+    Alert_Information a = EditAlert;
+    WriteControls(a);
+    KeepUntouchedFields(a, cp_.RadioSet.Alert, untouched_);
+    // A group or all call has no ring, whether the user chose the call type or it was stored.
+    if (callType != 0) a.DigiContact.Ring = 0;
+    // The tones are the alarm-tone editor's: they keep what it confirmed.
+    a.AlertTones = cp_.RadioSet.Alert.AlertTones;
+    cp_.RadioSet.Alert = a;
     cp_.RadioSet.Option.FailAlarm = failAlarm;
     cp_.RadioSet.Option.ManDownWait = static_cast<uint8_t>(manDownWait);
-    // The tones are the alarm-tone editor's: they keep what it confirmed.
-    const auto tones = cp_.RadioSet.Alert.AlertTones;
-    cp_.RadioSet.Alert = a;
-    cp_.RadioSet.Alert.AlertTones = tones;
 }

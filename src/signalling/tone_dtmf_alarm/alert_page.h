@@ -69,10 +69,12 @@ class AlertPageModel {
     // The ID box takes digits only, at most 8; returns what it shows.
     std::string SetTargetId(std::string_view text);
 
-    // OK.
+    // OK: what the user changed; a field left alone keeps its stored value.
     void Save();
 
   private:
     void FillIdCodes();
+    void WriteControls(Alert_Information& a) const;
+    Alert_Information untouched_;  // what the controls write with no edit
     Codeplug& cp_;
 };

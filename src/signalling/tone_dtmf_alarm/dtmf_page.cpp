@@ -7,6 +7,8 @@
 #include "core/fixed_text.h"
 #include "core/number_text.h"
 #include "core/reference_maintenance.h"
+#include "core/stored_value_item.h"
+#include "core/untouched_fields.h"
 
 namespace {
 
@@ -28,7 +30,9 @@ bool IsDigits(std::string_view text) {
 
 bool IsNumber(std::string_view text) { return ParseNumber(text).has_value(); }
 
-DTMFInfomation& CodeOf(DTMFData& dtmf, std::size_t box) {
+// DTMFData or const DTMFData.
+template <class Dtmf>
+auto& CodeOf(Dtmf& dtmf, std::size_t box) {
     switch (box) {
         case kDtmfPttIdBegin:
             return dtmf.PttIdBegin;
@@ -50,6 +54,37 @@ std::string ShownCode(const DTMFInfomation& code) {
     if (code.Length < 0) return {};
     if (static_cast<std::size_t>(code.Length) < shown.size()) shown.resize(static_cast<std::size_t>(code.Length));
     return shown;
+}
+
+// The texts of a numbered list: entry by entry.
+std::vector<std::string> Texts(int count, std::string (*text)(int)) {
+    std::vector<std::string> texts;
+    for (int entry = 0; entry < count; ++entry) texts.push_back(text(entry));
+    return texts;
+}
+
+std::vector<std::string> Counted(int first, int last) {
+    std::vector<std::string> texts;
+    for (int value = first; value <= last; ++value) texts.push_back(std::to_string(value));
+    return texts;
+}
+
+// Every list's entries with the value each stores.
+std::array<std::vector<ComboItem>, kDtmfLists> DtmfLists() {
+    std::array<std::vector<ComboItem>, kDtmfLists> lists;
+    lists[kDtmfSpeedList] = NumberedItems(Texts(kDtmfSpeeds, DtmfSpeedText));
+    auto& group = lists[kDtmfGroupList];
+    group.push_back({"", kGroupOff});
+    for (std::size_t i = 0; i < kDigitChars.size(); ++i) {
+        group.push_back({std::string(1, kDigitChars[i]), static_cast<int32_t>(10 + i)});
+    }
+    lists[kDtmfAckList] = NumberedItems({"", "", ""});
+    lists[kDtmfFirstDelayList] = NumberedItems(Texts(kDtmfTimeEntries, DtmfFirstDelayText));
+    lists[kDtmfPreDelayList] = NumberedItems(Texts(kDtmfDelayEntries, DtmfDelayText), 1);
+    lists[kDtmfResetTimeList] = NumberedItems(Texts(kDtmfTimeEntries, DtmfResetTimeText));
+    lists[kDtmfPostDelayList] = NumberedItems(Texts(kDtmfDelayEntries, DtmfDelayText), 1);
+    lists[kDtmfDCodeList] = NumberedItems(Counted(0, kDtmfDCodeEntries - 1));
+    return lists;
 }
 
 std::string TrimRight(std::string text) {
@@ -93,58 +128,63 @@ std::string ComposeSpecialCall(std::string_view callee, char separator, std::str
     return PadWithZeros(std::string(callee), kOwnIdLength) + separator + std::string(ownId);
 }
 
-DtmfPageModel::DtmfPageModel(Codeplug& cp) : cp_(cp) {
-    // The corrections go into a copy: the page shows them and OK stores them, but merely opening the
-    // page never changes the codeplug (a new one holds PTTID 10, which would then count as unsaved).
-    DTMFData dtmf = cp.RadioSet.DTMF;
-    if (!InRange(dtmf.DTMFSpeed, 0, kDtmfSpeeds - 1)) dtmf.DTMFSpeed = 0;
-    speed = dtmf.DTMFSpeed;
+DtmfPageModel::DtmfPageModel(Codeplug& cp) : lists(DtmfLists()), cp_(cp) {
+    // Opening the page never changes the codeplug: a value a list lacks is shown in an item of its own.
+    const DTMFData& dtmf = cp.RadioSet.DTMF;
+    speed = ShowStoredValue(lists[kDtmfSpeedList], dtmf.DTMFSpeed);
 
     // Only digits count as an own ID: anything else (" 12", "1E2") would fail every later write.
     const std::string stored = dtmf.DTMFID.text();
     ownId = IsDigits(stored) ? PadWithZeros(stored, kOwnIdLength) : std::string();
 
-    if (!InRange(dtmf.InterCode, 10, 15)) dtmf.InterCode = 14;
-    separator = dtmf.InterCode;
-    // Off (255, as radios store it) stays off, and so does anything outside the digits.
-    if (!InRange(dtmf.GroupCode, 10, 15)) dtmf.GroupCode = kGroupOff;
-    group = dtmf.GroupCode == kGroupOff ? 0 : dtmf.GroupCode - 9;
+    separator = InRange(dtmf.InterCode, 10, 15) ? dtmf.InterCode : int16_t{14};
+    group = ShowStoredValue(lists[kDtmfGroupList], dtmf.GroupCode);
 
     for (std::size_t box = 0; box < kDtmfCodeBoxes; ++box) codes[box] = ShownCode(CodeOf(dtmf, box));
 
-    if (!InRange(dtmf.UncodeAck, 0, 2)) dtmf.UncodeAck = 0;
-    decodeAck = dtmf.UncodeAck;
-    if (!InRange(dtmf.EncodeDelay, 0, kDtmfTimeEntries - 1)) dtmf.EncodeDelay = 0;
-    firstDelay = dtmf.EncodeDelay;
-    preDelay = InRange(dtmf.DTMF_TM, 1, kDtmfDelayEntries) ? dtmf.DTMF_TM - 1 : 0;
-
-    // The pause list holds at most the pauses of the longest reset time before the reset time is shown.
-    if (dtmf.DTMF_LOCKOUTTM >= kFirstPause) {
-        pause = dtmf.DTMF_LOCKOUTTM <= (kDtmfTimeEntries - 1) / 10 ? dtmf.DTMF_LOCKOUTTM : 0;
-    } else {
-        pause = 0;
-        dtmf.DTMF_LOCKOUTTM = 0;
-    }
-    ChooseResetTime(InRange(dtmf.DTMF_DECTM, 0, kDtmfTimeEntries - 1) ? dtmf.DTMF_DECTM : 0);
-
-    postDelay = InRange(dtmf.DTMF_ENDTM, 1, kDtmfDelayEntries) ? dtmf.DTMF_ENDTM - 1 : 0;
-    dCode = InRange(dtmf.D_Code, 0, kDtmfDCodeEntries - 1) ? dtmf.D_Code : 0;
-    if (!InRange(dtmf.DTMF_Beep, 0, 1)) dtmf.DTMF_Beep = 0;
+    decodeAck = ShowStoredValue(lists[kDtmfAckList], dtmf.UncodeAck);
+    firstDelay = ShowStoredValue(lists[kDtmfFirstDelayList], dtmf.EncodeDelay);
+    preDelay = ShowStoredValue(lists[kDtmfPreDelayList], dtmf.DTMF_TM);
+    resetTime = ShowStoredValue(lists[kDtmfResetTimeList], dtmf.DTMF_DECTM);
+    pause = dtmf.DTMF_LOCKOUTTM;
+    const std::vector<int> choices = PauseChoices();
+    if (pause != 0 && std::find(choices.begin(), choices.end(), pause) == choices.end()) ownPause_ = pause;
+    postDelay = ShowStoredValue(lists[kDtmfPostDelayList], dtmf.DTMF_ENDTM);
+    dCode = ShowStoredValue(lists[kDtmfDCodeList], dtmf.D_Code);
     sideTone = dtmf.DTMF_Beep == 1;
-    if (!InRange(dtmf.PTTID, 0, 1)) dtmf.PTTID = 0;
     pttId = dtmf.PTTID == 1;
+
+    untouched_ = cp.RadioSet.DTMF;
+    WriteControls(untouched_);
+}
+
+int32_t DtmfPageModel::ValueAt(DtmfList list, int position) const {
+    const auto& items = lists[list];
+    if (position < 0 || static_cast<std::size_t>(position) >= items.size()) return items.front().data;
+    return items[static_cast<std::size_t>(position)].data;
 }
 
 std::vector<int> DtmfPageModel::PauseChoices() const {
     std::vector<int> choices;
-    for (int value = kFirstPause; value <= resetTime / 10; ++value) choices.push_back(value);
+    for (int value = kFirstPause; value <= ValueAt(kDtmfResetTimeList, resetTime) / 10; ++value) {
+        choices.push_back(value);
+    }
     return choices;
 }
 
+std::vector<ComboItem> DtmfPageModel::PauseItems() const {
+    std::vector<ComboItem> items{{"", 0}};
+    for (const int value : PauseChoices()) items.push_back({std::to_string(value), value});
+    if (ownPause_) ShowStoredValue(items, *ownPause_);
+    return items;
+}
+
 void DtmfPageModel::ChooseResetTime(int entry) {
-    if (!InRange(entry, 0, kDtmfTimeEntries - 1)) return;
+    if (!InRange(entry, 0, static_cast<int>(lists[kDtmfResetTimeList].size()) - 1)) return;
     resetTime = entry;
-    if (pause > resetTime / 10) pause = 0;
+    ownPause_.reset();
+    const std::vector<int> choices = PauseChoices();
+    if (std::find(choices.begin(), choices.end(), pause) == choices.end()) pause = 0;
 }
 
 std::string DtmfPageModel::SetCode(std::size_t box, std::string_view text) {
@@ -179,25 +219,39 @@ std::optional<int32_t> DtmfPageModel::Check() const {
     return std::nullopt;
 }
 
-void DtmfPageModel::Save() {
-    DTMFData& dtmf = cp_.RadioSet.DTMF;
-    dtmf.DTMFSpeed = static_cast<int16_t>(speed);
+void DtmfPageModel::WriteControls(DTMFData& dtmf) const {
+    dtmf.DTMFSpeed = static_cast<int16_t>(ValueAt(kDtmfSpeedList, speed));
     dtmf.DTMFID = PadWithZeros(ownId, kOwnIdLength);
     dtmf.InterCode = separator;
-    dtmf.GroupCode = group == 0 ? kGroupOff : static_cast<int16_t>(group + 9);
-    dtmf.UncodeAck = static_cast<int16_t>(decodeAck);
-    dtmf.EncodeDelay = static_cast<int16_t>(firstDelay);
-    dtmf.DTMF_TM = static_cast<int16_t>(preDelay + 1);
-    dtmf.DTMF_DECTM = static_cast<int16_t>(resetTime);
-    dtmf.DTMF_ENDTM = static_cast<int16_t>(postDelay + 1);
+    dtmf.GroupCode = static_cast<int16_t>(ValueAt(kDtmfGroupList, group));
+    dtmf.UncodeAck = static_cast<int16_t>(ValueAt(kDtmfAckList, decodeAck));
+    dtmf.EncodeDelay = static_cast<int16_t>(ValueAt(kDtmfFirstDelayList, firstDelay));
+    dtmf.DTMF_TM = static_cast<int16_t>(ValueAt(kDtmfPreDelayList, preDelay));
+    dtmf.DTMF_DECTM = static_cast<int16_t>(ValueAt(kDtmfResetTimeList, resetTime));
+    dtmf.DTMF_ENDTM = static_cast<int16_t>(ValueAt(kDtmfPostDelayList, postDelay));
     dtmf.DTMF_LOCKOUTTM = static_cast<int16_t>(pause);
-    dtmf.D_Code = static_cast<int16_t>(dCode);
+    dtmf.D_Code = static_cast<int16_t>(ValueAt(kDtmfDCodeList, dCode));
     dtmf.DTMF_Beep = sideTone ? 1 : 0;
     dtmf.PTTID = pttId ? 1 : 0;
     for (std::size_t box = 0; box < kDtmfCodeBoxes; ++box) {
-        DTMFInfomation& code = CodeOf(dtmf, box);
+        auto& code = CodeOf(dtmf, box);
         code.Length = static_cast<int16_t>(codes[box].size());
         code.Code = DtmfToStore(codes[box]);  // the field pads it with blanks
     }
+}
+
+void DtmfPageModel::Save() {
+    DTMFData& stored = cp_.RadioSet.DTMF;
+    DTMFData dtmf = stored;
+    WriteControls(dtmf);
+    const DTMFData edited = dtmf;
+    KeepUntouchedFields(dtmf, stored, untouched_);
+    // A code goes with its length: written whole or kept whole.
+    for (std::size_t box = 0; box < kDtmfCodeBoxes; ++box) {
+        KeepUntouchedRecord(CodeOf(dtmf, box), CodeOf(edited, box),
+                            CodeOf(stored, box), CodeOf(untouched_, box));
+    }
+    if (dtmf == stored) return;
+    stored = dtmf;
     UpdateSignalCodeRefs(cp_);
 }

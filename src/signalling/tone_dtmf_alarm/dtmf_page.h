@@ -1,8 +1,8 @@
 #pragma once
 
-// The DTMF page without a window. It edits the codeplug's DTMF settings: the load brings values out
-// of range into range in the page's state only, the controls' state lives here, and only Save writes
-// it (corrections included) back; Cancel leaves the record as it was.
+// The DTMF page without a window. It edits the codeplug's DTMF settings: the load shows a value a
+// list lacks in an item of its own, the controls' state lives here, and only Save writes back what
+// the user changed; Cancel leaves the record as it was.
 
 #include <array>
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/codeplug.h"
+#include "core/combo_item.h"
 
 // Code boxes: M1-M16 (0-15), PTT-ID begin (16) and end (17), kill (18), stun (19).
 inline constexpr std::size_t kDtmfCodeBoxes = 20;
@@ -46,10 +47,27 @@ char DtmfDigitChar(int16_t digit);
 // the own ID as shown.
 std::string ComposeSpecialCall(std::string_view callee, char separator, std::string_view ownId);
 
+// The page's lists, in the order of the list array.
+enum DtmfList : std::size_t {
+    kDtmfSpeedList,
+    kDtmfGroupList,
+    kDtmfAckList,
+    kDtmfFirstDelayList,
+    kDtmfPreDelayList,
+    kDtmfResetTimeList,
+    kDtmfPostDelayList,
+    kDtmfDCodeList,
+    kDtmfLists,
+};
+
 class DtmfPageModel {
   public:
     // Reads the record, corrected, into the page's state; the record itself is not touched.
     explicit DtmfPageModel(Codeplug& cp);
+
+    // Each list's items, their data the value they store; a stored value no entry has is given an
+    // item of its own after the entries. The list controls below hold positions in these.
+    std::array<std::vector<ComboItem>, kDtmfLists> lists;
 
     // The state the controls show.
     int speed = 0;
@@ -61,7 +79,7 @@ class DtmfPageModel {
     int preDelay = 0;    // DTMF_TM entry (value - 1)
     int resetTime = 0;   // DTMF_DECTM entry
     int postDelay = 0;   // DTMF_ENDTM entry (value - 1)
-    int pause = 0;       // DTMF_LOCKOUTTM: 0 off, else the pause shown
+    int pause = 0;       // DTMF_LOCKOUTTM: 0 off, else the pause shown (a value, not a position)
     int dCode = 0;
     bool sideTone = false;
     bool pttId = false;
@@ -69,7 +87,9 @@ class DtmfPageModel {
 
     // The pauses the list offers besides off: 5 up to the whole part of the reset time.
     std::vector<int> PauseChoices() const;
-    // A new reset time: the pause stays when still offered, else it becomes off.
+    // The pause list: off, the choices, and a stored pause none of them is, until a reset time is chosen.
+    std::vector<ComboItem> PauseItems() const;
+    // A new reset time (a position in its list): the pause stays when still offered, else it becomes off.
     void ChooseResetTime(int entry);
 
     // The box's new text, held to its characters; returns what the box shows.
@@ -85,9 +105,18 @@ class DtmfPageModel {
 
     // OK's check: kill and stun must differ unless both are empty. Returns the message key.
     std::optional<int32_t> Check() const;
-    // Writes every control back into the record and repairs the references to the codes.
+    // Writes back every control the user changed and repairs the references to the codes; a value
+    // the user left alone stays as stored, even one the controls cannot show. Nothing changed, nothing
+    // written.
     void Save();
 
   private:
+    void WriteControls(DTMFData& dtmf) const;
+    // The value the list's item at the position stores.
+    int32_t ValueAt(DtmfList list, int position) const;
+
+    std::optional<int> ownPause_;  // a stored pause the choices lack, offered until the reset time changes
+
     Codeplug& cp_;
+    DTMFData untouched_;  // what the controls write with no edit
 };

@@ -8,6 +8,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/reference_maintenance.h"
+#include "core/untouched_fields.h"
 
 namespace {
 
@@ -85,7 +86,12 @@ void Tone2PageModel::Show() {
     sideTone = Tone2Edit.Beep == 1;
     ownResponse = Tone2Edit.Decode_ACK < kTone2Responses ? Tone2Edit.Decode_ACK : 0;
     ownTone = {FormatTone(Tone2Edit.Decode_FirstTone), FormatTone(Tone2Edit.Decode_SecondTone)};
+    shownOwnTone_ = ownTone;
     for (int row = 1; row <= kTone2DecodeRows; ++row) ShowDecodeRow(row);
+
+    untouched_ = Tone2Edit;
+    std::array<std::string, 2> toneTexts = ownTone;
+    WriteControls(untouched_, toneTexts);
 }
 
 void Tone2PageModel::ShowEncodeRow(int row) {
@@ -231,28 +237,39 @@ int Tone2PageModel::ResponseIndex(std::string_view cellText) const {
 void Tone2PageModel::LeaveOwnTone(int box) {
     if (box < 0 || box > 1) return;
     std::string& text = ownTone[static_cast<std::size_t>(box)];
+    // A box left as it was shown keeps the stored tone's text.
+    if (text == shownOwnTone_[static_cast<std::size_t>(box)]) return;
     const std::optional<double> typed = text.empty() ? std::optional<double>(0.0) : ParseNumber(text);
     // A text that is no number is left for OK to replace.
     if (typed) text = FormatGeneral(ClampTone(*typed));
 }
 
-void Tone2PageModel::Ok() {
+void Tone2PageModel::WriteControls(Tone2Data& tone2, std::array<std::string, 2>& toneTexts) const {
     const auto item = [this](int list) { return timeItem[static_cast<std::size_t>(list)]; };
-    Tone2Edit.Interval = static_cast<uint8_t>(item(3));
-    Tone2Edit.LongTone = static_cast<uint8_t>(item(2) + kToneOffset);
-    Tone2Edit.Tone1 = static_cast<uint8_t>(item(0) + kToneOffset);
-    Tone2Edit.Tone2 = static_cast<uint8_t>(item(1) + kToneOffset);
-    Tone2Edit.ResetTime = static_cast<uint8_t>(item(4));
-    Tone2Edit.Beep = sideTone ? 1 : 0;
-    Tone2Edit.Decode_ACK = static_cast<uint8_t>(ownResponse);
-    for (std::string& text : ownTone) {
+    tone2.Interval = static_cast<uint8_t>(item(3));
+    tone2.LongTone = static_cast<uint8_t>(item(2) + kToneOffset);
+    tone2.Tone1 = static_cast<uint8_t>(item(0) + kToneOffset);
+    tone2.Tone2 = static_cast<uint8_t>(item(1) + kToneOffset);
+    tone2.ResetTime = static_cast<uint8_t>(item(4));
+    tone2.Beep = sideTone ? 1 : 0;
+    tone2.Decode_ACK = static_cast<uint8_t>(ownResponse);
+    for (std::string& text : toneTexts) {
         const std::optional<double> typed = ParseNumber(text);
         text = typed ? FormatGeneral(std::clamp(*typed, kTone2MinOwnTone, kTone2MaxTone)) : kOwnToneFallback;
     }
-    Tone2Edit.Decode_FirstTone = ParseNumber(ownTone[0]).value_or(0);
-    Tone2Edit.Decode_SecondTone = ParseNumber(ownTone[1]).value_or(0);
+    tone2.Decode_FirstTone = ParseNumber(toneTexts[0]).value_or(0);
+    tone2.Decode_SecondTone = ParseNumber(toneTexts[1]).value_or(0);
+}
 
-    cp_.RadioSet.Tone2 = Tone2Edit;
+void Tone2PageModel::Ok() {
+    WriteControls(Tone2Edit, ownTone);
+    Tone2Data tone2 = Tone2Edit;
+    KeepUntouchedFields(tone2, cp_.RadioSet.Tone2, untouched_);
+    // The decode entries are loaded as stored and change only by the user's edits.
+    bool decodeChanged = false;
+    for (std::size_t i = 0; i < Tone2DecodeEdit.size(); ++i) decodeChanged |= !(Tone2DecodeEdit[i] == cp_.Tone2DecodeList[i]);
+    if (tone2 == cp_.RadioSet.Tone2 && !decodeChanged) return;
+    cp_.RadioSet.Tone2 = tone2;
     for (std::size_t i = 0; i < Tone2DecodeEdit.size(); ++i) cp_.Tone2DecodeList[i] = Tone2DecodeEdit[i];
     UpdateSignalCodeRefs(cp_);
 }

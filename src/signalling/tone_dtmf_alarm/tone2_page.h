@@ -101,7 +101,8 @@ class Tone2PageModel {
     void LeaveOwnTone(int box);
 
     // OK, the open editors committed by then: the timing and the own pair into the copy, both copies
-    // written back, the references repaired.
+    // written back, the references repaired. A field the user left alone keeps its stored value, and
+    // with no edit at all nothing is written.
     void Ok();
 
   private:
@@ -110,8 +111,12 @@ class Tone2PageModel {
     void ShowDecodeRow(int row);
     std::string& EncodeCellRef(int row, int col);
     std::string& DecodeCellRef(int row, int col);
+    // The timing and the own pair into `tone2`; `toneTexts` (the own pair's boxes) as OK leaves them.
+    void WriteControls(Tone2Data& tone2, std::array<std::string, 2>& toneTexts) const;
 
     Codeplug& cp_;
+    Tone2Data untouched_;                       // what the controls write with no edit
+    std::array<std::string, 2> shownOwnTone_;  // the own pair's boxes as loaded
     std::vector<std::string> responses_;
     std::array<std::array<std::string, kTone2EncodeColumns>, kTone2EncodeRows> encodeCells_;
     std::array<std::array<std::string, kTone2DecodeColumns>, kTone2DecodeRows> decodeCells_;

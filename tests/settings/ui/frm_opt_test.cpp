@@ -227,7 +227,8 @@ TEST_F(FrmOptTest, PlayHandsTheMelodyAsTheBoxesHoldItToThePlayer) {
     EXPECT_EQ(CurrentCodeplug.AlertToneSet, before);
 }
 
-TEST_F(FrmOptTest, ALoadedNoteIsShownWholeAndClampedAtOk) {
+// A loaded note the boxes would not take is shown whole and kept at OK while its boxes are not edited.
+TEST_F(FrmOptTest, ALoadedNoteIsShownWholeAndKeptAtOk) {
     CurrentCodeplug.AlertToneSet[10] = {10000, 1000};
     Frm_Opt& dialog = OpenPage();
     ShowTab(7);
@@ -239,7 +240,7 @@ TEST_F(FrmOptTest, ALoadedNoteIsShownWholeAndClampedAtOk) {
     QTest::keyClick(frequency, Qt::Key_5);  // the typing limit holds, the loaded text stays whole
     EXPECT_EQ(frequency->text(), "10000");
     dialog.CommandOK->click();
-    EXPECT_EQ(CurrentCodeplug.AlertToneSet[10], (Opt_Freq_Time{3000, 200}));
+    EXPECT_EQ(CurrentCodeplug.AlertToneSet[10], (Opt_Freq_Time{10000, 1000}));
 }
 
 TEST_F(FrmOptTest, TreeNode20AndTheEditMenuEntryOpenThePage) {

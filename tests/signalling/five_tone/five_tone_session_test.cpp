@@ -118,6 +118,7 @@ TEST_F(FiveToneSessionTest, OkWritesTheCollectedCopyAndRepairsTheCodeReferences)
     Stored().LockOutTM = 3;
     cp.ChannelList[0].Valid = 1;
     cp.ChannelList[0].RPGRCODE_5T = 5;  // the sixth code, not in use
+    const Tone5Data before = Stored();
     session.Load();
     EXPECT_EQ(Tone5Edit.LockOutTM, 0);
     EXPECT_EQ(Stored().LockOutTM, 3);
@@ -125,10 +126,11 @@ TEST_F(FiveToneSessionTest, OkWritesTheCollectedCopyAndRepairsTheCodeReferences)
     session.general.sideTone = true;
 
     ASSERT_EQ(session.Ok(), OkEnd::Closed);
-    EXPECT_EQ(Stored(), Tone5Edit);
-    EXPECT_EQ(Stored().EncodeDelay, 5);
-    EXPECT_EQ(Stored().Beep, 1);
-    EXPECT_EQ(Stored().LockOutTM, 0);
+    // What the user changed is written; the rest, the pause the list cannot show included, is kept.
+    Tone5Data expected = before;
+    expected.EncodeDelay = 5;
+    expected.Beep = 1;
+    EXPECT_EQ(Stored(), expected);
     // The first code in use stands at position 2.
     EXPECT_EQ(cp.ChannelList[0].RPGRCODE_5T, 2);
     EXPECT_EQ(host.refreshedGrids, std::vector<ListKind>{ListKind::Channel});

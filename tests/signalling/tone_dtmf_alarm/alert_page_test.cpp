@@ -44,7 +44,7 @@ TEST_F(AlertPage, IdCodeLists) {
     EXPECT_EQ(model.idCodes, (std::vector<int>{1, 3, 16}));
     EXPECT_EQ(model.idCode, 0);
     model.Save();
-    EXPECT_EQ(Alert().Tone_ID, 0);
+    EXPECT_EQ(Alert().Tone_ID, 1);  // shown as the first code, kept while untouched
 
     // DTMF to 5-Tone with Tone_ID 4: code 5 is selected when in use, else the first.
     cp->RadioSet.Tone5.Codes.items[1].Valid = 1;
@@ -58,16 +58,17 @@ TEST_F(AlertPage, IdCodeLists) {
     switched.ChooseToneType(2);
     EXPECT_EQ(switched.idCode, 0);
 
-    // No ID code: the list is empty and OK stores 0.
+    // No ID code: the list is empty; the code the list showed before was not changed, so it stays.
     switched.ChooseToneType(0);
     EXPECT_TRUE(switched.idCodes.empty());
     EXPECT_EQ(switched.idCode, -1);
     switched.Save();
-    EXPECT_EQ(Alert().Tone_ID, 0);
+    EXPECT_EQ(Alert().Tone_ID, 4);
     EXPECT_EQ(Alert().ToneType, 0);
 }
 
-TEST_F(AlertPage, StoredValuesShowAsEntriesAndOkStoresThem) {
+// Values the lists lack show as an entry and stay as stored; a group call's ring is cleared all the same.
+TEST_F(AlertPage, StoredValuesShowAsEntriesAndOkKeepsThem) {
     Alert().Time = 0;
     Alert().Tx_Time = 256;
     Alert().Rx_Time = 255;
@@ -91,22 +92,30 @@ TEST_F(AlertPage, StoredValuesShowAsEntriesAndOkStoresThem) {
     EXPECT_EQ(model.ring, 0);  // a group call has no ring
     EXPECT_FALSE(model.Enables().ring);
     model.Save();
-    EXPECT_EQ(Alert().Time, 1);
-    EXPECT_EQ(Alert().Tx_Time, 1);
+    EXPECT_EQ(Alert().Time, 0);
+    EXPECT_EQ(Alert().Tx_Time, 256);
     EXPECT_EQ(Alert().Rx_Time, 255);
-    EXPECT_EQ(Alert().AnaChan, 0);
+    EXPECT_EQ(Alert().AnaKind, 7);
+    EXPECT_EQ(Alert().Cycle, 300);
+    EXPECT_EQ(Alert().AnaChan, 1);
     EXPECT_EQ(Alert().DigiChan, 1);
     EXPECT_EQ(Alert().DigiContact.Ring, 0);
     EXPECT_EQ(Alert().DigiContact.Code, 1234);
 
-    // No analogue channel at all: nothing selected, OK stores 0.
+    // No analogue channel at all: nothing selected, the stored channel kept.
     cp->ChannelList[0].Valid = 0;
     cp->ChannelList[2].Valid = 0;
     Alert().AnaChan = 2;
     AlertPageModel none(*cp);
     EXPECT_EQ(none.anaChannel, -1);
     none.Save();
-    EXPECT_EQ(Alert().AnaChan, 0);
+    EXPECT_EQ(Alert().AnaChan, 2);
+
+    // A value chosen is stored.
+    AlertPageModel chosen(*cp);
+    chosen.time = 9;
+    chosen.Save();
+    EXPECT_EQ(Alert().Time, 10);
 }
 
 TEST_F(AlertPage, EnableRules) {
@@ -132,8 +141,9 @@ TEST_F(AlertPage, TheTargetIdTakesDigitsOnly) {
     EXPECT_EQ(model.SetTargetId("1234567890"), "12345678");
     model.Save();
     EXPECT_EQ(Alert().DigiContact.Code, 12345678);
-    model.SetTargetId("");
-    model.Save();
+    AlertPageModel emptied(*cp);
+    emptied.SetTargetId("");
+    emptied.Save();
     EXPECT_EQ(Alert().DigiContact.Code, 0);
 }
 
@@ -148,7 +158,7 @@ TEST_F(AlertPage, OkKeepsTheTonesAndWritesTheManDownOptionsAsLoaded) {
     EXPECT_EQ(cp->RadioSet.Option.FailAlarm, 2);
     EXPECT_EQ(cp->RadioSet.Option.ManDownWait, 77);
     EXPECT_EQ(Alert().AlertTones[2].Num, 9);
-    EXPECT_EQ(Alert().SMS_Str.raw(), "abc" + std::string(247, ' '));
+    EXPECT_EQ(Alert().SMS_Str.raw(), FixedText<250>(std::string_view("abc\0def", 7)).raw());  // as stored
 
     OptionBlock.Bytes[OptionBlockData::kManDown] = 1;
     AlertPageModel shown(*cp);

@@ -25,13 +25,15 @@ class DtmfPage : public ::testing::Test {
     std::unique_ptr<Codeplug> cp = std::make_unique<Codeplug>();
 };
 
-TEST_F(DtmfPage, TheLoadCorrectsWhatItShowsOnlyAndOkStoresTheControls) {
+// A stored value a list lacks is shown in an item of its own that reads as the value; OK keeps it
+// while the list is left alone, and stores another item chosen.
+TEST_F(DtmfPage, ValuesOutsideTheListsAreShownAsTheyAreAndOkWritesOnlyWhatWasChanged) {
     struct Case {
         int16_t groupCode;
-        int shownGroup;
-        int16_t storedGroup;  // in the record after OK
+        ComboItem shownGroup;
     };
-    for (const Case& c : {Case{255, 0, 255}, Case{3, 0, 255}, Case{9, 0, 255}, Case{10, 1, 10}, Case{15, 6, 15}}) {
+    for (const Case& c : {Case{255, {"", 255}}, Case{3, {"3", 3}}, Case{9, {"9", 9}}, Case{10, {"A", 10}},
+                          Case{15, {"#", 15}}}) {
         ResetDtmfSettings(*cp);
         Dtmf().DTMFSpeed = 7;
         Dtmf().PTTID = 10;
@@ -40,34 +42,37 @@ TEST_F(DtmfPage, TheLoadCorrectsWhatItShowsOnlyAndOkStoresTheControls) {
         Dtmf().EncodeDelay = 300;
         Dtmf().DTMF_Beep = -1;
         Dtmf().InterCode = 2;
-        Dtmf().DTMF_TM = 0;  // not a listed delay: shown as the first
+        Dtmf().DTMF_TM = 0;
         Dtmf().DTMF_LOCKOUTTM = 3;
         Dtmf().DTMFID = "7";
         const DTMFData before = Dtmf();
         DtmfPageModel model(*cp);
         // Cancel: opening the page changed nothing, so a codeplug does not count as unsaved by it.
         EXPECT_EQ(Dtmf(), before) << c.groupCode;
-        EXPECT_EQ(model.speed, 0);
+        const auto shown = [&model](DtmfList list, int position) {
+            return model.lists[list].at(static_cast<std::size_t>(position));
+        };
+        EXPECT_EQ(shown(kDtmfSpeedList, model.speed), (ComboItem{"7", 7}));
+        EXPECT_EQ(shown(kDtmfGroupList, model.group), c.shownGroup) << c.groupCode;
+        EXPECT_EQ(shown(kDtmfAckList, model.decodeAck), (ComboItem{"3", 3}));
+        EXPECT_EQ(shown(kDtmfFirstDelayList, model.firstDelay), (ComboItem{"300", 300}));
+        EXPECT_EQ(shown(kDtmfPreDelayList, model.preDelay), (ComboItem{"0", 0}));
+        EXPECT_EQ(model.PauseItems().back(), (ComboItem{"3", 3}));
+        EXPECT_EQ(model.pause, 3);
         EXPECT_FALSE(model.pttId);
-        EXPECT_EQ(model.group, c.shownGroup) << c.groupCode;
-        EXPECT_EQ(model.decodeAck, 0);
-        EXPECT_EQ(model.firstDelay, 0);
         EXPECT_FALSE(model.sideTone);
         EXPECT_EQ(model.separator, 14);
-        EXPECT_EQ(model.preDelay, 0);
-        EXPECT_EQ(model.pause, 0);
         EXPECT_EQ(model.ownId, "700");
+        // OK with no edit keeps every value.
         model.Save();
-        EXPECT_EQ(Dtmf().DTMFSpeed, 0);
-        EXPECT_EQ(Dtmf().PTTID, 0);
-        EXPECT_EQ(Dtmf().GroupCode, c.storedGroup) << c.groupCode;
-        EXPECT_EQ(Dtmf().UncodeAck, 0);
-        EXPECT_EQ(Dtmf().EncodeDelay, 0);
-        EXPECT_EQ(Dtmf().DTMF_Beep, 0);
-        EXPECT_EQ(Dtmf().InterCode, 14);
-        EXPECT_EQ(Dtmf().DTMF_TM, 1);
-        EXPECT_EQ(Dtmf().DTMF_LOCKOUTTM, 0);
-        EXPECT_EQ(Dtmf().DTMFID.text(), "700");
+        EXPECT_EQ(Dtmf(), before) << c.groupCode;
+        // One control changed, to the list's first entry: only its field.
+        DtmfPageModel changed(*cp);
+        changed.speed = 0;
+        changed.Save();
+        DTMFData expected = before;
+        expected.DTMFSpeed = 0;
+        EXPECT_EQ(Dtmf(), expected) << c.groupCode;
     }
     // A new codeplug is shown as it is and stays so: its PTT-ID of 10 is corrected only by OK.
     ResetDtmfSettings(*cp);
@@ -89,7 +94,7 @@ TEST_F(DtmfPage, OwnIdOnLoad) {
         EXPECT_EQ(model.ownId, c.shown) << c.stored;
         EXPECT_EQ(Dtmf(), before) << c.stored;  // only OK writes
         model.Save();
-        EXPECT_EQ(Dtmf().DTMFID.text(), c.shown.empty() ? "000" : c.shown) << c.stored;
+        EXPECT_EQ(Dtmf(), before) << c.stored;  // nor does OK, without an edit
     }
 }
 
@@ -123,22 +128,25 @@ TEST_F(DtmfPage, PauseList) {
         std::vector<int> choices;
         int shown;
     };
+    // A pause the choices lack is offered in an item of its own after them.
     const Case cases[] = {
-        {"reset 4.9: off only", 49, 5, {}, 0},
-        {"reset 12.5 with a pause of 20: off", 125, 20, {5, 6, 7, 8, 9, 10, 11, 12}, 0},
-        {"reset 12.5 with a pause of 12", 125, 12, {5, 6, 7, 8, 9, 10, 11, 12}, 12},
-        {"a pause below 5 is off", 90, 4, {5, 6, 7, 8, 9}, 0},
+        {"reset 4.9: off only", 49, 5, {}, 1},
+        {"reset 12.5 with a pause of 20", 125, 20, {5, 6, 7, 8, 9, 10, 11, 12}, 9},
+        {"reset 12.5 with a pause of 12", 125, 12, {5, 6, 7, 8, 9, 10, 11, 12}, 8},
+        {"a pause below 5", 90, 4, {5, 6, 7, 8, 9}, 6},
+        {"off", 90, 0, {5, 6, 7, 8, 9}, 0},
     };
     for (const Case& c : cases) {
         Dtmf().DTMF_DECTM = c.resetTime;
         Dtmf().DTMF_LOCKOUTTM = c.pause;
         DtmfPageModel model(*cp);
         EXPECT_EQ(model.PauseChoices(), c.choices) << c.name;
-        EXPECT_EQ(model.pause, c.shown) << c.name;
+        const std::vector<ComboItem> items = model.PauseItems();
+        EXPECT_EQ(items.at(static_cast<std::size_t>(c.shown)).data, c.pause) << c.name;
         model.Save();
-        EXPECT_EQ(Dtmf().DTMF_LOCKOUTTM, c.shown) << c.name;
+        EXPECT_EQ(Dtmf().DTMF_LOCKOUTTM, c.pause) << c.name;  // kept without an edit
     }
-    // The reset record: pause 10 with reset time 0.0 shows off and OK stores 0.
+    // The reset record: no pause, reset time 0.0.
     ResetDtmfSettings(*cp);
     DtmfPageModel reset(*cp);
     EXPECT_EQ(reset.pause, 0);

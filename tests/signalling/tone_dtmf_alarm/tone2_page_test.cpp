@@ -90,8 +90,8 @@ TEST_F(Tone2PageTest, TheResetRecordShowsItsDefaults) {
     EXPECT_EQ(page->EncodeCell(1, 1), "");
 }
 
-// A stored value without an item shows the list's default item and is saved as shown.
-TEST_F(Tone2PageTest, StoredTimingsWithoutAnItemAreShownAndSavedAsTheDefault) {
+// A stored value without an item shows the list's default item and is kept until the user chooses.
+TEST_F(Tone2PageTest, StoredTimingsWithoutAnItemAreShownAsTheDefaultAndKept) {
     Tone2Data& tone2 = cp_->RadioSet.Tone2;
     tone2.Tone1 = 3;
     tone2.Tone2 = 101;
@@ -104,14 +104,16 @@ TEST_F(Tone2PageTest, StoredTimingsWithoutAnItemAreShownAndSavedAsTheDefault) {
     EXPECT_EQ(page->timeItem, (std::array<int, kTone2TimeLists>{0, 0, 5, 10, 0}));
     EXPECT_FALSE(page->sideTone);
     EXPECT_EQ(page->ownResponse, 0);
+    const Tone2Data before = tone2;
     page->Ok();
-    EXPECT_EQ(tone2.Tone1, 5);
-    EXPECT_EQ(tone2.Tone2, 5);
-    EXPECT_EQ(tone2.LongTone, 10);
-    EXPECT_EQ(tone2.Interval, 10);
-    EXPECT_EQ(tone2.ResetTime, 0);
-    EXPECT_EQ(tone2.Beep, 0);
-    EXPECT_EQ(tone2.Decode_ACK, 0);
+    EXPECT_EQ(tone2, before);
+
+    page = Open();
+    page->timeItem[1] = 3;
+    page->Ok();
+    Tone2Data expected = before;
+    expected.Tone2 = 8;
+    EXPECT_EQ(tone2, expected);
 }
 
 TEST_F(Tone2PageTest, AnEncodeFirstToneIsClampedAndOnlyATextWithoutNumberFreesTheEntry) {
@@ -246,9 +248,10 @@ TEST_F(Tone2PageTest, OkWritesTheCommittedCellsAndBoundsTheOwnPair) {
     tone2.Decode_FirstTone = 0;
     tone2.Decode_SecondTone = 0;
     auto page = Open();
+    page->LeaveOwnTone(0);  // left without an edit
     page->Ok();
-    EXPECT_DOUBLE_EQ(tone2.Decode_FirstTone, 280.0);
-    EXPECT_DOUBLE_EQ(tone2.Decode_SecondTone, 280.0);
+    EXPECT_DOUBLE_EQ(tone2.Decode_FirstTone, 0.0);  // untouched: kept
+    EXPECT_DOUBLE_EQ(tone2.Decode_SecondTone, 0.0);
 
     page = Open();
     page->ownTone = {".", "4000"};

@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <optional>
 
 #include "core/language.h"
+#include "core/ui/combo_helpers.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
 #include "core/ui_host.h"
@@ -53,6 +55,21 @@ QStringList Entries(int count, std::string (*text)(int), const QString& suffix =
 }
 
 QString Indexed(const char* name, std::size_t index) { return QString("%1_%2").arg(name).arg(index); }
+
+// The model's list a control shows; none for the pause list, filled from the reset time.
+std::optional<DtmfList> ListOf(int control) {
+    switch (control) {
+        case 2: return kDtmfSpeedList;
+        case 6: return kDtmfGroupList;
+        case 7: return kDtmfAckList;
+        case 8: return kDtmfFirstDelayList;
+        case 9: return kDtmfPreDelayList;
+        case 10: return kDtmfResetTimeList;
+        case 11: return kDtmfPostDelayList;
+        case 14: return kDtmfDCodeList;
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -175,6 +192,7 @@ QComboBox* FrmDTMF::List(int index, const QString& labelText, const QStringList&
     auto* combo = new QComboBox(this);
     combo->setObjectName(Indexed("Combo1", static_cast<std::size_t>(index)));
     combo->addItems(entries);
+    if (const auto list = ListOf(index)) AddStoredValueItems(combo, model_.lists[*list]);
     combo->setMaxVisibleItems(16);
     auto* label = new QLabel(labelText, this);
     label->setObjectName(Indexed("Label1", static_cast<std::size_t>(index) + 16));
@@ -210,6 +228,7 @@ void FrmDTMF::FillPauseList() {
     pause->clear();
     pause->addItem(UiText(kOffText), 0);
     for (const int value : model_.PauseChoices()) pause->addItem(QString::number(value), value);
+    AddStoredValueItems(pause, model_.PauseItems());
     const int shown = pause->findData(model_.pause);
     pause->setCurrentIndex(shown < 0 ? 0 : shown);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+// A stored value a choice list does not offer (a radio may hold more than a page lists) is shown in
+// an item of its own after the list's items: it reads as it is stored, and the field keeps it until
+// the user chooses another item.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/combo_item.h"
+
+// The position of the first item holding the value; -1 when none does.
+int PositionOfValue(const std::vector<ComboItem>& items, int32_t value);
+
+// The position that shows the value: its item's, or that of an item of its own appended for it, with
+// `ownText` as its text (the value's number when empty).
+int ShowStoredValue(std::vector<ComboItem>& items, int32_t value, std::string ownText = {});
+
+// Items whose values count up from `first`, one for each text.
+std::vector<ComboItem> NumberedItems(const std::vector<std::string>& texts, int32_t first = 0);
