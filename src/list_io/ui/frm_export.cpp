@@ -68,6 +68,6 @@ void Frm_Export::Command_List_Click() {
     const auto name = rows_->AskFile(ListSetFilter());
     if (!name || name->empty()) return;
     if (Ui().ShowMessage(GetLanguageText(kListSetKey), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) return;
-    ShowListExportReport(ExportListSet(CurrentCodeplug, *name));
+    ShowListExportReport(ExportListSet(CurrentCodeplug, WithListSetExtension(*name)));
     accept();
 }
