@@ -146,6 +146,19 @@ TEST_F(ListDialogTest, ExportWritesEveryFilledBoxThenASet) {
     EXPECT_TRUE(import.importDone());
 }
 
+// Forms of fixed rows: a window manager gives a resizable window a resize handle along its bottom
+// edge, which under these forms showed as a stray frame line.
+TEST_F(ListDialogTest, TheListWindowsKeepTheSizeTheirRowsNeed) {
+    Frm_Import import;
+    Frm_Export exportDialog;
+    for (QDialog* dialog : {static_cast<QDialog*>(&import), static_cast<QDialog*>(&exportDialog)}) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << dialog->objectName().toStdString();
+        EXPECT_EQ(dialog->size(), dialog->sizeHint()) << dialog->objectName().toStdString();
+    }
+}
+
 TEST(ListSetExtension, ANameWithoutAnExtensionGetsLst) {
     const std::pair<const char*, const char*> cases[] = {
         {"myset", "myset.LST"},       {"/home/u/lists.v2/myset", "/home/u/lists.v2/myset.LST"},
