@@ -301,7 +301,8 @@ std::vector<std::string> MessagesWhereModesBind(const std::function<void()>& act
             const std::string text = message.text + '\0';
             if (::write(pipeEnds[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(3);
         }
-        ::_exit(0);
+        // A check that failed in here is printed but never reaches the parent's test: the exit tells it.
+        ::_exit(::testing::Test::HasFailure() ? 4 : 0);
     }
     ::close(pipeEnds[1]);
     std::string all;
