@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
     KeepFreedHeapForReuse();
     QApplication app(argc, argv);
     ProgramSession session;
+    if (!session.Started()) return 1;
     frmMain window;
     window.show();
     return QApplication::exec();

@@ -25,11 +25,12 @@ ProgramSession::ProgramSession() {
     // The window subsystems register their editors, pages and first-run windows here, before start-up
     // may open the first-run ones (main_window/window_dispatch.h).
     RegisterAppWindows();
-    RunStartup();
+    started_ = RunStartup();
 }
 
 ProgramSession::~ProgramSession() {
-    RunShutdown();
+    // A start that ended early read no settings: storing its defaults would overwrite the user's.
+    if (started_) RunShutdown();
     SetToneOutput(nullptr);
     SetUiHost(nullptr);
 }

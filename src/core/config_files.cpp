@@ -1,12 +1,16 @@
 #include "core/config_files.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
+#include "core/language.h"
 #include "core/program_records.h"
 #include "core/program_state.h"
+#include "core/ui_host.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -19,6 +23,7 @@ namespace {
 constexpr std::size_t kTextFileLimit = 4096;
 constexpr std::size_t kViewSettingSize = 8;
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr int32_t kSettingsNotWrittenText = 29312;
 
 std::string_view RightTrim(std::string_view text) {
     const auto last = text.find_last_not_of(" \t\r\n");
@@ -59,6 +64,14 @@ void AppendLittle16(std::string& bytes, int16_t value) {
     const auto bits = static_cast<uint16_t>(value);
     bytes.push_back(static_cast<char>(bits & 0xFF));
     bytes.push_back(static_cast<char>(bits >> 8));
+}
+
+// The first failed write of each settings file in a run is told; later ones would only repeat it.
+void ReportNotWritten(const fs::path& file, const std::string& why) {
+    static auto* reported = new std::set<fs::path>;  // never destroyed: the last write comes at exit
+    if (!reported->insert(file).second) return;
+    Ui().ShowMessage(GetLanguageText(kSettingsNotWrittenText) + "\n" + file.string() + "\n" + why, MsgButtons::Ok,
+                     MsgIcon::Exclamation);
 }
 
 }  // namespace
@@ -132,7 +145,8 @@ void WriteViewSetting() {
     // every exit a replacement and its flushes to disk.
     const auto held = ReadFileBytes(file, kViewSettingSize + 1);
     if (held.status == FileReadStatus::Ok && held.bytes == bytes) return;
-    WriteFileAtomically(file, bytes);
+    errno = 0;  // the writer leaves the failing call's errno; a refusal by the file's mode sets none
+    if (!WriteFileAtomically(file, bytes)) ReportNotWritten(file, FileWriteFailureText(errno));
 }
 
 std::string ReadMySetupValue(std::string_view key) {
@@ -143,9 +157,7 @@ bool WriteMySetupValue(std::string_view key, std::string_view value) {
     const auto target = ConfigFileForWrite(kMySetupFile);
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
-    if (!fs::exists(target, error)) {
-        const auto shipped = ProgramDir() / kMySetupFile;
-        if (fs::is_regular_file(shipped, error)) fs::copy_file(shipped, target, error);
-    }
-    return ProfileWriteString(target, kMySetupSection, key, value);
+    auto result = ProfileWriteString(target, kMySetupSection, key, value, ProgramDir() / kMySetupFile);
+    if (!result) ReportNotWritten(target, result.why);
+    return result.written;
 }

@@ -45,12 +45,13 @@ bool SaveInitExt();
 // empty and a file shorter than the record reads as zeros; when the file cannot be opened, created
 // or read, all four flags become 1.
 void ReadViewSetting();
-// Writes ViewSetting as "Setting.ini"; a failure is ignored.
+// Writes ViewSetting as "Setting.ini". A failure is told to the user (once a run).
 void WriteViewSetting();
 
 // A key of section "language" of "mysetup.ini", blanks around it removed; "" when the file or the
 // key is missing.
 std::string ReadMySetupValue(std::string_view key);
 // Sets the key, keeping the other keys. The user's copy starts from the program folder's copy, so
-// writing one key does not hide the others. False when the file cannot be written.
+// writing one key does not hide the others. False when the file cannot be written; the first such
+// failure of the run is told to the user, naming the file and why.
 bool WriteMySetupValue(std::string_view key, std::string_view value);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/language_files.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -127,20 +128,8 @@ std::string GetLanguageText(ProfileFileCache& cache, std::string_view key, std::
 void NoteAbsentLanguageKeys(std::set<AbsentLanguageKey>* sink) { absentKeys = sink; }
 
 void SetLanguage(int16_t langIndex) {
-    switch (langIndex) {
-        case 2:
-            LangIndex = 2;
-            LangPath = "language/chinese.ini";
-            break;
-        case 3:
-            LangIndex = 3;
-            LangPath = "language/Tchinese.ini";
-            break;
-        default:
-            LangIndex = 1;
-            LangPath = "language/english.ini";
-            break;
-    }
+    LangIndex = langIndex == 2 || langIndex == 3 ? langIndex : int16_t{1};
+    LangPath = "language/" + std::string(LanguageFileName(langIndex));
 }
 
 std::string FillText(std::string_view text, std::initializer_list<std::string_view> values) {

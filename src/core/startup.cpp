@@ -12,6 +12,7 @@
 #include "core/epm_categories.h"
 #include "core/image_text.h"
 #include "core/language.h"
+#include "core/language_files.h"
 #include "core/list_cursors.h"
 #include "core/program_state.h"
 #include "core/ui_host.h"
@@ -45,6 +46,34 @@ void SettleCommPort() {
     if (IsDevicePath(CommPort)) return;
     const auto ports = ListSerialPorts();
     if (std::find(ports.begin(), ports.end(), CommPort) == ports.end()) CommPort = ports.empty() ? "" : ports.front();
+}
+
+// The language of the run: the chosen one when its file gives texts; else English, after a message
+// naming the file and the folder, when the English file gives them. A window without any text would
+// say nothing of what went wrong, so the message is in English, from the program itself. False when
+// no file gives texts: the message then says the program ends.
+bool SettleLanguage(int16_t chosen) {
+    const auto problem = LanguageFileProblem(chosen);
+    if (!problem) {
+        SetLanguage(chosen);
+        return true;
+    }
+    const auto englishProblem = chosen == 1 ? problem : LanguageFileProblem(1);
+    std::string message = "The language file \"" + std::string(LanguageFileName(chosen)) + "\" in the folder \"" +
+                          LanguageFolder().string() + "\" " + *problem + ".";
+    if (!englishProblem) {
+        Ui().ShowMessage(message + " The program starts in English.", MsgButtons::Ok, MsgIcon::Exclamation);
+        SetLanguage(1);
+        return true;
+    }
+    if (chosen != 1) {
+        message += " The English file \"" + std::string(LanguageFileName(1)) + "\" there " + *englishProblem + " too.";
+    }
+    Ui().ShowMessage(message +
+                         " The program has no texts to show without it and ends. Install the program again "
+                         "with its \"language\" folder.",
+                     MsgButtons::Ok, MsgIcon::Critical);
+    return false;
 }
 
 }  // namespace
@@ -90,7 +119,7 @@ int16_t StartupLanguageIndex(std::string_view sysLcidText, bool freeLanguage, st
     return index;
 }
 
-void RunStartup() {
+bool RunStartup() {
     ReadCountryData();
     ResetEpmCategories();
     LoadInitExt(CurrentCodeplug);
@@ -101,7 +130,8 @@ void RunStartup() {
     UserLcid = 0;
 
     SysLcidText = SysLcidTextFromEnvironment();
-    SetLanguage(StartupLanguageIndex(SysLcidText, FreeLanguage, EditionName));
+    // Before anything is written or shown: a start that ends here leaves every file as it was.
+    if (!SettleLanguage(StartupLanguageIndex(SysLcidText, FreeLanguage, EditionName))) return false;
     TypedPassWord.clear();
 
     ModelName = "VR70M";
@@ -143,6 +173,7 @@ void RunStartup() {
     ReadTestModeData();
 
     ReadViewSetting();
+    return true;
 }
 
 void RunShutdown() { WriteViewSetting(); }

@@ -21,8 +21,11 @@ std::string SysLcidTextFromEnvironment();
 int16_t StartupLanguageIndex(std::string_view sysLcidText, bool freeLanguage, std::string_view editionName);
 
 // Reads the configuration, decides edition and language, sets the model and band defaults, settles
-// the serial port, asks the first-run questions and builds the initial data.
-void RunStartup();
+// the serial port, asks the first-run questions and builds the initial data. A language file that
+// cannot give a single text is told in English: the run goes on in English when that file gives
+// texts; otherwise start-up stops there, before any file is written, and answers false: the program
+// then ends without a window.
+bool RunStartup();
 
-// Stores what the run changed that outlives it: the menu flags.
+// Stores what the run changed that outlives it: the menu flags. Only after a start-up that answered true.
 void RunShutdown();

@@ -100,7 +100,12 @@ MsgAnswer QtUiHost::ShowMessage(std::string_view text, MsgButtons buttons, MsgIc
     QMessageBox box(ToQtIcon(icon), BoxTitle(title), FromUtf8(text), QMessageBox::NoButton, BoxOwner());
     box.setObjectName("MessageBox");
     const auto answers = ButtonsOf(buttons);
-    for (const auto& entry : answers) box.addButton(entry.button)->setText(UiText(CaptionKey(entry.answer)));
+    // Without its language text (start-up's message that the language file is missing) a button keeps
+    // Qt's own caption rather than none.
+    for (const auto& entry : answers) {
+        QPushButton* button = box.addButton(entry.button);
+        if (const QString caption = UiText(CaptionKey(entry.answer)); !caption.isEmpty()) button->setText(caption);
+    }
     box.setDefaultButton(answers.front().button);
     // Closing the box by its title bar or Escape gives the harmless answer.
     const MsgAnswer cautious = CautiousAnswer(buttons);

@@ -1,12 +1,18 @@
 #include "platform/profile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -219,18 +225,93 @@ std::string ProfileReadString(const fs::path& file, std::string_view section, st
     }
 }
 
-bool ProfileWriteString(const fs::path& file, std::string_view section, std::string_view key, std::string_view value) {
+namespace {
+
+// An exclusive lock on a settings file's lock file while it lives: one writer at a time reads,
+// changes and replaces the file. The lock is on a file of its own, as the replacement is a new file
+// that a lock on the old one would not cover.
+class WriteTurn {
+  public:
+    explicit WriteTurn(const fs::path& lockFile) {
+        constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+        fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
+        if (fd_ < 0) {
+            error_ = errno;
+            // Another user's lock file, which this one may not write, still takes a lock.
+            if (error_ == EACCES) fd_ = ::open(lockFile.c_str(), O_RDONLY | kFlags);
+            if (fd_ < 0) return;
+        }
+        // A file system without locks writes without turns, as it always did.
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    WriteTurn(const WriteTurn&) = delete;
+    WriteTurn& operator=(const WriteTurn&) = delete;
+    ~WriteTurn() {
+        if (fd_ >= 0) ::close(fd_);  // ends the lock
+    }
+
+    bool Held() const { return fd_ >= 0; }
+    // Why the lock file could not be opened.
+    int Error() const { return error_; }
+
+  private:
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+ProfileWriteResult NotWritten(std::string why) { return {false, std::move(why)}; }
+
+}  // namespace
+
+fs::path ProfileLockFile(const fs::path& file) {
+    fs::path target = file;
+    std::error_code error;
+    if (fs::is_symlink(file, error)) {
+        auto resolved = fs::canonical(file, error);
+        if (!error) target = std::move(resolved);
+    }
+    return target.parent_path() / ("." + target.filename().string() + ".lock");
+}
+
+std::string FileWriteFailureText(int error) {
+    if (error == 0) return "the file is marked read-only or is not a regular file";
+    return std::error_code(error, std::generic_category()).message();
+}
+
+ProfileWriteResult ProfileWriteString(const fs::path& file, std::string_view section, std::string_view key,
+                                      std::string_view value, const fs::path& startFrom) {
     try {
         const auto sectionName = Trim(section);
         const auto keyName = Trim(key);
-        if (!Storable(sectionName, keyName, value)) return false;
-        const auto content = ReadFileBytes(file);  // through a link, the file it points to
-        if (content.status == FileReadStatus::Failed) return false;
+        if (!Storable(sectionName, keyName, value)) {
+            return NotWritten("the name or the value does not fit on one line of a settings file");
+        }
+        // Nothing to lock beside what is no file (a folder given by mistake).
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return NotWritten(FileWriteFailureText(0));
+
+        const WriteTurn turn(ProfileLockFile(file));
+        if (!turn.Held()) return NotWritten(FileWriteFailureText(turn.Error()));
+        errno = 0;
+        auto content = ReadFileBytes(file);  // through a link, the file it points to
+        if (content.status == FileReadStatus::Failed) return NotWritten(FileWriteFailureText(errno));
+        if (content.status == FileReadStatus::Missing && !startFrom.empty()) {
+            auto start = ReadFileBytes(startFrom);
+            if (start.status == FileReadStatus::Ok) content.bytes = std::move(start.bytes);
+        }
         const auto updated = WithKey(content.bytes, sectionName, keyName, value);
-        if (content.status == FileReadStatus::Ok && updated == content.bytes) return true;
-        return WriteFileAtomically(file, updated);
+        if (content.status == FileReadStatus::Ok && updated == content.bytes) return {true, {}};
+        // The writer leaves the failing call's errno; a refusal by the file's mode sets none.
+        errno = 0;
+        if (WriteFileAtomically(file, updated)) return {true, {}};
+        return NotWritten(FileWriteFailureText(errno));
+    } catch (const std::bad_alloc&) {
+        return NotWritten(FileWriteFailureText(ENOMEM));
+    } catch (const std::system_error& error) {
+        return NotWritten(error.code().message());
     } catch (...) {
-        return false;
+        return NotWritten("an unexpected error");
     }
 }
 

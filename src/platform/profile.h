@@ -19,13 +19,32 @@
 std::string ProfileReadString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                               std::string_view defaultValue);
 
+// What a write did: true when the file holds the value, else why it was not written.
+struct ProfileWriteResult {
+    bool written = false;
+    std::string why;  // when not written: the system's description of the failure, or what was refused
+
+    explicit operator bool() const { return written; }
+};
+
 // Sets the key to the value, leaving every other line as it was. A missing key is added at the end
 // of its section, a missing section at the end of the file, a missing file is created (its folder
-// is not). The file is replaced atomically. Returns false when the file cannot be read or written,
-// or when a name or the value would not fit on one line (line breaks, '=' in the key, ']' in the
-// section); the file is then unchanged.
-bool ProfileWriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                        std::string_view value);
+// is not). The file is replaced atomically. Processes writing the same file at once take turns: an
+// exclusive lock on the file's lock file (".<name>.lock" beside it, left there) is held from the read
+// to the replacement, so no write loses what another one wrote. Fails when the file or its lock file
+// cannot be read or written, or when a name or the value would not fit on one line (line breaks, '='
+// in the key, ']' in the section); the file is then unchanged. A missing file starts from what
+// `startFrom` holds, when that file can be read (a shipped default the user's copy replaces).
+ProfileWriteResult ProfileWriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                                      std::string_view value, const std::filesystem::path& startFrom = {});
+
+// The lock file that writes of `file` take turns on; a file reached through a link has the lock file
+// of the file it points to.
+std::filesystem::path ProfileLockFile(const std::filesystem::path& file);
+
+// Why a file could not be written, for the user: the system's description of `error` (an errno
+// value), or, when the failure set none (0), that the file may not be replaced.
+std::string FileWriteFailureText(int error);
 
 // A whole settings file parsed once, for callers that look up many keys of one file. Lookups follow
 // exactly the rules of ProfileReadString, which is built on it.
@@ -37,6 +56,8 @@ class ProfileFile {
     // The value as ProfileReadString gives it, or nothing when the section or the key is missing.
     // The view lives as long as the profile (or a copy of it).
     std::optional<std::string_view> Get(std::string_view section, std::string_view key) const;
+    // True when no section holds a key.
+    bool Empty() const { return entries_.empty(); }
 
   private:
     // Views into text_: the file is parsed without a copy of each name and value.

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "platform/paths.h"
+#include "support/scripted_ui_host.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -271,6 +276,80 @@ TEST_F(ConfigFilesTest, MySetupWriteWithoutAnyCopyCreatesTheLanguageFolder) {
     ASSERT_TRUE(WriteMySetupValue(kComPortKey, "/dev/ttyUSB0"));
     EXPECT_EQ(dirs_.userDir().read(kMySetupFile), "[language]\ncomPort=/dev/ttyUSB0\n");
     EXPECT_FALSE(fs::exists(dirs_.programDir().file(kMySetupFile)));
+}
+
+// The texts of the messages `act` shows where a folder's mode binds: here, or, when the tests run as
+// root (whom no mode stops), in a child process that runs as an ordinary user.
+std::vector<std::string> MessagesWhereModesBind(const std::function<void()>& act) {
+    if (::geteuid() != 0) {
+        ScriptedUiHost ui;
+        act();
+        std::vector<std::string> texts;
+        for (const auto& message : ui.messages) texts.push_back(message.text);
+        return texts;
+    }
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return {"no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+        ScriptedUiHost ui;
+        act();
+        for (const auto& message : ui.messages) {
+            const std::string text = message.text + '\0';
+            if (::write(pipeEnds[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(3);
+        }
+        // A check that failed in here is printed but never reaches the parent's test: the exit tells it.
+        ::_exit(::testing::Test::HasFailure() ? 4 : 0);
+    }
+    ::close(pipeEnds[1]);
+    std::string all;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        all.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return {"the child failed"};
+    }
+    std::vector<std::string> texts;
+    for (std::size_t start = 0, end; (end = all.find('\0', start)) != std::string::npos; start = end + 1) {
+        texts.push_back(all.substr(start, end - start));
+    }
+    return texts;
+}
+
+TEST_F(ConfigFilesTest, ASettingsFileThatCannotBeWrittenIsToldOnceNamingItAndWhy) {
+    dirs_.programDir().write("language/english.ini", "[OTHER]\n29312=Not written:\n");
+    fs::create_directories(dirs_.userDir().file("language"));
+    // Read-only folders, which an ordinary user can still look into.
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    for (const auto& folder : {dirs_.programDir().path(), dirs_.programDir().file("language")}) {
+        fs::permissions(folder, readOnly | fs::perms::owner_write);
+    }
+    fs::permissions(dirs_.userDir().file("language"), readOnly);
+    fs::permissions(dirs_.userDir().path(), readOnly);
+
+    const auto texts = MessagesWhereModesBind([] {
+        EXPECT_FALSE(WriteMySetupValue(kComPortKey, "/dev/ttyUSB0"));
+        EXPECT_FALSE(WriteMySetupValue(kCommHandleKey, "0"));
+        ViewSetting.Flags = {1, 0, 1, 0};
+        WriteViewSetting();
+        ViewSetting.Flags = {0, 1, 0, 1};
+        WriteViewSetting();
+    });
+    fs::permissions(dirs_.userDir().path(), fs::perms::owner_all);
+    fs::permissions(dirs_.userDir().file("language"), fs::perms::owner_all);
+
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Not written:\n" + dirs_.userDir().file(kMySetupFile).string() + "\nPermission denied",
+                         "Not written:\n" + dirs_.userDir().file(kSettingFile).string() + "\nPermission denied",
+                     }));
+    EXPECT_TRUE(FolderEntries(dirs_.userDir().file("language")).empty());
 }
 
 }  // namespace

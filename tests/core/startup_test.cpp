@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,9 +121,17 @@ TEST(StartupLanguage, SystemLocaleAndEdition) {
     }
 }
 
+// Language files that give texts, in the program folder: start-up goes on only with them.
+void WriteLanguageFiles(const TempDir& programDir) {
+    for (const char* name : {"english.ini", "chinese.ini", "Tchinese.ini"}) {
+        programDir.write("language/"s + name, "[OTHER]\n20=Arial\n");
+    }
+}
+
 class StartupTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        WriteLanguageFiles(dirs_.programDir());
         Reset();
         // The machine's own ports must not decide what start-up picks.
         SetSerialPortListOverride(std::vector<std::string>{});
@@ -162,7 +171,7 @@ TEST_F(StartupTest, FirstRunWithoutAnyFileSetsTheDefaults) {
     OsMajor = 5;
     IsVista = true;
 
-    RunStartup();
+    EXPECT_TRUE(RunStartup());
 
     EXPECT_EQ(ui_.shownWindows, std::vector<UiWindow>{UiWindow::AccessoryOptions});
     EXPECT_TRUE(ui_.messages.empty());
@@ -251,6 +260,7 @@ TEST_F(StartupTest, LanguageFollowsTheSystemLocaleAndTheEdition) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.edition.value_or("<no file>"));
         ScopedConfigDirs dirs;
+        WriteLanguageFiles(dirs.programDir());
         ScopedLocale locale(c.locale);
         if (c.edition) dirs.programDir().write(kCountryDataFile, *c.edition);
         dirs.programDir().write(kMySetupFile, "[language]\nIsFirstRun=0\n");
@@ -279,6 +289,7 @@ TEST_F(StartupTest, SavedPortIsKeptOnlyWhileListedAndRewrittenEveryStart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScopedConfigDirs dirs;
+        WriteLanguageFiles(dirs.programDir());
         dirs.programDir().write(kMySetupFile,
                                 "[language]\nIsFirstRun=0\n" + (c.saved ? "comPort=" + *c.saved + "\n" : ""s));
         SetSerialPortListOverride(c.listed);
@@ -330,6 +341,73 @@ TEST_F(StartupTest, ReadsTheFactoryMarkerTheOptionBlockAndTheMenuFlags) {
     EXPECT_TRUE(FactoryTestMode);
     EXPECT_EQ(OptionBlock.Bytes[OptionBlockData::kGps], 1);
     EXPECT_EQ(ViewSetting.Flags, (std::array<int16_t, 4>{1, 1, 0, 1}));
+}
+
+TEST_F(StartupTest, WithoutAnyLanguageFileStartUpTellsWhereItLookedAndEndsBeforeAnyWindow) {
+    const fs::path folder = dirs_.programDir().file("language");
+    struct Case {
+        const char* name;
+        const char* locale;
+        std::function<void()> arrange;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"no language folder",
+         "en_US.UTF-8",
+         [&] { fs::remove_all(folder); },
+         {"\"english.ini\" in the folder \"" + folder.string() + "\" is missing.", "ends"}},
+        {"the chosen and the English file missing",
+         "zh_CN.UTF-8",
+         [&] {
+             fs::remove(folder / "chinese.ini");
+             fs::remove(folder / "english.ini");
+         },
+         {"\"chinese.ini\" in the folder \"" + folder.string() + "\" is missing.",
+          "The English file \"english.ini\" there is missing too.", "ends"}},
+        {"a file without a single text",
+         "en_US.UTF-8",
+         [&] { dirs_.programDir().write("language/english.ini", "[OTHER]\n"); },
+         {"\"english.ini\" in the folder \"" + folder.string() + "\" holds no texts.", "ends"}},
+        // Last: the folder stays in the file's place.
+        {"a folder in the file's place",
+         "en_US.UTF-8",
+         [&] {
+             fs::remove(folder / "english.ini");
+             fs::create_directory(folder / "english.ini");
+         },
+         {"\"english.ini\" in the folder \"" + folder.string() + "\" cannot be read.", "ends"}},
+    };
+    dirs_.userDir().write(kSettingFile, "\x01\x00\x01\x00\x01\x00\x01\x00"s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLanguageFiles(dirs_.programDir());
+        c.arrange();
+        ScriptedUiHost ui;
+        ScopedLocale locale(c.locale);
+        EXPECT_FALSE(RunStartup());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
+        for (const auto& part : c.said) EXPECT_TRUE(ui.Showed(part)) << ui.messages[0].text;
+        EXPECT_TRUE(ui.shownWindows.empty());  // a first run asks nothing either
+        // Nothing of the user's was written or replaced.
+        EXPECT_EQ(FolderEntries(dirs_.userDir().path()), std::vector<std::string>{std::string(kSettingFile)});
+        EXPECT_EQ(dirs_.userDir().read(kSettingFile), "\x01\x00\x01\x00\x01\x00\x01\x00"s);
+    }
+}
+
+TEST_F(StartupTest, WithoutTheChosenLanguageFileStartUpSaysSoAndGoesOnInEnglish) {
+    ScopedLocale locale("zh_TW.UTF-8");
+    fs::remove(dirs_.programDir().file("language/Tchinese.ini"));
+
+    EXPECT_TRUE(RunStartup());
+
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text, "The language file \"Tchinese.ini\" in the folder \"" +
+                                        dirs_.programDir().file("language").string() +
+                                        "\" is missing. The program starts in English.");
+    EXPECT_EQ(LangIndex, 1);
+    EXPECT_EQ(LangPath, "language/english.ini");
+    EXPECT_EQ(ui_.shownWindows, std::vector<UiWindow>{UiWindow::AccessoryOptions});  // the start goes on
 }
 
 TEST_F(StartupTest, ShutdownStoresTheMenuFlags) {

@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QWidget>
 #include <fstream>
@@ -128,6 +130,12 @@ void WindowChecks::CheckCutOff(const QWidget* window, const std::string& what) {
             problems_.push_back(what + ": " + widget->objectName().toStdString() + " (" +
                                 widget->metaObject()->className() + ") reaches beyond " +
                                 parent->objectName().toStdString() + " (" + parent->metaObject()->className() + ")");
+        }
+        // A text the program shows (a report, a log) wraps; a reader would have to scroll each long line.
+        if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget);
+            text != nullptr && text->isReadOnly() && text->horizontalScrollBar()->maximum() > 0) {
+            problems_.push_back(what + ": the lines of " + widget->objectName().toStdString() +
+                                " run off to the right behind a scroll bar");
         }
         if (const auto* tabs = qobject_cast<const QTabBar*>(widget); tabs != nullptr && tabs->sizeHint().width() > tabs->width()) {
             problems_.push_back(what + ": the tabs of " + parent->objectName().toStdString() + " need " +

@@ -3,7 +3,8 @@
 // What the render run checks on every window it draws: its caption fits (the width TitleWidthNeeded
 // gives), it fits the screen, every language key it looked up is in the current language file, and
 // in a Chinese language no caption, heading, tab or tool tip shows a Latin word that the language file
-// never uses (an English text written into the program instead of looked up).
+// never uses (an English text written into the program instead of looked up); no control reaches
+// beyond its parent, and no read-only text (a report, a log) runs off to the right.
 
 #include <QSize>
 #include <QString>

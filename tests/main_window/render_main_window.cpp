@@ -306,9 +306,17 @@ void DrawOtherWindows(QWidget* owner, const QString& prefix) {
                        "Zone \"North\": 3 channels not found, left out"},
                       owner),
          "import-conflicts");
-    // The import's completion report with a thousand notes: it must still fit the screen.
+    // The import's completion report with a thousand notes: it must still fit the screen, and the
+    // first ones, longer than the screen is wide, wrap.
     ReportWindowModel report{"Import Complete! 1000 notes:", {}};
-    for (int note = 1; note <= 1000; ++note) {
+    for (int note = 1; note <= 3; ++note) {
+        std::string line = "/home/dealer/lists/Channels.CSV, line " + std::to_string(note + 1) + ":";
+        for (int column = 1; column <= 12; ++column) {
+            line += " column " + std::to_string(column) + " (\"Contact\"): no contact \"0101 gone\", \"Alpha\" used;";
+        }
+        report.lines.push_back(line);
+    }
+    for (int note = 4; note <= 1000; ++note) {
         report.lines.push_back("Zone " + std::to_string(note) + ": channel \"Channel\" (No." + std::to_string(note) +
                                ") has a repeated name; the first of its name was taken");
     }

@@ -1,6 +1,8 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/streaming_file_writer.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -244,6 +247,77 @@ TEST(ProfileWrite, FailsWithoutChangingAnything) {
             << "[" << c.section << "] " << c.key << "=" << c.value;
     }
     EXPECT_EQ(dir.read("a.ini"), before);
+}
+
+TEST(ProfileWrite, TwoProcessesWritingOneFileAtOnceLoseNoKey) {
+    constexpr int kKeysEach = 200;
+    TempDir dir;
+    const auto file = dir.file("shared.ini");
+    const auto writeKeys = [&file](const std::string& prefix) {
+        int failed = 0;
+        for (int i = 0; i < kKeysEach; ++i) {
+            if (!ProfileWriteString(file, "s", prefix + std::to_string(i), std::to_string(i))) ++failed;
+        }
+        return failed;
+    };
+    SetFlushToDisk(false);  // the turns are the point, not the disk
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {  // both start writing together once the parent says so
+        ::close(go[1]);
+        char byte = 0;
+        const bool started = ::read(go[0], &byte, 1) == 1;
+        ::_exit(started && writeKeys("child") == 0 ? 0 : 1);
+    }
+    ::close(go[0]);
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    ::close(go[1]);
+    EXPECT_EQ(writeKeys("parent"), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    SetFlushToDisk(true);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's writes all succeed";
+
+    const auto profile = ProfileFile::Parse(dir.read("shared.ini"));
+    int lost = 0;
+    for (const std::string prefix : {"parent", "child"}) {
+        for (int i = 0; i < kKeysEach; ++i) {
+            if (profile.Get("s", prefix + std::to_string(i)) != std::to_string(i)) ++lost;
+        }
+    }
+    EXPECT_EQ(lost, 0) << "of " << 2 * kKeysEach << " keys";
+    EXPECT_TRUE(fs::exists(ProfileLockFile(file)));
+    EXPECT_EQ(ProfileLockFile(file), dir.file(".shared.ini.lock"));
+}
+
+TEST(ProfileWrite, TellsWhyAWriteFailed) {
+    TempDir dir;
+    EXPECT_EQ(ProfileWriteString(dir.file("no/such/folder.ini"), "s", "k", "v").why, "No such file or directory");
+    EXPECT_EQ(ProfileWriteString(dir.path(), "s", "k", "v").why,
+              "the file is marked read-only or is not a regular file");
+    EXPECT_EQ(ProfileWriteString(dir.file("a.ini"), "s", "k", "two\nlines").why,
+              "the name or the value does not fit on one line of a settings file");
+    dir.write("ro.ini", "[s]\nk=1\n");
+    fs::permissions(dir.file("ro.ini"), fs::perms::owner_read);
+    EXPECT_EQ(ProfileWriteString(dir.file("ro.ini"), "s", "k", "2").why,
+              "the file is marked read-only or is not a regular file");
+    EXPECT_EQ(dir.read("ro.ini"), "[s]\nk=1\n");
+    EXPECT_TRUE(ProfileWriteString(dir.file("ok.ini"), "s", "k", "v").why.empty());
+}
+
+TEST(ProfileWrite, AMissingFileStartsFromTheGivenOne) {
+    TempDir dir;
+    dir.write("shipped.ini", "[language]\nSkin=1\nIsFirstRun=1\n");
+    ASSERT_TRUE(ProfileWriteString(dir.file("user.ini"), "language", "IsFirstRun", "0", dir.file("shipped.ini")));
+    EXPECT_EQ(dir.read("user.ini"), "[language]\nSkin=1\nIsFirstRun=0\n");
+    // Once there, the file itself is changed; without a readable start a missing file starts empty.
+    ASSERT_TRUE(ProfileWriteString(dir.file("user.ini"), "language", "Skin", "2", dir.file("shipped.ini")));
+    EXPECT_EQ(dir.read("user.ini"), "[language]\nSkin=2\nIsFirstRun=0\n");
+    ASSERT_TRUE(ProfileWriteString(dir.file("other.ini"), "s", "k", "v", dir.file("none.ini")));
+    EXPECT_EQ(dir.read("other.ini"), "[s]\nk=v\n");
+    EXPECT_EQ(dir.read("shipped.ini"), "[language]\nSkin=1\nIsFirstRun=1\n");
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ class InformationTextsTest : public ::testing::Test {
 
 TEST_F(InformationTextsTest, RightAfterStartUpTheBasicPageShowsTheDefaults) {
     dirs_.programDir().write(kMySetupFile, "[language]\nIsFirstRun=0\n");
+    dirs_.programDir().write("language/english.ini", "[OTHER]\n20=Arial\n");  // start-up needs its texts
     ModelName = "other";
     RadioVersion = "9.99";
     InfoText3 = "left over";

@@ -1,6 +1,7 @@
 #include "core/ui/frm_report.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "core/ui/missing_keys.h"
@@ -58,7 +60,10 @@ FrmReport::FrmReport(const ReportWindowModel& model, MsgIcon icon, QWidget* pare
     Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     TextReport->setObjectName("TextReport");
     TextReport->setReadOnly(true);
-    TextReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long line wraps within the window instead of running off behind a scroll bar; one without
+    // blanks (a path) wraps anywhere.
+    TextReport->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    TextReport->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     TextReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TextReport->setPlainText(FromUtf8(model.Text()));
     TextReport->setVisible(!model.lines.empty());
@@ -82,16 +87,36 @@ FrmReport::FrmReport(const ReportWindowModel& model, MsgIcon icon, QWidget* pare
     const QFontMetrics metrics(TextReport->font());
     int widest = metrics.horizontalAdvance(Summary->text());
     const std::size_t measured = std::min(model.lines.size(), kMeasuredLines);
+    std::vector<int> advances(measured);
     for (std::size_t i = 0; i < measured; ++i) {
-        widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(model.lines[i])));
+        advances[i] = metrics.horizontalAdvance(FromUtf8(model.lines[i]));
+        widest = std::max(widest, advances[i]);
     }
     const int chrome = 4 * layout->contentsMargins().left() + TextReport->verticalScrollBar()->sizeHint().width();
-    const int textHeight = static_cast<int>(model.lines.size()) * metrics.lineSpacing();
     const int rest = Summary->sizeHint().height() + Buttons->sizeHint().height() + 6 * layout->spacing() +
                      2 * layout->contentsMargins().top() + 2 * TextReport->frameWidth();
     // The frame the window system adds is not known before the window shows: some room is kept for it.
     constexpr int kFrameRoom = 40;
     const QSize room = screen.value_or(AvailableScreen(parent)) - QSize(kFrameRoom, kFrameRoom);
-    const WindowExtent size = FitReportWindow({widest + chrome, textHeight + rest}, {room.width(), room.height()});
-    resize(size.width, size.height);
+    const WindowExtent screenRoom{room.width(), room.height()};
+    const int width = FitReportWindow({widest + chrome, 0}, screenRoom).width;
+    // The rows the lines take once those wider than the window wrap as the text does; lines past the
+    // measured ones count one row each.
+    const int margin = static_cast<int>(TextReport->document()->documentMargin());
+    const int textWidth = std::max(1, width - chrome - 2 * margin);
+    const int lineSpacing = metrics.lineSpacing();
+    qsizetype rows = static_cast<qsizetype>(model.lines.size() - measured);
+    for (std::size_t i = 0; i < measured && rows * lineSpacing < room.height(); ++i) {
+        if (advances[i] <= textWidth) {
+            ++rows;
+            continue;
+        }
+        // Wrapped at blanks; a word wider than the window breaks anywhere, which takes at least
+        // as many rows as the line's width asks.
+        const QRect wrapped =
+            metrics.boundingRect(QRect(0, 0, textWidth, room.height()), Qt::TextWordWrap, FromUtf8(model.lines[i]));
+        rows += std::max((wrapped.height() + lineSpacing - 1) / lineSpacing, (advances[i] + textWidth - 1) / textWidth);
+    }
+    const int textHeight = static_cast<int>(std::min<qsizetype>(rows * lineSpacing, room.height()));
+    resize(width, FitReportWindow({width, textHeight + rest}, screenRoom).height);
 }

@@ -48,6 +48,9 @@ Frm_Export::Frm_Export(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
+    // A form of fixed rows: as large as they need, not resizable, so a window manager draws no
+    // resize handle along its bottom edge.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Command_Export, &QPushButton::clicked, this, &Frm_Export::Command_Export_Click);
     connect(Command_List, &QPushButton::clicked, this, &Frm_Export::Command_List_Click);
@@ -68,6 +71,6 @@ void Frm_Export::Command_List_Click() {
     const auto name = rows_->AskFile(ListSetFilter());
     if (!name || name->empty()) return;
     if (Ui().ShowMessage(GetLanguageText(kListSetKey), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) return;
-    ShowListExportReport(ExportListSet(CurrentCodeplug, *name));
+    ShowListExportReport(ExportListSet(CurrentCodeplug, WithListSetExtension(*name)));
     accept();
 }

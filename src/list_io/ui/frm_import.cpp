@@ -49,6 +49,9 @@ Frm_Import::Frm_Import(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
+    // A form of fixed rows: as large as they need, not resizable, so a window manager draws no
+    // resize handle along its bottom edge.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Command_Import, &QPushButton::clicked, this, &Frm_Import::Command_Import_Click);
     connect(Command_List, &QPushButton::clicked, this, &Frm_Import::Command_List_Click);

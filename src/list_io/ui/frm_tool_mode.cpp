@@ -9,7 +9,6 @@
 
 #include "core/config_files.h"
 #include "core/program_state.h"
-#include "core/ui_host.h"
 
 Frm_ToolMode::Frm_ToolMode(QWidget* parent)
     : QDialog(parent),
@@ -39,9 +38,7 @@ Frm_ToolMode::Frm_ToolMode(QWidget* parent)
 
 void Frm_ToolMode::CommandOK_Click() {
     AllowSameName = Check1->isChecked() ? 1 : 0;
-    if (!WriteMySetupValue(kSameNameKey, std::to_string(AllowSameName))) {
-        Ui().ShowMessage("The setting could not be saved in \"mysetup.ini\"; it holds until the program ends.",
-                         MsgButtons::Ok, MsgIcon::Exclamation);
-    }
+    // A file that cannot be written is told by the write itself; the option holds for the run.
+    WriteMySetupValue(kSameNameKey, std::to_string(AllowSameName));
     accept();
 }

@@ -1,5 +1,7 @@
 #include "list_io/ui/list_file_rows.h"
 
+#include <filesystem>
+
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,3 +71,8 @@ void ListFileRows::ButtonClicked(PortListKind kind) {
 }
 
 std::string ListSetFilter() { return GetLanguageText(kListSetKey) + " (*.LST)|*.LST"; }
+
+std::string WithListSetExtension(const std::string& name) {
+    if (!std::filesystem::path(name).extension().empty()) return name;
+    return name + ".LST";
+}

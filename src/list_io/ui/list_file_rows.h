@@ -45,3 +45,6 @@ class ListFileRows {
 
 // The filter of a ".LST" set's file dialog.
 std::string ListSetFilter();
+// The index file of a set saved under the name: the name with ".LST" added when it has no extension
+// (the import's file dialog shows only ".LST" files); a name with one stays as it is.
+std::string WithListSetExtension(const std::string& name);

@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest/QTest>
 
 #include "core/report_window.h"
@@ -59,6 +62,33 @@ TEST(FrmReport, AThousandNotesFitA1280By800ScreenScrollAndCanBeCopied) {
     text->selectAll();
     text->copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), model.Text());
+}
+
+// Lines far wider than the screen, with blanks and without (a path, a Chinese text): each wraps within
+// the window, none runs off to the right, and the window grows tall enough to show them all at once.
+TEST(FrmReport, LongLinesWrapWithinTheWindow) {
+    ReportWindowModel model{"Import Complete! 3 notes:", {}};
+    std::string words;
+    std::string path = "/home/dealer";
+    std::string chinese;
+    for (int n = 0; n < 40; ++n) {
+        words += "column " + std::to_string(n) + " keeps its value; ";
+        path += "/folder" + std::to_string(n);
+        chinese += "联系人已被替换为同名";
+    }
+    model.lines = {words, path, chinese};
+    FrmReport window(model, MsgIcon::Information, nullptr, QSize(1280, 800));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_LE(window.frameGeometry().width(), 1280);
+    auto* text = window.findChild<QPlainTextEdit*>("TextReport");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << "nothing runs off to the right";
+    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << "the wrapped lines show whole";
+    for (QTextBlock block = text->document()->firstBlock(); block.isValid(); block = block.next()) {
+        EXPECT_GT(block.layout()->lineCount(), 1) << "wrapped: " << block.text().left(20).toStdString();
+    }
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/config_files.h"
 #include "list_io/list_export.h"
@@ -19,11 +21,12 @@
 #include "list_io/ui/frm_export.h"
 #include "list_io/ui/frm_import.h"
 #include "list_io/ui/frm_tool_mode.h"
+#include "list_io/ui/list_file_rows.h"
 #include "list_io/ui/list_io_windows.h"
 #include "list_io_fixture.h"
 #include "main_window/window_dispatch.h"
-#include "support/scripted_ui_host.h"
 #include "support/qt_wait.h"
+#include "support/scripted_ui_host.h"
 
 namespace {
 
@@ -141,6 +144,41 @@ TEST_F(ListDialogTest, ExportWritesEveryFilledBoxThenASet) {
     ui.QueueAnswer(MsgAnswer::Yes);
     import.findChild<QPushButton*>("Command_List")->click();
     EXPECT_TRUE(import.importDone());
+}
+
+// Forms of fixed rows: a window manager gives a resizable window a resize handle along its bottom
+// edge, which under these forms showed as a stray frame line.
+TEST_F(ListDialogTest, TheListWindowsKeepTheSizeTheirRowsNeed) {
+    Frm_Import import;
+    Frm_Export exportDialog;
+    for (QDialog* dialog : {static_cast<QDialog*>(&import), static_cast<QDialog*>(&exportDialog)}) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << dialog->objectName().toStdString();
+        EXPECT_EQ(dialog->size(), dialog->sizeHint()) << dialog->objectName().toStdString();
+    }
+}
+
+TEST(ListSetExtension, ANameWithoutAnExtensionGetsLst) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"myset", "myset.LST"},       {"/home/u/lists.v2/myset", "/home/u/lists.v2/myset.LST"},
+        {"all.LST", "all.LST"},       {"all.lst", "all.lst"},
+        {"backup.txt", "backup.txt"},
+    };
+    for (const auto& [name, index] : cases) EXPECT_EQ(WithListSetExtension(name), index) << name;
+}
+
+// The index the import's file dialog shows, beside list files that keep ".CSV".
+TEST_F(ListDialogTest, ASetSavedWithoutAnExtensionGetsLst) {
+    Frm_Export dialog;
+    ui.QueueFileName(files.file("myset").string());
+    ui.QueueAnswer(MsgAnswer::Yes);
+    dialog.findChild<QPushButton*>("Command_List")->click();
+    EXPECT_FALSE(std::filesystem::exists(files.file("myset")));
+    EXPECT_EQ(files.read("myset.LST").substr(0, 4), "16\r\n");
+    for (const auto& name : FolderEntries(files.path())) {
+        EXPECT_TRUE(name == "myset.LST" || name.ends_with(".CSV")) << name;
+    }
 }
 
 TEST_F(ListDialogTest, ToolModeShowsTheSettingAndSavesIt) {
