@@ -1,6 +1,7 @@
 #include "core/language.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <unordered_map>
 #include <utility>
@@ -126,21 +127,32 @@ std::string GetLanguageText(ProfileFileCache& cache, std::string_view key, std::
 
 void NoteAbsentLanguageKeys(std::set<AbsentLanguageKey>* sink) { absentKeys = sink; }
 
-void SetLanguage(int16_t langIndex) {
+std::string ShippedLanguagePath(int16_t langIndex) {
     switch (langIndex) {
         case 2:
-            LangIndex = 2;
-            LangPath = "language/chinese.ini";
-            break;
+            return "language/chinese.ini";
         case 3:
-            LangIndex = 3;
-            LangPath = "language/Tchinese.ini";
-            break;
+            return "language/Tchinese.ini";
         default:
-            LangIndex = 1;
-            LangPath = "language/english.ini";
-            break;
+            return "language/english.ini";
     }
+}
+
+std::string GetShippedLanguageText(int16_t langIndex, std::string_view key, std::string_view section) {
+    // One parsed file per language, each checked for changes as the current one is.
+    static auto* files = new std::array<ProfileFileCache, kShippedLanguageCount>;  // never destroyed
+    const int16_t index = langIndex >= 1 && langIndex <= kShippedLanguageCount ? langIndex : int16_t{1};
+    const std::filesystem::path path = ProgramDir() / std::filesystem::path(ShippedLanguagePath(index));
+    try {
+        return TextIn((*files)[static_cast<std::size_t>(index - 1)].Get(path), key, section);
+    } catch (...) {
+        return {};
+    }
+}
+
+void SetLanguage(int16_t langIndex) {
+    LangIndex = langIndex == 2 || langIndex == 3 ? langIndex : int16_t{1};
+    LangPath = ShippedLanguagePath(LangIndex);
 }
 
 std::string FillText(std::string_view text, std::initializer_list<std::string_view> values) {
