@@ -387,6 +387,19 @@ std::string_view NextLine(std::string_view text, std::size_t& position) {
     return text.substr(start, end - start);
 }
 
+// The group-list layout with one column per member is marked by a text of the language it was written
+// in: the user's, or another shipped one.
+bool IsWideGroupListHeader(std::string_view line) {
+    constexpr std::string_view kMarkerKey = "11515";
+    if (IsKnownDataVersion(line)) return true;
+    for (int16_t language = 1; language <= kShippedLanguageCount; ++language) {
+        if (language == LangIndex) continue;
+        const std::string marker = GetShippedLanguageText(language, kMarkerKey, "OTHER");
+        if (!marker.empty() && line.find(marker) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind kind, std::string_view text,
                                       std::string_view path) {
     FileImport file(session, kind, path, RecordUnit::Line);
@@ -410,7 +423,7 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
         }
         Outcome outcome;
         if (counter == 0) {
-            const bool wide = kind == PortListKind::GroupCall && IsKnownDataVersion(line);
+            const bool wide = kind == PortListKind::GroupCall && IsWideGroupListHeader(line);
             outcome = file.Header(split.cells, lineNumber, wide);
         } else {
             outcome = file.Record(split.cells, lineNumber, counter);

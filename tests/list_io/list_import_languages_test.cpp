@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fixed_text.h"
 #include "core/language.h"
 #include "list_io/list_export.h"
 #include "list_io/list_import_run.h"
@@ -159,6 +160,32 @@ TEST_F(ImportLanguages, AFileWithoutItsNumberColumnIsStillNumberedByLine) {
     EXPECT_EQ(LanguageNotes(report, 2), 1u) << report;
     const std::string byLine = GetShippedLanguageText(2, "99240", "OTHER");
     EXPECT_NE(report.find(byLine.substr(byLine.find("%1") + 2, 4)), std::string::npos) << report;
+}
+
+// The group-list layout with one column per member is known by its marker in the file's own language.
+TEST_F(ImportLanguages, TheOneColumnPerMemberLayoutIsKnownInEveryLanguage) {
+    for (const int16_t written : kLanguages) {
+        SCOPED_TRACE(written);
+        const auto text = [written](int key) { return GetShippedLanguageText(written, std::to_string(key), "OTHER"); };
+        std::vector<std::string> groupCalls;  // the names of the first two group-call contacts
+        for (const auto& contact : original->ContactList) {
+            if (contact.Call_Type == 1 && groupCalls.size() < 2) groupCalls.push_back(CutNullStr(contact.Name.text()));
+        }
+        ASSERT_EQ(groupCalls.size(), 2u);
+        const std::string& first = groupCalls[0];
+        const std::string& second = groupCalls[1];
+        files.write("wide.csv", Utf8ToCp936(text(11500) + "," + text(11501) + "," + text(11516) + " 1," + text(11516) +
+                                            "2," + text(11515) + "\r\n1,Wide," + first + "," + second + ",\r\n"));
+        const std::vector<ListImportFile> list{{K::GroupCall, files.file("wide.csv")}};
+        auto own = std::make_unique<Codeplug>(*original);
+        Import(written, list, *own);
+        EXPECT_EQ(own->GroupCallList[0].G_Count, 2) << first << "/" << second << " " << ui.messages.back().text;
+        for (const int16_t user : kLanguages) {
+            auto imported = std::make_unique<Codeplug>(*original);
+            const std::string report = Import(user, list, *imported);
+            EXPECT_EQ(ListDifferences(*imported, *own), "") << user << " " << report;
+        }
+    }
 }
 
 }  // namespace
