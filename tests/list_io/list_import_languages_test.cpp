@@ -35,7 +35,7 @@ class ImportLanguages : public ListIoTest {
         FillForRoundTrip(*original);
     }
 
-    // The report of the import of `files` into a copy of the original, read in the user's `language`.
+    // The report of the import of `list` into `into` with the user's language `language`.
     std::string Import(int16_t language, const std::vector<ListImportFile>& list, Codeplug& into) {
         SetLanguage(language);
         ui.messages.clear();
@@ -43,7 +43,8 @@ class ImportLanguages : public ListIoTest {
         return ui.messages.empty() ? std::string() : ui.messages.back().text;
     }
 
-    // How often the report names files read in `fileLanguage` (the note's text before its first mark).
+    // How often the report holds the note of files read in another language (the note's text before its
+    // first mark, in the user's language).
     static std::size_t LanguageNotes(const std::string& report, int16_t userLanguage) {
         const std::string note = GetShippedLanguageText(userLanguage, "99297", "OTHER");
         const std::string lead = note.substr(0, note.find('%'));
