@@ -1,6 +1,7 @@
 #include "core/language.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <unordered_map>
 #include <utility>
@@ -127,9 +128,25 @@ std::string GetLanguageText(ProfileFileCache& cache, std::string_view key, std::
 
 void NoteAbsentLanguageKeys(std::set<AbsentLanguageKey>* sink) { absentKeys = sink; }
 
+std::string ShippedLanguagePath(int16_t langIndex) {
+    return "language/" + std::string(LanguageFileName(langIndex));
+}
+
+std::string GetShippedLanguageText(int16_t langIndex, std::string_view key, std::string_view section) {
+    // One parsed file per language, each checked for changes as the current one is.
+    static auto* files = new std::array<ProfileFileCache, kShippedLanguageCount>;  // never destroyed
+    const int16_t index = langIndex >= 1 && langIndex <= kShippedLanguageCount ? langIndex : int16_t{1};
+    const std::filesystem::path path = ProgramDir() / std::filesystem::path(ShippedLanguagePath(index));
+    try {
+        return TextIn((*files)[static_cast<std::size_t>(index - 1)].Get(path), key, section);
+    } catch (...) {
+        return {};
+    }
+}
+
 void SetLanguage(int16_t langIndex) {
     LangIndex = langIndex == 2 || langIndex == 3 ? langIndex : int16_t{1};
-    LangPath = "language/" + std::string(LanguageFileName(langIndex));
+    LangPath = ShippedLanguagePath(LangIndex);
 }
 
 std::string FillText(std::string_view text, std::initializer_list<std::string_view> values) {

@@ -70,6 +70,16 @@ struct AbsentLanguageKey {
 // that every window finds its texts in each language.
 void NoteAbsentLanguageKeys(std::set<AbsentLanguageKey>* sink);
 
+// The languages the program ships a language file for, by LangIndex.
+inline constexpr int16_t kShippedLanguageCount = 3;
+// The language file of shipped language 1-3 below the program folder ("language/english.ini" for
+// any other value).
+std::string ShippedLanguagePath(int16_t langIndex);
+// The value of a key in a section of shipped language langIndex's file, read as GetLanguageText reads
+// the current one (but never through a LanguageTextScope's held state): a list file written in another
+// language is read with that language's texts.
+std::string GetShippedLanguageText(int16_t langIndex, std::string_view key, std::string_view section);
+
 // Sets LangIndex and LangPath together: 2 "chinese.ini", 3 "Tchinese.ini", anything else
 // "english.ini" (and LangIndex 1).
 void SetLanguage(int16_t langIndex);

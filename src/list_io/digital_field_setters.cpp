@@ -123,7 +123,7 @@ void SetZone(StagedLists& staged, int32_t number, int16_t code, std::string_view
     }
 }
 
-std::string Priority(std::string_view which) { return ListText(kPriorityKey) + std::string(which); }
+std::string Priority(std::string_view which) { return ListCellText(kPriorityKey) + std::string(which); }
 
 uint8_t PriorityChannels(std::string_view text) {
     if (text == Priority("1")) return 1;
@@ -133,8 +133,8 @@ uint8_t PriorityChannels(std::string_view text) {
 }
 
 uint8_t RevertChannel(std::string_view text) {
-    const std::string talkback = " + " + ListText(kTalkbackKey);
-    if (text == ListText(kSelectedKey) + talkback) return 1;
+    const std::string talkback = " + " + ListCellText(kTalkbackKey);
+    if (text == ListCellText(kSelectedKey) + talkback) return 1;
     if (text == Priority("1")) return 2;
     if (text == Priority("2")) return 3;
     if (IsText(text, 2434)) return 4;

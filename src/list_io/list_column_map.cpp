@@ -61,7 +61,7 @@ std::vector<HeadingKey>* notedKeys = nullptr;
 
 std::string Text(int32_t key, const char* section) {
     if (notedKeys != nullptr) notedKeys->push_back({key, section});
-    return ListText(key, section);
+    return ListCellText(key, section);
 }
 std::string T(int32_t key) { return Text(key, "OTHER"); }
 std::string Option(int32_t key) { return Text(key, "OPTION"); }

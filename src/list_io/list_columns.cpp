@@ -8,10 +8,10 @@
 #include "list_io/list_value_texts.h"
 
 std::string HeadingText(const ListHeading& heading) {
-    std::string text = heading.key != 0 ? ListText(heading.key, heading.section) : std::string(heading.fixed);
+    std::string text = heading.key != 0 ? ListCellText(heading.key, heading.section) : std::string(heading.fixed);
     if (heading.secondKey != 0) {
         text += heading.separator;
-        text += ListText(heading.secondKey, heading.section);
+        text += ListCellText(heading.secondKey, heading.section);
     }
     text += heading.suffix;
     return text;

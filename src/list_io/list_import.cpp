@@ -17,6 +17,7 @@
 #include "list_io/list_line_splitter.h"
 #include "list_io/list_report_texts.h"
 #include "list_io/list_texts.h"
+#include "list_io/list_value_texts.h"
 #include "list_io/uncarried_cells.h"
 #include "main_window/grid/lookups.h"
 #include "platform/file_io.h"
@@ -39,6 +40,65 @@ std::string ReadError(PortListKind kind, std::string_view path) {
 // The APRS and position-based zone files carry one record per line and no record-number column; the
 // APRS file's first column (code 0) is its transmit power.
 bool HasRecordNumberColumn(PortListKind kind) { return kind != PortListKind::Aprs && kind != PortListKind::GpsZone; }
+
+// The language a header line is read in: the user's when each of its cells that is a heading of the
+// kind in some shipped language is one in the user's, else the first other such language. A line whose
+// headings no one language holds all of is a mix: mixedCell is then the first heading that the
+// language holding most of them lacks.
+struct FileLanguage {
+    int16_t language = LangIndex;
+    int mixedCell = -1;
+};
+
+FileLanguage ChooseFileLanguage(ListImportSession& session, PortListKind kind, const ListRecordCells& cells,
+                                bool wideLayout) {
+    const std::vector<int16_t>& user = session.HeaderCodes(kind, cells, wideLayout, LangIndex);
+    // Most files hold only headings of the user's language (or cells that are no heading at all, as an
+    // empty cell after a trailing comma): the other languages are not looked at.
+    bool allKnown = true;
+    for (std::size_t i = 0; i < cells.size() && allKnown; ++i) {
+        allKnown = user[i] != kUnknownColumn || TrimNullView(cells[i]).empty();
+    }
+    if (allKnown) return {};
+
+    std::array<int16_t, kShippedLanguageCount> order{};
+    std::array<const std::vector<int16_t>*, kShippedLanguageCount> codes{};
+    order[0] = LangIndex;
+    codes[0] = &user;
+    std::size_t n = 1;
+    for (int16_t language = 1; language <= kShippedLanguageCount && n < order.size(); ++language) {
+        if (language == LangIndex) continue;
+        order[n] = language;
+        codes[n++] = &session.HeaderCodes(kind, cells, wideLayout, language);
+    }
+    std::vector<bool> heading(cells.size(), false);  // a heading of the kind in some language
+    for (std::size_t l = 0; l < n; ++l) {
+        for (std::size_t i = 0; i < cells.size(); ++i) heading[i] = heading[i] || (*codes[l])[i] != kUnknownColumn;
+    }
+    std::size_t best = 0;
+    std::size_t bestCount = 0;
+    for (std::size_t l = 0; l < n; ++l) {
+        std::size_t count = 0;
+        bool all = true;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (!heading[i]) continue;
+            if ((*codes[l])[i] != kUnknownColumn) {
+                ++count;
+            } else {
+                all = false;
+            }
+        }
+        if (all) return {order[l], -1};
+        if (count > bestCount) {
+            best = l;
+            bestCount = count;
+        }
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (heading[i] && (*codes[best])[i] == kUnknownColumn) return {order[best], static_cast<int>(i)};
+    }
+    return {order[best], -1};
+}
 
 // Ok: go on with the file (a bad record line was noted and passed over); Refused: the file cannot be
 // read on (its header, its form); Stopped: the record check stopped the whole import.
@@ -63,7 +123,18 @@ class FileImport {
         // out of the map.
         columns_ = InitColumnMap(kind_, session_.allowSameName(), wideLayout);
         if (columns_.size() < fields.size()) columns_.resize(fields.size(), kUnknownColumn);
-        const std::vector<int16_t>& codes = session_.HeaderCodes(kind_, fields, wideLayout);
+        const FileLanguage read = ChooseFileLanguage(session_, kind_, fields, wideLayout);
+        language_ = read.language;
+        if (read.mixedCell >= 0) {
+            const auto cell = static_cast<std::size_t>(read.mixedCell);
+            return Refuse(FormError(kind_, path_), place, cell + 1,
+                          "the heading \"" + std::string(TrimNullView(fields[cell])) +
+                              "\" is written in another language than the other headings; a file is read in one "
+                              "language");
+        }
+        // From here on the file's headings, values and key names are those of its language.
+        fileLanguage_.emplace(language_);
+        const std::vector<int16_t>& codes = session_.HeaderCodes(kind_, fields, wideLayout, language_);
         bool recognised = false;
         bool presence = false;
         bool numbered = false;
@@ -79,13 +150,14 @@ class FileImport {
         // merge would empty the list.
         if (!presence) {
             return Refuse(FormError(kind_, path_), place, 0,
-                          "the header has no \"" + session_.headers().PresenceHeading(kind_, wideLayout) +
+                          "the header has no \"" + session_.headers(language_).PresenceHeading(kind_, wideLayout) +
                               "\" column, so it is not a \"" + GetListKindName(kind_) + "\" list file");
         }
         if (!numbered && HasRecordNumberColumn(kind_)) NoteNumberedByLine(fields);
         if (HasRecordNumberColumn(kind_) && kind_ != PortListKind::Contact) {
-            uncarried_.Begin(kind_, columns_, session_.ProgramLineOf(kind_));
+            uncarried_.Begin(kind_, columns_, session_.ProgramLineOf(kind_, language_));
         }
+        session_.NoteFileLanguage(language_, path_);
         session_.staged().ListImported[KindIndex()] = true;
         session_.PrepareStagedList(kind_);
         StagedFileOrigin& origin = session_.staged().Origins[KindIndex()];
@@ -96,6 +168,7 @@ class FileImport {
         origin.columns = columns_;
         origin.headings.assign(fields.begin(), fields.end());
         origin.groupListWideLayout = wideLayout;
+        origin.language = language_;
         placeOfRecord_ = &origin.placeOfRecord;
         numberGiven_ = &origin.numberGiven;
         headerCells_ = &origin.headings;
@@ -121,7 +194,7 @@ class FileImport {
                 if (columns_[i] != kRecordNumberColumn) continue;
                 const std::string_view text = TrimNullView(fields[i]);
                 if (!text.empty()) {
-                    number = ParseRecordNumber(kind_, text, session_.keyNames());
+                    number = ParseRecordNumber(kind_, text, session_.keyNames(language_));
                     numberColumn = i + 1;
                     if (number < 1) {
                         return Refuse(FormError(kind_, path_), place, numberColumn,
@@ -225,7 +298,10 @@ class FileImport {
     // Stores cell j; a cell that cannot be stored is noted and the line goes on.
     void Store(const ImportFieldTarget& target, const ListRecordCells& fields, std::size_t place, int32_t number,
                std::size_t j) {
-        const std::string_view text = fields.nulFree() ? FieldViewWithoutNul(fields[j]) : FieldView(fields[j]);
+        std::string_view text = fields.nulFree() ? FieldViewWithoutNul(fields[j]) : FieldView(fields[j]);
+        // The merge reads a reference cell's "none" in the user's language.
+        std::string choice;
+        if (language_ != LangIndex && UserLanguageChoice(kind_, columns_[j], text, choice)) text = choice;
         try {
             setter_(target, kind_, number, columns_[j], text);
         } catch (const ImportFieldFailure& failure) {
@@ -258,7 +334,7 @@ class FileImport {
     // line was deleted or added: the user is told, with the headings that were not recognised (a
     // garbled or renamed number heading among them).
     void NoteNumberedByLine(const ListRecordCells& fields) {
-        const std::string heading = session_.headers().RecordNumberHeading(kind_, wideLayout_);
+        const std::string heading = session_.headers(language_).RecordNumberHeading(kind_, wideLayout_);
         std::string unknown;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (columns_[i] != kUnknownColumn) continue;
@@ -278,6 +354,8 @@ class FileImport {
     ImportFieldSetter setter_;
     int16_t lineEndColumn_;
     bool wideLayout_ = false;
+    int16_t language_ = LangIndex;                 // the shipped language the file is read in
+    std::optional<ListFileLanguage> fileLanguage_;  // while its records are read
     bool begun_ = false;  // a bad place of this file was noted
     ColumnMap columns_;
     UncarriedCells uncarried_;
@@ -309,6 +387,19 @@ std::string_view NextLine(std::string_view text, std::size_t& position) {
     return text.substr(start, end - start);
 }
 
+// The group-list layout with one column per member is marked by a text of the language it was written
+// in: the user's, or another shipped one.
+bool IsWideGroupListHeader(std::string_view line) {
+    constexpr std::string_view kMarkerKey = "11515";
+    if (IsKnownDataVersion(line)) return true;
+    for (int16_t language = 1; language <= kShippedLanguageCount; ++language) {
+        if (language == LangIndex) continue;
+        const std::string marker = GetShippedLanguageText(language, kMarkerKey, "OTHER");
+        if (!marker.empty() && line.find(marker) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind kind, std::string_view text,
                                       std::string_view path) {
     FileImport file(session, kind, path, RecordUnit::Line);
@@ -332,7 +423,7 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
         }
         Outcome outcome;
         if (counter == 0) {
-            const bool wide = kind == PortListKind::GroupCall && IsKnownDataVersion(line);
+            const bool wide = kind == PortListKind::GroupCall && IsWideGroupListHeader(line);
             outcome = file.Header(split.cells, lineNumber, wide);
         } else {
             outcome = file.Record(split.cells, lineNumber, counter);
@@ -378,7 +469,9 @@ ListImportResult RefuseFile(ListImportSession& session, std::string heading, std
 
 std::array<std::string, 18> ReadKeyNames() {
     std::array<std::string, 18> names;
-    for (std::size_t k = 0; k < names.size(); ++k) names[k] = GetKeyName(static_cast<int32_t>(k + 1));
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        names[k] = GetKeyName(static_cast<int32_t>(k + 1), [](int32_t key) { return ListCellText(key); });
+    }
     return names;
 }
 
@@ -414,30 +507,47 @@ ListImportSession::ListImportSession(StagedLists& staged, const Codeplug& live, 
       headings_(Headings::Current()),
       hooks_(std::move(hooks)) {}
 
+ListImportSession::Headings& ListImportSession::In(int16_t language) {
+    if (language == LangIndex || language < 1 || language > kShippedLanguageCount) return *headings_;
+    auto& other = otherLanguages_[static_cast<std::size_t>(language - 1)];
+    if (!other) {
+        const ListFileLanguage read(language);
+        other = std::make_shared<Headings>();
+    }
+    return *other;
+}
+
 const ListHeaderTables& ListImportSession::headers() const { return headings_->tables; }
+const ListHeaderTables& ListImportSession::headers(int16_t language) { return In(language).tables; }
 
 const std::array<std::string, 18>& ListImportSession::keyNames() const { return headings_->keyNames; }
+const std::array<std::string, 18>& ListImportSession::keyNames(int16_t language) { return In(language).keyNames; }
 
 const std::vector<int16_t>& ListImportSession::HeaderCodes(PortListKind kind, const ListRecordCells& cells,
-                                                           bool groupListWideLayout) {
+                                                           bool groupListWideLayout, int16_t language) {
+    Headings& headings = In(language);
     const auto value = static_cast<std::size_t>(kind);
     const bool known = value < static_cast<std::size_t>(kPortListKindCount);
     std::size_t slot = known ? value : kPortListKindCount + 1;
     if (kind == PortListKind::GroupCall && groupListWideLayout) slot = kPortListKindCount;
-    Headings::ReadHeader& read = headings_->lastHeaders[slot];
+    Headings::ReadHeader& read = headings.lastHeaders[slot];
     if (!known || !std::equal(read.cells.begin(), read.cells.end(), cells.begin(), cells.end())) {
         read.cells.assign(cells.begin(), cells.end());
         read.codes.resize(cells.size());
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            read.codes[i] = headings_->tables.GetColumnCode(kind, cells[i], groupListWideLayout);
+            read.codes[i] = headings.tables.GetColumnCode(kind, cells[i], groupListWideLayout);
         }
     }
     return read.codes;
 }
 
-const ProgramLine& ListImportSession::ProgramLineOf(PortListKind kind) {
-    auto& line = headings_->programLines.at(static_cast<std::size_t>(kind))[allowSameName_ > 0 ? 1 : 0];
-    if (!line) line = MakeProgramLine(kind, headings_->tables);
+const ProgramLine& ListImportSession::ProgramLineOf(PortListKind kind, int16_t language) {
+    Headings& headings = In(language);
+    auto& line = headings.programLines.at(static_cast<std::size_t>(kind))[allowSameName_ > 0 ? 1 : 0];
+    if (!line) {
+        const ListFileLanguage written(language);
+        line = MakeProgramLine(kind, headings.tables);
+    }
     return *line;
 }
 
@@ -448,6 +558,20 @@ void ListImportSession::AddNote(std::string note) { notes_.push_back(std::move(n
 void ListImportSession::AddHeaderNote(std::string note) {
     notes_.insert(notes_.begin() + static_cast<std::ptrdiff_t>(headerNotes_), std::move(note));
     ++headerNotes_;
+}
+
+void ListImportSession::NoteFileLanguage(int16_t language, std::string_view path) {
+    if (language == LangIndex || language < 1 || language > kShippedLanguageCount) return;
+    auto& note = languageNotes_[static_cast<std::size_t>(language - 1)];
+    const std::string quoted = ReportText(report_key::kQuotedKey, {path});
+    if (!note) {
+        // The header notes after it are inserted behind it, so its place stays.
+        note = LanguageNote{headerNotes_, quoted};
+        AddHeaderNote({});
+    } else {
+        note->files = ReportText(report_key::kWithinKey, {note->files, quoted});
+    }
+    notes_[note->place] = ReportText(report_key::kReadInLanguageKey, {LanguageName(language), note->files});
 }
 
 int32_t ParseRecordNumber(PortListKind kind, std::string_view field, const std::array<std::string, 18>& keyNames) {

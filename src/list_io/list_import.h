@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/codeplug.h"
+#include "core/language.h"
 #include "core/list_kinds.h"
 #include "list_io/list_column_map.h"
 #include "list_io/list_import_problems.h"
@@ -42,18 +44,27 @@ class ListImportSession {
     StagedLists& staged() const { return staged_; }
     const Codeplug& live() const { return live_; }
     int16_t allowSameName() const { return allowSameName_; }
+    // The headings of the user's language, and of shipped language `language` (LangIndex numbering).
     const ListHeaderTables& headers() const;
-    // The names of the 18 programmable keys (1-based key k at k - 1).
+    const ListHeaderTables& headers(int16_t language);
+    // The names of the 18 programmable keys (1-based key k at k - 1) in the user's language, and in
+    // shipped language `language`.
     const std::array<std::string, 18>& keyNames() const;
+    const std::array<std::string, 18>& keyNames(int16_t language);
     const ListImportHooks& hooks() const { return hooks_; }
-    // The column code of each of a header line's cells (ListHeaderTables::GetColumnCode), by position.
-    // Valid until the next call.
+    // The column code of each of a header line's cells (ListHeaderTables::GetColumnCode) among the
+    // headings of shipped language `language`, by position. Valid until the next call for that language.
     const std::vector<int16_t>& HeaderCodes(PortListKind kind, const ListRecordCells& cells,
-                                            bool groupListWideLayout);
+                                            bool groupListWideLayout, int16_t language);
+    const std::vector<int16_t>& HeaderCodes(PortListKind kind, const ListRecordCells& cells,
+                                            bool groupListWideLayout) {
+        return HeaderCodes(kind, cells, groupListWideLayout, LangIndex);
+    }
 
-    // The program's own header line of the kind (MakeProgramLine), made once for each state of the
-    // language file and of AllowSameName.
-    const ProgramLine& ProgramLineOf(PortListKind kind);
+    // The program's own header line of the kind (MakeProgramLine) in shipped language `language`, made
+    // once for each state of the language file and of AllowSameName.
+    const ProgramLine& ProgramLineOf(PortListKind kind, int16_t language);
+    const ProgramLine& ProgramLineOf(PortListKind kind) { return ProgramLineOf(kind, LangIndex); }
 
     // Before a file is read into the kind's staging copy: resets it against live().
     void PrepareStagedList(PortListKind kind);
@@ -66,6 +77,9 @@ class ListImportSession {
     const std::vector<std::string>& notes() const { return notes_; }
     void AddNote(std::string note);
     void AddHeaderNote(std::string note);
+    // A file read in another shipped language than the user's: the report says so once for each such
+    // language, naming its files.
+    void NoteFileLanguage(int16_t language, std::string_view path);
 
   private:
     ListTextScope texts_;
@@ -78,10 +92,19 @@ class ListImportSession {
     // The headings and key names, shared by the imports of one state of the language file.
     struct Headings;
     std::shared_ptr<Headings> headings_;
+    // Those of the other shipped languages, read when a file first needs them (by LangIndex - 1).
+    std::array<std::shared_ptr<Headings>, kShippedLanguageCount> otherLanguages_;
+    Headings& In(int16_t language);
     ListImportHooks hooks_;
     ImportProblems problems_;
     std::vector<std::string> notes_;
     std::size_t headerNotes_ = 0;  // the notes about headers stand first
+    // Per shipped language (LangIndex - 1): the place of its note among the notes and the files it names.
+    struct LanguageNote {
+        std::size_t place = 0;
+        std::string files;
+    };
+    std::array<std::optional<LanguageNote>, kShippedLanguageCount> languageNotes_;
 };
 
 enum class ListImportStatus {

@@ -223,6 +223,7 @@ void StagedFileOrigin::Clear() {
     columns.clear();
     headings.clear();
     groupListWideLayout = false;
+    language = 0;
 }
 
 std::string StagedFileOrigin::Describe(std::size_t index, int16_t code) const {

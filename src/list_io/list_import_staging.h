@@ -102,6 +102,7 @@ struct StagedFileOrigin {
     ColumnMap columns;                       // the header's column codes by cell position
     std::vector<std::string> headings;       // the header's cells
     bool groupListWideLayout = false;
+    int16_t language = 0;  // the shipped language (LangIndex numbering) its headings and values were read in
 
     bool NumberGiven(std::size_t index) const { return index < numberGiven.size() && numberGiven[index]; }
     // As a fresh origin, keeping the storage.

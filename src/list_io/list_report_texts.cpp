@@ -17,3 +17,8 @@ std::string ColumnPlace(std::string_view place, std::size_t column, std::optiona
                                       : ReportText(report_key::kColumnKey, {number});
     return ReportText(report_key::kWithinKey, {place, which});
 }
+
+std::string LanguageName(int16_t language) {
+    constexpr int32_t kLanguageNameKeys[] = {1501, 1502, 1504};
+    return ListText(kLanguageNameKeys[language >= 1 && language <= 3 ? language - 1 : 0]);
+}

@@ -71,11 +71,16 @@ inline constexpr int32_t kTransmitOutsideBandKey = 99248;
 inline constexpr int32_t kNotANumberKey = 99249;
 // A left-out column whose kept value cannot be stored: place, heading, value, why.
 inline constexpr int32_t kKeptValueResetKey = 99290;
+// The language a file was read in when it is not the user's: the language's name, the files.
+inline constexpr int32_t kReadInLanguageKey = 99297;
 
 }  // namespace report_key
 
 // The text of `key` with its marks filled by `values`.
 std::string ReportText(int32_t key, std::initializer_list<std::string_view> values = {});
+
+// The name of shipped language 1-3 (LangIndex numbering) in the user's language.
+std::string LanguageName(int16_t language);
 
 // "line 3" or "record 3": where a record stands in its file.
 enum class RecordUnit { Line, Record };

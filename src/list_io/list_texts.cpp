@@ -8,6 +8,7 @@
 namespace {
 
 ListTextScope* activeScope = nullptr;
+ListFileLanguage* activeLanguage = nullptr;
 ListTextMemo* activeMemo = nullptr;
 
 // The language file as last parsed, shared by every scope: parsing it costs more than writing a whole
@@ -63,7 +64,13 @@ std::string ListText(int32_t key, std::string_view section) {
     return activeScope->Text(key, section);
 }
 
+std::string ListCellText(int32_t key, std::string_view section) {
+    if (ListFileLanguage* foreign = ListFileLanguage::Foreign()) return foreign->Text(key, section);
+    return ListText(key, section);
+}
+
 bool IsListText(std::string_view text, int32_t key) {
+    if (ListFileLanguage* foreign = ListFileLanguage::Foreign()) return text == foreign->Text(key, "OTHER");
     if (activeScope == nullptr) return text == GetLanguageText(key);
     if (activeMemo != nullptr && activeMemo->scope_ == activeScope) return text == activeMemo->Text(key);
     return text == activeScope->Text(key, "OTHER");
@@ -85,4 +92,26 @@ const std::string& ListTextMemo::Text(int32_t key) {
         slot.filled = true;
     }
     return slot.text;
+}
+
+ListFileLanguage::ListFileLanguage(int16_t language) : language_(language), outer_(activeLanguage) {
+    activeLanguage = this;
+}
+
+ListFileLanguage::~ListFileLanguage() {
+    if (activeLanguage == this) activeLanguage = outer_;
+}
+
+int16_t ListFileLanguage::Current() { return activeLanguage != nullptr ? activeLanguage->language_ : LangIndex; }
+
+ListFileLanguage* ListFileLanguage::Foreign() {
+    return activeLanguage != nullptr && activeLanguage->language_ != LangIndex ? activeLanguage : nullptr;
+}
+
+const std::string& ListFileLanguage::Text(int32_t key, std::string_view section) {
+    auto texts = std::find_if(texts_.begin(), texts_.end(), [&](const auto& s) { return s.first == section; });
+    if (texts == texts_.end()) texts = texts_.insert(texts_.end(), {std::string(section), {}});
+    const auto found = texts->second.find(key);
+    if (found != texts->second.end()) return found->second;
+    return texts->second.emplace(key, GetShippedLanguageText(language_, std::to_string(key), section)).first->second;
 }

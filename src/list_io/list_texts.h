@@ -17,8 +17,38 @@
 #include "core/language.h"
 
 std::string ListText(int32_t key, std::string_view section = "OTHER");
-// Whether the text equals ListText(key) (section "OTHER"), without a copy of the language text.
+// A text a list file's cells are made of (a heading, an enumerated value's text): ListText, or inside a
+// ListFileLanguage of another language that language's text.
+std::string ListCellText(int32_t key, std::string_view section = "OTHER");
+// Whether the text equals ListCellText(key) (section "OTHER"), without a copy of the language text.
 bool IsListText(std::string_view text, int32_t key);
+
+// While one lives, a list file is read (or its cells made) in shipped language `language` (LangIndex
+// numbering): its headings and the texts of its enumerated values come from that language's file.
+// Every other text (notes, messages) stays in the user's language. The user's own language changes
+// nothing.
+class ListFileLanguage {
+  public:
+    explicit ListFileLanguage(int16_t language);
+    ListFileLanguage(const ListFileLanguage&) = delete;
+    ListFileLanguage& operator=(const ListFileLanguage&) = delete;
+    ~ListFileLanguage();
+
+    // The language cells are read in now: the innermost scope's, else the user's.
+    static int16_t Current();
+
+  private:
+    friend std::string ListCellText(int32_t key, std::string_view section);
+    friend bool IsListText(std::string_view text, int32_t key);
+    // The active scope when it reads another language than the user's, else nullptr.
+    static ListFileLanguage* Foreign();
+    const std::string& Text(int32_t key, std::string_view section);
+
+    int16_t language_;
+    ListFileLanguage* outer_;
+    // Read once per scope: a file's cells compare with the same few texts thousands of times.
+    std::vector<std::pair<std::string, std::unordered_map<int32_t, std::string>>> texts_;
+};
 
 // When a scope looks at the language file again for a text it has not read yet.
 enum class ListTextCheck {

@@ -17,9 +17,9 @@ struct ValueKey {
 // The language text listed for the value, else the one for any other value.
 std::string Pick(std::initializer_list<ValueKey> table, int16_t value, int32_t otherKey) {
     for (const auto& entry : table) {
-        if (entry.value == value) return ListText(entry.key);
+        if (entry.value == value) return ListCellText(entry.key);
     }
-    return ListText(otherKey);
+    return ListCellText(otherKey);
 }
 
 constexpr int32_t kOffKey = 20050;
@@ -47,7 +47,7 @@ std::string ChannelText(int16_t code, int16_t value, int16_t second) {
             return value == 1 ? "2" : "1";
         case 21:
         case 27:
-            return value == 0 ? ListText(kOffKey) : std::to_string(value);
+            return value == 0 ? ListCellText(kOffKey) : std::to_string(value);
         case 22:
         case 23:
         case 24:
@@ -70,7 +70,7 @@ constexpr int32_t kSelectedKey = 2432;
 constexpr int32_t kTalkbackKey = 2433;
 constexpr std::string_view kPlus = " + ";
 
-std::string Priority(std::string_view which) { return ListText(kPriorityKey) + std::string(which); }
+std::string Priority(std::string_view which) { return ListCellText(kPriorityKey) + std::string(which); }
 
 std::string ScanListText(int16_t code, int16_t value) {
     switch (code) {
@@ -85,27 +85,27 @@ std::string ScanListText(int16_t code, int16_t value) {
                 case 3:
                     return Priority("1") + std::string(kPlus) + Priority("2");
                 default:
-                    return ListText(kScanNoneKey);
+                    return ListCellText(kScanNoneKey);
             }
         case 7: {
-            const std::string talkback = std::string(kPlus) + ListText(kTalkbackKey);
+            const std::string talkback = std::string(kPlus) + ListCellText(kTalkbackKey);
             switch (value) {
                 case 1:
-                    return ListText(kSelectedKey) + talkback;
+                    return ListCellText(kSelectedKey) + talkback;
                 case 2:
                     return Priority("1");
                 case 3:
                     return Priority("2");
                 case 4:
-                    return ListText(2434);
+                    return ListCellText(2434);
                 case 5:
-                    return ListText(2435);
+                    return ListCellText(2435);
                 case 6:
                     return Priority("1") + talkback;
                 case 7:
                     return Priority("2") + talkback;
                 default:
-                    return ListText(kSelectedKey);
+                    return ListCellText(kSelectedKey);
             }
         }
         default:
@@ -137,7 +137,7 @@ std::string QuickCallText(int16_t code, int16_t value) {
         case 1:
             return Pick({{1, 30351}, {2, 30352}, {3, 30353}}, value, kOneKeyNoneKey);
         case 2:
-            return value == 0 ? ListText(kOneKeyNoneKey) : std::to_string(value);
+            return value == 0 ? ListCellText(kOneKeyNoneKey) : std::to_string(value);
         default:
             return {};
     }
@@ -148,8 +148,8 @@ std::string OneTouchText(int16_t code, int16_t value) {
         case 1:
             return Pick({{0, 30354}}, value, 30355);
         case 2:
-            if (value >= 1 && value <= kMenuTypeCount) return ListText(kMenuTypeKeyBase + value);
-            return ListText(kOneKeyNoneKey);
+            if (value >= 1 && value <= kMenuTypeCount) return ListCellText(kMenuTypeKeyBase + value);
+            return ListCellText(kOneKeyNoneKey);
         case 3:
             return Pick({{1, 30356}, {2, 30357}}, value, kOneKeyNoneKey);
         case 5:
@@ -178,7 +178,7 @@ constexpr std::array<std::string_view, kUserStandard> kTone5Standards = {
 }  // namespace
 
 std::string GetTone5StandardName(int16_t standard) {
-    if (standard == kUserStandard) return ListText(kUserStandardKey);
+    if (standard == kUserStandard) return ListCellText(kUserStandardKey);
     if (standard < 0 || standard > kUserStandard) return {};
     return std::string(kTone5Standards[static_cast<std::size_t>(standard)]);
 }
@@ -200,4 +200,26 @@ std::string GetListValueText(PortListKind kind, int16_t code, int16_t value, int
         default:
             return {};
     }
+}
+
+bool UserLanguageChoice(PortListKind kind, int16_t code, std::string_view text, std::string& userText) {
+    struct Choice {
+        PortListKind kind;
+        int16_t code;
+        int32_t key;
+    };
+    static constexpr Choice kChoices[] = {
+        {PortListKind::Channel, 21, 20089},    // no group list
+        {PortListKind::ScanList, 5, 2430},     // no priority channel 1
+        {PortListKind::ScanList, 5, 10320},    // the selected channel
+        {PortListKind::ScanList, 6, 2430},     // the same for priority channel 2
+        {PortListKind::ScanList, 6, 10320},
+        {PortListKind::OneTouch, 4, 30350},    // no call target
+    };
+    for (const Choice& choice : kChoices) {
+        if (choice.kind != kind || choice.code != code || text != ListCellText(choice.key)) continue;
+        userText = ListText(choice.key);
+        return true;
+    }
+    return false;
 }

@@ -70,7 +70,7 @@ std::string GetOneTouchTargetText(const Codeplug& cp, const OneKey& entry) {
         }
         if (entry.CallAttr == kContactTarget) return GetContactName(cp, entry.CallList - 1);
     }
-    return ListText(kNoneKey);
+    return ListCellText(kNoneKey);
 }
 
 void WriteQuickCallHeader(ListFieldWriter& out) { WriteHeaderLine<QiuckCall>(kQuickCallColumns, out, TrailingComma::No); }

@@ -80,10 +80,14 @@ std::string GetGCallName(const Codeplug& cp, int number) {
 }
 
 std::string GetKeyName(int32_t keyNumber) {
-    if (keyNumber >= 1 && keyNumber <= 6) return GetLanguageText(kFirstKeyNameKey + keyNumber - 1);
-    if (keyNumber >= 7 && keyNumber <= 16) return GetLanguageText(kNumberKeyKey) + std::to_string(keyNumber - 7);
-    if (keyNumber == 17) return GetLanguageText(kNumberKeyKey) + "*";
-    if (keyNumber == 18) return GetLanguageText(kNumberKeyKey) + "#";
+    return GetKeyName(keyNumber, [](int32_t key) { return GetLanguageText(key); });
+}
+
+std::string GetKeyName(int32_t keyNumber, std::string (*text)(int32_t key)) {
+    if (keyNumber >= 1 && keyNumber <= 6) return text(kFirstKeyNameKey + keyNumber - 1);
+    if (keyNumber >= 7 && keyNumber <= 16) return text(kNumberKeyKey) + std::to_string(keyNumber - 7);
+    if (keyNumber == 17) return text(kNumberKeyKey) + "*";
+    if (keyNumber == 18) return text(kNumberKeyKey) + "#";
     return {};
 }
 

@@ -25,6 +25,8 @@ std::string GetScanListName(const Codeplug& cp, int index);
 std::string GetGCallName(const Codeplug& cp, int number);
 // A programmable key: 1-6 texts 30062-30067, 7-16 text 30304 and a digit, 17 "*", 18 "#"; else "".
 std::string GetKeyName(int32_t keyNumber);
+// The same with the language texts from `text` (a list file in another language names keys in its own).
+std::string GetKeyName(int32_t keyNumber, std::string (*text)(int32_t key));
 // The first `length` characters of CutNullStr(text); a negative length gives "".
 std::string GetLeftText(std::string_view text, int length);
 std::string GetIdText(int32_t number);

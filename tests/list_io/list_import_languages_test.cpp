@@ -1,0 +1,192 @@
+// A list file is read in the shipped language its headings are written in, whatever the user's language:
+// each kind's file of a full codeplug, exported in one language and imported in another, gives the lists
+// the import in its own language gives; the report says so once. A header that mixes the headings of two
+// languages is refused whole, naming the heading, with the codeplug unchanged.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/fixed_text.h"
+#include "core/language.h"
+#include "list_io/list_export.h"
+#include "list_io/list_import_run.h"
+#include "list_io/list_kind_table.h"
+#include "list_io/list_set_export.h"
+#include "list_io_fixture.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+#include "support/scripted_ui_host.h"
+#include "support/source_dir.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using K = PortListKind;
+
+constexpr int16_t kLanguages[] = {1, 2, 3};
+
+class ImportLanguages : public ListIoTest {
+  protected:
+    void SetUp() override {
+        ListIoTest::SetUp();
+        SetProgramDirOverride(SourceDir() / "data");
+        FillForRoundTrip(*original);
+    }
+
+    // The report of the import of `list` into `into` with the user's language `language`.
+    std::string Import(int16_t language, const std::vector<ListImportFile>& list, Codeplug& into) {
+        SetLanguage(language);
+        ui.messages.clear();
+        RunListImport(list, nullptr, into);
+        return ui.messages.empty() ? std::string() : ui.messages.back().text;
+    }
+
+    // How often the report holds the note of files read in another language (the note's text before its
+    // first mark, in the user's language).
+    static std::size_t LanguageNotes(const std::string& report, int16_t userLanguage) {
+        const std::string note = GetShippedLanguageText(userLanguage, "99297", "OTHER");
+        const std::string lead = note.substr(0, note.find('%'));
+        std::size_t count = 0;
+        for (std::size_t at = report.find(lead); at != std::string::npos; at = report.find(lead, at + 1)) ++count;
+        return count;
+    }
+
+    std::unique_ptr<Codeplug> original = std::make_unique<Codeplug>();
+    ScriptedUiHost ui;
+    TempDir files;
+};
+
+TEST_F(ImportLanguages, EachKindsFileReadsTheSameInEveryShippedLanguage) {
+    for (int value = 0; value < kPortListKindCount; ++value) {
+        const auto kind = static_cast<K>(value);
+        if (!HasListFile(kind) || !IsListImported(kind)) continue;
+        for (const int16_t written : kLanguages) {
+            SCOPED_TRACE(std::string(GetListKindName(kind)) + ", written in " + std::to_string(written));
+            SetLanguage(written);
+            const auto path = files.file("list.csv");
+            ASSERT_EQ(ExportListFile(*original, kind, path).status, ListFileStatus::Written);
+            const std::vector<ListImportFile> list{{kind, path}};
+            auto own = std::make_unique<Codeplug>(*original);
+            const std::string ownReport = Import(written, list, *own);
+            EXPECT_EQ(LanguageNotes(ownReport, written), 0u) << ownReport;
+            for (const int16_t user : kLanguages) {
+                if (user == written) continue;
+                SCOPED_TRACE("read in " + std::to_string(user));
+                auto imported = std::make_unique<Codeplug>(*original);
+                const std::string report = Import(user, list, *imported);
+                EXPECT_EQ(ListDifferences(*imported, *own), "") << report;
+                EXPECT_EQ(LanguageNotes(report, user), 1u) << report;
+            }
+        }
+    }
+}
+
+// A whole set written in one language and read in another: one note for all its files.
+TEST_F(ImportLanguages, ASetReadInAnotherLanguageIsNotedOnce) {
+    SetLanguage(1);
+    BuildListSetTable();
+    ASSERT_TRUE(ExportListSet(*original, files.file("all.LST")).ok());
+    auto own = std::make_unique<Codeplug>(*original);
+    SetLanguage(1);
+    ui.messages.clear();
+    ASSERT_TRUE(RunListSetImport(files.file("all.LST"), nullptr, *own));
+    auto imported = std::make_unique<Codeplug>(*original);
+    SetLanguage(2);
+    ui.messages.clear();
+    ASSERT_TRUE(RunListSetImport(files.file("all.LST"), nullptr, *imported));
+    ASSERT_FALSE(ui.messages.empty());
+    const std::string& report = ui.messages.back().text;
+    EXPECT_EQ(ListDifferences(*imported, *own), "") << report;
+    EXPECT_EQ(LanguageNotes(report, 2), 1u) << report;
+    EXPECT_NE(report.find("英文"), std::string::npos) << report;  // the language, named in the user's
+}
+
+// One heading of the file replaced by the same column's heading in another language: refused whole, in
+// either language, the heading named; nothing changes.
+TEST_F(ImportLanguages, AHeaderMixingTwoLanguagesIsRefusedNamingTheHeading) {
+    const struct {
+        K kind;
+        int32_t key;  // the heading swapped into the other language
+    } cases[] = {{K::Contact, 10505}, {K::Channel, 20021}, {K::ScanList, 2402}, {K::OneTouch, 30331}};
+    for (const auto& c : cases) {
+        for (const int16_t written : kLanguages) {
+            const int16_t other = written == 1 ? 2 : 1;
+            SCOPED_TRACE(std::string(GetListKindName(c.kind)) + ", written in " + std::to_string(written));
+            SetLanguage(written);
+            const auto path = files.file("mixed.csv");
+            ASSERT_EQ(ExportListFile(*original, c.kind, path).status, ListFileStatus::Written);
+            std::string text = Cp936ToUtf8(files.read("mixed.csv"));
+            const std::string mine = GetShippedLanguageText(written, std::to_string(c.key), "OTHER");
+            const std::string foreign = GetShippedLanguageText(other, std::to_string(c.key), "OTHER");
+            const std::size_t at = text.find(mine);
+            ASSERT_NE(at, std::string::npos);
+            ASSERT_LT(at, text.find("\r\n"));
+            files.write("mixed.csv", Utf8ToCp936(text.replace(at, mine.size(), foreign)));
+            for (const int16_t user : {written, other}) {
+                auto imported = std::make_unique<Codeplug>(*original);
+                const std::string report = Import(user, {{c.kind, path}}, *imported);
+                EXPECT_EQ(*imported, *original) << user;
+                EXPECT_NE(report.find("the heading \"" + foreign + "\" is written in another language"),
+                          std::string::npos)
+                    << report;
+            }
+        }
+    }
+}
+
+// A contact file without its number column, written in English and read in Chinese, is numbered by line
+// as in its own language: its call types are read, and both notes are given.
+TEST_F(ImportLanguages, AFileWithoutItsNumberColumnIsStillNumberedByLine) {
+    SetLanguage(1);
+    const auto path = files.file("contacts.csv");
+    ASSERT_EQ(ExportListFile(*original, K::Contact, path).status, ListFileStatus::Written);
+    const std::string text = Cp936ToUtf8(files.read("contacts.csv"));
+    const std::string number = "\"" + GetShippedLanguageText(1, "10500", "OTHER") + "\",";
+    ASSERT_EQ(text.rfind(number, 0), 0u) << text.substr(0, 40);
+    std::string unnumbered;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        const std::string line = text.substr(start, end - start);
+        unnumbered += line.substr(line.find(',') + 1) + "\r\n";
+        start = end == std::string::npos ? text.size() : end + 2;
+    }
+    files.write("contacts.csv", Utf8ToCp936(unnumbered));
+    auto own = std::make_unique<Codeplug>(*original);
+    Import(1, {{K::Contact, path}}, *own);
+    auto imported = std::make_unique<Codeplug>(*original);
+    const std::string report = Import(2, {{K::Contact, path}}, *imported);
+    EXPECT_EQ(ListDifferences(*imported, *own), "") << report;
+    EXPECT_EQ(LanguageNotes(report, 2), 1u) << report;
+    const std::string byLine = GetShippedLanguageText(2, "99240", "OTHER");
+    EXPECT_NE(report.find(byLine.substr(byLine.find("%1") + 2, 4)), std::string::npos) << report;
+}
+
+// The group-list layout with one column per member is known by its marker in the file's own language.
+TEST_F(ImportLanguages, TheOneColumnPerMemberLayoutIsKnownInEveryLanguage) {
+    for (const int16_t written : kLanguages) {
+        SCOPED_TRACE(written);
+        const auto text = [written](int key) { return GetShippedLanguageText(written, std::to_string(key), "OTHER"); };
+        std::vector<std::string> groupCalls;  // the names of the first two group-call contacts
+        for (const auto& contact : original->ContactList) {
+            if (contact.Call_Type == 1 && groupCalls.size() < 2) groupCalls.push_back(CutNullStr(contact.Name.text()));
+        }
+        ASSERT_EQ(groupCalls.size(), 2u);
+        const std::string& first = groupCalls[0];
+        const std::string& second = groupCalls[1];
+        files.write("wide.csv", Utf8ToCp936(text(11500) + "," + text(11501) + "," + text(11516) + " 1," + text(11516) +
+                                            "2," + text(11515) + "\r\n1,Wide," + first + "," + second + ",\r\n"));
+        const std::vector<ListImportFile> list{{K::GroupCall, files.file("wide.csv")}};
+        auto own = std::make_unique<Codeplug>(*original);
+        Import(written, list, *own);
+        EXPECT_EQ(own->GroupCallList[0].G_Count, 2) << first << "/" << second << " " << ui.messages.back().text;
+        for (const int16_t user : kLanguages) {
+            auto imported = std::make_unique<Codeplug>(*original);
+            const std::string report = Import(user, list, *imported);
+            EXPECT_EQ(ListDifferences(*imported, *own), "") << user << " " << report;
+        }
+    }
+}
+
+}  // namespace
