@@ -119,22 +119,22 @@ class Program {
     Frm_ShowProgress* progress_ = nullptr;
 };
 
-// Seconds of one run of the work, the window events it left included. Two functions of their own, so
-// that an instruction count (valgrind --tool=callgrind) names each side.
-[[gnu::noinline]] double WithProgressWindow(Program& program, const std::function<bool()>& work, bool& ok) {
-    program.ProgressWindowOn(true);
+// Seconds of one run of the work, the window events it left included.
+double TimedRun(Program& program, bool progressWindow, const std::function<bool()>& work, bool& ok) {
+    program.ProgressWindowOn(progressWindow);
     const auto start = Clock::now();
     ok = work() && ok;
     QCoreApplication::processEvents();
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// A function for each side, so that an instruction count (valgrind --tool=callgrind) names each.
+[[gnu::noinline]] double WithProgressWindow(Program& program, const std::function<bool()>& work, bool& ok) {
+    return TimedRun(program, true, work, ok);
+}
+
 [[gnu::noinline]] double WithoutProgressWindow(Program& program, const std::function<bool()>& work, bool& ok) {
-    program.ProgressWindowOn(false);
-    const auto start = Clock::now();
-    ok = work() && ok;
-    QCoreApplication::processEvents();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return TimedRun(program, false, work, ok);
 }
 
 double Median(std::vector<double> values) {
@@ -146,6 +146,10 @@ double Median(std::vector<double> values) {
 
 // Runs the work with and without the progress window, iteration by iteration, and sets the counters.
 void CompareWithAndWithout(benchmark::State& state, Program& program, const std::function<bool()>& work) {
+    if (!program.hasProgressWindow()) {
+        state.SkipWithError("the main window has no file progress window");
+        return;
+    }
     bool ok = true;
     WithProgressWindow(program, work, ok);  // the first of each is not counted
     WithoutProgressWindow(program, work, ok);
@@ -175,10 +179,6 @@ void CompareWithAndWithout(benchmark::State& state, Program& program, const std:
 void BM_OpenFullRdtIntoMainWindow(benchmark::State& state) {
     const auto folder = BenchFolder("vr70m_progress_bench");
     Program program;
-    if (!program.hasProgressWindow()) {
-        state.SkipWithError("the main window has no file progress window");
-        return;
-    }
     program.host.file = folder / "full.rdt";
     const auto bytes = BuildRdtFile(*MakeFullCodeplug(), "GBK", false);
     WriteFileAtomically(program.host.file, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
@@ -196,10 +196,6 @@ BENCHMARK(BM_OpenFullRdtIntoMainWindow)->UseManualTime()->Unit(benchmark::kMilli
 void BM_ImportFullListSetIntoMainWindow(benchmark::State& state) {
     const auto folder = BenchFolder("vr70m_progress_bench");
     Program program;
-    if (!program.hasProgressWindow()) {
-        state.SkipWithError("the main window has no file progress window");
-        return;
-    }
     // As the list import's own benchmark: every list kind present, names checked for repeats.
     AllowSameName = 0;
     OptionBlock.Bytes.fill(1);

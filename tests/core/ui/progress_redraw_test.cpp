@@ -4,29 +4,18 @@
 
 #include <chrono>
 
-#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest/QTest>
 
+#include "support/paint_counter.h"
+#include "support/qt_wait.h"
+
 namespace {
 
 using std::chrono::milliseconds;
-
-// Counts the paints of one widget.
-class PaintCounter : public QObject {
-  public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 // A shown window with a bar and its percentage, drawn through a ProgressRedraw on a clock the test
 // moves by hand.
@@ -103,7 +92,7 @@ TEST_F(ProgressRedrawTest, AHeldChangeIsDrawnWhenTheWorkEndsOrTheIntervalRunsOut
     redraw_.SetValue(bar_, 41);
     EXPECT_EQ(barPaints_.paints, 1);
     Advance(40);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return barPaints_.paints == 2; }, 5000));
+    WAIT_EQ(barPaints_.paints, 2);
     EXPECT_FALSE(redraw_.holding());
 }
 
@@ -115,7 +104,7 @@ TEST_F(ProgressRedrawTest, AWindowShownAgainDrawsItsWidgetsWhateverWasHeld) {
     EXPECT_TRUE(bar_->updatesEnabled());
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return barPaints_.paints > 0; }, 5000));
+    WAIT_TRUE(barPaints_.paints > 0);
 }
 
 }  // namespace
