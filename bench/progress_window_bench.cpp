@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -181,13 +182,13 @@ void BM_OpenFullRdtIntoMainWindow(benchmark::State& state) {
     Program program;
     program.host.file = folder / "full.rdt";
     const auto bytes = BuildRdtFile(*MakeFullCodeplug(), "GBK", false);
-    WriteFileAtomically(program.host.file, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    WriteFileAtomically(program.host.file,
+                        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     QAction* open = program.Action("mnuFileOpen");
     CompareWithAndWithout(state, program, [&] {
         program.host.messages.clear();
         open->trigger();
-        const bool loaded = program.host.messages == std::vector<std::string>{"Load File OK"};
-        return loaded;
+        return program.host.messages == std::vector<std::string>{"Load File OK"};
     });
     std::filesystem::remove_all(folder);
 }

@@ -19,7 +19,9 @@ constexpr int kButtonText = 3201;
 }  // namespace
 
 frm_dataExport::frm_dataExport(const Codeplug& cp, QWidget* parent)
-    : QDialog(parent), cp_(cp), cmdCommand1(new QPushButton(this)),
+    : QDialog(parent),
+      cp_(cp),
+      cmdCommand1(new QPushButton(this)),
       ProgressBar1(new QProgressBar(this)),
       redraw_({ProgressBar1}) {
     setObjectName("frm_dataExport");
