@@ -19,7 +19,11 @@ constexpr int kButtonText = 3201;
 }  // namespace
 
 frm_dataExport::frm_dataExport(const Codeplug& cp, QWidget* parent)
-    : QDialog(parent), cp_(cp), cmdCommand1(new QPushButton(this)), ProgressBar1(new QProgressBar(this)) {
+    : QDialog(parent),
+      cp_(cp),
+      cmdCommand1(new QPushButton(this)),
+      ProgressBar1(new QProgressBar(this)),
+      redraw_({ProgressBar1}) {
     setObjectName("frm_dataExport");
     cmdCommand1->setObjectName("cmdCommand1");
     ProgressBar1->setObjectName("ProgressBar1");
@@ -50,12 +54,14 @@ void frm_dataExport::cmdCommand1_Click() {
     cmdCommand1->setEnabled(false);
     // The export shows its own success or failure message; the old file stays unless it succeeds.
     ExportAppDatabase(cp_, *file, [this](int percent) { ShowProgress(percent); });
+    // The bar ends on the export's last value, also when the export stopped short of 100.
+    redraw_.Flush();
     cmdCommand1->setEnabled(true);
     exporting_ = false;
 }
 
 void frm_dataExport::ShowProgress(int percent) {
-    ProgressBar1->setValue(percent);
+    redraw_.SetValue(ProgressBar1, percent);
     // Window events get through so the dialog repaints; the guards above keep the user out meanwhile.
     Ui().ProcessEvents();
 }

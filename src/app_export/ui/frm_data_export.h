@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "core/ui/progress_redraw.h"
+
 struct Codeplug;
 class QCloseEvent;
 class QProgressBar;
@@ -31,6 +33,8 @@ class frm_dataExport : public QDialog {
     const Codeplug& cp_;
     QPushButton* cmdCommand1;
     QProgressBar* ProgressBar1;
+    // The bar follows the rows at most once an interval.
+    ProgressRedraw redraw_;
     bool exporting_ = false;
 };
 

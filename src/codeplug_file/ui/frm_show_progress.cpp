@@ -28,10 +28,14 @@ Frm_ShowProgress::Frm_ShowProgress(QWidget* parent)
     : QDialog(parent),
       Label1(new QLabel(this)),
       ProgressBar1_0(MakeBar(this, "ProgressBar1_0")),
-      ProgressBar1_1(MakeBar(this, "ProgressBar1_1")) {
+      ProgressBar1_1(MakeBar(this, "ProgressBar1_1")),
+      redraw_({ProgressBar1_0, ProgressBar1_1}) {
     setObjectName("Frm_ShowProgress");
     Label1->setObjectName("Label1");
     setModal(false);
+    // Nothing to type in here: the main window stays active, and is not redrawn for losing and taking
+    // back the focus around every load.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(UiText(kCaptionText));
 
     auto* layout = new QVBoxLayout(this);
@@ -49,6 +53,7 @@ Frm_ShowProgress::~Frm_ShowProgress() {
 }
 
 void Frm_ShowProgress::Show(std::string_view caption) {
+    redraw_.Restart();
     Label1->setText(QString::fromUtf8(caption));
     ProgressBar1_0->setValue(0);
     ProgressBar1_1->setValue(0);
@@ -57,8 +62,11 @@ void Frm_ShowProgress::Show(std::string_view caption) {
 }
 
 void Frm_ShowProgress::SetBar(int bar, int value) {
-    if (bar == 0) ProgressBar1_0->setValue(value);
-    if (bar == 1) ProgressBar1_1->setValue(value);
+    QProgressBar* const target = bar == 0 ? ProgressBar1_0 : bar == 1 ? ProgressBar1_1 : nullptr;
+    if (target == nullptr) return;
+    // No value is final here: the item bar rounds to 100 before the end of every long stage, and the
+    // window closes once the last stage ends.
+    redraw_.Change([target, value] { target->setValue(value); }, false);
 }
 
 void Frm_ShowProgress::Close() { hide(); }

@@ -19,7 +19,8 @@ FrmProgress::FrmProgress(QWidget* parent)
       Label1(new QLabel(this)),
       Label2(new QLabel(this)),
       ProgressBar1(new QProgressBar(this)),
-      Timer_Comm(new QTimer(this)) {
+      Timer_Comm(new QTimer(this)),
+      redraw_({ProgressBar1, Label2}) {
     setObjectName("FrmProgress");
     Label1->setObjectName("Label1");
     Label2->setObjectName("Label2");
@@ -54,14 +55,19 @@ void FrmProgress::SetCaption(std::string_view text) { setWindowTitle(QString::fr
 
 void FrmProgress::SetLabel(std::string_view text) { Label1->setText(QString::fromUtf8(text)); }
 
-void FrmProgress::SetBar(int32_t value) { ProgressBar1->setValue(value); }
+void FrmProgress::SetBar(int32_t value) { redraw_.SetValue(ProgressBar1, value); }
 
-void FrmProgress::SetPercentText(std::string_view text) { Label2->setText(QString::fromUtf8(text)); }
+void FrmProgress::SetPercentText(std::string_view text) {
+    // The percentage of a full bar is as final as the bar.
+    redraw_.Change([this, text] { Label2->setText(QString::fromUtf8(text)); },
+                   ProgressBar1->value() == ProgressBar1->maximum());
+}
 
 void FrmProgress::ShowModal(const std::function<void()>& firstTick) {
     firstTick_ = firstTick;
     unloading_ = false;
     failure_ = nullptr;
+    redraw_.Restart();
     Timer_Comm->start();
     exec();
     Timer_Comm->stop();

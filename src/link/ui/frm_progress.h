@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "core/ui/progress_redraw.h"
 #include "link/transfer_progress.h"
 
 class QCloseEvent;
@@ -41,6 +42,8 @@ class FrmProgress : public QDialog, public ProgressView {
     QLabel* Label2;
     QProgressBar* ProgressBar1;
     QTimer* Timer_Comm;
+    // The bar and its percentage, drawn at most once an interval.
+    ProgressRedraw redraw_;
 
     std::function<void()> firstTick_;
     bool unloading_ = false;

@@ -45,7 +45,8 @@ Frm_Pic::Frm_Pic(QWidget* parent)
       Command_OpenBin(Button(this, "Command_OpenBin")),
       Command_SaveBin(Button(this, "Command_SaveBin")),
       Command_Read(Button(this, "Command_Read")),
-      Command_Write(Button(this, "Command_Write")) {
+      Command_Write(Button(this, "Command_Write")),
+      redraw_({ProgressBar1}) {
     setObjectName("Frm_Pic");
     Picture1->setObjectName("Picture1");
     Picture1->setFixedSize(kBootImageWidth, kBootImageHeight);
@@ -106,7 +107,7 @@ void Frm_Pic::Form_Load() {
     if (BootImageReady) ShowPreview();
 }
 
-void Frm_Pic::SetProgressValue(int rPer) { ProgressBar1->setValue(rPer); }
+void Frm_Pic::SetProgressValue(int rPer) { redraw_.SetValue(ProgressBar1, rPer); }
 
 void Frm_Pic::ReShowBin_Pic() {
     BinToPicture();
@@ -148,13 +149,13 @@ void Frm_Pic::Command_SaveBin_Click() { SaveBinCommand(); }
 
 void Frm_Pic::Command_Read_Click() {
     if (transferring()) return;
-    ProgressBar1->setValue(0);
+    SetProgressValue(0);
     if (ConfirmPictureRead()) StartTransfer(kCommReadPicture);
 }
 
 void Frm_Pic::Command_Write_Click() {
     if (transferring()) return;
-    if (BootImageReady) ProgressBar1->setValue(0);
+    if (BootImageReady) SetProgressValue(0);
     if (ConfirmPictureWrite()) StartTransfer(kCommWritePicture);
 }
 
@@ -169,6 +170,8 @@ void Frm_Pic::Timer_Comm_Timer() {
     const CommKind kind = transferKind_;
     if (kind == kCommIdle) return;
     RunPictureTransfer(kind);
+    // The bar stays on the transfer's last value, also when it failed short of 100.
+    redraw_.Flush();
     transferKind_ = kCommIdle;
     EnableButtons(true);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "core/ui/progress_redraw.h"
 #include "link/comm_session.h"
 
 class PictureTransferInstallation;
@@ -55,6 +56,8 @@ class Frm_Pic : public QDialog {
     QPushButton* Command_SaveBin;
     QPushButton* Command_Read;
     QPushButton* Command_Write;
+    // The transfer's bar, drawn at most once an interval.
+    ProgressRedraw redraw_;
     CommKind transferKind_ = kCommIdle;
     std::unique_ptr<PictureTransferInstallation> hooks_;
 };

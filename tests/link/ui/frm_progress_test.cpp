@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QtTest/QTest>
 
 #include "link/transfer_fixture.h"
+#include "support/paint_counter.h"
 
 namespace {
 
@@ -63,6 +65,26 @@ TEST(FrmProgressTest, TheFirstTickRunsOnceInTheModalWindowWhichOnlyUnloadCloses)
         window.Unload();
     });
     EXPECT_EQ(ticks, 2);
+}
+
+// However quickly the steps come, the full bar and its "100%" are on show the moment they are set.
+TEST(FrmProgressTest, AFullBarAndItsPercentageAreDrawnAtOnce) {
+    FrmProgress window;
+    window.ShowModal([&] {
+        for (int value = 0; value < 100; ++value) {
+            window.SetBar(value);
+            window.SetPercentText(std::to_string(value) + "%");
+        }
+        PaintCounter bar(Bar(window));
+        PaintCounter percent(window.findChild<QLabel*>("Label2"));
+        window.SetBar(100);
+        EXPECT_GE(bar.paints, 1);
+        window.SetPercentText("100%");
+        EXPECT_GE(percent.paints, 1);
+        EXPECT_EQ(Bar(window)->value(), 100);
+        EXPECT_EQ(LabelText(window, "Label2"), "100%");
+        window.Unload();
+    });
 }
 
 class FrmProgressTransferTest : public TransferFixture {};

@@ -11,23 +11,11 @@
 #include "signalling/tone_dtmf_alarm/alarm_tone.h"
 #include "signalling/tone_dtmf_alarm/tone_player.h"
 #include "signalling/tone_dtmf_alarm/ui/frm_alert_voice.h"
+#include "support/paint_counter.h"
 #include "support/recording_tone_output.h"
 #include "support/scripted_ui_host.h"
 
 namespace {
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-  public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 class FrmAlertVoiceTest : public MainWindowTest {
   protected:
