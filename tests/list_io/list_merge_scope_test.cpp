@@ -9,6 +9,7 @@
 
 #include "core/record_access.h"
 #include "list_io/list_column_map.h"
+#include "list_io/list_kept_record.h"
 #include "list_io/list_merge.h"
 #include "list_io/list_merge_pick.h"
 #include "list_io_fixture.h"
@@ -249,9 +250,10 @@ TEST_F(MergeScopeTest, AnImportedZoneOfRepeatedNamesKeepsItsChannels) {
     EXPECT_EQ(cp.ZoneList[0].Members.Chs[1], 1);
     EXPECT_EQ(cp.ZoneList[0].Members.Chs[2], 2);
     EXPECT_EQ(cp.ZoneList[0].CurWorkCH, 2);  // the "A" it had
-    ASSERT_EQ(cp.ZoneList[1].Members.CH_Count, 2);  // a new zone: the first "A" twice, once kept
+    ASSERT_EQ(cp.ZoneList[1].Members.CH_Count, 3);  // a new zone: each "A" takes a channel of its own
     EXPECT_EQ(cp.ZoneList[1].Members.Chs[0], 0);
     EXPECT_EQ(cp.ZoneList[1].Members.Chs[1], 1);
+    EXPECT_EQ(cp.ZoneList[1].Members.Chs[2], 2);
     ASSERT_EQ(report.notes.size(), 1u);
     EXPECT_NE(report.notes[0].find("several channels"), std::string::npos) << report.notes[0];
 }
@@ -343,13 +345,17 @@ TEST_F(MergeScopeTest, WhatTheFileDoesNotCarryOrMatchKeepsTheRecordsValue) {
         EXPECT_EQ(cp.ZoneList[0].CurWorkCH_Sub, numbered ? 1 : 0);
     }
 
-    // Contacts: the optional columns left out keep what each contact held.
+    // Contacts: the optional columns left out keep what each contact held (the import starts a
+    // numbered record from the record it replaces), and the merge leaves them.
     SetUp();
     cp.ContactList[0].City = "Bergen";
     Stage(K::Contact);
     staged->Origins[static_cast<std::size_t>(K::Contact)].columns = {kRecordNumberColumn, 1, 3, 8, 9};
     staged->Origins[static_cast<std::size_t>(K::Contact)].numberGiven.assign(kContactCapacity, true);
-    for (std::size_t i = 0; i < 3; ++i) staged->cp.ContactList[i] = Contact(cp.ContactList[i].Name.text(), 50 + i);
+    for (std::size_t i = 0; i < 3; ++i) {
+        KeepPreviousRecord(*staged, K::Contact, static_cast<int32_t>(i + 1), cp);
+        staged->cp.ContactList[i].Code = static_cast<int32_t>(50 + i);
+    }
     MergeStagedLists(*staged, cp, 0);
     EXPECT_EQ(cp.ContactList[0].City.text(), "Bergen");
     EXPECT_EQ(cp.ContactList[0].Code, 50);
