@@ -4,6 +4,7 @@
 // cell refuses the whole set; a set saved with lower-case extensions reads as it was written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -320,20 +321,24 @@ TEST_F(ListImportProperty, AReplacedChannelsReferencesFollowItsNameToItsNewNumbe
         file.Save();
         auto work = std::make_unique<Codeplug>(*src);
         ASSERT_TRUE(RunListSetImport(dir.file("set.LST"), {}, *work)) << "seed " << seed;
-        const auto target = [&](int16_t was) { return was == static_cast<int16_t>(a) ? static_cast<int16_t>(b) : was; };
+        // A list that held both is left to the rules for the record b was, which is gone.
+        const auto holds = [&](const auto& members, int count, std::size_t channel) {
+            return std::find(members.begin(), members.begin() + count, static_cast<int16_t>(channel)) !=
+                   members.begin() + count;
+        };
         for (std::size_t z = 0; z < work->ZoneList.size(); ++z) {
             const ZoneData& before = src->ZoneList[z];
-            if (!IsPresent(before)) continue;
+            if (!IsPresent(before) || holds(before.Members.Chs, before.Members.CH_Count, b)) continue;
             for (int k = 0; k < before.Members.CH_Count; ++k) {
                 const auto slot = static_cast<std::size_t>(k);
                 if (before.Members.Chs[slot] != static_cast<int16_t>(a)) continue;
-                EXPECT_EQ(work->ZoneList[z].Members.Chs[slot], target(before.Members.Chs[slot]))
+                EXPECT_EQ(work->ZoneList[z].Members.Chs[slot], static_cast<int16_t>(b))
                     << "seed " << seed << ", zone " << z + 1;
             }
         }
         for (std::size_t s = 0; s < work->ScanLists.size(); ++s) {
             const Scan& before = src->ScanLists[s];
-            if (!IsPresent(before)) continue;
+            if (!IsPresent(before) || holds(before.Members.CH_Index, before.Members.cH_Count, b)) continue;
             for (int k = 0; k < before.Members.cH_Count; ++k) {
                 const auto slot = static_cast<std::size_t>(k);
                 if (before.Members.CH_Index[slot] != static_cast<int16_t>(a)) continue;
@@ -371,17 +376,26 @@ TEST_F(ListImportProperty, DISABLED_AnUnreadableNumberCellRefusesTheSetAndNamesT
         std::mt19937 random(seed);
         TempDir dir;
         Export(*src, dir);
-        // A cell of digits (and a point) of a random record line of a random file, not its number.
-        const std::vector<K> kinds = ImportedKinds();
+        // A cell of a random record line of a random file in a column whose every cell is a number (the
+        // DTMF and 5-Tone codes are texts of digits), not the record number.
+        std::vector<K> kinds = ImportedKinds();
+        std::erase_if(kinds, [](K k) { return k == K::DtmfCode || k == K::FiveToneCode; });
         const K kind = kinds[random() % kinds.size()];
         ListFile file(dir.file(FileOf(kind)));
         std::vector<std::string>* line = nullptr;
         for (int tries = 0; tries < 50 && line == nullptr; ++tries) line = file.Record(1 + static_cast<int>(random() % 16));
         if (line == nullptr) continue;
+        const auto isNumber = [](const std::string& cell) {
+            return !cell.empty() && cell.find_first_not_of("-0123456789.") == std::string::npos;
+        };
         std::vector<std::size_t> numeric;
         for (std::size_t c = 1; c < line->size(); ++c) {
-            const std::string& cell = (*line)[c];
-            if (!cell.empty() && cell.find_first_not_of("0123456789.") == std::string::npos) numeric.push_back(c);
+            bool all = true;
+            for (int n = 1; n <= GetListCapacity(kind) && all; ++n) {
+                const std::vector<std::string>* other = file.Record(n);
+                all = other == nullptr || (c < other->size() && isNumber((*other)[c]));
+            }
+            if (all) numeric.push_back(c);
         }
         if (numeric.empty()) continue;
         (*line)[numeric[random() % numeric.size()]] = "12x";

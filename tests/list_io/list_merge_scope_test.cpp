@@ -371,3 +371,42 @@ TEST_F(MergeScopeTest, WhatTheFileDoesNotCarryOrMatchKeepsTheRecordsValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// A contact file that left no contact present: the channels' contact falls back, and no note calls the
+// absent record kept.
+TEST_F(MergeScopeTest, ANoteNeverCallsAnAbsentRecordKept) {
+    for (std::size_t i = 0; i < 3; ++i) cp.ChannelList[i].Call_ID = 0;
+    Stage(K::Contact);
+    const MergeReport report = MergeStagedLists(*staged, cp, 0);
+    ASSERT_FALSE(report.notes.empty());
+    for (const std::string& note : report.notes) {
+        EXPECT_EQ(note.find("is kept"), std::string::npos) << note;
+        EXPECT_NE(note.find("\"Team\""), std::string::npos) << note;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A changed scan-list cell: each name takes a list of that name, first the one the channel was in
+// (two lists are named "S"), as every reference the file gives does.
+TEST_F(MergeScopeTest, AChangedScanListCellKeepsTheListsTheChannelWasIn) {
+    cp.ScanLists[1] = ScanList("S", {0});
+    cp.ScanLists[2] = ScanList("T", {1});
+    cp.ChannelList[0].ScanListSlot = {1, 255, 255, 255, 255, 255, 255, 255};
+    StageSameChannels();
+    staged->StagedChScanNames[0] = {"T", "S", "S", "S"};
+    staged->StagedChScanNamesGiven[0] = true;
+    const MergeReport report = MergeStagedLists(*staged, cp, 0);
+    const std::array<uint8_t, 8> expected = {2, 1, 0, 255, 255, 255, 255, 255};
+    EXPECT_EQ(cp.ChannelList[0].ScanListSlot, expected);
+    // The second "S" took a list the channel was not in, and the third found none left.
+    ASSERT_EQ(report.notes.size(), 2u);
+    EXPECT_NE(report.notes[0].find("several scan lists carry \"S\""), std::string::npos) << report.notes[0];
+    EXPECT_NE(report.notes[1].find("it is left out"), std::string::npos) << report.notes[1];
+}
+
+}  // namespace

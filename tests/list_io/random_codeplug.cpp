@@ -44,11 +44,12 @@ std::vector<int> PresentOf(const List& list) {
     return present;
 }
 
-// Each record but the first absent with a chance of one in `n`: its record becomes the reset one.
+// Each record but the first kept with a chance of `kept` in 8, else made as the reset leaves it. The
+// long lists keep few: names still repeat in every list, and a set stays quick to export and import.
 template <class List>
-void MakeSomeAbsent(Random& random, List& list, const List& reset, int n) {
+void MakeSomeAbsent(Random& random, List& list, const List& reset, int kept) {
     for (std::size_t i = 1; i < list.size(); ++i) {
-        if (OneIn(random, n)) list[i] = reset[i];
+        if (Below(random, 8) >= kept) list[i] = reset[i];
     }
 }
 
@@ -90,13 +91,13 @@ void FillRandomCodeplug(Codeplug& cp, uint32_t seed) {
     }
     for (std::size_t i = 0; i < cp.RoamingZoneList.size(); ++i) cp.RoamingZoneList[i].Name = Pick(random, kRoamZoneNames);
 
-    MakeSomeAbsent(random, cp.ChannelList, reset.ChannelList, 5);
-    MakeSomeAbsent(random, cp.ContactList, reset.ContactList, 5);
-    MakeSomeAbsent(random, cp.ZoneList, reset.ZoneList, 5);
-    MakeSomeAbsent(random, cp.ScanLists, reset.ScanLists, 5);
-    MakeSomeAbsent(random, cp.RadioIdList, reset.RadioIdList, 5);
-    MakeSomeAbsent(random, cp.GroupCallList, reset.GroupCallList, 5);
-    MakeSomeAbsent(random, cp.RoamingZoneList, reset.RoamingZoneList, 5);
+    MakeSomeAbsent(random, cp.ChannelList, reset.ChannelList, 2);
+    MakeSomeAbsent(random, cp.ContactList, reset.ContactList, 1);
+    MakeSomeAbsent(random, cp.ZoneList, reset.ZoneList, 6);
+    MakeSomeAbsent(random, cp.ScanLists, reset.ScanLists, 6);
+    MakeSomeAbsent(random, cp.RadioIdList, reset.RadioIdList, 1);
+    MakeSomeAbsent(random, cp.GroupCallList, reset.GroupCallList, 1);
+    MakeSomeAbsent(random, cp.RoamingZoneList, reset.RoamingZoneList, 2);
 
     // Every record the export writes no line for is as the reset leaves it.
     {
