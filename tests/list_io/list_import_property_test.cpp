@@ -321,30 +321,27 @@ TEST_F(ListImportProperty, AReplacedChannelsReferencesFollowItsNameToItsNewNumbe
         file.Save();
         auto work = std::make_unique<Codeplug>(*src);
         ASSERT_TRUE(RunListSetImport(dir.file("set.LST"), {}, *work)) << "seed " << seed;
-        // A list that held both is left to the rules for the record b was, which is gone.
-        const auto holds = [&](const auto& members, int count, std::size_t channel) {
-            return std::find(members.begin(), members.begin() + count, static_cast<int16_t>(channel)) !=
-                   members.begin() + count;
+        // Each member that was channel a is channel b, in its place. A list that held both is left to
+        // the rules for the record b was, which is gone.
+        const auto expectFollowed = [&](const char* what, std::size_t list, const auto& before, const auto& after,
+                                        int count) {
+            const auto end = before.begin() + count;
+            if (std::find(before.begin(), end, static_cast<int16_t>(b)) != end) return;
+            for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+                if (before[k] != static_cast<int16_t>(a)) continue;
+                EXPECT_EQ(after[k], static_cast<int16_t>(b)) << "seed " << seed << ", " << what << " " << list + 1;
+            }
         };
         for (std::size_t z = 0; z < work->ZoneList.size(); ++z) {
             const ZoneData& before = src->ZoneList[z];
-            if (!IsPresent(before) || holds(before.Members.Chs, before.Members.CH_Count, b)) continue;
-            for (int k = 0; k < before.Members.CH_Count; ++k) {
-                const auto slot = static_cast<std::size_t>(k);
-                if (before.Members.Chs[slot] != static_cast<int16_t>(a)) continue;
-                EXPECT_EQ(work->ZoneList[z].Members.Chs[slot], static_cast<int16_t>(b))
-                    << "seed " << seed << ", zone " << z + 1;
-            }
+            if (!IsPresent(before)) continue;
+            expectFollowed("zone", z, before.Members.Chs, work->ZoneList[z].Members.Chs, before.Members.CH_Count);
         }
         for (std::size_t s = 0; s < work->ScanLists.size(); ++s) {
             const Scan& before = src->ScanLists[s];
-            if (!IsPresent(before) || holds(before.Members.CH_Index, before.Members.cH_Count, b)) continue;
-            for (int k = 0; k < before.Members.cH_Count; ++k) {
-                const auto slot = static_cast<std::size_t>(k);
-                if (before.Members.CH_Index[slot] != static_cast<int16_t>(a)) continue;
-                EXPECT_EQ(work->ScanLists[s].Members.CH_Index[slot], static_cast<int16_t>(b))
-                    << "seed " << seed << ", scan list " << s + 1;
-            }
+            if (!IsPresent(before)) continue;
+            expectFollowed("scan list", s, before.Members.CH_Index, work->ScanLists[s].Members.CH_Index,
+                           before.Members.cH_Count);
         }
         if (HasFailure()) return;
     }
