@@ -284,7 +284,7 @@ TEST_F(ListImportProperty, RenamesInTheFilesChangeTheNamesAndNothingElse) {
 }
 
 // A channel replaced under its number by another (a new name and new frequencies) while the old one,
-// whole, moves to a number of its own: the zones, scan lists and alarm settings that named it follow
+// whole, moves to a number of its own: the zones and scan lists that named it follow
 // it by its name to its new number.
 TEST_F(ListImportProperty, AReplacedChannelsReferencesFollowItsNameToItsNewNumber) {
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
