@@ -17,8 +17,10 @@
 #include "list_io/list_line_splitter.h"
 #include "list_io/list_report_texts.h"
 #include "list_io/list_texts.h"
+#include "list_io/list_kept_record.h"
+#include "list_io/list_reference_columns.h"
 #include "list_io/list_value_texts.h"
-#include "list_io/uncarried_cells.h"
+#include "list_io/previous_record_cells.h"
 #include "main_window/grid/lookups.h"
 #include "platform/file_io.h"
 
@@ -154,9 +156,7 @@ class FileImport {
                               "\" column, so it is not a \"" + GetListKindName(kind_) + "\" list file");
         }
         if (!numbered && HasRecordNumberColumn(kind_)) NoteNumberedByLine(fields);
-        if (HasRecordNumberColumn(kind_) && kind_ != PortListKind::Contact) {
-            uncarried_.Begin(kind_, columns_, session_.ProgramLineOf(kind_, language_));
-        }
+        previous_.Begin(kind_, session_.ProgramLineOf(kind_, language_));
         session_.NoteFileLanguage(language_, path_);
         session_.staged().ListImported[KindIndex()] = true;
         session_.PrepareStagedList(kind_);
@@ -165,12 +165,14 @@ class FileImport {
         origin.unit = unit_;
         origin.placeOfRecord.assign(static_cast<std::size_t>(capacity_), 0);
         origin.numberGiven.assign(static_cast<std::size_t>(capacity_), false);
+        origin.unchangedCodes.assign(static_cast<std::size_t>(capacity_), {});
         origin.columns = columns_;
         origin.headings.assign(fields.begin(), fields.end());
         origin.groupListWideLayout = wideLayout;
         origin.language = language_;
         placeOfRecord_ = &origin.placeOfRecord;
         numberGiven_ = &origin.numberGiven;
+        unchangedCodes_ = &origin.unchangedCodes;
         headerCells_ = &origin.headings;
         return Outcome::Ok;
     }
@@ -234,21 +236,26 @@ class FileImport {
                                        &note};
         const int16_t lowestData = HasRecordNumberColumn(kind_) ? 1 : 0;
         const std::size_t problemsBefore = session_.problems().count();
-        // A record the file names by its number keeps what it held in the columns the file left out;
-        // those come first, so the file's own cells are stored over them as usual.
-        const bool keeps = numberColumn != 0 && setter_ != nullptr && uncarried_.Take(session_.live(), number);
-        std::size_t keptLineEnd = uncarried_.codes().size();
-        for (std::size_t k = 0; keeps && k < uncarried_.codes().size(); ++k) {
-            if (uncarried_.codes()[k] == lineEndColumn_) {
-                keptLineEnd = k;
-                continue;
-            }
-            StoreKept(target, place, number, k);
-        }
+        // A record the file names by its number starts from what it held before: the fields no column
+        // carries keep their values, and so does every cell that reads as the export wrote it. Only
+        // the cells that name records are still read, for the merge to fall back on their names.
+        // The APRS settings and the position-based zones, numbered by line, start from the user's own
+        // records already (ResetStagedList).
+        const bool numbered = numberColumn != 0 || !HasRecordNumberColumn(kind_);
+        const bool kept = numbered && setter_ != nullptr && previous_.Take(session_.live(), number);
+        if (kept && numberColumn != 0) KeepPreviousRecord(session_.staged(), kind_, number, session_.live());
+        std::vector<int16_t>& unchanged = (*unchangedCodes_)[static_cast<std::size_t>(number - 1)];
+        unchanged.clear();
         std::size_t lineEnd = mapped;
         for (std::size_t j = 0; j < mapped; ++j) {
             const int16_t code = columns_[j];
             if (code < lowestData || setter_ == nullptr) continue;
+            // The wide group-list layout spreads one column of the program's over several.
+            if (kept && !wideLayout_ && previous_.Same(code, fields[j])) {
+                unchanged.push_back(code);
+                const ReferenceColumn* reference = FindReferenceColumn(kind_, code);
+                if (reference == nullptr || !reference->byName) continue;
+            }
             if (code == lineEndColumn_) {
                 lineEnd = j;
                 continue;
@@ -256,7 +263,6 @@ class FileImport {
             Store(target, fields, place, number, j);
         }
         if (lineEnd < mapped) Store(target, fields, place, number, lineEnd);
-        if (keeps && keptLineEnd < uncarried_.codes().size()) StoreKept(target, place, number, keptLineEnd);
         if (session_.problems().count() == problemsBefore) ++records_;
         return Outcome::Ok;
     }
@@ -316,20 +322,6 @@ class FileImport {
         }
     }
 
-    // Stores the record's own value of before in left-out column k. A value that cannot be stored on
-    // its own (a code number outside the list, say, as a radio can leave one) leaves the field as the
-    // reset gave it, and the report says so: the cell is not in the file for the user to mend.
-    void StoreKept(const ImportFieldTarget& target, std::size_t place, int32_t number, std::size_t k) {
-        try {
-            setter_(target, kind_, number, uncarried_.codes()[k], FieldView(uncarried_.cell(k)));
-        } catch (const ImportFieldFailure& failure) {
-            session_.AddNote(ReportText(report_key::kKeptValueResetKey,
-                                        {ReportText(report_key::kWithinKey, {path_, Where(place, 0)}),
-                                         uncarried_.heading(k), FieldView(uncarried_.cell(k)), failure.what()}));
-        }
-        target.note->clear();
-    }
-
     // A file without the record-number column is numbered by line, which moves every record when a
     // line was deleted or added: the user is told, with the headings that were not recognised (a
     // garbled or renamed number heading among them).
@@ -358,10 +350,11 @@ class FileImport {
     std::optional<ListFileLanguage> fileLanguage_;  // while its records are read
     bool begun_ = false;  // a bad place of this file was noted
     ColumnMap columns_;
-    UncarriedCells uncarried_;
+    PreviousRecordCells previous_;
     const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
     std::vector<std::size_t>* placeOfRecord_ = nullptr;      // the staged origin's, once the header is read
     std::vector<bool>* numberGiven_ = nullptr;               // the same
+    std::vector<std::vector<int16_t>>* unchangedCodes_ = nullptr;  // the same
     int32_t records_ = 0;
 };
 

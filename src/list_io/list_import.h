@@ -23,7 +23,7 @@
 #include "list_io/list_import_staging.h"
 #include "list_io/list_record_cells.h"
 #include "list_io/list_texts.h"
-#include "list_io/uncarried_cells.h"
+#include "list_io/previous_record_cells.h"
 
 struct ListImportHooks {
     // After each record line (the file-progress window's item step).

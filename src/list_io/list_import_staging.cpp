@@ -1,5 +1,6 @@
 #include "list_io/list_import_staging.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -50,7 +51,10 @@ void ResetRadioIds(StagedLists& staged) {
     }
 }
 
+// The lists below start each record blank before their reset's values: a numbered line takes the whole
+// record it replaces into the staging copy, and a slot a later file leaves out must not keep it.
 void ResetZones(StagedLists& staged) {
+    for (auto& zone : staged.cp.ZoneList) zone = ZoneData{};
     ::ResetZones(staged.cp);
     for (auto& refs : staged.StagedZoneRefs) refs.Clear();
 }
@@ -58,6 +62,7 @@ void ResetZones(StagedLists& staged) {
 void ResetScanLists(StagedLists& staged) {
     for (std::size_t i = 0; i < kScanListCapacity; ++i) {
         Scan& scan = staged.cp.ScanLists[i];
+        scan = Scan{};
         scan.id = static_cast<int16_t>(i + 1);
         scan.valid = 0;
         scan.Members.cH_Count = 0;
@@ -79,6 +84,7 @@ void ResetTone5Codes(StagedLists& staged) {
     auto& codes = staged.cp.RadioSet.Tone5.Codes;
     for (int n = codes.kFirst; n <= codes.kLast; ++n) {
         Tone5Infomation& code = codes[n];
+        code = Tone5Infomation{};
         code.ID = static_cast<int16_t>(n);
         code.Valid = 0;
         code.CodeType = 0;
@@ -94,6 +100,7 @@ void ResetTone2Codes(StagedLists& staged) {
     auto& entries = staged.cp.RadioSet.Tone2.EncodeList;
     for (int n = entries.kFirst; n <= entries.kLast; ++n) {
         Tone2Infomation& entry = entries[n];
+        entry = Tone2Infomation{};
         entry.ID = static_cast<int16_t>(n);
         entry.Valid = 0;
         entry.FirstTone = 0;
@@ -104,6 +111,7 @@ void ResetTone2Codes(StagedLists& staged) {
 
 void ResetDtmfCodes(StagedLists& staged) {
     for (DTMFInfomation& code : staged.cp.RadioSet.DTMF.DTMFCodes) {
+        code = DTMFInfomation{};
         code.Code = "";
         code.Length = 0;
     }
@@ -116,6 +124,7 @@ void ResetQuickCalls(StagedLists& staged) {
 void ResetStatusTexts(StagedLists& staged) {
     auto& list = staged.cp.RadioSet.OneKey.StatusList;
     for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i] = StatusInformation{};
         list[i].Valid = 0;
         list[i].ID = static_cast<int16_t>(i + 1);
         list[i].Content = "";
@@ -220,10 +229,22 @@ void StagedFileOrigin::Clear() {
     unit = RecordUnit::Line;
     placeOfRecord.clear();
     numberGiven.clear();
+    unchangedCodes.clear();
     columns.clear();
     headings.clear();
     groupListWideLayout = false;
     language = 0;
+}
+
+bool StagedFileOrigin::Unchanged(std::size_t index, int16_t code) const {
+    if (index >= unchangedCodes.size()) return false;
+    const auto& codes = unchangedCodes[index];
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+bool StagedFileOrigin::KeepsPrevious(std::size_t index, int16_t code) const {
+    if (!NumberGiven(index)) return false;
+    return std::find(columns.begin(), columns.end(), code) == columns.end() || Unchanged(index, code);
 }
 
 std::string StagedFileOrigin::Describe(std::size_t index, int16_t code) const {

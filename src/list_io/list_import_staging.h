@@ -99,12 +99,19 @@ struct StagedFileOrigin {
     // By 0-based record index: its line gave its record number. Only such a record keeps, in the columns
     // the file left out, what the record of that number held before; one numbered by line keeps nothing.
     std::vector<bool> numberGiven;
+    // By 0-based record index: the column codes of the cells that read as the export wrote them for the
+    // record before the import (numbered lines of records present before only).
+    std::vector<std::vector<int16_t>> unchangedCodes;
     ColumnMap columns;                       // the header's column codes by cell position
     std::vector<std::string> headings;       // the header's cells
     bool groupListWideLayout = false;
     int16_t language = 0;  // the shipped language (LangIndex numbering) its headings and values were read in
 
     bool NumberGiven(std::size_t index) const { return index < numberGiven.size() && numberGiven[index]; }
+    bool Unchanged(std::size_t index, int16_t code) const;
+    // The record keeps what it held before in the column: its line gave its number, and the header
+    // had no such column or the cell read as the export wrote it.
+    bool KeepsPrevious(std::size_t index, int16_t code) const;
     // As a fresh origin, keeping the storage.
     void Clear();
     // "path, line 3, column 9 (\"heading\")" for the cell of column code `code` of record `index`;

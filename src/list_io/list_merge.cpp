@@ -33,54 +33,49 @@ constexpr int32_t kQuickCallSlots = 4;
 
 std::size_t At(K kind) { return static_cast<std::size_t>(kind); }
 
-// Whether imported record `index` keeps, for the column code, the value its predecessor of the same
-// number held: its line gave its record number and the header did not carry that column.
+// Whether imported record `index` keeps, for the column code, the reference its predecessor of the
+// same number held: its line gave its record number and the cell read as the export wrote it, or the
+// header did not carry the column.
 bool KeepsUncarried(const MergeContext& m, K kind, std::size_t index, int16_t code) {
-    const StagedFileOrigin& origin = m.staged.Origins[At(kind)];
-    return origin.NumberGiven(index) && std::find(origin.columns.begin(), origin.columns.end(), code) == origin.columns.end();
+    return m.staged.Origins[At(kind)].KeepsPrevious(index, code);
 }
 
-// Contacts the file numbered that were present before keep their own values in the columns the header
-// left out (the optional columns are left out by default). True when names were kept.
-bool KeepUncarriedContactFields(const StagedLists& staged, const Codeplug& before, Codeplug& cp) {
+// The merge's look-ups may take the names the conflict check learned of the staged contacts only when
+// the file gave every contact its name: a numbered line of a file without the name column keeps the
+// name of before.
+bool ContactNamesKept(const StagedLists& staged) {
+    constexpr int16_t kName = 3;
     const ColumnMap& columns = staged.Origins[At(K::Contact)].columns;
     const auto has = [&](int16_t c) { return std::find(columns.begin(), columns.end(), c) != columns.end(); };
-    if (!staged.ListImported[At(K::Contact)] || !has(kRecordNumberColumn)) return false;
-    enum : int16_t { kCallSign = 2, kName, kCity, kProvince, kCountry, kRemarks, kCallType, kRing };
-    bool any = false;
-    for (int16_t code = kCallSign; code <= kRing; ++code) any = any || !has(code);
-    if (!any) return false;
-    for (std::size_t i = 0; i < cp.ContactList.StoredSize(); ++i) {
-        const DigiContactData* old = FindPresentRecord(before.ContactList, static_cast<long long>(i));
-        if (old == nullptr || FindPresentRecord(cp.ContactList, static_cast<long long>(i)) == nullptr) continue;
-        if (!staged.Origins[At(K::Contact)].NumberGiven(i)) continue;
-        DigiContactData& contact = cp.ContactList[i];
-        if (!has(kCallSign)) contact.CallSign = old->CallSign;
-        if (!has(kName)) contact.Name = old->Name;
-        if (!has(kCity)) contact.City = old->City;
-        if (!has(kProvince)) contact.Prov = old->Prov;
-        if (!has(kCountry)) contact.Country = old->Country;
-        if (!has(kRemarks)) contact.Remarks = old->Remarks;
-        if (!has(kCallType)) contact.Call_Type = old->Call_Type;
-        if (!has(kRing)) contact.Ring = old->Ring;
-    }
-    return !has(kName);
+    return staged.ListImported[At(K::Contact)] && has(kRecordNumberColumn) && !has(kName);
 }
 
 bool Holds(std::span<const int> records, int record) {
     return std::find(records.begin(), records.end(), record) != records.end();
 }
 
-// Of the records a reference of the file matches: the preferred one at the reference's position, else
-// the first preferred one not yet taken (in the order preferred), else the first. `preferred` holds -1
-// where nothing is preferred, so a list re-imported unchanged keeps its order.
+// Of the records a reference of the file matches (`carriers`, in list order), for the item after those
+// `taken`: the preferred one at its position, else the first preferred one not yet taken (in the order
+// preferred), else the first not taken; -1 when every one is taken. `preferred` holds what the record
+// held before (-1 where that is gone), so a list re-imported unchanged keeps its order and each
+// repeated name of a member list takes a record of its own.
 int PickAmong(std::span<const int> carriers, std::span<const int> preferred, std::span<const int> taken) {
     const auto usable = [&](int c) { return c >= 0 && Holds(carriers, c) && !Holds(taken, c); };
     if (taken.size() < preferred.size() && usable(preferred[taken.size()])) return preferred[taken.size()];
     for (const int c : preferred) {
         if (usable(c)) return c;
     }
-    return carriers.front();
+    for (const int c : carriers) {
+        if (!Holds(taken, c)) return c;
+    }
+    return -1;
+}
+
+// The note of a member name whose every record of that name another member took.
+void NoteAllTaken(MergeReport& report, const StagedLists& staged, K kind, std::size_t index, int16_t code,
+                  int32_t what, std::string_view name) {
+    report.Fallback(staged, kind, index, code, ReportText(report_key::kSeveralCarryKey, {ListText(what), name}),
+                    LeftOut());
 }
 
 // Notes, once for the list, that a name of the file matched several records.
@@ -111,29 +106,40 @@ std::optional<ChannelFreqs> FreqsGiven(bool sameName, double rx, double tx) {
     return ChannelFreqs{rx, tx};
 }
 
-// The scan-list slots from names: found lists packed from slot 0 (each once), the rest none.
-void ResolveScanSlots(const StagedLists& staged, std::size_t i, Codeplug& cp, MergeLookups& lookups,
-                      MergeReport& report) {
-    const auto& names = staged.StagedChScanNames[i];
+// The scan-list slots from the names of a changed cell: each name takes a list of that name, first
+// those the channel was in, packed from slot 0; the rest none.
+void ResolveScanSlots(MergeContext& m, std::size_t i, const ChannelData* old) {
+    std::vector<int> previous;
+    if (old != nullptr) {
+        for (const uint8_t slot : old->ScanListSlot) {
+            if (slot != kNoScanList) previous.push_back(PreviousScanList(m, slot));
+        }
+    }
     std::array<uint8_t, kChannelScanSlots> slots{};
     slots.fill(kNoScanList);
-    std::size_t used = 0;
-    for (const auto& name : names) {
-        if (CutNullView(name).empty()) continue;
-        const int found = lookups.ScanList(name, kNoScanList);
-        if (found == kNoScanList || found < 0) {
-            report.Fallback(staged, K::Channel, i, kChScanListColumn,
-                            NoneNamed(report_key::kScanListWord, CutNullView(name)), LeftOut());
+    std::vector<int> taken;
+    for (const auto& name : m.staged.StagedChScanNames[i]) {
+        const std::string_view text = CutNullView(name);
+        if (text.empty()) continue;
+        m.now.ScanListsCarrying(text, m.carriedNow);
+        std::erase_if(m.carriedNow, [](int s) { return s >= kNoScanList; });
+        if (m.carriedNow.empty()) {
+            m.report.Fallback(m.staged, K::Channel, i, kChScanListColumn,
+                              NoneNamed(report_key::kScanListWord, text), LeftOut());
             continue;
         }
-        const auto slot = static_cast<uint8_t>(found);
-        if (std::find(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(used), slot) !=
-            slots.begin() + static_cast<std::ptrdiff_t>(used)) {
+        const int picked = PickAmong(m.carriedNow, previous, taken);
+        if (picked < 0) {
+            NoteAllTaken(m.report, m.staged, K::Channel, i, kChScanListColumn, report_key::kScanListWord, text);
             continue;
         }
-        slots[used++] = slot;
+        if (m.carriedNow.size() > 1 && !Holds(previous, picked)) {
+            NoteSeveral(m, K::Channel, i, kChScanListColumn, report_key::kScanListWord, text);
+        }
+        slots[taken.size()] = static_cast<uint8_t>(picked);
+        taken.push_back(picked);
     }
-    cp.ChannelList[i].ScanListSlot = slots;
+    m.cp.ChannelList[i].ScanListSlot = slots;
 }
 
 // A single reference the file gives for record `index`: `carriers` the records it matches, `previous`
@@ -226,10 +232,10 @@ void ResolveChannels(MergeContext& m) {
         channel.Call_ID = contact;
         channel.Own_ID = static_cast<int16_t>(radioId);
         channel.GroupID = static_cast<int16_t>(group);
-        if (m.staged.StagedChScanNamesGiven[i]) {
-            ResolveScanSlots(m.staged, i, cp, m.now, m.report);
-        } else if (KeepsUncarried(m, K::Channel, i, kChScanListColumn)) {
+        if (KeepsUncarried(m, K::Channel, i, kChScanListColumn)) {
             FollowScanSlots(m, i, channel);
+        } else if (m.staged.StagedChScanNamesGiven[i]) {
+            ResolveScanSlots(m, i, old);
         }
     }
 }
@@ -306,6 +312,10 @@ void ResolveZones(MergeContext& m) {
                 continue;
             }
             const int channel = PickAmong(m.carriedNow, previous, taken);
+            if (channel < 0) {
+                NoteAllTaken(m.report, m.staged, K::Zone, z, kMembersColumn, report_key::kChannelWord, name);
+                continue;
+            }
             if (m.carriedNow.size() > 1 && !Holds(previous, channel)) {
                 NoteSeveral(m, K::Zone, z, kMembersColumn, report_key::kChannelWord, name);
             }
@@ -412,6 +422,10 @@ void ResolveScanLists(MergeContext& m) {
                 continue;
             }
             const int channel = PickAmong(inZones, previous, taken);
+            if (channel < 0) {
+                NoteAllTaken(m.report, m.staged, K::ScanList, s, kMembersColumn, report_key::kChannelWord, name);
+                continue;
+            }
             if (inZones.size() > 1 && !Holds(previous, channel)) {
                 NoteSeveral(m, K::ScanList, s, kMembersColumn, report_key::kChannelWord, name);
             }
@@ -461,14 +475,18 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
             continue;
         }
         const int32_t contact = PickAmong(carriers, preferred, taken);
+        if (contact < 0) {
+            if (report != nullptr) {
+                NoteAllTaken(*report, staged, K::GroupCall, g, column, report_key::kGroupCallContactWord, name);
+            }
+            continue;
+        }
         if (carriers.size() > 1 && !Holds(preferred, contact) && report != nullptr && severalNoted != nullptr &&
             !*severalNoted) {
             *severalNoted = true;
             NoteSeveral(*report, staged, K::GroupCall, g, column, report_key::kGroupCallContactWord, name);
         }
         taken.push_back(contact);
-        const auto end = members.begin() + static_cast<std::ptrdiff_t>(count);
-        if (std::find(members.begin(), end, contact) != end) continue;
         members[count++] = contact;
     }
     GCall& group = cp.GroupCallList[g];
@@ -486,14 +504,22 @@ void ResolveOneTouch(MergeContext& m) {
         OneKey& entry = entries[e];
         const std::string text = CutNullStr(m.staged.StagedOneKeyTargetName[e]);
         entry.CallList = 0;
-        if (entry.CallAttr == kQuickCallTarget) {
+        const OneKey& was = wasEntries[e];
+        // A target the file left as it was stays on the same quick call, or on its contact while that is
+        // still the same record.
+        if (entry.CallAttr == was.CallAttr && KeepsUncarried(m, K::OneTouch, e, kOneTouchTargetColumn)) {
+            entry.CallList = was.CallList;
+            if (entry.CallAttr == kContactTarget && was.CallList > 0) {
+                const NotePlace place{K::OneTouch, e, kOneTouchTargetColumn, {}};
+                entry.CallList = FollowContact(m, was.CallList - 1, false, firstContact, place).index + 1;
+            }
+        } else if (entry.CallAttr == kQuickCallTarget) {
             entry.CallList = ParseQuickCallTarget(text);
         } else if (entry.CallAttr == kContactTarget) {
             // No target stays no target.
             if (text.empty() || text == none) continue;
             m.now.ContactsCarrying(text, NumberWhen(m.sameName, m.staged.StagedOneKeyTargetNo[e]), m.carriedNow);
             const std::vector<int> carriers = m.carriedNow;
-            const OneKey& was = wasEntries[e];
             const int previous =
                 was.CallAttr == kContactTarget && was.CallList > 0 ? PreviousContact(m, was.CallList - 1, false) : -1;
             const bool present = FindPresentRecord(m.cp.ContactList, firstContact) != nullptr;
@@ -505,29 +531,52 @@ void ResolveOneTouch(MergeContext& m) {
     }
 }
 
-void ResolveRoamZones(const StagedLists& staged, Codeplug& cp, MergeLookups& lookups, MergeReport& report) {
-    if (!staged.ListImported[At(K::RoamingZone)]) return;
+// The roaming channels are never imported: a cell as the export wrote it keeps its members as they
+// are; a changed one takes, for each name, a roaming channel of that name, first those it held.
+void ResolveRoamZones(MergeContext& m) {
+    if (!m.Imported(K::RoamingZone)) return;
+    const StagedLists& staged = m.staged;
+    Codeplug& cp = m.cp;
     for (std::size_t z = 0; z < cp.RoamingZoneList.size(); ++z) {
         RomaZone& zone = cp.RoamingZoneList[z];
         if (!IsPresent(zone)) continue;
+        const RomaZone* old = FindPresentRecord(m.before.RoamingZoneList, static_cast<long long>(z));
+        if (old != nullptr && KeepsUncarried(m, K::RoamingZone, z, kMembersColumn)) {
+            zone.RomaCH_Index = old->RomaCH_Index;
+            zone.RomaCH_Count = old->RomaCH_Count;
+            continue;
+        }
+        std::vector<int> previous;
+        if (old != nullptr) {
+            const int used = UsedMembers(old->RomaCH_Count, old->RomaCH_Index.size());
+            for (int k = 0; k < used; ++k) previous.push_back(old->RomaCH_Index[static_cast<std::size_t>(k)]);
+        }
         std::array<int16_t, kRoamZoneMemberCapacity> members{};
         members.fill(-1);
-        std::size_t found = 0;
+        std::vector<int> taken;
         for (const auto& name : staged.StagedRoamZoneMembers[z]) {
-            if (CutNullView(name).empty()) continue;
-            const int channel = lookups.RoamChannel(name);
-            if (channel < 0) {
-                report.Fallback(staged, K::RoamingZone, z, kMembersColumn,
-                                NoneNamed(report_key::kRoamingChannelWord, CutNullView(name)), LeftOut());
+            const std::string_view text = CutNullView(name);
+            if (text.empty()) continue;
+            m.now.RoamChannelsCarrying(text, m.carriedNow);
+            if (m.carriedNow.empty()) {
+                m.report.Fallback(staged, K::RoamingZone, z, kMembersColumn,
+                                  NoneNamed(report_key::kRoamingChannelWord, text), LeftOut());
                 continue;
             }
-            const auto end = members.begin() + static_cast<std::ptrdiff_t>(found);
-            if (std::find(members.begin(), end, channel) != end) continue;
-            members[found++] = static_cast<int16_t>(channel);
+            const int channel = PickAmong(m.carriedNow, previous, taken);
+            if (channel < 0) {
+                NoteAllTaken(m.report, staged, K::RoamingZone, z, kMembersColumn, report_key::kRoamingChannelWord, text);
+                continue;
+            }
+            if (m.carriedNow.size() > 1 && !Holds(previous, channel)) {
+                NoteSeveral(m, K::RoamingZone, z, kMembersColumn, report_key::kRoamingChannelWord, text);
+            }
+            members[taken.size()] = static_cast<int16_t>(channel);
+            taken.push_back(channel);
         }
         zone.RomaCH_Index = members;
-        zone.RomaCH_Count = static_cast<int16_t>(found);
-        if (found == 0) zone.Valid = 0;
+        zone.RomaCH_Count = static_cast<int16_t>(taken.size());
+        if (taken.empty()) zone.Valid = 0;
     }
 }
 
@@ -628,6 +677,13 @@ void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, MergeLookups& 
     for (std::size_t g = 0; g < rebuilt && g < cp.GroupCallList.size(); ++g) {
         previous.clear();
         const GCall* old = m != nullptr ? FindPresentRecord(m->before.GroupCallList, static_cast<long long>(g)) : nullptr;
+        if (old != nullptr && KeepsUncarried(*m, K::GroupCall, g, kMembersColumn)) {
+            GCall& group = cp.GroupCallList[g];
+            group.G_List = old->G_List;
+            group.G_Count = old->G_Count;
+            group.Valid = FollowGroupMembers(*m, g, group) ? 1 : 0;
+            continue;
+        }
         if (old != nullptr) {
             const int used = UsedMembers(old->G_Count, old->G_List.size());
             for (int k = 0; k < used; ++k) {
@@ -694,7 +750,7 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
     // its first look-up, for all later ones; the zones holding each channel are gathered at the first
     // scan-list member, after the zones are final.
     // Names learned of the staged contacts describe `cp`'s only when they were taken from there.
-    const bool namesKept = KeepUncarriedContactFields(staged, *before, cp);
+    const bool namesKept = ContactNamesKept(staged);
     MergeLookups was(*before);
     MergeLookups lookups(cp, imported(K::Contact) && !namesKept ? contactNames : nullptr);
     MergeContext m{staged, *before, cp, was, lookups, allowSameName > 0, report, {}, {}, {}};
@@ -722,7 +778,7 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
     } else {
         FollowKeptOneTouch(m);
     }
-    ResolveRoamZones(staged, cp, lookups, report);
+    ResolveRoamZones(m);
 
     UntouchedMemberLists untouched(m, cp);
     CheckListLinks(cp);

@@ -240,9 +240,9 @@ int MergeLookups::ScanList(std::string_view name, int defaultIndex) {
     return found.empty() ? defaultIndex : found.front().second;
 }
 
-int MergeLookups::RoamChannel(std::string_view name) {
-    const auto found = RecordsNamed(
-        roamChannels_, cp_.RoamingChannelList, [](const Wander_Channel& r) -> const auto& { return r.WCName; },
-        CutNullView(name));
-    return found.empty() ? -1 : found.front().second;
+void MergeLookups::RoamChannelsCarrying(std::string_view name, std::vector<int>& out) {
+    Collect(RecordsNamed(
+                roamChannels_, cp_.RoamingChannelList,
+                [](const Wander_Channel& r) -> const auto& { return r.WCName; }, CutNullView(name)),
+            out);
 }

@@ -45,8 +45,6 @@ class MergeLookups {
     int GroupList(std::string_view name, int defaultNumber);
     // As FindScanListByName.
     int ScanList(std::string_view name, int defaultIndex);
-    // As FindRoamChannelByName.
-    int RoamChannel(std::string_view name);
 
     // Every present record that carries the name (cut at its first NUL), and the call ID or the
     // frequencies when given, in list order: replaces the content of `out`.
@@ -56,6 +54,7 @@ class MergeLookups {
     void ZonesCarrying(std::string_view name, std::vector<int>& out);
     void ScanListsCarrying(std::string_view name, std::vector<int>& out);
     void GroupListsCarrying(std::string_view name, std::vector<int>& out);
+    void RoamChannelsCarrying(std::string_view name, std::vector<int>& out);
     // The first present zone holding the present channel, -1 when none (the zones as at the first call).
     int ZoneOfChannel(int channel);
 

@@ -20,6 +20,10 @@ std::string NameOfRecord(const ZoneData& r) { return r.ZoneName.text(); }
 std::string NameOfRecord(const Scan& r) { return r.name.text(); }
 std::string NameOfRecord(const GCall& r) { return r.G_Name.text(); }
 
+auto& NameFieldOf(ZoneData& r) { return r.ZoneName; }
+auto& NameFieldOf(Scan& r) { return r.name; }
+auto& NameFieldOf(GCall& r) { return r.G_Name; }
+
 void Note(MergeContext& m, const NotePlace& place, const std::string& problem, const std::string& outcome) {
     if (!place.where.empty()) {
         m.report.Fallback(place.where, problem, outcome);
@@ -31,10 +35,17 @@ void Note(MergeContext& m, const NotePlace& place, const std::string& problem, c
 // Follows index `o` of `before`'s list: `carrying(lookups, out)` lists the records that carry what
 // record o carried, `accepted(i)` says whether final record i may be used, `nameNow(i)` names it
 // (nothing when it is not present). A reference that named no present record stays as it is.
-template <class Carrying, class Accepted, class NameNow>
-MergePick Follow(MergeContext& m, int o, bool oWasPresent, int32_t what, std::string_view name, Carrying carrying,
-                 Accepted accepted, NameNow nameNow, int fallback, const NotePlace* place) {
+// `sameKey(i)` says whether final record i carries what record o carried besides its name (a
+// channel's frequencies, a contact's ID and call type): a record renamed in place is still the same
+// record, and its references stay on it, while its list's file gave it its number.
+template <class Carrying, class Accepted, class NameNow, class SameKey>
+MergePick Follow(MergeContext& m, int o, bool oWasPresent, K targetKind, int32_t what, std::string_view name,
+                 Carrying carrying, Accepted accepted, NameNow nameNow, SameKey sameKey, int fallback,
+                 const NotePlace* place) {
     if (!oWasPresent) return {o, false};
+    const bool numbered = !m.Imported(targetKind) || m.staged.Origins[static_cast<std::size_t>(targetKind)].NumberGiven(
+                                                         static_cast<std::size_t>(o));
+    if (accepted(o) && numbered && sameKey(o)) return {o, false};
     carrying(m.was, m.carriedBefore);
     carrying(m.now, m.carriedNow);
     const bool oCarries = std::binary_search(m.carriedNow.begin(), m.carriedNow.end(), o);
@@ -49,7 +60,7 @@ MergePick Follow(MergeContext& m, int o, bool oWasPresent, int32_t what, std::st
     if (!m.carriedNow.empty()) {
         Note(m, *place, ReportText(report_key::kNoLongerNumberKey, {ListText(what), name, std::to_string(o + 1)}),
              ReportText(report_key::kNumberOfThatNameKey, {std::to_string(pick.index + 1)}));
-    } else if (pick.index == o) {
+    } else if (pick.index == o && nameNow(o).has_value()) {
         Note(m, *place, NoneNamed(what, name),
              ReportText(report_key::kNumberNowNamedKey, {std::to_string(o + 1), nameNow(o).value_or("")}));
     } else if (pick.index < 0) {
@@ -102,42 +113,72 @@ MergePick Follow(MergeContext& m, int o, ChannelNeed need, int fallback, const N
         }
         return true;
     };
+    const auto sameKey = [&](int i) {
+        return GetChannelRxFreq(m.cp, i) == GetChannelRxFreq(m.before, o) &&
+               GetChannelTxFreq(m.cp, i) == GetChannelTxFreq(m.before, o);
+    };
     return Follow(
-        m, o, old != nullptr, report_key::kChannelWord, name,
+        m, o, old != nullptr, K::Channel, report_key::kChannelWord, name,
         [&](MergeLookups& in, std::vector<int>& out) { in.ChannelsCarrying(name, freqs, out); }, accepted,
-        [&](int i) { return PresentName(m.cp.ChannelList, i, [&] { return GetChannelName(m.cp, i, ""); }); }, fallback,
-        place);
+        [&](int i) { return PresentName(m.cp.ChannelList, i, [&] { return GetChannelName(m.cp, i, ""); }); }, sameKey,
+        fallback, place);
 }
 
 MergePick FollowContactAt(MergeContext& m, int o, bool groupCallOnly, int fallback, const NotePlace* place) {
     const DigiContactData* old = FindPresentRecord(m.before.ContactList, o);
     const std::string name = old != nullptr ? old->Name.text() : std::string();
     const std::optional<int32_t> number = m.sameName && old != nullptr ? std::optional<int32_t>(old->Code) : std::nullopt;
+    const auto sameKey = [&](int i) {
+        const DigiContactData* now = FindPresentRecord(m.cp.ContactList, i);
+        return now != nullptr && old != nullptr && now->Code == old->Code && now->Call_Type == old->Call_Type;
+    };
     return Follow(
-        m, o, old != nullptr, report_key::kContactWord, name,
+        m, o, old != nullptr, K::Contact, report_key::kContactWord, name,
         [&](MergeLookups& in, std::vector<int>& out) { in.ContactsCarrying(name, number, out); },
         [&](int i) {
             const DigiContactData* contact = FindPresentRecord(m.cp.ContactList, i);
             return contact != nullptr && (!groupCallOnly || contact->Call_Type == kGroupCallType);
         },
-        [&](int i) { return PresentName(m.cp.ContactList, i, [&] { return GetContactName(m.cp, i); }); }, fallback,
-        place);
+        [&](int i) { return PresentName(m.cp.ContactList, i, [&] { return GetContactName(m.cp, i); }); }, sameKey,
+        fallback, place);
 }
 
 // Follows an index of a list found by name alone.
+// A list found by name alone has no key: a record that holds all it held but its name is the same.
+template <class Record>
+bool SameButName(const Record& a, const Record& b);
+
+template <>
+bool SameButName(const SelfCodeData& a, const SelfCodeData& b) {
+    return a.Code == b.Code;
+}
+
+template <class Record>
+bool SameButName(const Record& a, const Record& b) {
+    Record left = a;
+    Record right = b;
+    NameFieldOf(left) = NameFieldOf(right);
+    return left == right;
+}
+
 template <class List, class Carrying>
-MergePick FollowNamed(MergeContext& m, const List& before, const List& now, int o, int32_t what, Carrying carrying,
-                      int fallback, const NotePlace* place) {
+MergePick FollowNamed(MergeContext& m, K targetKind, const List& before, const List& now, int o, int32_t what,
+                      Carrying carrying, int fallback, const NotePlace* place) {
     const auto* old = FindPresentRecord(before, o);
     std::string name;
     if (old != nullptr) name = NameOfRecord(*old);
     return Follow(
-        m, o, old != nullptr, what, name, [&](MergeLookups& in, std::vector<int>& out) { carrying(in, name, out); },
+        m, o, old != nullptr, targetKind, what, name,
+        [&](MergeLookups& in, std::vector<int>& out) { carrying(in, name, out); },
         [&](int i) { return Present(now, i); },
         [&](int i) -> std::optional<std::string> {
             const auto* record = FindPresentRecord(now, i);
             if (record == nullptr) return std::nullopt;
             return NameOfRecord(*record);
+        },
+        [&](int i) {
+            const auto* record = FindPresentRecord(now, i);
+            return record != nullptr && old != nullptr && SameButName(*old, *record);
         },
         fallback, place);
 }
@@ -157,8 +198,8 @@ constexpr auto kGroupLists = [](MergeLookups& in, std::string_view name, std::ve
 };
 
 template <class List, class Carrying>
-int PreviousNamed(MergeContext& m, const List& before, const List& now, int o, Carrying carrying) {
-    const int index = FollowNamed(m, before, now, o, 0, carrying, -1, nullptr).index;
+int PreviousNamed(MergeContext& m, K targetKind, const List& before, const List& now, int o, Carrying carrying) {
+    const int index = FollowNamed(m, targetKind, before, now, o, 0, carrying, -1, nullptr).index;
     return Present(now, index) ? index : -1;
 }
 
@@ -173,21 +214,21 @@ MergePick FollowChannel(MergeContext& m, int o, ChannelNeed need, int fallback, 
 }
 
 MergePick FollowRadioId(MergeContext& m, int o, int fallback, const NotePlace& place) {
-    return FollowNamed(m, m.before.RadioIdList, m.cp.RadioIdList, o, report_key::kRadioIdWord, kRadioIds, fallback,
+    return FollowNamed(m, K::RadioId, m.before.RadioIdList, m.cp.RadioIdList, o, report_key::kRadioIdWord, kRadioIds, fallback,
                        &place);
 }
 
 MergePick FollowZone(MergeContext& m, int o, int fallback, const NotePlace& place) {
-    return FollowNamed(m, m.before.ZoneList, m.cp.ZoneList, o, report_key::kZoneWord, kZones, fallback, &place);
+    return FollowNamed(m, K::Zone, m.before.ZoneList, m.cp.ZoneList, o, report_key::kZoneWord, kZones, fallback, &place);
 }
 
 MergePick FollowScanList(MergeContext& m, int o, int fallback, const NotePlace& place) {
-    return FollowNamed(m, m.before.ScanLists, m.cp.ScanLists, o, report_key::kScanListWord, kScanLists, fallback,
+    return FollowNamed(m, K::ScanList, m.before.ScanLists, m.cp.ScanLists, o, report_key::kScanListWord, kScanLists, fallback,
                        &place);
 }
 
 MergePick FollowGroupList(MergeContext& m, int o, int fallback, const NotePlace& place) {
-    return FollowNamed(m, m.before.GroupCallList, m.cp.GroupCallList, o, report_key::kGroupListWord, kGroupLists,
+    return FollowNamed(m, K::GroupCall, m.before.GroupCallList, m.cp.GroupCallList, o, report_key::kGroupListWord, kGroupLists,
                        fallback, &place);
 }
 
@@ -202,11 +243,19 @@ int PreviousContact(MergeContext& m, int o, bool groupCallOnly) {
 }
 
 int PreviousRadioId(MergeContext& m, int o) {
-    return PreviousNamed(m, m.before.RadioIdList, m.cp.RadioIdList, o, kRadioIds);
+    return PreviousNamed(m, K::RadioId, m.before.RadioIdList, m.cp.RadioIdList, o, kRadioIds);
 }
 
 int PreviousGroupList(MergeContext& m, int o) {
-    return PreviousNamed(m, m.before.GroupCallList, m.cp.GroupCallList, o, kGroupLists);
+    return PreviousNamed(m, K::GroupCall, m.before.GroupCallList, m.cp.GroupCallList, o, kGroupLists);
+}
+
+int PreviousZone(MergeContext& m, int o) {
+    return PreviousNamed(m, K::Zone, m.before.ZoneList, m.cp.ZoneList, o, kZones);
+}
+
+int PreviousScanList(MergeContext& m, int o) {
+    return PreviousNamed(m, K::ScanList, m.before.ScanLists, m.cp.ScanLists, o, kScanLists);
 }
 
 int FirstPresentContact(const Codeplug& cp) { return FirstPresent(cp.ContactList); }
@@ -332,8 +381,7 @@ bool FollowScanMembers(MergeContext& m, std::size_t s, Scan& scan) {
         // still holds the channel; else the first zone holding it.
         const int oldZone = members.Zone_Index[slot];
         const ZoneData* zone = FindPresentRecord(m.cp.ZoneList, oldZone);
-        const ZoneData* wasZone = FindPresentRecord(m.before.ZoneList, oldZone);
-        const bool same = zone != nullptr && (!zones || (wasZone != nullptr && wasZone->ZoneName == zone->ZoneName));
+        const bool same = zone != nullptr && (!zones || PreviousZone(m, oldZone) == oldZone);
         const auto held = zone != nullptr ? std::span(zone->Members.Chs).first(static_cast<std::size_t>(
                                                 UsedMembers(zone->Members.CH_Count, zone->Members.Chs.size())))
                                           : std::span<const int16_t>();
@@ -367,20 +415,24 @@ void FollowKeptScanLists(MergeContext& m) {
     }
 }
 
+bool FollowGroupMembers(MergeContext& m, std::size_t g, GCall& group) {
+    const int count = UsedMembers(group.G_Count, group.G_List.size());
+    bool leftOut = false;
+    for (int k = 0; k < count; ++k) {
+        int32_t& member = group.G_List[static_cast<std::size_t>(k)];
+        const MergePick pick = FollowContact(m, member, true, -1, {K::GroupCall, g, kMembersColumn, {}});
+        leftOut = leftOut || (pick.index < 0 && member >= 0);
+        member = pick.index;
+    }
+    if (leftOut) PackMemberList(group.G_Count, std::span(group.G_List));
+    return group.G_Count > 0;
+}
+
 void FollowKeptGroupLists(MergeContext& m) {
     if (m.Imported(K::GroupCall) || !m.Imported(K::Contact)) return;
     for (std::size_t g = 0; g < m.cp.GroupCallList.StoredSize(); ++g) {
         if (!Present(m.cp.GroupCallList, static_cast<long long>(g))) continue;
-        GCall& group = m.cp.GroupCallList[g];
-        const int count = UsedMembers(group.G_Count, group.G_List.size());
-        bool leftOut = false;
-        for (int k = 0; k < count; ++k) {
-            int32_t& member = group.G_List[static_cast<std::size_t>(k)];
-            const MergePick pick = FollowContact(m, member, true, -1, {K::GroupCall, g, kMembersColumn, {}});
-            leftOut = leftOut || (pick.index < 0 && member >= 0);
-            member = pick.index;
-        }
-        if (leftOut) PackMemberList(group.G_Count, std::span(group.G_List));
+        FollowGroupMembers(m, g, m.cp.GroupCallList[g]);
     }
 }
 

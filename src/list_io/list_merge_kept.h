@@ -72,6 +72,8 @@ int PreviousChannel(MergeContext& m, int o);
 int PreviousContact(MergeContext& m, int o, bool groupCallOnly);
 int PreviousRadioId(MergeContext& m, int o);
 int PreviousGroupList(MergeContext& m, int o);
+int PreviousScanList(MergeContext& m, int o);
+int PreviousZone(MergeContext& m, int o);
 
 // The first present record, -1 when none.
 int FirstPresentContact(const Codeplug& cp);
@@ -92,6 +94,9 @@ void FollowKeptSettings(MergeContext& m);
 bool FollowZoneMembers(MergeContext& m, std::size_t z, ZoneData& zone);
 // A scan list's members and their zones the same way; false when it held members and none is left.
 bool FollowScanMembers(MergeContext& m, std::size_t s, Scan& scan);
+// A group list's members, as `before` held them, followed into the final contacts (packed where one
+// was left out); false when none is left.
+bool FollowGroupMembers(MergeContext& m, std::size_t g, GCall& group);
 // A channel's scan-list slots from `before`'s record `i`, followed when the scan lists were imported:
 // each slot in its place, packed only when one was left out.
 void FollowScanSlots(MergeContext& m, std::size_t i, ChannelData& channel);

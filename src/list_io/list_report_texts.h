@@ -69,8 +69,6 @@ inline constexpr int32_t kPlacesRefusedKey = 99246;
 inline constexpr int32_t kReceiveOutsideBandKey = 99247;
 inline constexpr int32_t kTransmitOutsideBandKey = 99248;
 inline constexpr int32_t kNotANumberKey = 99249;
-// A left-out column whose kept value cannot be stored: place, heading, value, why.
-inline constexpr int32_t kKeptValueResetKey = 99290;
 // The language a file was read in when it is not the user's: the language's name, the files.
 inline constexpr int32_t kReadInLanguageKey = 99297;
 

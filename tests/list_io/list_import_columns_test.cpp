@@ -434,8 +434,8 @@ TEST_F(ImportColumns, AFileWithoutItsRecordNumberColumnIsNumberedByLineAndTheRep
 }
 
 // A channel outside the band is taken when the record of that number already holds it (a radio or a
-// ".rdt" file can hold one, and the program's own file of it must import back), with a note; a new
-// one is refused as before.
+// ".rdt" file can hold one, and the program's own file of it must import back): the cell reads as the
+// export wrote it, so nothing changed and nothing is noted; a new one is refused as before.
 TEST_F(ImportColumns, AFrequencyOutsideTheBandIsTakenOnlyWhereTheRecordAlreadyHoldsIt) {
     cp.ChannelList[0].Valid = 1;
     cp.ChannelList[0].Name = "Far";
@@ -448,8 +448,7 @@ TEST_F(ImportColumns, AFrequencyOutsideTheBandIsTakenOnlyWhereTheRecordAlreadyHo
     const auto imported = ImportInto(cp, K::Channel, files.file("channels.csv"));
     EXPECT_EQ(imported->ChannelList[0].Dup, 1);
     EXPECT_NEAR(imported->ChannelList[0].Offset_Fre, 90.0, 1e-9);
-    EXPECT_TRUE(ui.Showed(files.file("channels.csv").string() + ", Line 2, column 4 (\"" + T(10002) +
-                          "\"): transmit frequency 523.5 MHz lies outside the band"));
+    EXPECT_FALSE(ui.Showed("outside the band"));
 
     for (const char* line : {"\"2\",\"New\",\"433.50000\",\"523.50000\"\r\n",   // no such channel before
                              "\"1\",\"Far\",\"433.50000\",\"524.50000\"\r\n"}) {  // not what it held
@@ -464,10 +463,9 @@ TEST_F(ImportColumns, AFrequencyOutsideTheBandIsTakenOnlyWhereTheRecordAlreadyHo
     }
 }
 
-// A record's own value that cannot be stored on its own (a code number a radio left outside the list)
-// is reset where its column is left out, and the report says so: the user cannot mend a cell the file
-// does not have.
-TEST_F(ImportColumns, AKeptValueThatCannotBeStoredIsResetWithANote) {
+// A record's own value that names nothing (a code number a radio left outside the list) is kept where
+// its column is left out, and then pointed at a code in use as every code number is, with a note.
+TEST_F(ImportColumns, AKeptCodeNumberThatNamesNoCodeIsPointedAtOneWithANote) {
     cp.ChannelList[0].Valid = 1;
     cp.ChannelList[0].Name = "Odd";
     cp.ChannelList[0].RX_Fre = 438.5;
@@ -478,8 +476,8 @@ TEST_F(ImportColumns, AKeptValueThatCannotBeStoredIsResetWithANote) {
     const auto imported = ImportInto(cp, K::Channel, files.file("channels.csv"));
     EXPECT_EQ(imported->ChannelList[0].Power, 2);
     EXPECT_EQ(imported->ChannelList[0].DTMFCode, 0);
-    EXPECT_TRUE(ui.Showed(files.file("channels.csv").string() + ", Line 2: the file has no \"" + T(20030) +
-                          "\" column, and the record's own \"0\" cannot be kept"))
+    EXPECT_TRUE(ui.Showed(files.file("channels.csv").string() +
+                          ", line 2: the DTMF code number 0 names no code in use; none is in use, so number 1 is stored"))
         << (ui.messages.empty() ? "" : ui.messages.back().text);
 }
 

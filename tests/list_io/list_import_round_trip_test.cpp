@@ -229,8 +229,11 @@ TEST_P(ListImportRoundTrip, EveryExportedFieldReadsBack) {
         ASSERT_EQ(ExportListFile(cp, entry.kind, file).status, ListFileStatus::Written);
         const std::string bytes = out.read("list.csv");
 
+        // Read against an empty codeplug, every cell goes through its field setter: a record present
+        // before would keep the values of the cells that read as the export wrote them.
         auto staged = std::make_unique<StagedLists>();
-        ListImportSession session(*staged, cp);
+        const auto blank = std::make_unique<Codeplug>();
+        ListImportSession session(*staged, *blank);
         const ListImportResult result = ImportListFromFile(session, entry.kind, file);
         ASSERT_EQ(result.status, ListImportStatus::Read) << result.message;
         EXPECT_TRUE(staged->ListImported[static_cast<std::size_t>(entry.kind)]);

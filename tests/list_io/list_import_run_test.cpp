@@ -137,12 +137,13 @@ TEST_F(ImportRunTest, TheCountOfNotesReadsInEachShippedLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         SetLanguage(c.language);
-        // The roaming-channel file is noted; a radio ID renamed in place is noted for the two channels
-        // using it.
+        // The roaming-channel file is noted; a radio ID replaced in place (another name and ID) is
+        // noted for the two channels using it.
         const auto roam = Export(K::RoamingChannel, "roam.csv");
         const auto ids = Export(K::RadioId, "ids.csv");
         auto renamed = std::make_unique<Codeplug>(cp);
         renamed->RadioIdList[0].Name = "Someone";
+        renamed->RadioIdList[0].Code = 7777;
         const auto renamedIds = files.file("renamed-ids.csv");
         ASSERT_EQ(ExportListFile(*renamed, K::RadioId, renamedIds).status, ListFileStatus::Written);
         const struct {
@@ -311,7 +312,7 @@ TEST_F(ImportRunTest, AnImportKeepsNothingOfWhatAnEarlierRefusedImportRead) {
         // A column the file left out keeps the list's own value, not what the refused file held.
         EXPECT_EQ(imported->ScanLists[0].Timing.Scn_Mode, cp.ScanLists[0].Timing.Scn_Mode);
         EXPECT_EQ(imported->ScanLists[0].Timing.Scn_DwellTime, cp.ScanLists[0].Timing.Scn_DwellTime);
-        EXPECT_EQ(imported->ScanLists[0].Timing.Scn_LookBackTimeA, 0);
+        EXPECT_EQ(imported->ScanLists[0].Timing.Scn_LookBackTimeA, cp.ScanLists[0].Timing.Scn_LookBackTimeA);
         results.push_back(std::move(imported));
     }
     EXPECT_TRUE(*results[0] == *results[1]);

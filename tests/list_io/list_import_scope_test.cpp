@@ -159,8 +159,8 @@ class SpreadsheetEdits : public ListIoTest {
 };
 
 // Three channels renamed and the rows sorted by name, record numbers kept: the renamed channels stay
-// in their zones and scan lists (the records keep their numbers and nothing else carries the old
-// name), and each is noted.
+// in their zones and scan lists (the records keep their numbers and their frequencies), and as nothing
+// moved, nothing is noted.
 TEST_F(SpreadsheetEdits, RenamedChannelsInSortedRowsStayInTheirZonesAndScanLists) {
     const auto original = RepeatedNames();
     TempDir files;
@@ -186,7 +186,7 @@ TEST_F(SpreadsheetEdits, RenamedChannelsInSortedRowsStayInTheirZonesAndScanLists
     }
     EXPECT_TRUE(imported->ZoneList == original->ZoneList);
     EXPECT_TRUE(imported->ScanLists == original->ScanLists);
-    EXPECT_TRUE(ui.Showed("Renamed"));
+    EXPECT_FALSE(ui.Showed("Renamed"));
 }
 
 // A repeated channel's line deleted: the members that remain keep their channels.

@@ -107,7 +107,9 @@ class MergeIndexTest : public ListIoTest {
             if (member && zone >= 0) {
                 EXPECT_EQ(*member, std::pair(channel, zone)) << "\"" << name << "\"";
             }
-            EXPECT_EQ(lookups.RoamChannel(name), FindRoamChannelByName(cp, name)) << "\"" << name << "\"";
+            std::vector<int> roam;
+            lookups.RoamChannelsCarrying(name, roam);
+            EXPECT_EQ(roam.empty() ? -1 : roam.front(), FindRoamChannelByName(cp, name)) << "\"" << name << "\"";
             EXPECT_EQ(lookups.GroupList(name, 0), FindGCallByName(cp, name, 0)) << "\"" << name << "\"";
             EXPECT_EQ(lookups.ScanList(name, 255), FindScanListByName(cp, name, 255)) << "\"" << name << "\"";
             EXPECT_EQ(lookups.GroupList(name, -7), FindGCallByName(cp, name, -7)) << "\"" << name << "\"";

@@ -9,6 +9,7 @@
 
 #include "core/record_access.h"
 #include "list_io/list_column_map.h"
+#include "list_io/list_kept_record.h"
 #include "list_io/list_merge.h"
 #include "list_io/list_merge_pick.h"
 #include "list_io_fixture.h"
@@ -249,9 +250,10 @@ TEST_F(MergeScopeTest, AnImportedZoneOfRepeatedNamesKeepsItsChannels) {
     EXPECT_EQ(cp.ZoneList[0].Members.Chs[1], 1);
     EXPECT_EQ(cp.ZoneList[0].Members.Chs[2], 2);
     EXPECT_EQ(cp.ZoneList[0].CurWorkCH, 2);  // the "A" it had
-    ASSERT_EQ(cp.ZoneList[1].Members.CH_Count, 2);  // a new zone: the first "A" twice, once kept
+    ASSERT_EQ(cp.ZoneList[1].Members.CH_Count, 3);  // a new zone: each "A" takes a channel of its own
     EXPECT_EQ(cp.ZoneList[1].Members.Chs[0], 0);
     EXPECT_EQ(cp.ZoneList[1].Members.Chs[1], 1);
+    EXPECT_EQ(cp.ZoneList[1].Members.Chs[2], 2);
     ASSERT_EQ(report.notes.size(), 1u);
     EXPECT_NE(report.notes[0].find("several channels"), std::string::npos) << report.notes[0];
 }
@@ -343,13 +345,17 @@ TEST_F(MergeScopeTest, WhatTheFileDoesNotCarryOrMatchKeepsTheRecordsValue) {
         EXPECT_EQ(cp.ZoneList[0].CurWorkCH_Sub, numbered ? 1 : 0);
     }
 
-    // Contacts: the optional columns left out keep what each contact held.
+    // Contacts: the optional columns left out keep what each contact held (the import starts a
+    // numbered record from the record it replaces), and the merge leaves them.
     SetUp();
     cp.ContactList[0].City = "Bergen";
     Stage(K::Contact);
     staged->Origins[static_cast<std::size_t>(K::Contact)].columns = {kRecordNumberColumn, 1, 3, 8, 9};
     staged->Origins[static_cast<std::size_t>(K::Contact)].numberGiven.assign(kContactCapacity, true);
-    for (std::size_t i = 0; i < 3; ++i) staged->cp.ContactList[i] = Contact(cp.ContactList[i].Name.text(), 50 + i);
+    for (std::size_t i = 0; i < 3; ++i) {
+        KeepPreviousRecord(*staged, K::Contact, static_cast<int32_t>(i + 1), cp);
+        staged->cp.ContactList[i].Code = static_cast<int32_t>(50 + i);
+    }
     MergeStagedLists(*staged, cp, 0);
     EXPECT_EQ(cp.ContactList[0].City.text(), "Bergen");
     EXPECT_EQ(cp.ContactList[0].Code, 50);
@@ -362,6 +368,45 @@ TEST_F(MergeScopeTest, WhatTheFileDoesNotCarryOrMatchKeepsTheRecordsValue) {
     EXPECT_EQ(cp.ChannelList[0].Call_ID, 1);
     ASSERT_EQ(report.notes.size(), 1u);
     EXPECT_NE(report.notes[0].find("\"Team\", is kept"), std::string::npos) << report.notes[0];
+}
+
+}  // namespace
+
+namespace {
+
+// A contact file that left no contact present: the channels' contact falls back, and no note calls the
+// absent record kept.
+TEST_F(MergeScopeTest, ANoteNeverCallsAnAbsentRecordKept) {
+    for (std::size_t i = 0; i < 3; ++i) cp.ChannelList[i].Call_ID = 0;
+    Stage(K::Contact);
+    const MergeReport report = MergeStagedLists(*staged, cp, 0);
+    ASSERT_FALSE(report.notes.empty());
+    for (const std::string& note : report.notes) {
+        EXPECT_EQ(note.find("is kept"), std::string::npos) << note;
+        EXPECT_NE(note.find("\"Team\""), std::string::npos) << note;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A changed scan-list cell: each name takes a list of that name, first the one the channel was in
+// (two lists are named "S"), as every reference the file gives does.
+TEST_F(MergeScopeTest, AChangedScanListCellKeepsTheListsTheChannelWasIn) {
+    cp.ScanLists[1] = ScanList("S", {0});
+    cp.ScanLists[2] = ScanList("T", {1});
+    cp.ChannelList[0].ScanListSlot = {1, 255, 255, 255, 255, 255, 255, 255};
+    StageSameChannels();
+    staged->StagedChScanNames[0] = {"T", "S", "S", "S"};
+    staged->StagedChScanNamesGiven[0] = true;
+    const MergeReport report = MergeStagedLists(*staged, cp, 0);
+    const std::array<uint8_t, 8> expected = {2, 1, 0, 255, 255, 255, 255, 255};
+    EXPECT_EQ(cp.ChannelList[0].ScanListSlot, expected);
+    // The second "S" took a list the channel was not in, and the third found none left.
+    ASSERT_EQ(report.notes.size(), 2u);
+    EXPECT_NE(report.notes[0].find("several scan lists carry \"S\""), std::string::npos) << report.notes[0];
+    EXPECT_NE(report.notes[1].find("it is left out"), std::string::npos) << report.notes[1];
 }
 
 }  // namespace

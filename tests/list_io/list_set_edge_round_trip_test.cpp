@@ -61,7 +61,8 @@ TEST_P(EdgeRoundTrip, EveryKindComesBackAsWrittenButForCodeNumbersThatNameNoCode
     ASSERT_FALSE(ui.messages.empty());
     const std::string& report = ui.messages.back().text;
     EXPECT_EQ(report.rfind("Import Complete! ", 0), 0u) << report;
-    EXPECT_NE(report.find("transmit frequency 500.1375 MHz lies outside the band"), std::string::npos) << report;
+    // The channel held it before and the cell reads as the export wrote it: nothing to tell.
+    EXPECT_EQ(report.find("outside the band"), std::string::npos) << report;
     EXPECT_NE(report.find("the DTMF code number 256 names no code in use"), std::string::npos) << report;
     EXPECT_NE(report.find("the 2-Tone code number 3 names no code in use"), std::string::npos) << report;
     EXPECT_EQ(report.find("the 5-Tone code number"), std::string::npos) << report;

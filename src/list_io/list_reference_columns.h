@@ -1,0 +1,41 @@
+#pragma once
+
+// The columns of the list files that name records of a list rather than hold a value: the one table
+// the import, the merge and the tests read. A numbered line whose cell in such a column reads as the
+// export wrote it keeps the record's reference by number while its target is still the same record;
+// any other cell is looked up by name, and every kind goes through the same picker
+// (list_merge_pick.h).
+
+#include <cstdint>
+#include <span>
+
+#include "core/list_kinds.h"
+
+enum class RefTarget : uint8_t {
+    Channel,
+    Contact,
+    GroupCallContact,
+    RadioId,
+    Zone,
+    ScanList,
+    GroupList,
+    RoamingChannel,
+    Code,  // a DTMF, 2-Tone or 5-Tone code, by number
+};
+
+struct ReferenceColumn {
+    PortListKind kind;
+    int16_t first;  // column codes first to last
+    int16_t last;
+    RefTarget target;
+    // The cell names the record (its setter writes the staged reference tables, which the merge reads
+    // even when the cell is unchanged); otherwise it holds the number itself.
+    bool byName;
+    bool members;  // a list of names separated by "|" (or, with their numbers or frequencies, beside it)
+};
+
+// Every reference column, by list kind.
+std::span<const ReferenceColumn> ReferenceColumns();
+
+// The reference column of the kind with the code, nullptr when the column holds a value.
+const ReferenceColumn* FindReferenceColumn(PortListKind kind, int16_t code);

@@ -1,0 +1,439 @@
+// The list import over random codeplugs whose names repeat heavily: a set exported and imported into
+// its own codeplug changes nothing, in every UI language and with repeated names allowed or not; so
+// does each file alone; renames made in the files change the names and nothing else; a bad number
+// cell refuses the whole set; a set saved with lower-case extensions reads as it was written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/record_access.h"
+#include "csv_fields.h"
+#include "list_io/list_import_conflicts.h"
+#include "list_io/list_import_run.h"
+#include "list_io/list_kind_table.h"
+#include "list_io/list_reference_columns.h"
+#include "list_io/list_set_export.h"
+#include "list_io_fixture.h"
+#include "platform/codepage.h"
+#include "random_codeplug.h"
+#include "support/scripted_ui_host.h"
+#include "support/source_dir.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using K = PortListKind;
+
+constexpr uint32_t kSeeds = 50;
+constexpr int16_t kEnglish = 1;
+constexpr int16_t kLanguages = 3;  // English, Simplified and Traditional Chinese
+
+// A user who keeps the names a file repeats: goes on at the same-name question, renames nothing and
+// does not look at the conflict log.
+class KeepingNamesUi : public ScriptedUiHost {
+  public:
+    MsgAnswer ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) override {
+        if (buttons == MsgButtons::Ok) return ScriptedUiHost::ShowMessage(text, buttons, icon, title);
+        messages.push_back({std::string(text), buttons, icon, std::string(title)});
+        return text == GetConflictPrompt(ImportConflict::SameName) ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+};
+
+// The fields in which two records differ (" Name RX_Fre").
+template <class Record>
+std::string FieldsDiffering(const Record& want, const Record& got) {
+    std::string fields;
+    Record::ForEachField(want, [&](const char* name, const auto& field) {
+        const auto offset = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&want);
+        const auto& other = *reinterpret_cast<const std::decay_t<decltype(field)>*>(
+            reinterpret_cast<const char*>(&got) + offset);
+        if (!(field == other)) fields += std::string(" ") + name;
+    });
+    return fields;
+}
+
+// The lists of the codeplug by record, so a failure names the first record that differs and where.
+template <class List>
+std::string FirstDifference(const char* name, const List& want, const List& got) {
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        if (!(want[i] == got[i])) {
+            return std::string(name) + " No. " + std::to_string(i + 1) + " (" + FieldsDiffering(want[i], got[i]) + ")";
+        }
+    }
+    return {};
+}
+
+std::string Differences(const Codeplug& want, const Codeplug& got) {
+    std::string text = ListDifferences(want, got);
+    if (text.empty()) return text;
+    for (const std::string& d :
+         {FirstDifference("channel", want.ChannelList, got.ChannelList), FirstDifference("zone", want.ZoneList, got.ZoneList),
+          FirstDifference("scan list", want.ScanLists, got.ScanLists),
+          FirstDifference("contact", want.ContactList, got.ContactList),
+          FirstDifference("group list", want.GroupCallList, got.GroupCallList),
+          FirstDifference("radio ID", want.RadioIdList, got.RadioIdList),
+          FirstDifference("roaming zone", want.RoamingZoneList, got.RoamingZoneList),
+          FirstDifference("one-touch entry", want.RadioSet.OneKey.OneKeyList, got.RadioSet.OneKey.OneKeyList),
+          FirstDifference("5-Tone code", want.RadioSet.Tone5.Codes.items, got.RadioSet.Tone5.Codes.items),
+          FirstDifference("2-Tone code", want.RadioSet.Tone2.EncodeList.items, got.RadioSet.Tone2.EncodeList.items)}) {
+        if (!d.empty()) text += "; first " + d;
+    }
+    if (!(want.AprsInfo == got.AprsInfo)) text += "; APRS (" + FieldsDiffering(want.AprsInfo, got.AprsInfo) + ")";
+    if (!(want.RadioSet == got.RadioSet)) text += "; settings (" + FieldsDiffering(want.RadioSet, got.RadioSet) + ")";
+    return text;
+}
+
+std::vector<K> ImportedKinds() {
+    std::vector<K> kinds;
+    for (int k = 0; k < kPortListKindCount; ++k) {
+        const auto kind = static_cast<K>(k);
+        if (HasListFile(kind) && IsListImported(kind)) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+class ListImportProperty : public ListIoTest {
+  protected:
+    void SetUp() override {
+        ListIoTest::SetUp();
+        for (const char* file : {"english.ini", "chinese.ini", "Tchinese.ini"}) {
+            std::ifstream in(SourceDir() / "data" / "language" / file, std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            dirs.programDir().write(std::string("language/") + file, bytes.str());
+        }
+    }
+    void TearDown() override {
+        SetLanguage(kEnglish);
+        ListIoTest::TearDown();
+    }
+
+    // The seed's codeplug, language and same-name option: every combination comes round every six seeds.
+    void Prepare(uint32_t seed) {
+        SetLanguage(static_cast<int16_t>(kEnglish + seed % kLanguages));
+        AllowSameName = static_cast<int16_t>((seed / kLanguages) % 2);
+        src = std::make_unique<Codeplug>();
+        FillRandomCodeplug(*src, seed);
+    }
+
+    std::filesystem::path Export(const Codeplug& from, const TempDir& dir) {
+        BuildListSetTable();
+        const auto index = dir.file("set.LST");
+        EXPECT_TRUE(ExportListSet(from, index).ok());
+        return index;
+    }
+
+    static std::string FileOf(K kind) {
+        for (const ListSetEntry& entry : ListSetTable) {
+            if (entry.kind == kind) return entry.fileName;
+        }
+        return {};
+    }
+
+    // Fails with the seed and where the codeplugs differ; true when they are the same.
+    static bool ExpectSame(const Codeplug& want, const Codeplug& got, uint32_t seed, const std::string& what) {
+        const std::string differences = Differences(want, got);
+        EXPECT_EQ(differences, "") << "seed " << seed << ", " << what << ", language " << LangIndex
+                                   << ", same names " << AllowSameName;
+        return differences.empty();
+    }
+
+    KeepingNamesUi ui;
+    std::unique_ptr<Codeplug> src;
+};
+
+TEST_F(ListImportProperty, WholeSetIntoItsOwnCodeplugChangesNothing) {
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        Prepare(seed);
+        TempDir dir;
+        const auto index = Export(*src, dir);
+        auto work = std::make_unique<Codeplug>(*src);
+        ASSERT_TRUE(RunListSetImport(index, {}, *work)) << "seed " << seed;
+        if (!ExpectSame(*src, *work, seed, "whole set")) return;
+    }
+}
+
+TEST_F(ListImportProperty, EachFileAloneIntoItsOwnCodeplugChangesNothing) {
+    const std::vector<K> kinds = ImportedKinds();
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        Prepare(seed);
+        TempDir dir;
+        Export(*src, dir);
+        // Two kinds a seed: every kind comes round within a few seeds.
+        for (const std::size_t k : {seed % kinds.size(), (seed * 7 + 3) % kinds.size()}) {
+            const K kind = kinds[k];
+            auto work = std::make_unique<Codeplug>(*src);
+            const ListImportFile file{kind, dir.file(FileOf(kind))};
+            ASSERT_TRUE(RunListImport(std::span(&file, 1), {}, *work)) << "seed " << seed;
+            if (!ExpectSame(*src, *work, seed, "the file of kind " + std::to_string(static_cast<int>(kind)) + " alone")) {
+                return;
+            }
+        }
+    }
+}
+
+// The lines of a list file, decoded, with a way to change one cell of a numbered record.
+class ListFile {
+  public:
+    explicit ListFile(const std::filesystem::path& path) : path_(path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        std::string text = Cp936ToUtf8(bytes.str());
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = text.find("\r\n", start);
+            lines_.push_back(CsvFields(text.substr(start, end - start)));
+            if (end == std::string::npos) break;
+            start = end + 2;
+        }
+    }
+
+    // The fields of record `number`'s line (its first field the number); nullptr when it has none.
+    std::vector<std::string>* Record(int number) {
+        for (std::size_t l = 1; l < lines_.size(); ++l) {
+            if (!lines_[l].empty() && lines_[l][0] == std::to_string(number)) return &lines_[l];
+        }
+        return nullptr;
+    }
+
+    // Written back in UTF-8 with its byte-order mark, as a spreadsheet saves it.
+    void Save() const {
+        std::string text = "\xEF\xBB\xBF";
+        for (const auto& fields : lines_) {
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                if (i > 0) text += ',';
+                std::string quoted;
+                for (const char c : fields[i]) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+                text += "\"" + quoted + "\"";
+            }
+            text += "\r\n";
+        }
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+
+  private:
+    std::filesystem::path path_;
+    std::vector<std::vector<std::string>> lines_;
+};
+
+// Renames record i (0-based) in its line of the file: the first cell holding its old name.
+bool RenameInFile(ListFile& file, std::size_t i, const std::string& oldName, const std::string& newName) {
+    std::vector<std::string>* fields = file.Record(static_cast<int>(i + 1));
+    if (fields == nullptr) return false;
+    for (std::size_t c = 1; c < fields->size(); ++c) {
+        if ((*fields)[c] == oldName) {
+            (*fields)[c] = newName;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class List, class NameOf>
+std::vector<std::size_t> PresentIndexes(const List& list, NameOf present) {
+    std::vector<std::size_t> indexes;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (present(list[i])) indexes.push_back(i);
+    }
+    return indexes;
+}
+
+TEST_F(ListImportProperty, RenamesInTheFilesChangeTheNamesAndNothingElse) {
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        Prepare(seed);
+        std::mt19937 random(seed);
+        TempDir dir;
+        Export(*src, dir);
+        auto want = std::make_unique<Codeplug>(*src);
+        // 1 to 3 records of each of the four lists get a name of the pool (often another record's).
+        const auto rename = [&](K kind, auto& list, auto nameField, const std::vector<std::string>& pool) {
+            ListFile file(dir.file(FileOf(kind)));
+            const auto present = PresentIndexes(list, [](const auto& r) { return IsPresent(r); });
+            const int count = 1 + static_cast<int>(random() % 3);
+            for (int n = 0; n < count; ++n) {
+                const std::size_t i = present[random() % present.size()];
+                const std::string oldName = nameField(list[i]).text();
+                std::string newName = pool[random() % pool.size()];
+                if (newName == oldName) newName += "2";
+                ASSERT_TRUE(RenameInFile(file, i, oldName, newName)) << "seed " << seed;
+                nameField(list[i]) = newName;
+            }
+            file.Save();
+        };
+        rename(K::Channel, want->ChannelList, [](auto& r) -> auto& { return r.Name; }, ChannelNamePool());
+        rename(K::Contact, want->ContactList, [](auto& r) -> auto& { return r.Name; }, ContactNamePool());
+        rename(K::Zone, want->ZoneList, [](auto& r) -> auto& { return r.ZoneName; }, ZoneNamePool());
+        rename(K::ScanList, want->ScanLists, [](auto& r) -> auto& { return r.name; }, ScanListNamePool());
+        auto work = std::make_unique<Codeplug>(*src);
+        ASSERT_TRUE(RunListSetImport(dir.file("set.LST"), {}, *work)) << "seed " << seed;
+        // A new contact name is padded the import's way.
+        for (std::size_t c = 0; c < want->ContactList.size(); ++c) {
+            if (want->ContactList[c].Name.text() == work->ContactList[c].Name.text()) {
+                want->ContactList[c].Name = work->ContactList[c].Name;
+            }
+        }
+        if (!ExpectSame(*want, *work, seed, "renamed records")) return;
+    }
+}
+
+// A channel replaced under its number by another (a new name and new frequencies) while the old one,
+// whole, moves to a number of its own: the zones and scan lists that named it follow
+// it by its name to its new number.
+TEST_F(ListImportProperty, AReplacedChannelsReferencesFollowItsNameToItsNewNumber) {
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        Prepare(seed);
+        std::mt19937 random(seed);
+        TempDir dir;
+        Export(*src, dir);
+        const auto present = PresentIndexes(src->ChannelList, [](const ChannelData& c) { return IsPresent(c); });
+        std::size_t a = 0;
+        std::size_t b = 0;
+        for (int tries = 0; tries < 100 && (a == b || src->ChannelList[a].Name == src->ChannelList[b].Name); ++tries) {
+            a = present[random() % present.size()];
+            b = present[random() % present.size()];
+        }
+        if (a == b || src->ChannelList[a].Name == src->ChannelList[b].Name) continue;
+        ListFile file(dir.file(FileOf(K::Channel)));
+        std::vector<std::string>& lineA = *file.Record(static_cast<int>(a + 1));
+        std::vector<std::string>& lineB = *file.Record(static_cast<int>(b + 1));
+        const std::string oldA = src->ChannelList[a].Name.text();
+        std::vector<std::string> moved = lineA;
+        moved[0] = lineB[0];
+        lineB = moved;
+        ASSERT_TRUE(RenameInFile(file, a, oldA, "Fresh"));
+        // New frequencies: the receive frequency cell of the fixture's channels, one step up.
+        const std::string rx = std::to_string(src->ChannelList[a].RX_Fre).substr(0, 7);
+        bool changed = false;
+        for (std::string& cell : lineA) {
+            if (!changed && cell.rfind(rx, 0) == 0) {
+                cell = std::to_string(src->ChannelList[a].RX_Fre + 0.5);
+                changed = true;
+            }
+        }
+        ASSERT_TRUE(changed) << "seed " << seed << ": no receive frequency " << rx;
+        file.Save();
+        auto work = std::make_unique<Codeplug>(*src);
+        ASSERT_TRUE(RunListSetImport(dir.file("set.LST"), {}, *work)) << "seed " << seed;
+        // Each member that was channel a is channel b, in its place. A list that held both is left to
+        // the rules for the record b was, which is gone.
+        const auto expectFollowed = [&](const char* what, std::size_t list, const auto& before, const auto& after,
+                                        int count) {
+            const auto end = before.begin() + count;
+            if (std::find(before.begin(), end, static_cast<int16_t>(b)) != end) return;
+            for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+                if (before[k] != static_cast<int16_t>(a)) continue;
+                EXPECT_EQ(after[k], static_cast<int16_t>(b)) << "seed " << seed << ", " << what << " " << list + 1;
+            }
+        };
+        for (std::size_t z = 0; z < work->ZoneList.size(); ++z) {
+            const ZoneData& before = src->ZoneList[z];
+            if (!IsPresent(before)) continue;
+            expectFollowed("zone", z, before.Members.Chs, work->ZoneList[z].Members.Chs, before.Members.CH_Count);
+        }
+        for (std::size_t s = 0; s < work->ScanLists.size(); ++s) {
+            const Scan& before = src->ScanLists[s];
+            if (!IsPresent(before)) continue;
+            expectFollowed("scan list", s, before.Members.CH_Index, work->ScanLists[s].Members.CH_Index,
+                           before.Members.cH_Count);
+        }
+        if (HasFailure()) return;
+    }
+}
+
+// Waits for the list files to be read in any shipped language.
+TEST_F(ListImportProperty, DISABLED_ASetWrittenInOneLanguageReadsTheSameInAnother) {
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        Prepare(seed);
+        TempDir dir;
+        const auto index = Export(*src, dir);
+        const std::vector<ListSetEntry> written = ListSetTable;
+        SetLanguage(static_cast<int16_t>(kEnglish + (seed + 1) % kLanguages));
+        auto work = std::make_unique<Codeplug>(*src);
+        ASSERT_TRUE(RunListSetImport(index, {}, *work)) << "seed " << seed;
+        if (!ExpectSame(*src, *work, seed, "whole set in another language")) return;
+        const ListSetEntry& entry = written[seed % written.size()];
+        if (!HasListFile(entry.kind) || !IsListImported(entry.kind)) continue;
+        const ListImportFile file{entry.kind, dir.file(entry.fileName)};
+        ASSERT_TRUE(RunListImport(std::span(&file, 1), {}, *work)) << "seed " << seed;
+        if (!ExpectSame(*src, *work, seed, entry.fileName + " alone in another language")) return;
+    }
+}
+
+// Waits for every bad number cell to be refused.
+TEST_F(ListImportProperty, DISABLED_AnUnreadableNumberCellRefusesTheSetAndNamesTheCell) {
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        Prepare(seed);
+        std::mt19937 random(seed);
+        TempDir dir;
+        Export(*src, dir);
+        // A cell of a random record line of a random file in a column whose every cell is a number (the
+        // DTMF and 5-Tone codes are texts of digits), not the record number.
+        std::vector<K> kinds = ImportedKinds();
+        std::erase_if(kinds, [](K k) { return k == K::DtmfCode || k == K::FiveToneCode; });
+        const K kind = kinds[random() % kinds.size()];
+        ListFile file(dir.file(FileOf(kind)));
+        std::vector<std::string>* line = nullptr;
+        for (int tries = 0; tries < 50 && line == nullptr; ++tries) line = file.Record(1 + static_cast<int>(random() % 16));
+        if (line == nullptr) continue;
+        const auto isNumber = [](const std::string& cell) {
+            return !cell.empty() && cell.find_first_not_of("-0123456789.") == std::string::npos;
+        };
+        std::vector<std::size_t> numeric;
+        for (std::size_t c = 1; c < line->size(); ++c) {
+            bool all = true;
+            for (int n = 1; n <= GetListCapacity(kind) && all; ++n) {
+                const std::vector<std::string>* other = file.Record(n);
+                all = other == nullptr || (c < other->size() && isNumber((*other)[c]));
+            }
+            if (all) numeric.push_back(c);
+        }
+        if (numeric.empty()) continue;
+        (*line)[numeric[random() % numeric.size()]] = "12x";
+        file.Save();
+        auto work = std::make_unique<Codeplug>(*src);
+        EXPECT_FALSE(RunListSetImport(dir.file("set.LST"), {}, *work)) << "seed " << seed;
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_NE(ui.messages.back().text.find("12x"), std::string::npos) << "seed " << seed;
+        if (!ExpectSame(*src, *work, seed, "a refused set") || HasFailure()) return;
+    }
+}
+
+// Waits for the set import to find its files whatever the case of their names.
+TEST_F(ListImportProperty, DISABLED_ASetSavedWithLowerCaseExtensionsReadsAsWritten) {
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        Prepare(seed);
+        TempDir dir;
+        const auto index = Export(*src, dir);
+        for (const ListSetEntry& entry : ListSetTable) {
+            const std::filesystem::path from = dir.file(entry.fileName);
+            if (!std::filesystem::exists(from)) continue;
+            std::filesystem::path to = from;
+            to.replace_extension(".csv");
+            std::filesystem::rename(from, to);
+        }
+        auto work = std::make_unique<Codeplug>(*src);
+        ASSERT_TRUE(RunListSetImport(index, {}, *work)) << "seed " << seed;
+        if (!ExpectSame(*src, *work, seed, "lower-case extensions")) return;
+    }
+}
+
+// The table the import and the merge read names every reference column once.
+TEST(ReferenceColumns, EachColumnOfAKindIsNamedOnce) {
+    for (const ReferenceColumn& column : ReferenceColumns()) {
+        EXPECT_LE(column.first, column.last);
+        for (int16_t code = column.first; code <= column.last; ++code) {
+            EXPECT_EQ(FindReferenceColumn(column.kind, code), &column)
+                << "kind " << static_cast<int>(column.kind) << " code " << code;
+        }
+    }
+    EXPECT_EQ(FindReferenceColumn(K::Channel, 1), nullptr) << "a channel's name is its own value";
+}
+
+}  // namespace
