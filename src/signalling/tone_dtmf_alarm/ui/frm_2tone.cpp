@@ -47,7 +47,8 @@ bool IsEnter(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// A grid of `rows` entries: the header row and the entry numbers fixed, the cells never typed into.
+// A grid of `rows` entries: the header row and the entry numbers fixed, the cells edited only through
+// the editors laid over them.
 QTableWidget* MakeGrid(QWidget* parent, const char* name, int rows, int columns) {
     auto* grid = new QTableWidget(rows, columns + 1, parent);
     grid->setObjectName(name);
