@@ -10,7 +10,9 @@
 #include "list_io/list_import_run.h"
 #include "list_io/list_set_export.h"
 #include "list_io_fixture.h"
+#include "platform/paths.h"
 #include "support/scripted_ui_host.h"
+#include "support/source_dir.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -92,6 +94,35 @@ TEST_F(ListSetFileCase, ASetSavedInLowerCaseImportsAsTheSetItself) {
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().text.find("does not exist"), std::string::npos) << ui.messages.back().text;
     EXPECT_EQ(*fromLowered, *fromSet);
+}
+
+// The Chinese captions give names of Chinese characters ("信道(C).CSV"); only the extension's case differs.
+TEST_F(ListSetFileCase, ASetWithChineseNamesSavedWithLowerCaseExtensionsImportsAsTheSetItself) {
+    SetProgramDirOverride(SourceDir() / "data");
+    for (const int16_t language : {2, 3}) {
+        SCOPED_TRACE(language);
+        SetLanguage(language);
+        BuildListSetTable();
+        TempDir chinese;
+        ASSERT_TRUE(ExportListSet(*source, chinese.file("set.LST")).ok());
+        auto fromSet = std::make_unique<Codeplug>();
+        ASSERT_TRUE(RunListSetImport(chinese.file("set.LST"), {}, *fromSet));
+        for (const auto& entry : ListSetTable) {
+            if (!std::filesystem::exists(chinese.file(entry.fileName))) continue;
+            const std::string lowered = Lowered(entry.fileName);
+            if (lowered == entry.fileName) continue;
+            std::filesystem::rename(chinese.file(entry.fileName), chinese.file(lowered));
+        }
+        const std::string channels = ListSetTable[0].fileName;
+        ASSERT_GT(static_cast<unsigned char>(channels[0]), 0x7F) << channels;
+        ASSERT_FALSE(std::filesystem::exists(chinese.file(channels))) << channels;
+        ui.messages.clear();
+        auto fromLowered = std::make_unique<Codeplug>();
+        ASSERT_TRUE(RunListSetImport(chinese.file("set.LST"), {}, *fromLowered));
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().text.find("ImportFromFileError"), std::string::npos) << ui.messages.back().text;
+        EXPECT_EQ(*fromLowered, *fromSet);
+    }
 }
 
 TEST_F(ListSetFileCase, TwoFilesThatDifferOnlyInCaseRefuseTheSetNamingBoth) {
