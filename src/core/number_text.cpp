@@ -1,5 +1,6 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,18 +20,18 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-// "&H1F" / "&O17" after the blanks are gone.
-std::optional<double> ParseBasedWhole(std::string_view text) {
-    if (text.size() < 3 || text[0] != '&') return std::nullopt;
+// The base of "&H1F" (16) or "&O17" (8) after the blanks are gone; 0 for any other text.
+int BaseOf(std::string_view text) {
+    if (text.size() < 3 || text[0] != '&') return 0;
     const char kind = text[1];
-    int base = 0;
-    if (kind == 'H' || kind == 'h') {
-        base = 16;
-    } else if (kind == 'O' || kind == 'o') {
-        base = 8;
-    } else {
-        return std::nullopt;
-    }
+    if (kind == 'H' || kind == 'h') return 16;
+    if (kind == 'O' || kind == 'o') return 8;
+    return 0;
+}
+
+std::optional<double> ParseBasedWhole(std::string_view text) {
+    const int base = BaseOf(text);
+    if (base == 0) return std::nullopt;
     const std::string_view digits = text.substr(2);
     uint64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
@@ -38,17 +39,14 @@ std::optional<double> ParseBasedWhole(std::string_view text) {
     return static_cast<double>(value);
 }
 
+// The same form, whatever the number of digits.
 bool IsBasedDigits(std::string_view text) {
-    if (text.size() < 3 || text[0] != '&') return false;
-    const char kind = text[1];
-    const bool hex = kind == 'H' || kind == 'h';
-    if (!hex && kind != 'O' && kind != 'o') return false;
-    for (const char c : text.substr(2)) {
-        const bool octal = c >= '0' && c <= '7';
-        const bool hexDigit = IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-        if (!(hex ? hexDigit : octal)) return false;
-    }
-    return true;
+    const int base = BaseOf(text);
+    if (base == 0) return false;
+    return std::all_of(text.begin() + 2, text.end(), [base](char c) {
+        const bool hexLetter = (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        return base == 16 ? IsDigit(c) || hexLetter : c >= '0' && c <= '7';
+    });
 }
 
 // Checks the decimal grammar of a text that is not empty and returns it without a leading "+", which

@@ -37,8 +37,6 @@ int16_t StoreNames(std::array<std::string, N>& names, std::string_view text) {
     return static_cast<int16_t>(count);
 }
 
-// Frequencies piece by piece (empty pieces are dropped, as everywhere in a member cell); a piece that
-// is not a number fails, as it would otherwise shift the frequencies after it to other members.
 // A piece of a member cell that must be a number; a failure names the whole cell as well.
 double PieceNumber(std::string_view piece, std::string_view cell) {
     try {
@@ -48,6 +46,8 @@ double PieceNumber(std::string_view piece, std::string_view cell) {
     }
 }
 
+// Frequencies piece by piece (empty pieces are dropped, as everywhere in a member cell); a piece that
+// is not a number fails, as it would otherwise shift the frequencies after it to other members.
 template <std::size_t N>
 void StoreFrequencies(std::array<double, N>& mhz, std::string_view text) {
     std::size_t k = 0;

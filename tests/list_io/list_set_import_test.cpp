@@ -10,7 +10,9 @@
 #include "list_io/list_import_run.h"
 #include "list_io/list_set_export.h"
 #include "list_io_fixture.h"
+#include "platform/paths.h"
 #include "support/scripted_ui_host.h"
+#include "support/source_dir.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -73,25 +75,47 @@ class ListSetFileCase : public ListIoTest {
         return name;
     }
 
+    // Imports the set in `folder`, gives every file of it the lower-case spelling of its name (files
+    // whose name has no upper-case letter stay), and imports it again: both give the same codeplug.
+    void ExpectTheSameWithLowerCaseNames(const TempDir& folder) {
+        auto fromSet = std::make_unique<Codeplug>();
+        ASSERT_TRUE(RunListSetImport(folder.file("set.LST"), {}, *fromSet));
+        for (const auto& entry : ListSetTable) {
+            const std::string lowered = Lowered(entry.fileName);
+            if (!std::filesystem::exists(folder.file(entry.fileName)) || lowered == entry.fileName) continue;
+            std::filesystem::rename(folder.file(entry.fileName), folder.file(lowered));
+        }
+        ASSERT_FALSE(std::filesystem::exists(folder.file(ListSetTable[0].fileName))) << ListSetTable[0].fileName;
+        ui.messages.clear();
+        auto fromLowered = std::make_unique<Codeplug>();
+        ASSERT_TRUE(RunListSetImport(folder.file("set.LST"), {}, *fromLowered));
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().text.find("does not exist"), std::string::npos) << ui.messages.back().text;
+        EXPECT_EQ(*fromLowered, *fromSet);
+    }
+
     ScriptedUiHost ui;
     TempDir set;
     std::unique_ptr<Codeplug> source = std::make_unique<Codeplug>();
 };
 
 TEST_F(ListSetFileCase, ASetSavedInLowerCaseImportsAsTheSetItself) {
-    auto fromSet = std::make_unique<Codeplug>();
-    ASSERT_TRUE(RunListSetImport(set.file("set.LST"), {}, *fromSet));
-    for (const auto& entry : ListSetTable) {
-        if (!std::filesystem::exists(set.file(entry.fileName))) continue;
-        ASSERT_NE(Lowered(entry.fileName), entry.fileName);
-        std::filesystem::rename(set.file(entry.fileName), set.file(Lowered(entry.fileName)));
+    for (const auto& entry : ListSetTable) ASSERT_NE(Lowered(entry.fileName), entry.fileName);
+    ExpectTheSameWithLowerCaseNames(set);
+}
+
+// The Chinese captions give names of Chinese characters ("信道(C).CSV"); only the extension's case differs.
+TEST_F(ListSetFileCase, ASetWithChineseNamesSavedWithLowerCaseExtensionsImportsAsTheSetItself) {
+    SetProgramDirOverride(SourceDir() / "data");
+    for (const int16_t language : {2, 3}) {
+        SCOPED_TRACE(language);
+        SetLanguage(language);
+        BuildListSetTable();
+        ASSERT_GT(static_cast<unsigned char>(ListSetTable[0].fileName[0]), 0x7F) << ListSetTable[0].fileName;
+        TempDir chinese;
+        ASSERT_TRUE(ExportListSet(*source, chinese.file("set.LST")).ok());
+        ExpectTheSameWithLowerCaseNames(chinese);
     }
-    ui.messages.clear();
-    auto fromLowered = std::make_unique<Codeplug>();
-    ASSERT_TRUE(RunListSetImport(set.file("set.LST"), {}, *fromLowered));
-    ASSERT_FALSE(ui.messages.empty());
-    EXPECT_EQ(ui.messages.back().text.find("does not exist"), std::string::npos) << ui.messages.back().text;
-    EXPECT_EQ(*fromLowered, *fromSet);
 }
 
 TEST_F(ListSetFileCase, TwoFilesThatDifferOnlyInCaseRefuseTheSetNamingBoth) {
