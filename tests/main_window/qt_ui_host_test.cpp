@@ -104,6 +104,20 @@ TEST_F(QtUiHostTest, AnswerButtonsSpeakTheCurrentLanguage) {
     SetLanguage(1);
 }
 
+// Start-up tells a missing language file in a box whose buttons have no language text to show.
+TEST_F(QtUiHostTest, AnswerButtonsWithoutALanguageFileKeepQtsCaptions) {
+    LangPath = "language/missing.ini";
+    QStringList captions;
+    WhenOpen<QMessageBox>([&](QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons()) captions << button->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    host.ShowMessage("Text", MsgButtons::YesNo);
+    SetLanguage(1);
+    ASSERT_EQ(captions.size(), 2);
+    for (const QString& caption : captions) EXPECT_FALSE(caption.isEmpty());
+}
+
 TEST_F(QtUiHostTest, EscapeGivesTheHarmlessAnswer) {
     const std::pair<MsgButtons, MsgAnswer> cases[] = {{MsgButtons::Ok, MsgAnswer::Ok},
                                                       {MsgButtons::OkCancel, MsgAnswer::Cancel},
