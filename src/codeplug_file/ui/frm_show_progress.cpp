@@ -33,9 +33,6 @@ Frm_ShowProgress::Frm_ShowProgress(QWidget* parent)
     setObjectName("Frm_ShowProgress");
     Label1->setObjectName("Label1");
     setModal(false);
-    // Nothing to type in here: the main window stays active, and is not redrawn for losing and taking
-    // back the focus around every load.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(UiText(kCaptionText));
 
     auto* layout = new QVBoxLayout(this);
