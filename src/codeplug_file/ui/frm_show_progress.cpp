@@ -60,7 +60,9 @@ void Frm_ShowProgress::Show(std::string_view caption) {
 
 void Frm_ShowProgress::SetBar(int bar, int value) {
     QProgressBar* const target = bar == 0 ? ProgressBar1_0 : bar == 1 ? ProgressBar1_1 : nullptr;
-    if (target == nullptr) return;
+    // A value the bar holds already changes nothing, and holding it back would keep the bars out of
+    // the first paint of a window just shown (the service sets both to 0 right after showing it).
+    if (target == nullptr || target->value() == value) return;
     // No value is final here: the item bar rounds to 100 before the end of every long stage, and the
     // window closes once the last stage ends.
     redraw_.Change([target, value] { target->setValue(value); }, false);

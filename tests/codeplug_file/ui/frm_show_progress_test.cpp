@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <QWidget>
 
 #include "codeplug_file/file_progress.h"
+#include "support/paint_counter.h"
 #include "support/qt_wait.h"
 
 namespace {
@@ -86,6 +88,18 @@ TEST_F(FrmShowProgressTest, TheShownWindowTakesTheKeyboardFromItsOwner) {
     EXPECT_FALSE(window_->testAttribute(Qt::WA_ShowWithoutActivating));
     Step(2);
     EXPECT_FALSE(window_->isVisible());
+}
+
+// The service sets both bars to 0 right after showing the window: values it already holds, which must
+// not hold back the bars' drawing in the window's first paint.
+TEST_F(FrmShowProgressTest, AWindowJustShownDrawsItsBarsWithIt) {
+    auto* items = window_->findChild<QProgressBar*>("ProgressBar1_1");
+    PaintCounter paints(items);
+    AddProgressStage(2);
+    ShowFileProgress("Loading");
+    EXPECT_TRUE(items->updatesEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    WAIT_TRUE(paints.paints > 0);
 }
 
 TEST_F(FrmShowProgressTest, AWindowThatIsGoneIsNoLongerDrawnIn) {
