@@ -182,9 +182,14 @@ void BM_OpenFullRdtIntoMainWindow(benchmark::State& state) {
     Program program;
     program.host.file = folder / "full.rdt";
     const auto bytes = BuildRdtFile(*MakeFullCodeplug(), "GBK", false);
-    WriteFileAtomically(program.host.file,
-                        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     QAction* open = program.Action("mnuFileOpen");
+    if (!bytes || open == nullptr ||
+        !WriteFileAtomically(program.host.file,
+                             std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))) {
+        state.SkipWithError("the full file could not be written, or the main window has no open command");
+        std::filesystem::remove_all(folder);
+        return;
+    }
     CompareWithAndWithout(state, program, [&] {
         program.host.messages.clear();
         open->trigger();
@@ -202,8 +207,11 @@ void BM_ImportFullListSetIntoMainWindow(benchmark::State& state) {
     OptionBlock.Bytes.fill(1);
     const auto index = folder / "set.LST";
     BuildListSetTable();
-    ExportListSet(*MakeFullCodeplug(), index);
-    CompareWithAndWithout(state, program, [&] { return RunListSetImport(index, {}); });
+    if (ExportListSet(*MakeFullCodeplug(), index).ok()) {
+        CompareWithAndWithout(state, program, [&] { return RunListSetImport(index, {}); });
+    } else {
+        state.SkipWithError("the full list set could not be written");
+    }
     OptionBlock = {};
     std::filesystem::remove_all(folder);
 }

@@ -33,9 +33,6 @@ Frm_ShowProgress::Frm_ShowProgress(QWidget* parent)
     setObjectName("Frm_ShowProgress");
     Label1->setObjectName("Label1");
     setModal(false);
-    // Nothing to type in here: the main window stays active, and is not redrawn for losing and taking
-    // back the focus around every load.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(UiText(kCaptionText));
 
     auto* layout = new QVBoxLayout(this);
@@ -63,7 +60,9 @@ void Frm_ShowProgress::Show(std::string_view caption) {
 
 void Frm_ShowProgress::SetBar(int bar, int value) {
     QProgressBar* const target = bar == 0 ? ProgressBar1_0 : bar == 1 ? ProgressBar1_1 : nullptr;
-    if (target == nullptr) return;
+    // A value the bar holds already changes nothing, and holding it back would keep the bars out of
+    // the first paint of a window just shown (the service sets both to 0 right after showing it).
+    if (target == nullptr || target->value() == value) return;
     // No value is final here: the item bar rounds to 100 before the end of every long stage, and the
     // window closes once the last stage ends.
     redraw_.Change([target, value] { target->setValue(value); }, false);

@@ -4,11 +4,15 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <QWidget>
 
 #include "codeplug_file/file_progress.h"
+#include "support/paint_counter.h"
+#include "support/qt_wait.h"
 
 namespace {
 
@@ -68,6 +72,34 @@ TEST_F(FrmShowProgressTest, TheBarsFollowTheStagesAndTheLastItemClosesTheWindow)
     EXPECT_EQ(window_->findChild<QLabel*>("Label1")->text(), "Loading");
     EXPECT_EQ(Bar(0), 0);
     EXPECT_EQ(Bar(1), 0);
+}
+
+// A load or a save lets window events through while it runs: the shown progress window takes the
+// keyboard, so keys typed meanwhile reach no command or grid of the window behind it.
+TEST_F(FrmShowProgressTest, TheShownWindowTakesTheKeyboardFromItsOwner) {
+    owner_.show();
+    owner_.activateWindow();
+    WAIT_TRUE(QApplication::activeWindow() == &owner_);
+    AddProgressStage(2);
+    ShowFileProgress("Loading");
+    WAIT_TRUE(QApplication::activeWindow() == window_);
+    // The offscreen platform activates every window it shows; on a display this attribute would leave
+    // the keyboard with the owner.
+    EXPECT_FALSE(window_->testAttribute(Qt::WA_ShowWithoutActivating));
+    Step(2);
+    EXPECT_FALSE(window_->isVisible());
+}
+
+// The service sets both bars to 0 right after showing the window: values it already holds, which must
+// not hold back the bars' drawing in the window's first paint.
+TEST_F(FrmShowProgressTest, AWindowJustShownDrawsItsBarsWithIt) {
+    auto* items = window_->findChild<QProgressBar*>("ProgressBar1_1");
+    PaintCounter paints(items);
+    AddProgressStage(2);
+    ShowFileProgress("Loading");
+    EXPECT_TRUE(items->updatesEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    WAIT_TRUE(paints.paints > 0);
 }
 
 TEST_F(FrmShowProgressTest, AWindowThatIsGoneIsNoLongerDrawnIn) {
