@@ -27,11 +27,6 @@ std::vector<std::string> Tenths(int first, int last) {
     return items;
 }
 
-// The value the item at the position stores; the first item's for a position outside the list.
-int32_t ValueAt(const std::vector<ComboItem>& items, int position) {
-    if (position < 0 || static_cast<std::size_t>(position) >= items.size()) return items.front().data;
-    return items[static_cast<std::size_t>(position)].data;
-}
 
 }  // namespace
 
