@@ -11,6 +11,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/reference_maintenance.h"
+#include "core/stored_value_item.h"
 #include "core/untouched_fields.h"
 #include "main_window/grid/lookups.h"
 #include "main_window/grid/main_combos.h"
@@ -157,8 +158,11 @@ AprsPageModel::AprsPageModel(Codeplug& cp, const OptionBlockData& options)
 void AprsPageModel::Show() {
     const APRS_Information& a = cp_.AprsInfo;
     auto& combo = state_.combo;
-    const auto pick = [&combo](int row, int64_t value) {
-        combo[static_cast<std::size_t>(row)] = Pick(value, AprsComboCount(row));
+    // A value a list lacks is shown as it is, in an item of its own.
+    const auto pick = [this, &combo](int row, int32_t value) {
+        const auto at = static_cast<std::size_t>(row);
+        lists_[at] = NumberedItems(AprsComboTexts(row));
+        combo[at] = ShowStoredValue(lists_[at], value);
     };
     pick(kAprsWorkMode, a.AprsUpDate);
     pick(kAprsTxDelay, a.AprsTxDelay);
@@ -217,7 +221,8 @@ void AprsPageModel::Show() {
 }
 
 void AprsPageModel::SelectCombo(int combo, int index) {
-    if (index < 0 || index >= AprsComboCount(combo)) return;
+    if (combo < 0 || combo >= kAprsComboCount) return;
+    if (index < 0 || index >= static_cast<int>(lists_[static_cast<std::size_t>(combo)].size())) return;
     if (combo == kAprsBeacon && !state_.beaconEnabled) return;
     auto& selected = state_.combo;
     selected[static_cast<std::size_t>(combo)] = index;
@@ -277,6 +282,11 @@ const std::string& AprsPageModel::EditBox(int box, std::string_view text) {
     return state_.box[static_cast<std::size_t>(box)] = kept;
 }
 
+int32_t AprsPageModel::ComboValue(int combo) const {
+    const auto at = static_cast<std::size_t>(combo);
+    return ValueAt(lists_[at], state_.combo[at]);
+}
+
 double AprsPageModel::FrequencyFallback() const { return IsFreqInBand(lastFreq_) ? lastFreq_ : 0.0; }
 
 void AprsPageModel::LeaveFrequency(bool warn) {
@@ -333,8 +343,8 @@ void AprsPageModel::ConvertFrom(int tab) {
     if (tab == kAprsMinutesTab) {
         LeaveMinutes(box[kAprsLatMinutesBox]);
         LeaveMinutes(box[kAprsLonMinutesBox]);
-        const double latitude = NumberOr0(box[kAprsLatMinutesBox]) / 60 + state_.combo[kAprsLatDegrees];
-        const double longitude = NumberOr0(box[kAprsLonMinutesBox]) / 60 + state_.combo[kAprsLonDegrees];
+        const double latitude = NumberOr0(box[kAprsLatMinutesBox]) / 60 + ComboValue(kAprsLatDegrees);
+        const double longitude = NumberOr0(box[kAprsLonMinutesBox]) / 60 + ComboValue(kAprsLonDegrees);
         box[kAprsLatDecimalBox] = FormatFixed(latitude, 5);
         box[kAprsLonDecimalBox] = FormatFixed(longitude, 5);
         return;
@@ -364,8 +374,7 @@ APRS_Information AprsPageModel::Collect(bool warn) {
     if (state_.tab == kAprsDecimalTab) ConvertFrom(kAprsDecimalTab);
 
     APRS_Information a = cp_.AprsInfo;
-    const auto& combo = state_.combo;
-    const auto index = [&combo](int row) { return static_cast<int16_t>(combo[static_cast<std::size_t>(row)]); };
+    const auto index = [this](int row) { return static_cast<int16_t>(ComboValue(row)); };
     a.AprsUpDate = index(kAprsWorkMode);
     a.AprsTxDelay = index(kAprsTxDelay);
     a.AprsTxCdt = index(kAprsToneType);

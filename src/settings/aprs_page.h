@@ -105,6 +105,9 @@ class AprsPageModel {
     const AprsPageState& State() const { return state_; }
     // The report channel entries: "none" (0), then each present digital channel by number.
     const std::vector<ComboItem>& ChannelItems() const { return channels_; }
+    // List n's items, their data the value each stores: the entries, then an item of its own for a
+    // stored value they lack.
+    const std::vector<ComboItem>& ComboItems(int combo) const { return lists_.at(static_cast<std::size_t>(combo)); }
 
     // The user's choice in list n, with the rule it runs (an index outside the list is ignored).
     void SelectCombo(int combo, int index);
@@ -124,6 +127,8 @@ class AprsPageModel {
   private:
     void Show();
     void ConvertFrom(int tab);
+    // The value list n's selected item stores.
+    int32_t ComboValue(int combo) const;
     double FrequencyFallback() const;
     void LeaveFrequency(bool warn);
     void LeaveUploadId();
@@ -133,6 +138,7 @@ class AprsPageModel {
     Codeplug& cp_;
     bool gps_;
     std::vector<ComboItem> channels_;
+    std::array<std::vector<ComboItem>, kAprsComboCount> lists_;
     AprsPageState state_;
     double lastFreq_ = 0;  // the last accepted frequency
     APRS_Information untouched_;  // what OK writes with no edit

@@ -85,39 +85,47 @@ TEST_F(AprsPageTest, TheListsHoldTheirEntries) {
     EXPECT_EQ(AprsComboTexts(kAprsCallType)[2], "All Call");
 }
 
-// A stored value outside its list shows entry 0, and OK with no edit stores it back as it was; values
-// inside come back unchanged.
-TEST_F(AprsPageTest, StoredValuesShowByIndexAndOutOfListOnesAreKept) {
+// A stored value outside its list is shown in an item of its own, its number, and OK with no edit
+// stores it back as it was; values inside show their entry. Any entry chosen, the first included, is
+// stored.
+TEST_F(AprsPageTest, StoredValuesShowByIndexAndOutOfListOnesAreShownAndKept) {
     struct Case {
         const char* name;
         std::function<void(APRS_Information&)> store;
         int combo;
-        int shown;
+        int shown;  // the entry; -1 for an item of its own
         std::function<int(const APRS_Information&)> stored;
     };
     const std::vector<Case> cases = {
-        {"ctcss 60", [](auto& a) { a.AprsCtc = 60; }, kAprsCtcss, 0, [](auto& a) { return a.AprsCtc; }},
+        {"ctcss 60", [](auto& a) { a.AprsCtc = 60; }, kAprsCtcss, -1, [](auto& a) { return a.AprsCtc; }},
         {"dcs 19", [](auto& a) { a.AprsDcs = 19; }, kAprsDcs, 19, [](auto& a) { return a.AprsDcs; }},
         {"update 2", [](auto& a) { a.AprsUpDate = 2; }, kAprsWorkMode, 2, [](auto& a) { return a.AprsUpDate; }},
-        {"update 7", [](auto& a) { a.AprsUpDate = 7; }, kAprsWorkMode, 0, [](auto& a) { return a.AprsUpDate; }},
-        {"update -1", [](auto& a) { a.AprsUpDate = -1; }, kAprsWorkMode, 0, [](auto& a) { return a.AprsUpDate; }},
+        {"update 7", [](auto& a) { a.AprsUpDate = 7; }, kAprsWorkMode, -1, [](auto& a) { return a.AprsUpDate; }},
+        {"update -1", [](auto& a) { a.AprsUpDate = -1; }, kAprsWorkMode, -1, [](auto& a) { return a.AprsUpDate; }},
         {"delay 255", [](auto& a) { a.AprsTxDelay = 255; }, kAprsTxDelay, 255, [](auto& a) { return a.AprsTxDelay; }},
-        {"power 4", [](auto& a) { a.AprsTxPower = 4; }, kAprsPower, 0, [](auto& a) { return int{a.AprsTxPower}; }},
-        {"ssid 16", [](auto& a) { a.DestId = 16; }, kAprsDestSsid, 0, [](auto& a) { return a.DestId; }},
-        {"longitude 181", [](auto& a) { a.LongtiDegree = 181; }, kAprsLonDegrees, 0,
+        {"power 4", [](auto& a) { a.AprsTxPower = 4; }, kAprsPower, -1, [](auto& a) { return int{a.AprsTxPower}; }},
+        {"ssid 16", [](auto& a) { a.DestId = 16; }, kAprsDestSsid, -1, [](auto& a) { return a.DestId; }},
+        {"longitude 181", [](auto& a) { a.LongtiDegree = 181; }, kAprsLonDegrees, -1,
          [](auto& a) { return a.LongtiDegree; }},
-        {"call type 3", [](auto& a) { a.DigiUpAttr = 3; }, kAprsCallType, 0, [](auto& a) { return int{a.DigiUpAttr}; }},
+        {"call type 3", [](auto& a) { a.DigiUpAttr = 3; }, kAprsCallType, -1, [](auto& a) { return int{a.DigiUpAttr}; }},
     };
     for (const Case& c : cases) {
         ResetOptionsAprsRoaming(*cp_);
         c.store(Aprs());
         const APRS_Information before = Aprs();
         auto page = Open();
-        EXPECT_EQ(page->State().combo[static_cast<std::size_t>(c.combo)], c.shown) << c.name;
+        const int position = page->State().combo[static_cast<std::size_t>(c.combo)];
+        if (c.shown >= 0) {
+            EXPECT_EQ(position, c.shown) << c.name;
+        } else {
+            const std::string text = std::to_string(c.stored(before));
+            EXPECT_EQ(page->ComboItems(c.combo).at(static_cast<std::size_t>(position)), (ComboItem{text, c.stored(before)}))
+                << c.name;
+        }
         page->Ok();
         EXPECT_EQ(Bytes(Aprs()), Bytes(before)) << c.name;
         // Another entry chosen is stored.
-        const int other = (c.shown + 1) % AprsComboCount(c.combo);
+        const int other = c.shown == 0 ? 1 : 0;
         page = Open();
         page->SelectCombo(c.combo, other);
         page->Ok();

@@ -69,6 +69,7 @@ QComboBox* Frm_APRS::MakeCombo(int n) {
     auto* combo = new QComboBox(this);
     combo->setObjectName(Indexed("Combo1", n));
     for (const std::string& text : AprsComboTexts(n)) combo->addItem(FromUtf8(text));
+    AddStoredValueItems(combo, model_.ComboItems(n));
     combo->setMaxVisibleItems(16);
     connect(combo, &QComboBox::currentIndexChanged, this, [this, n](int index) {
         if (drawing_) return;
