@@ -206,12 +206,12 @@ void AprsPageModel::Show() {
     box[kAprsLonDecimalBox] = FormatFixed(lonMinutes / 60 + a.LongtiDegree, 5);
     box[kAprsUploadIdBox] = GetIdText(a.DigiUpId);
 
+    // A channel number or slot the lists lack is shown in an item of its own in its row.
     for (std::size_t row = 0; row < kAprsReportRows; ++row) {
-        const int number = a.DigiUpChan[row];
-        const std::string name = GetChannelName(cp_, number - 1, GetLanguageText(kAprsNoChannelText));
-        const auto found = std::find(channels_.begin(), channels_.end(), ComboItem{name, number});
-        state_.channel[row] = found == channels_.end() ? 0 : static_cast<int>(found - channels_.begin());
-        state_.slot[row] = Pick(a.DigiAprsSlot[row], kSlotCount);
+        rowChannels_[row] = channels_;
+        state_.channel[row] = ShowStoredValue(rowChannels_[row], a.DigiUpChan[row]);
+        rowSlots_[row] = NumberedItems(AprsSlotTexts());
+        state_.slot[row] = ShowStoredValue(rowSlots_[row], a.DigiAprsSlot[row]);
     }
 
     state_.tab = kAprsMinutesTab;
@@ -260,12 +260,12 @@ void AprsPageModel::SelectCombo(int combo, int index) {
 }
 
 void AprsPageModel::SelectChannel(int row, int index) {
-    if (row < 0 || row >= kAprsReportRows || index < 0 || index >= static_cast<int>(channels_.size())) return;
+    if (row < 0 || row >= kAprsReportRows || index < 0 || index >= static_cast<int>(ChannelItems(row).size())) return;
     state_.channel[static_cast<std::size_t>(row)] = index;
 }
 
 void AprsPageModel::SelectSlot(int row, int index) {
-    if (row < 0 || row >= kAprsReportRows || index < 0 || index >= kSlotCount) return;
+    if (row < 0 || row >= kAprsReportRows || index < 0 || index >= static_cast<int>(SlotItems(row).size())) return;
     state_.slot[static_cast<std::size_t>(row)] = index;
 }
 
@@ -406,8 +406,8 @@ APRS_Information AprsPageModel::Collect(bool warn) {
 
     for (std::size_t row = 0; row < kAprsReportRows; ++row) {
         // By the entry's channel number, never by its name: names may repeat.
-        a.DigiUpChan[row] = static_cast<int16_t>(channels_[static_cast<std::size_t>(state_.channel[row])].data);
-        a.DigiAprsSlot[row] = static_cast<uint8_t>(state_.slot[row]);
+        a.DigiUpChan[row] = static_cast<int16_t>(ValueAt(rowChannels_[row], state_.channel[row]));
+        a.DigiAprsSlot[row] = static_cast<uint8_t>(ValueAt(rowSlots_[row], state_.slot[row]));
     }
     a.DigiUpAttr = static_cast<uint8_t>(index(kAprsCallType));
     const std::string& id = box[kAprsUploadIdBox];

@@ -105,6 +105,10 @@ class AprsPageModel {
     const AprsPageState& State() const { return state_; }
     // The report channel entries: "none" (0), then each present digital channel by number.
     const std::vector<ComboItem>& ChannelItems() const { return channels_; }
+    // One report row's channel and slot items: the entries, then an item of its own for a stored
+    // channel number or slot they lack.
+    const std::vector<ComboItem>& ChannelItems(int row) const { return rowChannels_.at(static_cast<std::size_t>(row)); }
+    const std::vector<ComboItem>& SlotItems(int row) const { return rowSlots_.at(static_cast<std::size_t>(row)); }
     // List n's items, their data the value each stores: the entries, then an item of its own for a
     // stored value they lack.
     const std::vector<ComboItem>& ComboItems(int combo) const { return lists_.at(static_cast<std::size_t>(combo)); }
@@ -139,6 +143,8 @@ class AprsPageModel {
     bool gps_;
     std::vector<ComboItem> channels_;
     std::array<std::vector<ComboItem>, kAprsComboCount> lists_;
+    std::array<std::vector<ComboItem>, kAprsReportRows> rowChannels_;
+    std::array<std::vector<ComboItem>, kAprsReportRows> rowSlots_;
     AprsPageState state_;
     double lastFreq_ = 0;  // the last accepted frequency
     APRS_Information untouched_;  // what OK writes with no edit
