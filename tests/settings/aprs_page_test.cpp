@@ -225,6 +225,26 @@ TEST_F(AprsPageTest, NumericBoxesKeepOnlyTheirCharactersAndClampOnLeaving) {
     for (const Case& c : cases) EXPECT_EQ(Leave(*page, c.box, c.typed), c.shown) << c.box << " " << c.typed;
 }
 
+// A position whose minutes' hundredths run past 99 shows as the minutes they make; untouched it is
+// kept, edited it is written whole, never its whole minutes kept beside new hundredths.
+TEST_F(AprsPageTest, APositionIsKeptOrWrittenWhole) {
+    Aprs().LatiDegree = 20;
+    Aprs().LatiMinInt = 12;
+    Aprs().LatiMinMark = 150;
+    const std::vector<uint8_t> before = Bytes(Aprs());
+    auto page = Open();
+    EXPECT_EQ(page->State().box[kAprsLatMinutesBox], "13.50");
+    page->Ok();
+    EXPECT_EQ(Bytes(Aprs()), before);
+
+    page = Open();
+    Leave(*page, kAprsLatMinutesBox, "13.75");
+    page->Ok();
+    EXPECT_EQ(Aprs().LatiDegree, 20);
+    EXPECT_EQ(Aprs().LatiMinInt, 13);
+    EXPECT_EQ(Aprs().LatiMinMark, 75);
+}
+
 TEST_F(AprsPageTest, TextBoxesTakeAnyAsciiUpToTheirLengthAndStoreBlankPadded) {
     auto page = Open();
     EXPECT_EQ(page->EditBox(kAprsDestBox,
