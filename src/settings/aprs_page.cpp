@@ -52,7 +52,7 @@ std::vector<int32_t> ComboTextKeys(int combo) {
     }
 }
 
-// A stored value names its entry; anything outside the list shows entry 0.
+// A converted whole degree names its entry; anything outside the list gives entry 0.
 int Pick(int64_t value, int count) { return value >= 0 && value < count ? static_cast<int>(value) : 0; }
 
 // "#00.00".

@@ -85,9 +85,9 @@ std::vector<std::string> AprsSlotTexts();
 
 // What every control shows.
 struct AprsPageState {
-    std::array<int, kAprsComboCount> combo{};  // selected entry of each list
+    std::array<int, kAprsComboCount> combo{};  // each list's selected position in its items
     std::array<std::string, kAprsBoxCount> box;
-    std::array<int, kAprsReportRows> channel{};  // selected entry of each report channel list
+    std::array<int, kAprsReportRows> channel{};  // each report row's selected position in its items
     std::array<int, kAprsReportRows> slot{};
     int tab = kAprsMinutesTab;
     bool beaconEnabled = true;    // off without the GPS receiver
