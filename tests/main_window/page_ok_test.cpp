@@ -181,6 +181,8 @@ TEST_F(PageOk, AValueOutsideAListIsShownAsItIsAndAChoiceStoresAnother) {
         {kAlarmNode, "Combo1_3", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.Alert.Time; }), 0, 1},
         {kFiveToneNode, "Combo1_11", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.Tone5.DecodeTime; }), 300,
          0},
+        {kFiveToneNode, "Combo1_3", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.Tone5.UncodeToneLong; }), 20,
+         30},
         {kAprsNode, "Combo1_13", FieldOf([](Codeplug& cp) -> auto& { return cp.AprsInfo.DestId; }), 16, 0},
     };
     for (const Case& c : cases) {

@@ -105,9 +105,10 @@ std::vector<ComboItem> PauseCodeItems() {
     return items;
 }
 
-std::array<ValueList, 10> ValueLists() {
+std::array<ValueList, 11> ValueLists() {
     return {{
         {GeneralList::DecodeResponse, ValueItems(0, 3)},
+        {GeneralList::TonePeriod, ValueItems(kLowestPeriod, kHighestPeriod - kLowestPeriod + 1)},
         {GeneralList::PreCarrier, ValueItems(1, 255)},  // the 10 ms lists start at 10: n shows entry n - 1
         {GeneralList::AutoReset, ValueItems(0, 251)},
         {GeneralList::DelayAfterCode, ValueItems(1, 255)},
@@ -123,6 +124,7 @@ std::array<ValueList, 10> ValueLists() {
 int StoredValue(const Tone5Data& edit, GeneralList list) {
     switch (list) {
         case GeneralList::DecodeResponse: return edit.UncodeAck;
+        case GeneralList::TonePeriod: return edit.UncodeToneLong;
         case GeneralList::PreCarrier: return edit.EncodeDelay;
         case GeneralList::AutoReset: return edit.UncodeResetTime;
         case GeneralList::DelayAfterCode: return edit.EndTM;
@@ -142,8 +144,6 @@ GeneralSettingsForm ShowGeneralSettings(Tone5Data& edit) {
     GeneralSettingsForm form;
     form.selfId = edit.UncodeTones.text();
     form.At(GeneralList::Standard) = PositionIn(edit.UncodeToneSet, 0, kUserToneStandard);
-    if (TonePeriodPosition(edit.UncodeToneLong) < 0) edit.UncodeToneLong = kPeriodOfNothing;
-    form.At(GeneralList::TonePeriod) = TonePeriodPosition(edit.UncodeToneLong);
     for (ValueList& list : ValueLists()) {
         auto& items = form.items[static_cast<std::size_t>(list.list)];
         items = std::move(list.items);
@@ -161,7 +161,7 @@ void CollectGeneralSettings(const GeneralSettingsForm& form, Tone5Data& edit) {
     edit.UncodeToneCount = static_cast<uint8_t>(Utf8ToUtf16(form.selfId).size());
     edit.UncodeToneSet = static_cast<uint8_t>(form.At(GeneralList::Standard));
     edit.UncodeAck = static_cast<uint8_t>(value(GeneralList::DecodeResponse));
-    edit.UncodeToneLong = static_cast<uint8_t>(TonePeriodAt(form.At(GeneralList::TonePeriod)));
+    edit.UncodeToneLong = static_cast<uint8_t>(value(GeneralList::TonePeriod));
     edit.EncodeDelay = static_cast<uint8_t>(value(GeneralList::PreCarrier));
     edit.UncodeResetTime = static_cast<uint8_t>(value(GeneralList::AutoReset));
     edit.EndTM = static_cast<uint8_t>(value(GeneralList::DelayAfterCode));

@@ -22,8 +22,7 @@ struct SettingCase {
     int collected;  // the field after the collect
 };
 
-// A value a list lacks is shown as it is and collected unchanged; the standard and the tone period
-// keep their corrections.
+// A value a list lacks is shown as it is and collected unchanged; the standard keeps its correction.
 TEST_F(GeneralSettingsTest, AStoredValueShowsItsEntryOrItselfAndTheCollectStoresWhatIsShown) {
     const auto encodeDelay = [](const Tone5Data& t) { return int{t.EncodeDelay}; };
     const auto stopCode = [](const Tone5Data& t) { return int{t.StopTimeCode}; };
@@ -45,7 +44,7 @@ TEST_F(GeneralSettingsTest, AStoredValueShowsItsEntryOrItselfAndTheCollectStores
         {"PTT-ID pause 3", [](Tone5Data& t) { t.LockOutTM = 3; }, GeneralList::PttIdPause, "3", lockOut, 3, 3},
         {"PTT-ID pause 75", [](Tone5Data& t) { t.LockOutTM = 75; }, GeneralList::PttIdPause, "75", lockOut, 75, 75},
         {"PTT-ID pause 76", [](Tone5Data& t) { t.LockOutTM = 76; }, GeneralList::PttIdPause, "76", lockOut, 76, 76},
-        {"period 20", [](Tone5Data& t) { t.UncodeToneLong = 20; }, GeneralList::TonePeriod, "70", period, 70, 70},
+        {"period 20", [](Tone5Data& t) { t.UncodeToneLong = 20; }, GeneralList::TonePeriod, "20", period, 20, 20},
         {"period 100", [](Tone5Data& t) { t.UncodeToneLong = 100; }, GeneralList::TonePeriod, "100", period, 100, 100},
         {"decode time 300", [](Tone5Data& t) { t.DecodeTime = 300; }, GeneralList::DecodeTime, "300", decodeTime, 300, 300},
         {"decode time 200", [](Tone5Data& t) { t.DecodeTime = 200; }, GeneralList::DecodeTime, "2000", decodeTime, 200,
