@@ -23,3 +23,15 @@ std::vector<ComboItem> NumberedItems(const std::vector<std::string>& texts, int3
     for (const std::string& text : texts) items.push_back({text, first + static_cast<int32_t>(items.size())});
     return items;
 }
+
+std::vector<ComboItem> ValueItems(int32_t first, int count) {
+    std::vector<ComboItem> items;
+    for (int32_t value = first; value < first + count; ++value) items.push_back({std::to_string(value), value});
+    return items;
+}
+
+int32_t ValueAt(const std::vector<ComboItem>& items, int position) {
+    if (items.empty()) return 0;
+    if (position < 0 || static_cast<std::size_t>(position) >= items.size()) return items.front().data;
+    return items[static_cast<std::size_t>(position)].data;
+}

@@ -19,3 +19,9 @@ int ShowStoredValue(std::vector<ComboItem>& items, int32_t value, std::string ow
 
 // Items whose values count up from `first`, one for each text.
 std::vector<ComboItem> NumberedItems(const std::vector<std::string>& texts, int32_t first = 0);
+// Items for the values first to first + count - 1, each shown as its number.
+std::vector<ComboItem> ValueItems(int32_t first, int count);
+
+// The value the item at the position stores; the first item's for a position outside the list, 0 for
+// an empty list.
+int32_t ValueAt(const std::vector<ComboItem>& items, int position);

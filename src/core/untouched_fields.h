@@ -78,3 +78,11 @@ void KeepUntouchedRecords(std::array<R, N>& result, const std::array<R, N>& edit
                           const std::array<R, N>& untouched) {
     for (std::size_t i = 0; i < N; ++i) KeepUntouchedRecord(result[i], edited[i], stored[i], untouched[i]);
 }
+
+// Loose fields that go together (a coordinate's degrees and minutes, a code and its count): all written
+// from `edited` when any of them differs from the untouched one, else all kept as stored.
+template <class R, class... F>
+void KeepUntouchedGroup(R& result, const R& edited, const R& stored, const R& untouched, F R::*... fields) {
+    const bool changed = ((!(edited.*fields == untouched.*fields)) || ...);
+    ((result.*fields = changed ? edited.*fields : stored.*fields), ...);
+}

@@ -11,6 +11,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/reference_maintenance.h"
+#include "core/stored_value_item.h"
 #include "core/untouched_fields.h"
 #include "main_window/grid/lookups.h"
 #include "main_window/grid/main_combos.h"
@@ -51,7 +52,7 @@ std::vector<int32_t> ComboTextKeys(int combo) {
     }
 }
 
-// A stored value names its entry; anything outside the list shows entry 0.
+// A converted whole degree names its entry; anything outside the list gives entry 0.
 int Pick(int64_t value, int count) { return value >= 0 && value < count ? static_cast<int>(value) : 0; }
 
 // "#00.00".
@@ -157,8 +158,11 @@ AprsPageModel::AprsPageModel(Codeplug& cp, const OptionBlockData& options)
 void AprsPageModel::Show() {
     const APRS_Information& a = cp_.AprsInfo;
     auto& combo = state_.combo;
-    const auto pick = [&combo](int row, int64_t value) {
-        combo[static_cast<std::size_t>(row)] = Pick(value, AprsComboCount(row));
+    // A value a list lacks is shown as it is, in an item of its own.
+    const auto pick = [this, &combo](int row, int32_t value) {
+        const auto at = static_cast<std::size_t>(row);
+        lists_[at] = NumberedItems(AprsComboTexts(row));
+        combo[at] = ShowStoredValue(lists_[at], value);
     };
     pick(kAprsWorkMode, a.AprsUpDate);
     pick(kAprsTxDelay, a.AprsTxDelay);
@@ -202,12 +206,12 @@ void AprsPageModel::Show() {
     box[kAprsLonDecimalBox] = FormatFixed(lonMinutes / 60 + a.LongtiDegree, 5);
     box[kAprsUploadIdBox] = GetIdText(a.DigiUpId);
 
+    // A channel number or slot the lists lack is shown in an item of its own in its row.
     for (std::size_t row = 0; row < kAprsReportRows; ++row) {
-        const int number = a.DigiUpChan[row];
-        const std::string name = GetChannelName(cp_, number - 1, GetLanguageText(kAprsNoChannelText));
-        const auto found = std::find(channels_.begin(), channels_.end(), ComboItem{name, number});
-        state_.channel[row] = found == channels_.end() ? 0 : static_cast<int>(found - channels_.begin());
-        state_.slot[row] = Pick(a.DigiAprsSlot[row], kSlotCount);
+        rowChannels_[row] = channels_;
+        state_.channel[row] = ShowStoredValue(rowChannels_[row], a.DigiUpChan[row]);
+        rowSlots_[row] = NumberedItems(AprsSlotTexts());
+        state_.slot[row] = ShowStoredValue(rowSlots_[row], a.DigiAprsSlot[row]);
     }
 
     state_.tab = kAprsMinutesTab;
@@ -217,7 +221,8 @@ void AprsPageModel::Show() {
 }
 
 void AprsPageModel::SelectCombo(int combo, int index) {
-    if (index < 0 || index >= AprsComboCount(combo)) return;
+    if (combo < 0 || combo >= kAprsComboCount) return;
+    if (index < 0 || index >= static_cast<int>(lists_[static_cast<std::size_t>(combo)].size())) return;
     if (combo == kAprsBeacon && !state_.beaconEnabled) return;
     auto& selected = state_.combo;
     selected[static_cast<std::size_t>(combo)] = index;
@@ -255,12 +260,12 @@ void AprsPageModel::SelectCombo(int combo, int index) {
 }
 
 void AprsPageModel::SelectChannel(int row, int index) {
-    if (row < 0 || row >= kAprsReportRows || index < 0 || index >= static_cast<int>(channels_.size())) return;
+    if (row < 0 || row >= kAprsReportRows || index < 0 || index >= static_cast<int>(ChannelItems(row).size())) return;
     state_.channel[static_cast<std::size_t>(row)] = index;
 }
 
 void AprsPageModel::SelectSlot(int row, int index) {
-    if (row < 0 || row >= kAprsReportRows || index < 0 || index >= kSlotCount) return;
+    if (row < 0 || row >= kAprsReportRows || index < 0 || index >= static_cast<int>(SlotItems(row).size())) return;
     state_.slot[static_cast<std::size_t>(row)] = index;
 }
 
@@ -275,6 +280,11 @@ const std::string& AprsPageModel::EditBox(int box, std::string_view text) {
     }
     kept.resize(std::min(kept.size(), static_cast<std::size_t>(kAprsBoxMaxLength[static_cast<std::size_t>(box)])));
     return state_.box[static_cast<std::size_t>(box)] = kept;
+}
+
+int32_t AprsPageModel::ComboValue(int combo) const {
+    const auto at = static_cast<std::size_t>(combo);
+    return ValueAt(lists_[at], state_.combo[at]);
 }
 
 double AprsPageModel::FrequencyFallback() const { return IsFreqInBand(lastFreq_) ? lastFreq_ : 0.0; }
@@ -333,8 +343,8 @@ void AprsPageModel::ConvertFrom(int tab) {
     if (tab == kAprsMinutesTab) {
         LeaveMinutes(box[kAprsLatMinutesBox]);
         LeaveMinutes(box[kAprsLonMinutesBox]);
-        const double latitude = NumberOr0(box[kAprsLatMinutesBox]) / 60 + state_.combo[kAprsLatDegrees];
-        const double longitude = NumberOr0(box[kAprsLonMinutesBox]) / 60 + state_.combo[kAprsLonDegrees];
+        const double latitude = NumberOr0(box[kAprsLatMinutesBox]) / 60 + ComboValue(kAprsLatDegrees);
+        const double longitude = NumberOr0(box[kAprsLonMinutesBox]) / 60 + ComboValue(kAprsLonDegrees);
         box[kAprsLatDecimalBox] = FormatFixed(latitude, 5);
         box[kAprsLonDecimalBox] = FormatFixed(longitude, 5);
         return;
@@ -364,8 +374,7 @@ APRS_Information AprsPageModel::Collect(bool warn) {
     if (state_.tab == kAprsDecimalTab) ConvertFrom(kAprsDecimalTab);
 
     APRS_Information a = cp_.AprsInfo;
-    const auto& combo = state_.combo;
-    const auto index = [&combo](int row) { return static_cast<int16_t>(combo[static_cast<std::size_t>(row)]); };
+    const auto index = [this](int row) { return static_cast<int16_t>(ComboValue(row)); };
     a.AprsUpDate = index(kAprsWorkMode);
     a.AprsTxDelay = index(kAprsTxDelay);
     a.AprsTxCdt = index(kAprsToneType);
@@ -397,8 +406,8 @@ APRS_Information AprsPageModel::Collect(bool warn) {
 
     for (std::size_t row = 0; row < kAprsReportRows; ++row) {
         // By the entry's channel number, never by its name: names may repeat.
-        a.DigiUpChan[row] = static_cast<int16_t>(channels_[static_cast<std::size_t>(state_.channel[row])].data);
-        a.DigiAprsSlot[row] = static_cast<uint8_t>(state_.slot[row]);
+        a.DigiUpChan[row] = static_cast<int16_t>(ValueAt(rowChannels_[row], state_.channel[row]));
+        a.DigiAprsSlot[row] = static_cast<uint8_t>(ValueAt(rowSlots_[row], state_.slot[row]));
     }
     a.DigiUpAttr = static_cast<uint8_t>(index(kAprsCallType));
     const std::string& id = box[kAprsUploadIdBox];
@@ -415,9 +424,16 @@ APRS_Information AprsPageModel::Collect(bool warn) {
 
 void AprsPageModel::Ok() {
     APRS_Information a = Collect(true);
+    const APRS_Information edited = a;
     const APRS_Information& stored = cp_.AprsInfo;
     const double frequency = a.AprsTxFreq;
     KeepUntouchedFields(a, stored, untouched_);
+    // A position's degrees and minutes go together: a stored one the boxes show otherwise (minutes of
+    // 60 or more) is never half replaced.
+    KeepUntouchedGroup(a, edited, stored, untouched_, &APRS_Information::LatiDegree, &APRS_Information::LatiMinInt,
+                       &APRS_Information::LatiMinMark);
+    KeepUntouchedGroup(a, edited, stored, untouched_, &APRS_Information::LongtiDegree,
+                       &APRS_Information::LongtiMinInt, &APRS_Information::LongtiMinMark);
     // Two corrections stand even untouched: a frequency outside the band, and the beacon's position
     // source without the GPS accessory.
     if (!IsFreqInBand(stored.AprsTxFreq)) a.AprsTxFreq = frequency;

@@ -85,9 +85,9 @@ std::vector<std::string> AprsSlotTexts();
 
 // What every control shows.
 struct AprsPageState {
-    std::array<int, kAprsComboCount> combo{};  // selected entry of each list
+    std::array<int, kAprsComboCount> combo{};  // each list's selected position in its items
     std::array<std::string, kAprsBoxCount> box;
-    std::array<int, kAprsReportRows> channel{};  // selected entry of each report channel list
+    std::array<int, kAprsReportRows> channel{};  // each report row's selected position in its items
     std::array<int, kAprsReportRows> slot{};
     int tab = kAprsMinutesTab;
     bool beaconEnabled = true;    // off without the GPS receiver
@@ -105,6 +105,13 @@ class AprsPageModel {
     const AprsPageState& State() const { return state_; }
     // The report channel entries: "none" (0), then each present digital channel by number.
     const std::vector<ComboItem>& ChannelItems() const { return channels_; }
+    // One report row's channel and slot items: the entries, then an item of its own for a stored
+    // channel number or slot they lack.
+    const std::vector<ComboItem>& ChannelItems(int row) const { return rowChannels_.at(static_cast<std::size_t>(row)); }
+    const std::vector<ComboItem>& SlotItems(int row) const { return rowSlots_.at(static_cast<std::size_t>(row)); }
+    // List n's items, their data the value each stores: the entries, then an item of its own for a
+    // stored value they lack.
+    const std::vector<ComboItem>& ComboItems(int combo) const { return lists_.at(static_cast<std::size_t>(combo)); }
 
     // The user's choice in list n, with the rule it runs (an index outside the list is ignored).
     void SelectCombo(int combo, int index);
@@ -124,6 +131,8 @@ class AprsPageModel {
   private:
     void Show();
     void ConvertFrom(int tab);
+    // The value list n's selected item stores.
+    int32_t ComboValue(int combo) const;
     double FrequencyFallback() const;
     void LeaveFrequency(bool warn);
     void LeaveUploadId();
@@ -133,6 +142,9 @@ class AprsPageModel {
     Codeplug& cp_;
     bool gps_;
     std::vector<ComboItem> channels_;
+    std::array<std::vector<ComboItem>, kAprsComboCount> lists_;
+    std::array<std::vector<ComboItem>, kAprsReportRows> rowChannels_;
+    std::array<std::vector<ComboItem>, kAprsReportRows> rowSlots_;
     AprsPageState state_;
     double lastFreq_ = 0;  // the last accepted frequency
     APRS_Information untouched_;  // what OK writes with no edit

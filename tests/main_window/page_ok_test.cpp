@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -153,6 +154,57 @@ class PageOk : public WindowCancelTest {
 };
 
 TEST_F(PageOk, OnNewData) { CheckEveryPage(); }
+
+// A field of a page's record, by reference.
+template <class F>
+std::function<int(Codeplug&, std::optional<int>)> FieldOf(F field) {
+    return [field](Codeplug& cp, std::optional<int> put) {
+        auto& value = field(cp);
+        if (put) value = static_cast<std::remove_reference_t<decltype(value)>>(*put);
+        return static_cast<int>(value);
+    };
+}
+
+// A stored value a list lacks, on each page: the list shows it as it is, OK with no edit keeps it, and
+// choosing the list's first entry (what the list used to show for it) stores that entry.
+TEST_F(PageOk, AValueOutsideAListIsShownAsItIsAndAChoiceStoresAnother) {
+    struct Case {
+        int node;
+        const char* combo;
+        std::function<int(Codeplug&, std::optional<int>)> field;  // puts the value given, returns the field
+        int stored;
+        int firstEntry;  // the value the list's first entry stores
+    };
+    const Case cases[] = {
+        {kDtmfNode, "Combo1_2", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.DTMF.DTMFSpeed; }), 7, 0},
+        {kTwoToneNode, "Combo1_0", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.Tone2.Tone1; }), 3, 5},
+        {kAlarmNode, "Combo1_3", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.Alert.Time; }), 0, 1},
+        {kFiveToneNode, "Combo1_11", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.Tone5.DecodeTime; }), 300,
+         0},
+        {kFiveToneNode, "Combo1_3", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.Tone5.UncodeToneLong; }), 20,
+         30},
+        {kAprsNode, "Combo1_13", FieldOf([](Codeplug& cp) -> auto& { return cp.AprsInfo.DestId; }), 16, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combo);
+        c.field(CurrentCodeplug, c.stored);
+        TakeReference();
+        const Page page{"", c.node, c.combo, {}, {}};
+        OkOn(page, [&c](QDialog* dialog) {
+            auto* combo = dialog->findChild<QComboBox*>(c.combo);
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->currentText(), QString::number(c.stored));
+        });
+        ExpectUnchanged();
+        OkOn(page, [&c](QDialog* dialog) {
+            auto* combo = dialog->findChild<QComboBox*>(c.combo);
+            ASSERT_NE(combo, nullptr);
+            combo->setCurrentIndex(0);
+            emit combo->activated(0);
+        });
+        EXPECT_EQ(c.field(CurrentCodeplug, std::nullopt), c.firstEntry);
+    }
+}
 
 // New's codeplug as a radio holds it: written into the radio's memory image and read back.
 TEST_F(PageOk, OnNewDataReadBackFromTheRadio) {

@@ -85,39 +85,47 @@ TEST_F(AprsPageTest, TheListsHoldTheirEntries) {
     EXPECT_EQ(AprsComboTexts(kAprsCallType)[2], "All Call");
 }
 
-// A stored value outside its list shows entry 0, and OK with no edit stores it back as it was; values
-// inside come back unchanged.
-TEST_F(AprsPageTest, StoredValuesShowByIndexAndOutOfListOnesAreKept) {
+// A stored value outside its list is shown in an item of its own, its number, and OK with no edit
+// stores it back as it was; values inside show their entry. Any entry chosen, the first included, is
+// stored.
+TEST_F(AprsPageTest, StoredValuesShowByIndexAndOutOfListOnesAreShownAndKept) {
     struct Case {
         const char* name;
         std::function<void(APRS_Information&)> store;
         int combo;
-        int shown;
+        int shown;  // the entry; -1 for an item of its own
         std::function<int(const APRS_Information&)> stored;
     };
     const std::vector<Case> cases = {
-        {"ctcss 60", [](auto& a) { a.AprsCtc = 60; }, kAprsCtcss, 0, [](auto& a) { return a.AprsCtc; }},
+        {"ctcss 60", [](auto& a) { a.AprsCtc = 60; }, kAprsCtcss, -1, [](auto& a) { return a.AprsCtc; }},
         {"dcs 19", [](auto& a) { a.AprsDcs = 19; }, kAprsDcs, 19, [](auto& a) { return a.AprsDcs; }},
         {"update 2", [](auto& a) { a.AprsUpDate = 2; }, kAprsWorkMode, 2, [](auto& a) { return a.AprsUpDate; }},
-        {"update 7", [](auto& a) { a.AprsUpDate = 7; }, kAprsWorkMode, 0, [](auto& a) { return a.AprsUpDate; }},
-        {"update -1", [](auto& a) { a.AprsUpDate = -1; }, kAprsWorkMode, 0, [](auto& a) { return a.AprsUpDate; }},
+        {"update 7", [](auto& a) { a.AprsUpDate = 7; }, kAprsWorkMode, -1, [](auto& a) { return a.AprsUpDate; }},
+        {"update -1", [](auto& a) { a.AprsUpDate = -1; }, kAprsWorkMode, -1, [](auto& a) { return a.AprsUpDate; }},
         {"delay 255", [](auto& a) { a.AprsTxDelay = 255; }, kAprsTxDelay, 255, [](auto& a) { return a.AprsTxDelay; }},
-        {"power 4", [](auto& a) { a.AprsTxPower = 4; }, kAprsPower, 0, [](auto& a) { return int{a.AprsTxPower}; }},
-        {"ssid 16", [](auto& a) { a.DestId = 16; }, kAprsDestSsid, 0, [](auto& a) { return a.DestId; }},
-        {"longitude 181", [](auto& a) { a.LongtiDegree = 181; }, kAprsLonDegrees, 0,
+        {"power 4", [](auto& a) { a.AprsTxPower = 4; }, kAprsPower, -1, [](auto& a) { return int{a.AprsTxPower}; }},
+        {"ssid 16", [](auto& a) { a.DestId = 16; }, kAprsDestSsid, -1, [](auto& a) { return a.DestId; }},
+        {"longitude 181", [](auto& a) { a.LongtiDegree = 181; }, kAprsLonDegrees, -1,
          [](auto& a) { return a.LongtiDegree; }},
-        {"call type 3", [](auto& a) { a.DigiUpAttr = 3; }, kAprsCallType, 0, [](auto& a) { return int{a.DigiUpAttr}; }},
+        {"call type 3", [](auto& a) { a.DigiUpAttr = 3; }, kAprsCallType, -1, [](auto& a) { return int{a.DigiUpAttr}; }},
     };
     for (const Case& c : cases) {
         ResetOptionsAprsRoaming(*cp_);
         c.store(Aprs());
         const APRS_Information before = Aprs();
         auto page = Open();
-        EXPECT_EQ(page->State().combo[static_cast<std::size_t>(c.combo)], c.shown) << c.name;
+        const int position = page->State().combo[static_cast<std::size_t>(c.combo)];
+        if (c.shown >= 0) {
+            EXPECT_EQ(position, c.shown) << c.name;
+        } else {
+            const std::string text = std::to_string(c.stored(before));
+            EXPECT_EQ(page->ComboItems(c.combo).at(static_cast<std::size_t>(position)), (ComboItem{text, c.stored(before)}))
+                << c.name;
+        }
         page->Ok();
         EXPECT_EQ(Bytes(Aprs()), Bytes(before)) << c.name;
         // Another entry chosen is stored.
-        const int other = (c.shown + 1) % AprsComboCount(c.combo);
+        const int other = c.shown == 0 ? 1 : 0;
         page = Open();
         page->SelectCombo(c.combo, other);
         page->Ok();
@@ -125,7 +133,8 @@ TEST_F(AprsPageTest, StoredValuesShowByIndexAndOutOfListOnesAreKept) {
     }
 }
 
-// A row left alone keeps its stored number and slot, even one its lists cannot show.
+// A row left alone keeps its stored number and slot; one its lists lack shows in an item of its own,
+// and choosing "none" or the first slot there stores it.
 TEST_F(AprsPageTest, ReportChannelsShowAndStoreByNumberAndAnUntouchedRowIsKept) {
     AddChannel(0, "Analog", false);
     AddChannel(2, "Twin", true);
@@ -136,14 +145,18 @@ TEST_F(AprsPageTest, ReportChannelsShowAndStoreByNumberAndAnUntouchedRowIsKept) 
     Aprs().DigiAprsSlot = {0, 1, 2, 3, 0, 0, 0, 9};
     auto page = Open();
     ASSERT_EQ(page->ChannelItems(), (std::vector<ComboItem>{{"None", 0}, {"Twin", 3}, {"Twin", 5}}));
-    EXPECT_EQ(page->State().channel, (std::array<int, 8>{2, 1, 0, 0, 0, 0, 0, 2}));
-    EXPECT_EQ(page->State().slot, (std::array<int, 8>{0, 1, 2, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(page->State().channel, (std::array<int, 8>{2, 1, 3, 3, 0, 3, 3, 2}));
+    EXPECT_EQ(page->ChannelItems(5).back(), (ComboItem{"300", 300}));
+    EXPECT_EQ(page->State().slot, (std::array<int, 8>{0, 1, 2, 3, 0, 0, 0, 3}));
+    EXPECT_EQ(page->SlotItems(7).back(), (ComboItem{"9", 9}));
     page->SelectChannel(4, 2);
-    page->SelectChannel(5, 3);  // no such entry
+    page->SelectChannel(3, 4);  // no such entry
+    page->SelectChannel(5, 0);
     page->SelectSlot(4, 2);
+    page->SelectSlot(7, 0);
     page->Ok();
-    EXPECT_EQ(Aprs().DigiUpChan, (std::array<int16_t, 8>{5, 3, 1, 7, 5, 300, -2, 5}));
-    EXPECT_EQ(Aprs().DigiAprsSlot, (std::array<uint8_t, 8>{0, 1, 2, 3, 2, 0, 0, 9}));
+    EXPECT_EQ(Aprs().DigiUpChan, (std::array<int16_t, 8>{5, 3, 1, 7, 5, 0, -2, 5}));
+    EXPECT_EQ(Aprs().DigiAprsSlot, (std::array<uint8_t, 8>{0, 1, 2, 3, 2, 0, 0, 0}));
 }
 
 TEST_F(AprsPageTest, TheFrequencyBoxSnapsToTheBandAndFallsBackToTheLastAcceptedOne) {
@@ -210,6 +223,26 @@ TEST_F(AprsPageTest, NumericBoxesKeepOnlyTheirCharactersAndClampOnLeaving) {
     };
     auto page = Open();
     for (const Case& c : cases) EXPECT_EQ(Leave(*page, c.box, c.typed), c.shown) << c.box << " " << c.typed;
+}
+
+// A position whose minutes' hundredths run past 99 shows as the minutes they make; untouched it is
+// kept, edited it is written whole, never its whole minutes kept beside new hundredths.
+TEST_F(AprsPageTest, APositionIsKeptOrWrittenWhole) {
+    Aprs().LatiDegree = 20;
+    Aprs().LatiMinInt = 12;
+    Aprs().LatiMinMark = 150;
+    const std::vector<uint8_t> before = Bytes(Aprs());
+    auto page = Open();
+    EXPECT_EQ(page->State().box[kAprsLatMinutesBox], "13.50");
+    page->Ok();
+    EXPECT_EQ(Bytes(Aprs()), before);
+
+    page = Open();
+    Leave(*page, kAprsLatMinutesBox, "13.75");
+    page->Ok();
+    EXPECT_EQ(Aprs().LatiDegree, 20);
+    EXPECT_EQ(Aprs().LatiMinInt, 13);
+    EXPECT_EQ(Aprs().LatiMinMark, 75);
 }
 
 TEST_F(AprsPageTest, TextBoxesTakeAnyAsciiUpToTheirLengthAndStoreBlankPadded) {

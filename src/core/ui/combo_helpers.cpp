@@ -141,8 +141,10 @@ void SelectComboItemData(QComboBox* combo, int16_t data) {
     combo->setCurrentIndex(index < 0 ? 0 : index);
 }
 
-void AddStoredValueItems(QComboBox* combo, const std::vector<ComboItem>& items) {
-    for (std::size_t i = static_cast<std::size_t>(combo->count()); i < items.size(); ++i) {
+void AddStoredValueItems(QComboBox* combo, const std::vector<ComboItem>& items, int entries) {
+    if (entries < 0) entries = combo->count();
+    while (combo->count() > entries) combo->removeItem(combo->count() - 1);
+    for (std::size_t i = static_cast<std::size_t>(entries); i < items.size(); ++i) {
         combo->addItem(QString::fromStdString(items[i].text), items[i].data);
     }
 }

@@ -62,6 +62,6 @@ void SelectComboItem(QComboBox* combo, const QString& text, int32_t data);
 // when none has it.
 void SelectComboItemData(QComboBox* combo, int16_t data);
 
-// Adds the items of `items` beyond the entries the list holds: the items of their own that stored
-// values outside the list were given.
-void AddStoredValueItems(QComboBox* combo, const std::vector<ComboItem>& items);
+// Makes the list's items after its first `entries` those of `items` after as many (the items of their
+// own that stored values outside the list were given); entries < 0 counts every item the list holds.
+void AddStoredValueItems(QComboBox* combo, const std::vector<ComboItem>& items, int entries = -1);

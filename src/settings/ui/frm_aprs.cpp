@@ -69,6 +69,7 @@ QComboBox* Frm_APRS::MakeCombo(int n) {
     auto* combo = new QComboBox(this);
     combo->setObjectName(Indexed("Combo1", n));
     for (const std::string& text : AprsComboTexts(n)) combo->addItem(FromUtf8(text));
+    AddStoredValueItems(combo, model_.ComboItems(n));
     combo->setMaxVisibleItems(16);
     connect(combo, &QComboBox::currentIndexChanged, this, [this, n](int index) {
         if (drawing_) return;
@@ -141,9 +142,11 @@ QGroupBox* Frm_APRS::MakeDigitalFrame() {
         } else {
             CopyComboList(Combo2[0], Combo2[r]);
         }
+        AddStoredValueItems(Combo2[r], model_.ChannelItems(i), static_cast<int>(items.size()));
         Combo3[r] = new QComboBox(frame);
         Combo3[r]->setObjectName(Indexed("Combo3", i));
         for (const std::string& text : AprsSlotTexts()) Combo3[r]->addItem(FromUtf8(text));
+        AddStoredValueItems(Combo3[r], model_.SlotItems(i));
         grid->addWidget(number, i + 1, 0);
         grid->addWidget(Combo2[r], i + 1, 1);
         grid->addWidget(Combo3[r], i + 1, 2);

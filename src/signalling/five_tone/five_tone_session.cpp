@@ -155,10 +155,7 @@ OkEnd FiveToneSession::Ok() {
                          untouched_.InfoCode.items);
     KeepUntouchedRecord(tone5.PttIdBegin, Tone5Edit.PttIdBegin, stored.PttIdBegin, untouched_.PttIdBegin);
     KeepUntouchedRecord(tone5.PttIdEnd, Tone5Edit.PttIdEnd, stored.PttIdEnd, untouched_.PttIdEnd);
-    if (Tone5Edit.UncodeTones != untouched_.UncodeTones) {
-        tone5.UncodeTones = Tone5Edit.UncodeTones;
-        tone5.UncodeToneCount = Tone5Edit.UncodeToneCount;
-    }
+    KeepUntouchedGroup(tone5, Tone5Edit, stored, untouched_, &Tone5Data::UncodeTones, &Tone5Data::UncodeToneCount);
     if (tone5 == cp_.RadioSet.Tone5) return OkEnd::Closed;
     cp_.RadioSet.Tone5 = tone5;
     UpdateSignalCodeRefs(cp_);

@@ -1,9 +1,11 @@
 #include "signalling/five_tone/general_settings.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/fixed_text.h"
 #include "core/language.h"
+#include "core/stored_value_item.h"
 #include "core/unicode.h"
 #include "signalling/five_tone/tone_standards.h"
 
@@ -83,49 +85,91 @@ std::vector<std::string> GeneralListEntries(int index) {
     return {};
 }
 
+namespace {
+
+// The lists chosen by value, with the stored value each shows.
+struct ValueList {
+    GeneralList list;
+    std::vector<ComboItem> items;  // the entries, by the value each stores
+};
+
+std::vector<ComboItem> PauseItems() {
+    std::vector<ComboItem> items = ValueItems(kLowestPause - 1, kHighestPause - kLowestPause + 2);
+    items.front().data = 0;  // off
+    return items;
+}
+
+std::vector<ComboItem> PauseCodeItems() {
+    std::vector<ComboItem> items{{"", 0}};
+    for (const int16_t code : kPauseCodes) items.push_back({"", code});
+    return items;
+}
+
+std::array<ValueList, 11> ValueLists() {
+    return {{
+        {GeneralList::DecodeResponse, ValueItems(0, 3)},
+        {GeneralList::TonePeriod, ValueItems(kLowestPeriod, kHighestPeriod - kLowestPeriod + 1)},
+        {GeneralList::PreCarrier, ValueItems(1, 255)},  // the 10 ms lists start at 10: n shows entry n - 1
+        {GeneralList::AutoReset, ValueItems(0, 251)},
+        {GeneralList::DelayAfterCode, ValueItems(1, 255)},
+        {GeneralList::PttIdPause, PauseItems()},
+        {GeneralList::FirstDigitDelay, ValueItems(1, 255)},
+        {GeneralList::PauseTime, ValueItems(0, 256)},
+        {GeneralList::PauseCode, PauseCodeItems()},
+        {GeneralList::DecodeTime, ValueItems(0, 201)},
+        {GeneralList::FirstCodeDelay, ValueItems(0, 251)},
+    }};
+}
+
+int StoredValue(const Tone5Data& edit, GeneralList list) {
+    switch (list) {
+        case GeneralList::DecodeResponse: return edit.UncodeAck;
+        case GeneralList::TonePeriod: return edit.UncodeToneLong;
+        case GeneralList::PreCarrier: return edit.EncodeDelay;
+        case GeneralList::AutoReset: return edit.UncodeResetTime;
+        case GeneralList::DelayAfterCode: return edit.EndTM;
+        case GeneralList::PttIdPause: return edit.LockOutTM;
+        case GeneralList::FirstDigitDelay: return edit.FirstDelay;
+        case GeneralList::PauseTime: return edit.StopTime;
+        case GeneralList::PauseCode: return edit.StopTimeCode;
+        case GeneralList::DecodeTime: return edit.DecodeTime;
+        case GeneralList::FirstCodeDelay: return edit.FirstDelayAfterStop;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
 GeneralSettingsForm ShowGeneralSettings(Tone5Data& edit) {
     GeneralSettingsForm form;
     form.selfId = edit.UncodeTones.text();
     form.At(GeneralList::Standard) = PositionIn(edit.UncodeToneSet, 0, kUserToneStandard);
-    form.At(GeneralList::DecodeResponse) = PositionIn(edit.UncodeAck, 0, 2);
-    if (TonePeriodPosition(edit.UncodeToneLong) < 0) edit.UncodeToneLong = kPeriodOfNothing;
-    form.At(GeneralList::TonePeriod) = TonePeriodPosition(edit.UncodeToneLong);
-    // The 10 ms lists start at 10: a stored n shows entry n - 1.
-    form.At(GeneralList::PreCarrier) = PositionIn(edit.EncodeDelay, 1, 255);
-    form.At(GeneralList::AutoReset) = PositionIn(edit.UncodeResetTime, 0, 250);
-    form.At(GeneralList::DelayAfterCode) = PositionIn(edit.EndTM, 1, 255);
-    if (edit.LockOutTM < kLowestPause) edit.LockOutTM = 0;
-    form.At(GeneralList::PttIdPause) =
-        edit.LockOutTM == 0 ? 0 : PositionIn(edit.LockOutTM, kLowestPause - 1, kHighestPause);
-    form.At(GeneralList::FirstDigitDelay) = PositionIn(edit.FirstDelay, 1, 255);
-    form.At(GeneralList::PauseTime) = PositionIn(edit.StopTime, 0, 255);
-    int pauseCode = 0;
-    for (std::size_t i = 0; i < kPauseCodes.size(); ++i) {
-        if (edit.StopTimeCode == kPauseCodes[i]) pauseCode = static_cast<int>(i) + 1;
+    for (ValueList& list : ValueLists()) {
+        auto& items = form.items[static_cast<std::size_t>(list.list)];
+        items = std::move(list.items);
+        form.At(list.list) = ShowStoredValue(items, StoredValue(edit, list.list));
     }
-    form.At(GeneralList::PauseCode) = pauseCode;
-    form.At(GeneralList::DecodeTime) = PositionIn(edit.DecodeTime, 0, 200);
-    form.At(GeneralList::FirstCodeDelay) = PositionIn(edit.FirstDelayAfterStop, 0, 250);
     form.sideTone = edit.Beep == 1;
     return form;
 }
 
 void CollectGeneralSettings(const GeneralSettingsForm& form, Tone5Data& edit) {
+    const auto value = [&form](GeneralList list) {
+        return ValueAt(form.items[static_cast<std::size_t>(list)], form.At(list));
+    };
     edit.UncodeTones = form.selfId;
     edit.UncodeToneCount = static_cast<uint8_t>(Utf8ToUtf16(form.selfId).size());
     edit.UncodeToneSet = static_cast<uint8_t>(form.At(GeneralList::Standard));
-    edit.UncodeAck = static_cast<uint8_t>(form.At(GeneralList::DecodeResponse));
-    edit.UncodeToneLong = static_cast<uint8_t>(TonePeriodAt(form.At(GeneralList::TonePeriod)));
-    edit.EncodeDelay = static_cast<uint8_t>(form.At(GeneralList::PreCarrier) + 1);
-    edit.UncodeResetTime = static_cast<uint8_t>(form.At(GeneralList::AutoReset));
-    edit.EndTM = static_cast<uint8_t>(form.At(GeneralList::DelayAfterCode) + 1);
-    const int pause = form.At(GeneralList::PttIdPause);
-    edit.LockOutTM = static_cast<uint8_t>(pause == 0 ? 0 : pause + kLowestPause - 1);
-    edit.FirstDelay = static_cast<int16_t>(form.At(GeneralList::FirstDigitDelay) + 1);
-    const int code = form.At(GeneralList::PauseCode);
-    edit.StopTimeCode = code >= 1 && code <= 4 ? kPauseCodes[static_cast<std::size_t>(code - 1)] : int16_t{0};
-    edit.StopTime = static_cast<int16_t>(form.At(GeneralList::PauseTime));
-    edit.DecodeTime = static_cast<int16_t>(form.At(GeneralList::DecodeTime));
-    edit.FirstDelayAfterStop = static_cast<int16_t>(form.At(GeneralList::FirstCodeDelay));
+    edit.UncodeAck = static_cast<uint8_t>(value(GeneralList::DecodeResponse));
+    edit.UncodeToneLong = static_cast<uint8_t>(value(GeneralList::TonePeriod));
+    edit.EncodeDelay = static_cast<uint8_t>(value(GeneralList::PreCarrier));
+    edit.UncodeResetTime = static_cast<uint8_t>(value(GeneralList::AutoReset));
+    edit.EndTM = static_cast<uint8_t>(value(GeneralList::DelayAfterCode));
+    edit.LockOutTM = static_cast<uint8_t>(value(GeneralList::PttIdPause));
+    edit.FirstDelay = static_cast<int16_t>(value(GeneralList::FirstDigitDelay));
+    edit.StopTimeCode = static_cast<int16_t>(value(GeneralList::PauseCode));
+    edit.StopTime = static_cast<int16_t>(value(GeneralList::PauseTime));
+    edit.DecodeTime = static_cast<int16_t>(value(GeneralList::DecodeTime));
+    edit.FirstDelayAfterStop = static_cast<int16_t>(value(GeneralList::FirstCodeDelay));
     edit.Beep = form.sideTone ? 1 : 0;
 }

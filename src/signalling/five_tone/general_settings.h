@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/combo_item.h"
 #include "core/signalling_records.h"
 
 // The lists by their control index.
@@ -44,6 +45,9 @@ int TonePeriodAt(int position);
 struct GeneralSettingsForm {
     std::string selfId;                             // Text2
     std::array<int, kGeneralLists + 1> position{};  // Combo1(1) to Combo1(12); [0] unused
+    // The timing lists' items, their data the value each stores, an item of its own after the entries
+    // for a stored value they lack; none for the standard, chosen by position.
+    std::array<std::vector<ComboItem>, kGeneralLists + 1> items;
     bool sideTone = false;                          // Check1
 
     int& At(GeneralList list) { return position[static_cast<std::size_t>(list)]; }
@@ -52,9 +56,8 @@ struct GeneralSettingsForm {
     bool operator==(const GeneralSettingsForm&) const = default;
 };
 
-// The general fields as the controls show them. A field that names no entry shows the first one;
-// the tone period (outside 30..100 becomes 70) and the PTT-ID pause (1 to 4 becomes 0) are corrected
-// in the working copy at once.
+// The general fields as the controls show them. A standard that names no entry shows the first one;
+// any other value a list lacks shows in an item of its own.
 GeneralSettingsForm ShowGeneralSettings(Tone5Data& edit);
 
 // The entries shown into the general fields (self ID, standard and timing, side tone). The other

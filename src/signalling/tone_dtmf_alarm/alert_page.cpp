@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "core/code_texts.h"
 #include "core/program_records.h"
 #include "core/reference_maintenance.h"
+#include "core/stored_value_item.h"
 #include "core/untouched_fields.h"
 #include "signalling/tone_dtmf_alarm/dtmf_page.h"
 
@@ -13,15 +15,6 @@ namespace {
 
 // A value stored as an entry index: outside the list, the first entry.
 int Entry(int value, int entries) { return value >= 0 && value < entries ? value : 0; }
-// A time stored as its number 1-255.
-int SecondsEntry(int value) { return value >= 1 && value <= kAlarmSeconds ? value - 1 : 0; }
-
-// The entry of a list that may be empty: the one whose item data is `data`, else the first.
-int ChannelEntry(const std::vector<ComboItem>& items, int data) {
-    if (items.empty()) return -1;
-    const auto found = std::find_if(items.begin(), items.end(), [data](const ComboItem& item) { return item.data == data; });
-    return found == items.end() ? 0 : static_cast<int>(found - items.begin());
-}
 
 int ChannelOf(const std::vector<ComboItem>& items, int entry) {
     // No selection: the default channel number 1, so index 0.
@@ -52,33 +45,49 @@ std::vector<int> AlarmIdCodes(const Codeplug& cp, int toneType) {
     return numbers;
 }
 
+const std::array<int AlertPageModel::*, kAlertLists> AlertPageModel::kPositions{
+    &AlertPageModel::anaKind,   &AlertPageModel::time,       &AlertPageModel::txTime,
+    &AlertPageModel::rxTime,    &AlertPageModel::set1,       &AlertPageModel::cycle,
+    &AlertPageModel::digiKind,  &AlertPageModel::digiTime,   &AlertPageModel::digiTxTime,
+    &AlertPageModel::digiRxTime, &AlertPageModel::digiSet,   &AlertPageModel::digiCycle,
+    &AlertPageModel::aloneTime, &AlertPageModel::aloneProTime, &AlertPageModel::aloneAck,
+};
+
 AlertPageModel::AlertPageModel(Codeplug& cp) : EditAlert(cp.RadioSet.Alert), cp_(cp) {
     analogueChannels = FillChannelCombo(cp, 0, "");
     digitalChannels = FillChannelCombo(cp, 1, "");
     const Alert_Information& a = EditAlert;
-    anaKind = Entry(a.AnaKind, kAlarmKinds);
+    // The values each list stores, and the stored ones; a value a list lacks gets an item of its own.
+    const std::array<std::pair<std::vector<ComboItem>, int>, kAlertLists> shown{{
+        {ValueItems(0, kAlarmKinds), a.AnaKind},
+        {ValueItems(1, kAlarmSeconds), a.Time},
+        {ValueItems(1, kAlarmSeconds), a.Tx_Time},
+        {ValueItems(1, kAlarmSeconds), a.Rx_Time},
+        {ValueItems(0, kChannelChoices), a.Set1},
+        {ValueItems(0, kAlarmCycles), a.Cycle},
+        {ValueItems(0, kAlarmKinds), a.DigiKind},
+        {ValueItems(1, kAlarmSeconds), a.Digi_Time},
+        {ValueItems(1, kAlarmSeconds), a.Digi_Tx_Time},
+        {ValueItems(1, kAlarmSeconds), a.Digi_Rx_Time},
+        {ValueItems(0, kChannelChoices), a.Digi_Set},
+        {ValueItems(0, kAlarmCycles), a.Digi_Cycle},
+        {ValueItems(0, kLoneWorkerTimes), a.AloneTime},
+        {ValueItems(0, kLoneWorkerTimes), a.AloneProTime},
+        {ValueItems(0, kLoneWorkerAcks), a.AloneAck},
+    }};
+    for (std::size_t list = 0; list < kAlertLists; ++list) {
+        lists[list] = shown[list].first;
+        this->*kPositions[list] = ShowStoredValue(lists[list], shown[list].second);
+    }
     toneType = Entry(a.ToneType, kIdCodeTypes);
     FillIdCodes();
-    time = SecondsEntry(a.Time);
-    txTime = SecondsEntry(a.Tx_Time);
-    rxTime = SecondsEntry(a.Rx_Time);
-    set1 = Entry(a.Set1, kChannelChoices);
-    anaChannel = ChannelEntry(analogueChannels, a.AnaChan + 1);
-    cycle = Entry(a.Cycle, kAlarmCycles);
-    digiKind = Entry(a.DigiKind, kAlarmKinds);
-    digiTime = SecondsEntry(a.Digi_Time);
-    digiTxTime = SecondsEntry(a.Digi_Tx_Time);
-    digiRxTime = SecondsEntry(a.Digi_Rx_Time);
-    digiSet = Entry(a.Digi_Set, kChannelChoices);
-    digiChannel = ChannelEntry(digitalChannels, a.DigiChan + 1);
-    digiCycle = Entry(a.Digi_Cycle, kAlarmCycles);
+    // Channels by their 1-based number; the lists may be empty.
+    if (!analogueChannels.empty()) anaChannel = ShowStoredValue(analogueChannels, a.AnaChan + 1);
+    if (!digitalChannels.empty()) digiChannel = ShowStoredValue(digitalChannels, a.DigiChan + 1);
     targetId = std::to_string(a.DigiContact.Code);
     ring = Entry(a.DigiContact.Ring, kRings);
     ChooseCallType(Entry(a.DigiContact.Call_Type, kCallTypes));
     alarmReceive = a.DigiAlarmRevEn;
-    aloneTime = Entry(a.AloneTime, kLoneWorkerTimes);
-    aloneProTime = Entry(a.AloneProTime, kLoneWorkerTimes);
-    aloneAck = Entry(a.AloneAck, kLoneWorkerAcks);
     failAlarm = cp.RadioSet.Option.FailAlarm;
     manDownWait = cp.RadioSet.Option.ManDownWait;
     manDownShown = OptionBlock.Bytes[OptionBlockData::kManDown] != 0;
@@ -92,6 +101,13 @@ AlertPageModel::AlertPageModel(Codeplug& cp) : EditAlert(cp.RadioSet.Alert), cp_
 
     untouched_ = EditAlert;
     WriteControls(untouched_);
+}
+
+std::optional<AlertList> AlertPageModel::ListOf(const int* position) const {
+    for (std::size_t list = 0; list < kAlertLists; ++list) {
+        if (&(this->*kPositions[list]) == position) return static_cast<AlertList>(list);
+    }
+    return std::nullopt;
 }
 
 void AlertPageModel::FillIdCodes() {
@@ -134,30 +150,33 @@ std::string AlertPageModel::SetTargetId(std::string_view text) {
 }
 
 void AlertPageModel::WriteControls(Alert_Information& a) const {
-    a.AnaKind = static_cast<int16_t>(anaKind);
+    const auto value = [this](AlertList list) {
+        return static_cast<int16_t>(ValueAt(lists[list], this->*kPositions[list]));
+    };
+    a.AnaKind = value(kAnaKindList);
     a.ToneType = static_cast<int16_t>(toneType);
     const bool listed = idCode >= 0 && idCode < static_cast<int>(idCodes.size());
     a.Tone_ID = static_cast<int16_t>((listed ? idCodes[static_cast<std::size_t>(idCode)] : 1) - 1);
-    a.Time = static_cast<int16_t>(time + 1);
-    a.Tx_Time = static_cast<int16_t>(txTime + 1);
-    a.Rx_Time = static_cast<int16_t>(rxTime + 1);
-    a.Set1 = static_cast<int16_t>(set1);
+    a.Time = value(kTimeList);
+    a.Tx_Time = value(kTxTimeList);
+    a.Rx_Time = value(kRxTimeList);
+    a.Set1 = value(kSet1List);
     a.AnaChan = static_cast<int16_t>(ChannelOf(analogueChannels, anaChannel));
-    a.Cycle = static_cast<int16_t>(cycle);
-    a.DigiKind = static_cast<int16_t>(digiKind);
-    a.Digi_Time = static_cast<int16_t>(digiTime + 1);
-    a.Digi_Tx_Time = static_cast<int16_t>(digiTxTime + 1);
-    a.Digi_Rx_Time = static_cast<int16_t>(digiRxTime + 1);
-    a.Digi_Set = static_cast<int16_t>(digiSet);
+    a.Cycle = value(kCycleList);
+    a.DigiKind = value(kDigiKindList);
+    a.Digi_Time = value(kDigiTimeList);
+    a.Digi_Tx_Time = value(kDigiTxTimeList);
+    a.Digi_Rx_Time = value(kDigiRxTimeList);
+    a.Digi_Set = value(kDigiSetList);
     a.DigiChan = static_cast<int16_t>(ChannelOf(digitalChannels, digiChannel));
-    a.Digi_Cycle = static_cast<int16_t>(digiCycle);
+    a.Digi_Cycle = value(kDigiCycleList);
     a.DigiContact.Code = GetLongFromText(targetId, 0);
     a.DigiContact.Call_Type = static_cast<int16_t>(callType);
     a.DigiContact.Ring = static_cast<int16_t>(ring);
     a.DigiAlarmRevEn = alarmReceive;
-    a.AloneTime = static_cast<int16_t>(aloneTime);
-    a.AloneProTime = static_cast<int16_t>(aloneProTime);
-    a.AloneAck = static_cast<int16_t>(aloneAck);
+    a.AloneTime = value(kAloneTimeList);
+    a.AloneProTime = value(kAloneProTimeList);
+    a.AloneAck = value(kAloneAckList);
 }
 
 void AlertPageModel::Save() {

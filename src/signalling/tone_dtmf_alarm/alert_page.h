@@ -4,7 +4,10 @@
 // lists, which rows are enabled, and OK, which writes every alarm field but the five tones (the
 // alarm-tone editor writes those itself) and the two man-down options.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,26 @@ struct AlertEnables {
     bool operator==(const AlertEnables&) const = default;
 };
 
+// The lists whose stored value may lie outside them, in the order of the list array.
+enum AlertList : std::size_t {
+    kAnaKindList,
+    kTimeList,
+    kTxTimeList,
+    kRxTimeList,
+    kSet1List,
+    kCycleList,
+    kDigiKindList,
+    kDigiTimeList,
+    kDigiTxTimeList,
+    kDigiRxTimeList,
+    kDigiSetList,
+    kDigiCycleList,
+    kAloneTimeList,
+    kAloneProTimeList,
+    kAloneAckList,
+    kAlertLists,
+};
+
 class AlertPageModel {
   public:
     explicit AlertPageModel(Codeplug& cp);
@@ -57,6 +80,12 @@ class AlertPageModel {
     std::string targetId;        // the target's call ID box
     bool manDownShown = false;   // the man-down accessory is fitted
 
+    // The fixed lists, their data the value each item stores; a stored value a list lacks is given an
+    // item of its own after the entries (as are the channel lists below).
+    std::array<std::vector<ComboItem>, kAlertLists> lists;
+    // The list whose selected position `position` is (one of the members above), if it is one.
+    std::optional<AlertList> ListOf(const int* position) const;
+
     std::vector<int> idCodes;  // the ID code list: code numbers
     std::vector<ComboItem> analogueChannels;
     std::vector<ComboItem> digitalChannels;
@@ -73,6 +102,8 @@ class AlertPageModel {
     void Save();
 
   private:
+    static const std::array<int AlertPageModel::*, kAlertLists> kPositions;
+
     void FillIdCodes();
     void WriteControls(Alert_Information& a) const;
     Alert_Information untouched_;  // what the controls write with no edit

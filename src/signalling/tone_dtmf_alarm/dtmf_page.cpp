@@ -63,12 +63,6 @@ std::vector<std::string> Texts(int count, std::string (*text)(int)) {
     return texts;
 }
 
-std::vector<std::string> Counted(int first, int last) {
-    std::vector<std::string> texts;
-    for (int value = first; value <= last; ++value) texts.push_back(std::to_string(value));
-    return texts;
-}
-
 // Every list's entries with the value each stores.
 std::array<std::vector<ComboItem>, kDtmfLists> DtmfLists() {
     std::array<std::vector<ComboItem>, kDtmfLists> lists;
@@ -83,7 +77,7 @@ std::array<std::vector<ComboItem>, kDtmfLists> DtmfLists() {
     lists[kDtmfPreDelayList] = NumberedItems(Texts(kDtmfDelayEntries, DtmfDelayText), 1);
     lists[kDtmfResetTimeList] = NumberedItems(Texts(kDtmfTimeEntries, DtmfResetTimeText));
     lists[kDtmfPostDelayList] = NumberedItems(Texts(kDtmfDelayEntries, DtmfDelayText), 1);
-    lists[kDtmfDCodeList] = NumberedItems(Counted(0, kDtmfDCodeEntries - 1));
+    lists[kDtmfDCodeList] = ValueItems(0, kDtmfDCodeEntries);
     return lists;
 }
 
@@ -158,11 +152,7 @@ DtmfPageModel::DtmfPageModel(Codeplug& cp) : lists(DtmfLists()), cp_(cp) {
     WriteControls(untouched_);
 }
 
-int32_t DtmfPageModel::ValueAt(DtmfList list, int position) const {
-    const auto& items = lists[list];
-    if (position < 0 || static_cast<std::size_t>(position) >= items.size()) return items.front().data;
-    return items[static_cast<std::size_t>(position)].data;
-}
+int32_t DtmfPageModel::ValueAt(DtmfList list, int position) const { return ::ValueAt(lists[list], position); }
 
 std::vector<int> DtmfPageModel::PauseChoices() const {
     std::vector<int> choices;

@@ -8,6 +8,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/reference_maintenance.h"
+#include "core/stored_value_item.h"
 #include "core/untouched_fields.h"
 
 namespace {
@@ -26,11 +27,6 @@ std::vector<std::string> Tenths(int first, int last) {
     return items;
 }
 
-// The stored value's item, or the list's default item when it has none.
-int ItemOf(const Tone2TimeList& list, int stored) {
-    const int item = stored - list.offset;
-    return item >= 0 && item < static_cast<int>(list.items.size()) ? item : list.defaultItem;
-}
 
 }  // namespace
 
@@ -50,16 +46,15 @@ Tone2TimeList GetTone2TimeList(int list) {
     switch (list) {
         case 0:
         case 1:
-            return {Tenths(5, 100), 0, kToneOffset};
         case 2:
-            return {Tenths(5, 100), 5, kToneOffset};
+            return {Tenths(5, 100), kToneOffset};
         case 3: {
-            Tone2TimeList interval{{}, 10, 0};
+            Tone2TimeList interval{{}, 0};
             for (int ms = 0; ms <= 2000; ms += 100) interval.items.push_back(std::to_string(ms));
             return interval;
         }
         case 4:
-            return {Tenths(0, 250), 0, 0};
+            return {Tenths(0, 250), 0};
         default:
             return {};
     }
@@ -80,11 +75,13 @@ void Tone2PageModel::Show() {
     const std::array<int, kTone2TimeLists> stored{Tone2Edit.Tone1, Tone2Edit.Tone2, Tone2Edit.LongTone,
                                                   Tone2Edit.Interval, Tone2Edit.ResetTime};
     for (std::size_t i = 0; i < stored.size(); ++i) {
-        timeItem[i] = ItemOf(GetTone2TimeList(static_cast<int>(i)), stored[i]);
+        const Tone2TimeList list = GetTone2TimeList(static_cast<int>(i));
+        timeLists[i] = NumberedItems(list.items, list.offset);
+        timeItem[i] = ShowStoredValue(timeLists[i], stored[i]);
     }
-    if (Tone2Edit.Beep > 1) Tone2Edit.Beep = 0;
     sideTone = Tone2Edit.Beep == 1;
-    ownResponse = Tone2Edit.Decode_ACK < kTone2Responses ? Tone2Edit.Decode_ACK : 0;
+    responseList = NumberedItems(responses_);
+    ownResponse = ShowStoredValue(responseList, Tone2Edit.Decode_ACK);
     ownTone = {FormatTone(Tone2Edit.Decode_FirstTone), FormatTone(Tone2Edit.Decode_SecondTone)};
     shownOwnTone_ = ownTone;
     for (int row = 1; row <= kTone2DecodeRows; ++row) ShowDecodeRow(row);
@@ -245,20 +242,28 @@ void Tone2PageModel::LeaveOwnTone(int box) {
 }
 
 void Tone2PageModel::WriteControls(Tone2Data& tone2, std::array<std::string, 2>& toneTexts) const {
-    const auto item = [this](int list) { return timeItem[static_cast<std::size_t>(list)]; };
-    tone2.Interval = static_cast<uint8_t>(item(3));
-    tone2.LongTone = static_cast<uint8_t>(item(2) + kToneOffset);
-    tone2.Tone1 = static_cast<uint8_t>(item(0) + kToneOffset);
-    tone2.Tone2 = static_cast<uint8_t>(item(1) + kToneOffset);
-    tone2.ResetTime = static_cast<uint8_t>(item(4));
+    const auto item = [this](std::size_t list) { return static_cast<uint8_t>(ValueAt(timeLists[list], timeItem[list])); };
+    tone2.Interval = item(3);
+    tone2.LongTone = item(2);
+    tone2.Tone1 = item(0);
+    tone2.Tone2 = item(1);
+    tone2.ResetTime = item(4);
     tone2.Beep = sideTone ? 1 : 0;
-    tone2.Decode_ACK = static_cast<uint8_t>(ownResponse);
-    for (std::string& text : toneTexts) {
-        const std::optional<double> typed = ParseNumber(text);
-        text = typed ? FormatGeneral(std::clamp(*typed, kTone2MinOwnTone, kTone2MaxTone)) : kOwnToneFallback;
+    tone2.Decode_ACK = static_cast<uint8_t>(ValueAt(responseList, ownResponse));
+    const std::array<double, 2> stored{cp_.RadioSet.Tone2.Decode_FirstTone, cp_.RadioSet.Tone2.Decode_SecondTone};
+    std::array<double, 2> tones{};
+    for (std::size_t i = 0; i < toneTexts.size(); ++i) {
+        // A box as it was shown stands for the stored tone, even one outside the bounds.
+        if (toneTexts[i] == shownOwnTone_[i]) {
+            tones[i] = stored[i];
+            continue;
+        }
+        const std::optional<double> typed = ParseNumber(toneTexts[i]);
+        toneTexts[i] = typed ? FormatGeneral(std::clamp(*typed, kTone2MinOwnTone, kTone2MaxTone)) : kOwnToneFallback;
+        tones[i] = ParseNumber(toneTexts[i]).value_or(0);
     }
-    tone2.Decode_FirstTone = ParseNumber(toneTexts[0]).value_or(0);
-    tone2.Decode_SecondTone = ParseNumber(toneTexts[1]).value_or(0);
+    tone2.Decode_FirstTone = tones[0];
+    tone2.Decode_SecondTone = tones[1];
 }
 
 void Tone2PageModel::Ok() {

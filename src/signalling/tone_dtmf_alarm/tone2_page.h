@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/codeplug.h"
+#include "core/combo_item.h"
 
 inline constexpr int kTone2EncodeRows = 24;    // grid rows 1..24, entry r
 inline constexpr int kTone2DecodeRows = 16;    // grid rows 1..16, entry r - 1
@@ -46,11 +47,10 @@ inline constexpr int32_t kSideTone = 60312;
 std::vector<int32_t> Tone2TextKeys();
 std::string Tone2Text(int32_t key);
 
-// A timing list (Init2ToneTimeList): its items, the item a stored value without one shows, and the
-// offset between item index and stored value (5 for the tone durations).
+// A timing list (Init2ToneTimeList): its items and the offset between item index and stored value (5
+// for the tone durations).
 struct Tone2TimeList {
     std::vector<std::string> items;
-    int defaultItem = 0;
     int offset = 0;
 };
 Tone2TimeList GetTone2TimeList(int list);
@@ -65,7 +65,12 @@ class Tone2PageModel {
     Tone2Data Tone2Edit;
     std::array<tone2_Decode, kTone2DecodeRows> Tone2DecodeEdit{};
 
-    // The controls of the timing and the own decode pair (tab 1).
+    // The timing lists and the own response list, their data the value each item stores; a stored
+    // value a list lacks is given an item of its own after the entries.
+    std::array<std::vector<ComboItem>, kTone2TimeLists> timeLists;
+    std::vector<ComboItem> responseList;
+
+    // The controls of the timing and the own decode pair (tab 1); the lists' positions in the lists above.
     std::array<int, kTone2TimeLists> timeItem{};
     bool sideTone = false;
     int ownResponse = 0;

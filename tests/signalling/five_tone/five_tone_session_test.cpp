@@ -120,13 +120,13 @@ TEST_F(FiveToneSessionTest, OkWritesTheCollectedCopyAndRepairsTheCodeReferences)
     cp.ChannelList[0].RPGRCODE_5T = 5;  // the sixth code, not in use
     const Tone5Data before = Stored();
     session.Load();
-    EXPECT_EQ(Tone5Edit.LockOutTM, 0);
+    EXPECT_EQ(Tone5Edit.LockOutTM, 3);  // shown as it is
     EXPECT_EQ(Stored().LockOutTM, 3);
     session.ChooseGeneral(GeneralList::PreCarrier, 4);
     session.general.sideTone = true;
 
     ASSERT_EQ(session.Ok(), OkEnd::Closed);
-    // What the user changed is written; the rest, the pause the list cannot show included, is kept.
+    // What the user changed is written; the rest, the pause outside the list included, is kept.
     Tone5Data expected = before;
     expected.EncodeDelay = 5;
     expected.Beep = 1;

@@ -1,5 +1,6 @@
 // The general 5-Tone settings: what a stored field shows, what the shown entry stores.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ struct SettingCase {
     int collected;  // the field after the collect
 };
 
-TEST_F(GeneralSettingsTest, AStoredValueShowsAnEntryAndTheCollectStoresThatEntry) {
+// A value a list lacks is shown as it is and collected unchanged; the standard keeps its correction.
+TEST_F(GeneralSettingsTest, AStoredValueShowsItsEntryOrItselfAndTheCollectStoresWhatIsShown) {
     const auto encodeDelay = [](const Tone5Data& t) { return int{t.EncodeDelay}; };
     const auto stopCode = [](const Tone5Data& t) { return int{t.StopTimeCode}; };
     const auto lockOut = [](const Tone5Data& t) { return int{t.LockOutTM}; };
@@ -34,39 +36,42 @@ TEST_F(GeneralSettingsTest, AStoredValueShowsAnEntryAndTheCollectStoresThatEntry
     const auto stopTime = [](const Tone5Data& t) { return int{t.StopTime}; };
     const auto afterStop = [](const Tone5Data& t) { return int{t.FirstDelayAfterStop}; };
     const std::vector<SettingCase> cases = {
-        {"pre-carrier 0", [](Tone5Data& t) { t.EncodeDelay = 0; }, GeneralList::PreCarrier, "10", encodeDelay, 0, 1},
+        {"pre-carrier 0", [](Tone5Data& t) { t.EncodeDelay = 0; }, GeneralList::PreCarrier, "0", encodeDelay, 0, 0},
         {"pre-carrier 255", [](Tone5Data& t) { t.EncodeDelay = 255; }, GeneralList::PreCarrier, "2550", encodeDelay,
          255, 255},
-        {"pause code 10", [](Tone5Data& t) { t.StopTimeCode = 10; }, GeneralList::PauseCode, "Off", stopCode, 10, 0},
+        {"pause code 10", [](Tone5Data& t) { t.StopTimeCode = 10; }, GeneralList::PauseCode, "10", stopCode, 10, 10},
         {"pause code F", [](Tone5Data& t) { t.StopTimeCode = 15; }, GeneralList::PauseCode, "F", stopCode, 15, 15},
-        {"PTT-ID pause 3", [](Tone5Data& t) { t.LockOutTM = 3; }, GeneralList::PttIdPause, "Off", lockOut, 0, 0},
+        {"PTT-ID pause 3", [](Tone5Data& t) { t.LockOutTM = 3; }, GeneralList::PttIdPause, "3", lockOut, 3, 3},
         {"PTT-ID pause 75", [](Tone5Data& t) { t.LockOutTM = 75; }, GeneralList::PttIdPause, "75", lockOut, 75, 75},
-        {"PTT-ID pause 76", [](Tone5Data& t) { t.LockOutTM = 76; }, GeneralList::PttIdPause, "Off", lockOut, 76, 0},
-        {"period 20", [](Tone5Data& t) { t.UncodeToneLong = 20; }, GeneralList::TonePeriod, "70", period, 70, 70},
+        {"PTT-ID pause 76", [](Tone5Data& t) { t.LockOutTM = 76; }, GeneralList::PttIdPause, "76", lockOut, 76, 76},
+        {"period 20", [](Tone5Data& t) { t.UncodeToneLong = 20; }, GeneralList::TonePeriod, "20", period, 20, 20},
         {"period 100", [](Tone5Data& t) { t.UncodeToneLong = 100; }, GeneralList::TonePeriod, "100", period, 100, 100},
-        {"decode time 300", [](Tone5Data& t) { t.DecodeTime = 300; }, GeneralList::DecodeTime, "0", decodeTime, 300, 0},
+        {"decode time 300", [](Tone5Data& t) { t.DecodeTime = 300; }, GeneralList::DecodeTime, "300", decodeTime, 300, 300},
         {"decode time 200", [](Tone5Data& t) { t.DecodeTime = 200; }, GeneralList::DecodeTime, "2000", decodeTime, 200,
          200},
         {"user standard", [](Tone5Data& t) { t.UncodeToneSet = 15; }, GeneralList::Standard, "User", standard, 15, 15},
         {"standard 16", [](Tone5Data& t) { t.UncodeToneSet = 16; }, GeneralList::Standard, "ZVEI1", standard, 16, 0},
-        {"response 5", [](Tone5Data& t) { t.UncodeAck = 5; }, GeneralList::DecodeResponse, "O60057", ack, 5, 0},
+        {"response 5", [](Tone5Data& t) { t.UncodeAck = 5; }, GeneralList::DecodeResponse, "5", ack, 5, 5},
         {"response 2", [](Tone5Data& t) { t.UncodeAck = 2; }, GeneralList::DecodeResponse, "O60059", ack, 2, 2},
         {"auto reset 250", [](Tone5Data& t) { t.UncodeResetTime = 250; }, GeneralList::AutoReset, "25.0", reset, 250,
          250},
-        {"auto reset 251", [](Tone5Data& t) { t.UncodeResetTime = 251; }, GeneralList::AutoReset, "0.0", reset, 251, 0},
-        {"first delay -1", [](Tone5Data& t) { t.FirstDelay = -1; }, GeneralList::FirstDigitDelay, "10", firstDelay, -1,
-         1},
+        {"auto reset 251", [](Tone5Data& t) { t.UncodeResetTime = 251; }, GeneralList::AutoReset, "251", reset, 251, 251},
+        {"first delay -1", [](Tone5Data& t) { t.FirstDelay = -1; }, GeneralList::FirstDigitDelay, "-1", firstDelay, -1,
+         -1},
         {"pause time 255", [](Tone5Data& t) { t.StopTime = 255; }, GeneralList::PauseTime, "2550", stopTime, 255, 255},
-        {"delay after pause 251", [](Tone5Data& t) { t.FirstDelayAfterStop = 251; }, GeneralList::FirstCodeDelay, "0",
-         afterStop, 251, 0},
+        {"delay after pause 251", [](Tone5Data& t) { t.FirstDelayAfterStop = 251; }, GeneralList::FirstCodeDelay, "251",
+         afterStop, 251, 251},
     };
     for (const SettingCase& c : cases) {
         Tone5Data edit = Stored();
         c.store(edit);
         const GeneralSettingsForm form = ShowGeneralSettings(edit);
+        // An entry shows its text, a value the list lacks its item of its own.
         const auto entries = GeneralListEntries(static_cast<int>(c.list));
-        ASSERT_LT(static_cast<std::size_t>(form.At(c.list)), entries.size()) << c.what;
-        EXPECT_EQ(entries[static_cast<std::size_t>(form.At(c.list))], c.shown) << c.what;
+        const auto position = static_cast<std::size_t>(form.At(c.list));
+        const auto& items = form.items[static_cast<std::size_t>(c.list)];
+        ASSERT_LT(position, std::max(entries.size(), items.size())) << c.what;
+        EXPECT_EQ(position < entries.size() ? entries[position] : items[position].text, c.shown) << c.what;
         EXPECT_EQ(c.field(edit), c.afterShow) << c.what;
         CollectGeneralSettings(form, edit);
         EXPECT_EQ(c.field(edit), c.collected) << c.what;

@@ -67,8 +67,9 @@ TEST_F(AlertPage, IdCodeLists) {
     EXPECT_EQ(Alert().ToneType, 0);
 }
 
-// Values the lists lack show as an entry and stay as stored; a group call's ring is cleared all the same.
-TEST_F(AlertPage, StoredValuesShowAsEntriesAndOkKeepsThem) {
+// Values the lists lack show in an item of their own and stay as stored; a group call's ring is cleared
+// all the same.
+TEST_F(AlertPage, StoredValuesShowAsTheyAreAndOkKeepsThem) {
     Alert().Time = 0;
     Alert().Tx_Time = 256;
     Alert().Rx_Time = 255;
@@ -80,13 +81,17 @@ TEST_F(AlertPage, StoredValuesShowAsEntriesAndOkKeepsThem) {
     Alert().DigiContact.Ring = 3;
     Alert().DigiContact.Code = 1234;
     AlertPageModel model(*cp);
-    EXPECT_EQ(model.time, 0);
-    EXPECT_EQ(model.txTime, 0);
+    const auto shown = [&model](AlertList list, int position) {
+        return model.lists[list].at(static_cast<std::size_t>(position));
+    };
+    EXPECT_EQ(shown(kTimeList, model.time), (ComboItem{"0", 0}));
+    EXPECT_EQ(shown(kTxTimeList, model.txTime), (ComboItem{"256", 256}));
+    EXPECT_EQ(shown(kRxTimeList, model.rxTime), (ComboItem{"255", 255}));
     EXPECT_EQ(model.rxTime, 254);
-    EXPECT_EQ(model.anaKind, 0);
-    EXPECT_EQ(model.cycle, 0);
-    EXPECT_EQ(model.analogueChannels, (std::vector<ComboItem>{{"A1", 1}, {"A3", 3}}));
-    EXPECT_EQ(model.anaChannel, 0);
+    EXPECT_EQ(shown(kAnaKindList, model.anaKind), (ComboItem{"7", 7}));
+    EXPECT_EQ(shown(kCycleList, model.cycle), (ComboItem{"300", 300}));
+    EXPECT_EQ(model.analogueChannels, (std::vector<ComboItem>{{"A1", 1}, {"A3", 3}, {"2", 2}}));
+    EXPECT_EQ(model.anaChannel, 2);
     EXPECT_EQ(model.digiChannel, 0);
     EXPECT_EQ(model.targetId, "1234");
     EXPECT_EQ(model.ring, 0);  // a group call has no ring
@@ -111,11 +116,15 @@ TEST_F(AlertPage, StoredValuesShowAsEntriesAndOkKeepsThem) {
     none.Save();
     EXPECT_EQ(Alert().AnaChan, 2);
 
-    // A value chosen is stored.
+    // A value chosen is stored, the list's first included.
     AlertPageModel chosen(*cp);
     chosen.time = 9;
+    chosen.txTime = 0;
+    chosen.anaKind = 0;
     chosen.Save();
     EXPECT_EQ(Alert().Time, 10);
+    EXPECT_EQ(Alert().Tx_Time, 1);
+    EXPECT_EQ(Alert().AnaKind, 0);
 }
 
 TEST_F(AlertPage, EnableRules) {

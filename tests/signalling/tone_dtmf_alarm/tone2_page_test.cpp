@@ -90,8 +90,9 @@ TEST_F(Tone2PageTest, TheResetRecordShowsItsDefaults) {
     EXPECT_EQ(page->EncodeCell(1, 1), "");
 }
 
-// A stored value without an item shows the list's default item and is kept until the user chooses.
-TEST_F(Tone2PageTest, StoredTimingsWithoutAnItemAreShownAsTheDefaultAndKept) {
+// A stored value without an item is shown in an item of its own, its number, and kept until the user
+// chooses another item, the lists' first ones included.
+TEST_F(Tone2PageTest, StoredTimingsWithoutAnItemAreShownAsTheyAreAndKept) {
     Tone2Data& tone2 = cp_->RadioSet.Tone2;
     tone2.Tone1 = 3;
     tone2.Tone2 = 101;
@@ -101,18 +102,28 @@ TEST_F(Tone2PageTest, StoredTimingsWithoutAnItemAreShownAsTheDefaultAndKept) {
     tone2.Beep = 3;
     tone2.Decode_ACK = 7;
     auto page = Open();
-    EXPECT_EQ(page->timeItem, (std::array<int, kTone2TimeLists>{0, 0, 5, 10, 0}));
+    const std::array<ComboItem, kTone2TimeLists> shown{
+        ComboItem{"3", 3}, ComboItem{"101", 101}, ComboItem{"4", 4}, ComboItem{"25", 25}, ComboItem{"251", 251}};
+    for (std::size_t list = 0; list < shown.size(); ++list) {
+        EXPECT_EQ(page->timeLists[list].at(static_cast<std::size_t>(page->timeItem[list])), shown[list]) << list;
+    }
+    EXPECT_EQ(page->responseList.at(static_cast<std::size_t>(page->ownResponse)), (ComboItem{"7", 7}));
     EXPECT_FALSE(page->sideTone);
-    EXPECT_EQ(page->ownResponse, 0);
     const Tone2Data before = tone2;
     page->Ok();
     EXPECT_EQ(tone2, before);
 
     page = Open();
-    page->timeItem[1] = 3;
+    page->timeItem.fill(0);
+    page->ownResponse = 0;
     page->Ok();
     Tone2Data expected = before;
-    expected.Tone2 = 8;
+    expected.Tone1 = 5;
+    expected.Tone2 = 5;
+    expected.LongTone = 5;
+    expected.Interval = 0;
+    expected.ResetTime = 0;
+    expected.Decode_ACK = 0;
     EXPECT_EQ(tone2, expected);
 }
 
@@ -252,6 +263,14 @@ TEST_F(Tone2PageTest, OkWritesTheCommittedCellsAndBoundsTheOwnPair) {
     page->Ok();
     EXPECT_DOUBLE_EQ(tone2.Decode_FirstTone, 0.0);  // untouched: kept
     EXPECT_DOUBLE_EQ(tone2.Decode_SecondTone, 0.0);
+
+    // A typed tone is stored even where it equals what the untouched box would have become.
+    page = Open();
+    page->ownTone[0] = "280";
+    page->ownTone[1] = "1";
+    page->Ok();
+    EXPECT_DOUBLE_EQ(tone2.Decode_FirstTone, 280.0);
+    EXPECT_DOUBLE_EQ(tone2.Decode_SecondTone, 280.0);
 
     page = Open();
     page->ownTone = {".", "4000"};

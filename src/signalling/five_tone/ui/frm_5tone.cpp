@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/language.h"
+#include "core/ui/combo_helpers.h"
 #include "core/ui/control_helpers.h"
 #include "core/ui/missing_keys.h"
 #include "main_window/window_layout.h"
@@ -376,7 +377,9 @@ void Frm5Tone::SetTexts() {
 
 void Frm5Tone::FillOptionLists() {
     for (int list = 1; list <= kGeneralLists; ++list) {
-        Fill(Combo1[static_cast<std::size_t>(list)], GeneralListEntries(list));
+        const std::vector<std::string> entries = GeneralListEntries(list);
+        Fill(Combo1[static_cast<std::size_t>(list)], entries);
+        generalEntries_[static_cast<std::size_t>(list)] = static_cast<int>(entries.size());
     }
     const auto standards = ToneStandardEntries();
     const std::vector<std::string> standardEntries(standards.begin(), standards.end());
@@ -415,7 +418,12 @@ void Frm5Tone::ShowForm() {
     const QString selfId = FromUtf8(session_.general.selfId);
     if (Text2->text() != selfId) Text2->setText(selfId);
     for (int list = 1; list <= kGeneralLists; ++list) {
-        Select(Combo1[static_cast<std::size_t>(list)], session_.general.position[static_cast<std::size_t>(list)]);
+        const auto at = static_cast<std::size_t>(list);
+        if (!session_.general.items[at].empty()) {
+            const QSignalBlocker blocker(Combo1[at]);
+            AddStoredValueItems(Combo1[at], session_.general.items[at], generalEntries_[at]);
+        }
+        Select(Combo1[at], session_.general.position[at]);
     }
     Combo1[static_cast<std::size_t>(GeneralList::PauseTime)]->setEnabled(session_.pauseTimeEnabled);
     Check1->setChecked(session_.general.sideTone);

@@ -29,6 +29,7 @@ class Frm5Tone : public EditorPage {
     QLineEdit* Text2;  // self ID
     std::array<QLabel*, kGeneralLists + 1> Label1{};
     std::array<QComboBox*, kGeneralLists + 1> Combo1{};  // [0] unused
+    std::array<int, kGeneralLists + 1> generalEntries_{};  // each list's own entries, before stored-value items
     QCheckBox* Check1;                                   // side tone
     // The information code shown: its number, function, response, code and name.
     QGroupBox* Frame3;

@@ -127,6 +127,7 @@ QWidget* Frm2Tone::MakeEncodeTab() {
         QComboBox* combo = Combo1[static_cast<std::size_t>(i)];
         combo->setObjectName(Indexed("Combo1", i));
         for (const std::string& item : GetTone2TimeList(i).items) combo->addItem(FromUtf8(item));
+        AddStoredValueItems(combo, model_.timeLists[static_cast<std::size_t>(i)]);
         combo->setMaxVisibleItems(16);
         times->addWidget(label, i, 0);
         times->addWidget(combo, i, 1);
@@ -219,6 +220,7 @@ void Frm2Tone::SetTexts() {
         }
     }
     for (const std::string& response : model_.Responses()) Combo2[0]->addItem(FromUtf8(response));
+    AddStoredValueItems(Combo2[0], model_.responseList);
     CopyComboList(Combo2[0], Combo2[1]);
     CommandOK->setText(Text(kOk));
     CommandCancel->setText(Text(kCancel));

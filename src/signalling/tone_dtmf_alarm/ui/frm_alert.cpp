@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/codeplug.h"
+#include "core/ui/combo_helpers.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
 #include "signalling/tone_dtmf_alarm/ui/frm_alert_voice.h"
@@ -164,6 +165,7 @@ QComboBox* FrmAlert::AddList(QGridLayout* grid, const QString& name, const QStri
     auto* combo = new QComboBox(this);
     combo->setObjectName(name);
     combo->addItems(entries);
+    if (const auto list = model_.ListOf(field)) AddStoredValueItems(combo, model_.lists[*list]);
     combo->setMaxVisibleItems(16);
     auto* label = new QLabel(UiText(labelKey), this);
     label->setObjectName(labelName);
