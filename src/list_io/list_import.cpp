@@ -17,7 +17,6 @@
 #include "list_io/list_line_splitter.h"
 #include "list_io/list_report_texts.h"
 #include "list_io/list_texts.h"
-#include "list_io/list_value_texts.h"
 #include "list_io/uncarried_cells.h"
 #include "main_window/grid/lookups.h"
 #include "platform/file_io.h"
@@ -298,10 +297,7 @@ class FileImport {
     // Stores cell j; a cell that cannot be stored is noted and the line goes on.
     void Store(const ImportFieldTarget& target, const ListRecordCells& fields, std::size_t place, int32_t number,
                std::size_t j) {
-        std::string_view text = fields.nulFree() ? FieldViewWithoutNul(fields[j]) : FieldView(fields[j]);
-        // The merge reads a reference cell's "none" in the user's language.
-        std::string choice;
-        if (language_ != LangIndex && UserLanguageChoice(kind_, columns_[j], text, choice)) text = choice;
+        const std::string_view text = fields.nulFree() ? FieldViewWithoutNul(fields[j]) : FieldView(fields[j]);
         try {
             setter_(target, kind_, number, columns_[j], text);
         } catch (const ImportFieldFailure& failure) {
