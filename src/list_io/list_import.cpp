@@ -350,9 +350,9 @@ class FileImport {
     ImportFieldSetter setter_;
     int16_t lineEndColumn_;
     bool wideLayout_ = false;
-    int16_t language_ = LangIndex;                 // the shipped language the file is read in
+    int16_t language_ = LangIndex;                  // the shipped language the file is read in
     std::optional<ListFileLanguage> fileLanguage_;  // while its records are read
-    bool begun_ = false;  // a bad place of this file was noted
+    bool begun_ = false;                            // a bad place of this file was noted
     ColumnMap columns_;
     UncarriedCells uncarried_;
     const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
@@ -494,6 +494,22 @@ struct ListImportSession::Headings {
         static auto* kept = new KeptForLanguageFile<std::shared_ptr<Headings>>;  // a session may end during exit
         return kept->Current([] { return std::make_shared<Headings>(); });
     }
+    // Those of another shipped language, kept in the same way while that language's file stays the same:
+    // a list set read in another language would otherwise read them again at each import.
+    static std::shared_ptr<Headings> Of(int16_t language) {
+        struct Kept {
+            uint64_t version = 0;
+            std::shared_ptr<Headings> headings;
+        };
+        static auto* kept = new std::array<Kept, kShippedLanguageCount>;  // a session may end during exit
+        Kept& slot = (*kept)[static_cast<std::size_t>(language - 1)];
+        const uint64_t version = ShippedLanguageFileVersion(language);
+        if (!slot.headings || slot.version != version) {
+            const ListFileLanguage read(language);
+            slot = {version, std::make_shared<Headings>()};
+        }
+        return slot.headings;
+    }
 };
 
 ListImportSession::ListImportSession(StagedLists& staged, const Codeplug& live, ListImportHooks hooks)
@@ -506,10 +522,7 @@ ListImportSession::ListImportSession(StagedLists& staged, const Codeplug& live, 
 ListImportSession::Headings& ListImportSession::In(int16_t language) {
     if (language == LangIndex || language < 1 || language > kShippedLanguageCount) return *headings_;
     auto& other = otherLanguages_[static_cast<std::size_t>(language - 1)];
-    if (!other) {
-        const ListFileLanguage read(language);
-        other = std::make_shared<Headings>();
-    }
+    if (!other) other = Headings::Of(language);
     return *other;
 }
 
