@@ -107,8 +107,6 @@ ListFileLanguage::~ListFileLanguage() {
     if (activeLanguage == this) activeLanguage = outer_;
 }
 
-int16_t ListFileLanguage::Current() { return activeLanguage != nullptr ? activeLanguage->language_ : LangIndex; }
-
 ListFileLanguage* ListFileLanguage::Foreign() {
     return activeLanguage != nullptr && activeLanguage->language_ != LangIndex ? activeLanguage : nullptr;
 }

@@ -37,9 +37,6 @@ class ListFileLanguage {
     ListFileLanguage& operator=(const ListFileLanguage&) = delete;
     ~ListFileLanguage();
 
-    // The language cells are read in now: the innermost scope's, else the user's.
-    static int16_t Current();
-
   private:
     friend std::string ListCellText(int32_t key, std::string_view section);
     friend bool IsListText(std::string_view text, int32_t key);
