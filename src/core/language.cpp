@@ -132,15 +132,38 @@ std::string ShippedLanguagePath(int16_t langIndex) {
     return "language/" + std::string(LanguageFileName(langIndex));
 }
 
-std::string GetShippedLanguageText(int16_t langIndex, std::string_view key, std::string_view section) {
-    // One parsed file per language, each checked for changes as the current one is.
+namespace {
+
+// The parsed file of shipped language langIndex (English for any other value), checked for changes as
+// the current one is.
+const ProfileFile& ShippedLanguageFile(int16_t langIndex, uint64_t* generation = nullptr) {
     static auto* files = new std::array<ProfileFileCache, kShippedLanguageCount>;  // never destroyed
     const int16_t index = langIndex >= 1 && langIndex <= kShippedLanguageCount ? langIndex : int16_t{1};
-    const std::filesystem::path path = ProgramDir() / std::filesystem::path(ShippedLanguagePath(index));
+    ProfileFileCache& cache = (*files)[static_cast<std::size_t>(index - 1)];
+    const ProfileFile& file = cache.Get(ProgramDir() / std::filesystem::path(ShippedLanguagePath(index)));
+    if (generation != nullptr) *generation = cache.Generation();
+    return file;
+}
+
+}  // namespace
+
+std::string GetShippedLanguageText(int16_t langIndex, std::string_view key, std::string_view section) {
     try {
-        return TextIn((*files)[static_cast<std::size_t>(index - 1)].Get(path), key, section);
+        return TextIn(ShippedLanguageFile(langIndex), key, section);
     } catch (...) {
         return {};
+    }
+}
+
+uint64_t ShippedLanguageFileVersion(int16_t langIndex) {
+    try {
+        uint64_t generation = 0;
+        ShippedLanguageFile(langIndex, &generation);
+        return generation;
+    } catch (...) {
+        // As for the current file: a number no state had keeps nothing built before.
+        static uint64_t failures = 0;
+        return ~++failures;
     }
 }
 

@@ -79,6 +79,8 @@ std::string ShippedLanguagePath(int16_t langIndex);
 // the current one (but never through a LanguageTextScope's held state): a list file written in another
 // language is read with that language's texts.
 std::string GetShippedLanguageText(int16_t langIndex, std::string_view key, std::string_view section);
+// As LanguageFileVersion, for shipped language langIndex's file.
+uint64_t ShippedLanguageFileVersion(int16_t langIndex);
 
 // Sets LangIndex and LangPath together: 2 "chinese.ini", 3 "Tchinese.ini", anything else
 // "english.ini" (and LangIndex 1).

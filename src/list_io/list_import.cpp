@@ -304,10 +304,7 @@ class FileImport {
     // Stores cell j; a cell that cannot be stored is noted and the line goes on.
     void Store(const ImportFieldTarget& target, const ListRecordCells& fields, std::size_t place, int32_t number,
                std::size_t j) {
-        std::string_view text = fields.nulFree() ? FieldViewWithoutNul(fields[j]) : FieldView(fields[j]);
-        // The merge reads a reference cell's "none" in the user's language.
-        std::string choice;
-        if (language_ != LangIndex && UserLanguageChoice(kind_, columns_[j], text, choice)) text = choice;
+        const std::string_view text = fields.nulFree() ? FieldViewWithoutNul(fields[j]) : FieldView(fields[j]);
         try {
             setter_(target, kind_, number, columns_[j], text);
         } catch (const ImportFieldFailure& failure) {
@@ -346,9 +343,9 @@ class FileImport {
     ImportFieldSetter setter_;
     int16_t lineEndColumn_;
     bool wideLayout_ = false;
-    int16_t language_ = LangIndex;                 // the shipped language the file is read in
+    int16_t language_ = LangIndex;                  // the shipped language the file is read in
     std::optional<ListFileLanguage> fileLanguage_;  // while its records are read
-    bool begun_ = false;  // a bad place of this file was noted
+    bool begun_ = false;                            // a bad place of this file was noted
     ColumnMap columns_;
     PreviousRecordCells previous_;
     const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
@@ -491,6 +488,22 @@ struct ListImportSession::Headings {
         static auto* kept = new KeptForLanguageFile<std::shared_ptr<Headings>>;  // a session may end during exit
         return kept->Current([] { return std::make_shared<Headings>(); });
     }
+    // Those of another shipped language, kept in the same way while that language's file stays the same:
+    // a list set read in another language would otherwise read them again at each import.
+    static std::shared_ptr<Headings> Of(int16_t language) {
+        struct Kept {
+            uint64_t version = 0;
+            std::shared_ptr<Headings> headings;
+        };
+        static auto* kept = new std::array<Kept, kShippedLanguageCount>;  // a session may end during exit
+        Kept& slot = (*kept)[static_cast<std::size_t>(language - 1)];
+        const uint64_t version = ShippedLanguageFileVersion(language);
+        if (!slot.headings || slot.version != version) {
+            const ListFileLanguage read(language);
+            slot = {version, std::make_shared<Headings>()};
+        }
+        return slot.headings;
+    }
 };
 
 ListImportSession::ListImportSession(StagedLists& staged, const Codeplug& live, ListImportHooks hooks)
@@ -503,10 +516,7 @@ ListImportSession::ListImportSession(StagedLists& staged, const Codeplug& live, 
 ListImportSession::Headings& ListImportSession::In(int16_t language) {
     if (language == LangIndex || language < 1 || language > kShippedLanguageCount) return *headings_;
     auto& other = otherLanguages_[static_cast<std::size_t>(language - 1)];
-    if (!other) {
-        const ListFileLanguage read(language);
-        other = std::make_shared<Headings>();
-    }
+    if (!other) other = Headings::Of(language);
     return *other;
 }
 

@@ -92,7 +92,7 @@ class ListImportSession {
     // The headings and key names, shared by the imports of one state of the language file.
     struct Headings;
     std::shared_ptr<Headings> headings_;
-    // Those of the other shipped languages, read when a file first needs them (by LangIndex - 1).
+    // Those of the other shipped languages, taken when a file first needs them (by LangIndex - 1).
     std::array<std::shared_ptr<Headings>, kShippedLanguageCount> otherLanguages_;
     Headings& In(int16_t language);
     ListImportHooks hooks_;

@@ -26,12 +26,21 @@ using K = PortListKind;
 constexpr int32_t kNoneKey = 30350;
 // What the channel file's group-list column holds for a channel without a group list.
 constexpr int32_t kNoGroupListKey = 20089;
+// What the scan-list file's priority-channel columns hold for no channel and for the selected one.
+constexpr int32_t kNoChannelKey = 2430;
+constexpr int32_t kSelectedChannelKey = 10320;
 constexpr int16_t kQuickCallTarget = 1;
 constexpr int16_t kContactTarget = 2;
 constexpr std::string_view kQuickCallText = "QuickCall ";
 constexpr int32_t kQuickCallSlots = 4;
 
 std::size_t At(K kind) { return static_cast<std::size_t>(kind); }
+
+// A text the kind's file writes in place of a name ("none", the selected channel): in the language the
+// file was read in, so that a record named as another language's text is still found by its name.
+std::string FileText(const MergeContext& m, K kind, int32_t key) {
+    return ListTextIn(m.staged.Origins[At(kind)].language, key);
+}
 
 // Whether imported record `index` keeps, for the column code, the reference its predecessor of the
 // same number held: its line gave its record number and the cell read as the export wrote it, or the
@@ -208,7 +217,7 @@ int ResolveGroupList(MergeContext& m, std::size_t i, const ChannelData* old) {
     // The export writes the none text for a channel without a group list: no list of that name is
     // what it says, so it is not noted (a list that is named so is still found).
     m.now.GroupListsCarrying(name, m.carriedNow);
-    if (name.empty() || (m.carriedNow.empty() && name == CutNullStr(ListText(kNoGroupListKey)))) return 0;
+    if (name.empty() || (m.carriedNow.empty() && name == CutNullStr(FileText(m, kind, kNoGroupListKey)))) return 0;
     const std::vector<int> carriers = m.carriedNow;
     const int previous = old != nullptr && old->GroupID > 0 ? PreviousGroupList(m, old->GroupID - 1) : -1;
     const int picked = PickGiven(m, kind, i, kChGroupColumn, report_key::kGroupListWord, name, carriers, previous,
@@ -335,12 +344,19 @@ void ResolveZones(MergeContext& m) {
 }
 
 // The texts of the two channel choices that are not channels ("none" and the selected channel), read
-// once: each lookup otherwise reads the language file.
+// once: each lookup otherwise reads the language file. The report names them in the user's language;
+// the file's cells write them in the file's.
 struct ChoiceTexts {
-    explicit ChoiceTexts(const Codeplug& cp) : none(GetChSelectText(cp, 0, "")), selected(GetChSelectText(cp, 1, "")) {}
+    explicit ChoiceTexts(const MergeContext& m)
+        : none(GetChSelectText(m.cp, 0, "")),
+          selected(GetChSelectText(m.cp, 1, "")),
+          fileNone(FileText(m, K::ScanList, kNoChannelKey)),
+          fileSelected(FileText(m, K::ScanList, kSelectedChannelKey)) {}
 
     std::string none;
     std::string selected;
+    std::string fileNone;
+    std::string fileSelected;
 
     std::string Of(const Codeplug& cp, int choice) const {
         if (choice == 0) return none;
@@ -363,8 +379,8 @@ int16_t ResolvePriorityOf(MergeContext& m, const ChoiceTexts& choices, std::size
     }
     const ScanChannelRefs& refs = m.staged.StagedScanRefs[s];
     const std::string text = CutNullStr(refs.singleNames[p]);
-    if (text == choices.none) return 0;
-    if (text == choices.selected) return 1;
+    if (text == choices.fileNone) return 0;
+    if (text == choices.fileSelected) return 1;
     const int first = FirstPresentChannel(m.cp, ChannelNeed::Any);
     // Nothing of the name (and nothing before): the first channel, or none where names may repeat.
     const auto fallback = static_cast<int16_t>(!m.sameName ? std::max(first, 0) + 2 : 0);
@@ -383,7 +399,7 @@ int16_t ResolvePriorityOf(MergeContext& m, const ChoiceTexts& choices, std::size
 
 void ResolveScanLists(MergeContext& m) {
     Codeplug& cp = m.cp;
-    const ChoiceTexts choices(cp);
+    const ChoiceTexts choices(m);
     std::vector<int> inZones;
     for (std::size_t s = 0; s < cp.ScanLists.size(); ++s) {
         if (!IsPresent(cp.ScanLists[s])) continue;
@@ -498,7 +514,7 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
 void ResolveOneTouch(MergeContext& m) {
     auto& entries = m.cp.RadioSet.OneKey.OneKeyList;
     const auto& wasEntries = m.before.RadioSet.OneKey.OneKeyList;
-    const std::string none = ListText(kNoneKey);
+    const std::string none = FileText(m, K::OneTouch, kNoneKey);
     const int firstContact = std::max(FirstPresentContact(m.cp), 0);
     for (std::size_t e = 0; e < entries.size(); ++e) {
         OneKey& entry = entries[e];

@@ -69,6 +69,11 @@ std::string ListCellText(int32_t key, std::string_view section) {
     return ListText(key, section);
 }
 
+std::string ListTextIn(int16_t language, int32_t key) {
+    if (language < 1 || language > kShippedLanguageCount || language == LangIndex) return ListText(key);
+    return GetShippedLanguageText(language, std::to_string(key), "OTHER");
+}
+
 bool IsListText(std::string_view text, int32_t key) {
     if (ListFileLanguage* foreign = ListFileLanguage::Foreign()) return text == foreign->Text(key, "OTHER");
     if (activeScope == nullptr) return text == GetLanguageText(key);
@@ -101,8 +106,6 @@ ListFileLanguage::ListFileLanguage(int16_t language) : language_(language), oute
 ListFileLanguage::~ListFileLanguage() {
     if (activeLanguage == this) activeLanguage = outer_;
 }
-
-int16_t ListFileLanguage::Current() { return activeLanguage != nullptr ? activeLanguage->language_ : LangIndex; }
 
 ListFileLanguage* ListFileLanguage::Foreign() {
     return activeLanguage != nullptr && activeLanguage->language_ != LangIndex ? activeLanguage : nullptr;

@@ -20,6 +20,9 @@ std::string ListText(int32_t key, std::string_view section = "OTHER");
 // A text a list file's cells are made of (a heading, an enumerated value's text): ListText, or inside a
 // ListFileLanguage of another language that language's text.
 std::string ListCellText(int32_t key, std::string_view section = "OTHER");
+// The text of `key` in section "OTHER" of shipped language `language` (LangIndex numbering): ListText
+// for the user's language or a value that names no shipped language.
+std::string ListTextIn(int16_t language, int32_t key);
 // Whether the text equals ListCellText(key) (section "OTHER"), without a copy of the language text.
 bool IsListText(std::string_view text, int32_t key);
 
@@ -33,9 +36,6 @@ class ListFileLanguage {
     ListFileLanguage(const ListFileLanguage&) = delete;
     ListFileLanguage& operator=(const ListFileLanguage&) = delete;
     ~ListFileLanguage();
-
-    // The language cells are read in now: the innermost scope's, else the user's.
-    static int16_t Current();
 
   private:
     friend std::string ListCellText(int32_t key, std::string_view section);

@@ -201,25 +201,3 @@ std::string GetListValueText(PortListKind kind, int16_t code, int16_t value, int
             return {};
     }
 }
-
-bool UserLanguageChoice(PortListKind kind, int16_t code, std::string_view text, std::string& userText) {
-    struct Choice {
-        PortListKind kind;
-        int16_t code;
-        int32_t key;
-    };
-    static constexpr Choice kChoices[] = {
-        {PortListKind::Channel, 21, 20089},    // no group list
-        {PortListKind::ScanList, 5, 2430},     // no priority channel 1
-        {PortListKind::ScanList, 5, 10320},    // the selected channel
-        {PortListKind::ScanList, 6, 2430},     // the same for priority channel 2
-        {PortListKind::ScanList, 6, 10320},
-        {PortListKind::OneTouch, 4, 30350},    // no call target
-    };
-    for (const Choice& choice : kChoices) {
-        if (choice.kind != kind || choice.code != code || text != ListCellText(choice.key)) continue;
-        userText = ListText(choice.key);
-        return true;
-    }
-    return false;
-}

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "core/list_kinds.h"
 
@@ -15,10 +14,3 @@ std::string GetListValueText(PortListKind kind, int16_t code, int16_t value, int
 
 // The name of a 5-Tone standard 0-15 (15 the user-defined one, language text 3102); "" otherwise.
 std::string GetTone5StandardName(int16_t standard);
-
-// A reference cell that names no record: a channel's group list "none", a scan list's priority channel
-// "none" or "selected", a one-touch target "none". The merge compares such a cell with the user
-// language's text; a file read in another language (ListFileLanguage) writes that language's. When
-// `text` is that language's text of such a cell of the kind's column `code`, `userText` becomes the
-// user language's and the answer is true.
-bool UserLanguageChoice(PortListKind kind, int16_t code, std::string_view text, std::string& userText);

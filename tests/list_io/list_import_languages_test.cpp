@@ -189,4 +189,43 @@ TEST_F(ImportLanguages, TheOneColumnPerMemberLayoutIsKnownInEveryLanguage) {
     }
 }
 
+// A record named what one language writes for "no record" (a channel's group list, a scan list's
+// priority channel, a one-touch target) in one language: a file written in the other that names it is
+// read as naming that record, as in the file's own language; the file's own "none" stays none.
+TEST_F(ImportLanguages, ARecordNamedAsTheOtherLanguagesNoneIsStillThatRecord) {
+    for (const int16_t written : {int16_t{1}, int16_t{2}}) {
+        const int16_t user = written == 1 ? int16_t{2} : int16_t{1};
+        SCOPED_TRACE("written in " + std::to_string(written));
+        const auto text = [](int16_t language, int key) {
+            return GetShippedLanguageText(language, std::to_string(key), "OTHER");
+        };
+        auto named = std::make_unique<Codeplug>(*original);
+        named->ChannelList[0].GroupID = 1;
+        named->GroupCallList[0].G_Name = text(user, 20089);  // the user's "no group list"
+        named->ChannelList[2].Name = text(user, 2430);       // the user's "no channel"
+        named->ScanLists[0].Timing.Scn_PriorityCH1 = 2 + 2;
+        named->ScanLists[0].Timing.Scn_PriorityCH2 = 1;  // the selected channel, and no group list: the
+        named->ChannelList[4].GroupID = 0;               // file's own texts, read as such
+        named->ContactList[7].Name = text(user, 30350);  // the user's "no target"
+        ASSERT_EQ(named->RadioSet.OneKey.OneKeyList[2].CallList, 8);
+        const auto references = [](const Codeplug& plug) {
+            return std::vector<int>{plug.ChannelList[0].GroupID, plug.ChannelList[4].GroupID,
+                                    plug.ScanLists[0].Timing.Scn_PriorityCH1, plug.ScanLists[0].Timing.Scn_PriorityCH2,
+                                    plug.RadioSet.OneKey.OneKeyList[2].CallList};
+        };
+        for (const K kind : {K::Channel, K::ScanList, K::OneTouch}) {
+            SCOPED_TRACE(GetListKindName(kind));
+            SetLanguage(written);
+            const auto path = files.file("list.csv");
+            ASSERT_EQ(ExportListFile(*named, kind, path).status, ListFileStatus::Written);
+            auto own = std::make_unique<Codeplug>(*named);
+            Import(written, {{kind, path}}, *own);
+            EXPECT_EQ(references(*own), references(*named));
+            auto imported = std::make_unique<Codeplug>(*named);
+            const std::string report = Import(user, {{kind, path}}, *imported);
+            EXPECT_EQ(ListDifferences(*imported, *own), "") << report;
+        }
+    }
+}
+
 }  // namespace

@@ -295,6 +295,27 @@ TEST_F(ListImport, HeadingsAndKeyNamesFollowTheLanguageFileBetweenImports) {
     EXPECT_EQ(Import(K::OneTouch, chineseKey).status, ListImportStatus::Refused);
 }
 
+// The headings of a language other than the user's are kept between imports only while that language's
+// file stays as it was.
+TEST_F(ListImport, AnotherLanguagesHeadingsFollowItsFileBetweenImports) {
+    const std::string english = dirs.programDir().read("language/english.ini");
+    const auto chineseNamed = [&](const std::string& heading) {
+        std::string text = english;
+        text.replace(text.find("20001=T20001\n"), 13, "20001=" + heading + "\n");
+        dirs.programDir().write("language/chinese.ini", text);
+    };
+    const auto named = [](const std::string& heading) {
+        return Line({T(10000), heading, T(20010)}) + Line({"1", "A", "433"});
+    };
+    chineseNamed("Renamed");
+    ASSERT_EQ(Import(K::Channel, named("Renamed")).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ChannelList[0].Name.text(), "A");
+    chineseNamed("Named again");
+    EXPECT_EQ(Import(K::Channel, named("Renamed")).status, ListImportStatus::Refused);
+    ASSERT_EQ(Import(K::Channel, named("Named again")).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ChannelList[0].Name.text(), "A");
+}
+
 TEST_F(ListImport, AprsFirstColumnIsItsTransmitPower) {
     ASSERT_EQ(Import(K::Aprs, kAprsHeader + Line({"2", "6", "22"})).status, ListImportStatus::Read);
     EXPECT_EQ(staged->cp.AprsInfo.AprsTxPower, 2);
