@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_iterations.h"
 #include "core/codeplug.h"
 #include "core/language.h"
 #include "core/list_cursors.h"
@@ -96,7 +97,7 @@ void BM_ChannelEditorOpenAndNextThroughAllChannels(benchmark::State& state) {
     state.counters["bare_boxes_ms"] = benchmark::Counter(bareSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = bareSeconds > 0 ? editorSeconds / bareSeconds : 0;
 }
-BENCHMARK(BM_ChannelEditorOpenAndNextThroughAllChannels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ChannelEditorOpenAndNextThroughAllChannels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench_iterations.h"
 #include "core/codeplug.h"
 #include "core/epm_categories.h"
 #include "core/ui_host.h"
@@ -72,7 +73,7 @@ void BM_EpmExportBesideRawWrite(benchmark::State& state) {
     state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = rawSeconds > 0 ? exportSeconds / rawSeconds : 0;
 }
-BENCHMARK(BM_EpmExportBesideRawWrite)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EpmExportBesideRawWrite)->Iterations(BenchIterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_iterations.h"
 #include "core/config_files.h"
 #include "core/startup.h"
 #include "core/ui_host.h"
@@ -81,7 +82,7 @@ void BM_ProgramStartToMainWindowShown(benchmark::State& state) {
     state.counters["to_main_ms"] = benchmark::Counter(idleSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = bareSeconds > 0 ? programSeconds / bareSeconds : 0;
 }
-BENCHMARK(BM_ProgramStartToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ProgramStartToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 // Our own part alone: start-up, window built and shown, in a process whose Qt is already warm.
 void BM_WarmStartupToMainWindowShown(benchmark::State& state) {

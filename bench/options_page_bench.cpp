@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_iterations.h"
 #include "core/codeplug.h"
 #include "core/language.h"
 #include "core/program_records.h"
@@ -91,7 +92,7 @@ void BM_OpenOptionalSettingsPage(benchmark::State& state) {
     SetUiHost(nullptr);
     SetUserConfigDirOverride({});
 }
-BENCHMARK(BM_OpenOptionalSettingsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_OpenOptionalSettingsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(30));
 
 }  // namespace
 

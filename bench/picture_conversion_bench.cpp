@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_iterations.h"
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
 #include "tools/ui/picture_loader.h"
@@ -72,7 +73,7 @@ void BM_Photo48Megapixels(benchmark::State& state) {
     state.counters["open_ms"] = benchmark::Counter(open * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = decode > 0 ? convert / decode : 0;
 }
-BENCHMARK(BM_Photo48Megapixels)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Photo48Megapixels)->Iterations(BenchIterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TallBitmap(benchmark::State& state) {
     const TempDir dir;
@@ -105,7 +106,7 @@ void BM_TallBitmap(benchmark::State& state) {
     state.counters["refuse_ms"] = benchmark::Counter(refuse * 1000, benchmark::Counter::kAvgIterations);
     state.counters["convert_ms"] = benchmark::Counter(convert * 1000, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_TallBitmap)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TallBitmap)->Iterations(BenchIterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_iterations.h"
 #include "core/program_state.h"
 #include "core/ui_host.h"
 #include "link/memory_map.h"
@@ -69,7 +70,7 @@ void BM_PictureReadAtLineSpeed(benchmark::State& state) {
     state.counters["wire_ms"] = benchmark::Counter(wireSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = wireSeconds > 0 ? seconds / wireSeconds : 0;
 }
-BENCHMARK(BM_PictureReadAtLineSpeed)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureReadAtLineSpeed)->Iterations(BenchIterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

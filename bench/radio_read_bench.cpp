@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench_iterations.h"
 #include "codeplug_file/codeplug_snapshot.h"
 #include "core/band.h"
 #include "core/codeplug.h"
@@ -150,22 +151,22 @@ void RunTransfer(benchmark::State& state, Transfer transfer, bool paced) {
 }
 
 void BM_ReadEmptyRadioAtLineSpeed(benchmark::State& state) { RunTransfer(state, Transfer::ReadEmpty, true); }
-BENCHMARK(BM_ReadEmptyRadioAtLineSpeed)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEmptyRadioAtLineSpeed)->Iterations(BenchIterations(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReadEmptyRadioUnpaced(benchmark::State& state) { RunTransfer(state, Transfer::ReadEmpty, false); }
-BENCHMARK(BM_ReadEmptyRadioUnpaced)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEmptyRadioUnpaced)->Iterations(BenchIterations(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReadFullCodeplugAtLineSpeed(benchmark::State& state) { RunTransfer(state, Transfer::ReadFull, true); }
-BENCHMARK(BM_ReadFullCodeplugAtLineSpeed)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFullCodeplugAtLineSpeed)->Iterations(BenchIterations(2))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_WriteFullCodeplugAtLineSpeed(benchmark::State& state) { RunTransfer(state, Transfer::WriteFull, true); }
-BENCHMARK(BM_WriteFullCodeplugAtLineSpeed)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFullCodeplugAtLineSpeed)->Iterations(BenchIterations(2))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReadFullCodeplugUnpaced(benchmark::State& state) { RunTransfer(state, Transfer::ReadFull, false); }
-BENCHMARK(BM_ReadFullCodeplugUnpaced)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFullCodeplugUnpaced)->Iterations(BenchIterations(2))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_WriteFullCodeplugUnpaced(benchmark::State& state) { RunTransfer(state, Transfer::WriteFull, false); }
-BENCHMARK(BM_WriteFullCodeplugUnpaced)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFullCodeplugUnpaced)->Iterations(BenchIterations(2))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

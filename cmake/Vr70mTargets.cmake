@@ -18,10 +18,6 @@ if(VR70M_SANITIZE)
                                                  -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   target_link_options(vr70m_options INTERFACE -fsanitize=address,undefined)
 endif()
-if(VR70M_BUILD_FUZZ)
-  # Coverage feedback for the fuzzers from every library they reach.
-  target_compile_options(vr70m_options INTERFACE -fsanitize=fuzzer-no-link)
-endif()
 target_include_directories(vr70m_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 # vr70m_library(<name> [SOURCES ...] [DEPS ...] [QT])
@@ -32,6 +28,11 @@ function(vr70m_library name)
   if(ARG_SOURCES)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC vr70m_options ${ARG_DEPS})
+    if(VR70M_BUILD_FUZZ)
+      # Coverage feedback for the fuzzers from every library they reach; the tests built beside
+      # them need none.
+      target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
     if(ARG_QT)
       target_link_libraries(${name} PUBLIC Qt6::Widgets)
     endif()
@@ -48,6 +49,8 @@ function(vr70m_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE vr70m_options test_support ${ARG_LIBS} GTest::gtest
                                         GTest::gtest_main)
+  # A test's own code runs once per case: optimising it further only lengthens the build.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   # A list-valued property does not survive gtest_discover_tests, so a script read after the
   # discovered tests sets the environment.

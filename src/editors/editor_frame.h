@@ -139,17 +139,15 @@ class WorkingCopyModel : public RecordEditorModel {
     // The list entry at a position (lists of the same record may differ in type).
     using Entry = std::function<Record&(Codeplug&, std::size_t)>;
 
-    WorkingCopyModel(Codeplug& cp, ListKind kind, Entry entry) : WorkingCopyModel(cp, kind, std::move(entry), own_) {}
+    WorkingCopyModel(Codeplug& cp, ListKind kind, Entry entry) : WorkingCopyModel(cp, kind, std::move(entry), nullptr) {}
     WorkingCopyModel(Codeplug& cp, ListKind kind, Entry entry, Record& copy)
-        : RecordEditorModel(cp, kind), edit(copy), entry_(std::move(entry)) {}
+        : WorkingCopyModel(cp, kind, std::move(entry), &copy) {}
     template <class List>
-    WorkingCopyModel(Codeplug& cp, ListKind kind, List Codeplug::*list) : WorkingCopyModel(cp, kind, list, own_) {}
+    WorkingCopyModel(Codeplug& cp, ListKind kind, List Codeplug::*list)
+        : WorkingCopyModel(cp, kind, EntryIn(list), nullptr) {}
     template <class List>
     WorkingCopyModel(Codeplug& cp, ListKind kind, List Codeplug::*list, Record& copy)
-        : WorkingCopyModel(cp, kind, [list](Codeplug& data, std::size_t position) -> Record& {
-              static_assert(List::kCapacity == N);
-              return (data.*list)[position];
-          }, copy) {}
+        : WorkingCopyModel(cp, kind, EntryIn(list), &copy) {}
 
     // The working copy.
     Record& edit;
@@ -173,5 +171,16 @@ class WorkingCopyModel : public RecordEditorModel {
     }
 
   private:
+    // The model's own copy is named only here, once the object is under construction: naming a
+    // member in a delegating constructor's arguments touches an object that does not exist yet.
+    WorkingCopyModel(Codeplug& cp, ListKind kind, Entry entry, Record* copy)
+        : RecordEditorModel(cp, kind), edit(copy != nullptr ? *copy : own_), entry_(std::move(entry)) {}
+
+    template <class List>
+    static Entry EntryIn(List Codeplug::*list) {
+        static_assert(List::kCapacity == N);
+        return [list](Codeplug& data, std::size_t position) -> Record& { return (data.*list)[position]; };
+    }
+
     Entry entry_;
 };
