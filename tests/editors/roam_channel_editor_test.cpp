@@ -164,8 +164,9 @@ TEST_F(RoamChannelEditorTest, ShownChoicesAreStoredAndNamesArePaddedWithBlanks) 
     editor.TextBox1[2] = "Sixteen chars ab";
     EXPECT_EQ(editor.Commit(PendingAction::Next).end, CommitEnd::Moved);
     const Wander_Channel& stored = cp.RoamingChannelList[4];
-    EXPECT_EQ(stored.CC, 0);
-    EXPECT_EQ(stored.Slot, 0);
+    // The choices the user left keep what they held.
+    EXPECT_EQ(stored.CC, 17);
+    EXPECT_EQ(stored.Slot, 9);
     EXPECT_EQ(stored.WCName.raw(), "Sixteen chars ab");
     EXPECT_EQ(RowOf(ListKind::RoamingChannel), 6);
     EXPECT_EQ(host.refreshedRows, (std::vector<std::pair<ListKind, int32_t>>{{ListKind::RoamingChannel, 5}}));

@@ -55,6 +55,10 @@ bool ChannelEditor::HasRecord() const { return DefaultChMode || RecordEditorMode
 
 ChannelData& ChannelEditor::Stored() { return DefaultChMode ? DefaultChannel : WorkingCopyModel::Stored(); }
 
+std::unique_ptr<UntouchedRecord> ChannelEditor::Untouched() {
+    return DefaultChMode ? nullptr : WorkingCopyModel::Untouched();
+}
+
 StepButtons ChannelEditor::Steps() const { return DefaultChMode ? StepButtons{} : RecordEditorModel::Steps(); }
 
 std::string ChannelEditor::Caption(std::string_view captionText) const {
