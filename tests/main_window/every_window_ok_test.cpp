@@ -18,6 +18,7 @@
 #include "link/password.h"
 #include "link/time_check.h"
 #include "link/transfer.h"
+#include "core/record_access.h"
 #include "main_window/random_codeplug.h"
 #include "main_window/repeated_names.h"
 #include "main_window/window_ok_fixture.h"
@@ -26,10 +27,11 @@
 
 namespace {
 
-// The pages whose OK is still being mended on another branch (the options and APRS pages, the 5-Tone,
-// 2-Tone, DTMF and alarm pages, and the New codeplug's values for them). Empty it once that work has
-// landed: every page then takes the sweep.
-constexpr std::array<int, 6> kPagesSkippedForNow = {20, 21, 22, 23, 25, 29};
+// The pages whose OK still changes what it does not show, mended on another branch with the New
+// codeplug's values for them: Optional Settings (N20), 5-Tone (N21), DTMF (N23) and APRS (N29). The
+// 2-Tone and alarm pages already pass. Empty the list once that work has landed: every page then takes
+// the sweep.
+constexpr std::array<int, 4> kPagesSkippedForNow = {20, 21, 23, 29};
 
 class EveryWindowOk : public WindowOkTest {
   protected:
@@ -106,6 +108,8 @@ class EveryWindowOkFromRadio : public EveryWindowOk {
         InitAllData();
         SaveDataToFileBuf();
         ASSERT_TRUE(StartProgramRead(progress));
+        ASSERT_EQ(CurrentCodeplug.ChannelList[255].Name.text(), written.ChannelList[255].Name.text().substr(0, 8));
+        ASSERT_TRUE(IsPresent(CurrentCodeplug.GroupCallList[249]));
         host.messages.clear();
     }
 

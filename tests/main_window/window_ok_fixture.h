@@ -33,7 +33,7 @@ inline const char* OkWayName(OkWay way) {
 }
 
 // Presses the window's buttons the given way without changing anything; a step's button that is
-// hidden or disabled is left out, and a window without OK is closed with its close box. Every
+// hidden or disabled is left out, and a window without an enabled OK is closed with its close box. Every
 // commit must end (the window moves to another record or closes) without a message.
 class OkDriver {
   public:
@@ -50,7 +50,7 @@ class OkDriver {
             if (!Press(button, [&] { return window_->windowTitle() != title; }, name)) return;
         }
         auto* ok = window_->findChild<QAbstractButton*>("CommandOK");
-        if (ok == nullptr || !ok->isVisible()) {
+        if (ok == nullptr || !ok->isVisible() || !ok->isEnabled()) {
             window_->close();
             return;
         }

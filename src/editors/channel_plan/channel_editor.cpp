@@ -126,6 +126,13 @@ void ChannelEditor::LoadRecord() {
     // An empty slot is proposed as the template under a name of its own.
     if (!IsPresent(edit)) edit = GetDefaultChannelRec(Data(), Row());
     LoadCopy();
+    if (DefaultChMode) {
+        // The template as a commit without an edit would store it.
+        const ChannelData loaded = edit;
+        TakeNameAndContact();
+        untouchedTemplate_ = edit;
+        edit = loaded;
+    }
     loading = false;
 }
 

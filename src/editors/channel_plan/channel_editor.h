@@ -156,6 +156,8 @@ class ChannelEditor : public WorkingCopyModel<ChannelData, kChannelCapacity> {
     virtual void BuildSquelchModeList();
 
   private:
+    // The template of new channels as a commit without an edit would store it.
+    ChannelData untouchedTemplate_;
     ChoiceBox& Box(int box);
     void TakeSquelchMode();
     // The name and contact the commit stores into the working copy.
