@@ -7,6 +7,11 @@
 //   leave rules -> checks in the editor's order -> write-back -> reference maintenance (at most one)
 //   -> OK: close; Previous/Next: redraw the row left (UiHost::RefreshGridRow), move CurListRow, load.
 //
+// The write-back keeps only what the user changed (editors/untouched_fields.h): every load also runs
+// the leave rules, checks and write-back once on the loaded state, silently, keeps what they stored as
+// the untouched form and puts the record back. A commit that stores nothing else leaves the record
+// byte for byte as it was and maintains no references.
+//
 // A refused check shows its message (language text, OK button), names the box to focus and ends the
 // commit with nothing written, the row and CurListRow unchanged. Cancel is the dialog's alone: it
 // destroys the model without a commit, so nothing the user changed reaches the lists.

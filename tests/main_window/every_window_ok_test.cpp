@@ -5,20 +5,15 @@
 
 #include <array>
 #include <chrono>
-#include <random>
 #include <cstddef>
+#include <random>
 #include <string>
 
-#include "link/comm_session.h"
-#include "link/link_timing.h"
-#include "link/memory_image.h"
+#include "core/record_access.h"
 #include "link/option_image.h"
-#include "link/passes.h"
-#include "link/protocol.h"
-#include "link/password.h"
 #include "link/time_check.h"
 #include "link/transfer.h"
-#include "core/record_access.h"
+#include "main_window/main_window_radio_fixture.h"
 #include "main_window/random_codeplug.h"
 #include "main_window/repeated_names.h"
 #include "main_window/window_ok_fixture.h"
@@ -77,23 +72,13 @@ class EveryWindowOkFromRadio : public EveryWindowOk {
   protected:
     void SetUp() override {
         EveryWindowOk::SetUp();
-        ResetLinkState();
-        ResetMemoryImage();
-        ResetPassState();
-        ResetCommSession();
-        ResetPassWordState();
-        SetLinkTimeScale(1.0);
-        CommPort = radio_.devicePath();
-        radio_.PresetEmptyRadio();
+        StartLinkOn(radio_);
     }
 
     void TearDown() override {
         window.reset();
-        ResetCommSession();
-        ResetPassState();
-        ResetMemoryImage();
         SetPcClock(nullptr);
-        ResetLinkState();
+        EndLink();
         EveryWindowOk::TearDown();
     }
 
