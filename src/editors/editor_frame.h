@@ -7,7 +7,7 @@
 //   leave rules -> checks in the editor's order -> write-back -> reference maintenance (at most one)
 //   -> OK: close; Previous/Next: redraw the row left (UiHost::RefreshGridRow), move CurListRow, load.
 //
-// The write-back keeps only what the user changed (editors/untouched_fields.h): every load also runs
+// The write-back keeps only what the user changed (editors/untouched_record.h): every load also runs
 // the leave rules, checks and write-back once on the loaded state, silently, keeps what they stored as
 // the untouched form and puts the record back. A commit that stores nothing else leaves the record
 // byte for byte as it was and maintains no references.
@@ -28,7 +28,7 @@
 //                         rule; an editor of a single record outside the lists says so itself).
 //   LastRow()             the last record number (the kind's list size as a rule).
 //   Untouched()           the stored record the write-back writes, so that a commit stores only what
-//                         the user changed (editors/untouched_fields.h); nullptr for an editor that
+//                         the user changed (editors/untouched_record.h); nullptr for an editor that
 //                         keeps its record alone. A working copy's is its entry, with CorrectedFields().
 // The Qt side (editors/ui/editor_frame_ui.h) draws the state, applies the box rules of
 // editors/text_box_rules.h and forwards OK, Previous, Next and Cancel here.
@@ -45,7 +45,7 @@
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
-#include "editors/untouched_fields.h"
+#include "editors/untouched_record.h"
 
 // The last record number of the list an editor of that kind edits; 0 for a kind without editor.
 int32_t LastRecordNumber(ListKind kind);

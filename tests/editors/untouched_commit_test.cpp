@@ -20,14 +20,14 @@
 #include "editors/digital_lists/contact_editor.h"
 #include "editors/digital_lists/encrypt_code_editor.h"
 #include "editors/digital_lists/gcall_editor.h"
-#include "editors/untouched_fields.h"
+#include "editors/untouched_record.h"
 #include "support/sample_codeplug.h"
 
 namespace {
 
 // The merge on its own, on a group-call list: name "Team" with members 10, 11, 12 stored, and an
 // editor that would store them as 11, 10, 12 with a NUL after the name.
-TEST(KeepUntouchedFields, OnlyTheFieldsTheUserChangedReachTheRecord) {
+TEST(KeepUntouchedEntry, OnlyTheFieldsTheUserChangedReachTheRecord) {
     GCall stored;
     stored.Valid = 1;
     stored.G_Name = "Team";
@@ -71,7 +71,7 @@ TEST(KeepUntouchedFields, OnlyTheFieldsTheUserChangedReachTheRecord) {
         for (std::size_t i = 0; i < c.members.size(); ++i) written.G_List[i] = c.members[i];
         if (!c.present) base = written, base.G_Name = std::string("Group") + '\0';
 
-        EXPECT_EQ(KeepUntouchedFields(written, base, original, c.corrected), c.edited) << c.what;
+        EXPECT_EQ(KeepUntouchedEntry(written, original, base, EditorUntouchedRules(c.corrected)), c.edited) << c.what;
         EXPECT_EQ(written.G_Name.raw().substr(0, c.storedName.size()), c.storedName) << c.what;
         EXPECT_EQ(written.G_Count, static_cast<int16_t>(c.storedMembers.size())) << c.what;
         for (std::size_t i = 0; i < c.storedMembers.size(); ++i) EXPECT_EQ(written.G_List[i], c.storedMembers[i]) << c.what;
