@@ -22,15 +22,9 @@
 
 namespace {
 
-// The pages whose OK is mended on another branch, with the New codeplug's values for them: Optional
-// Settings (N20), 5-Tone (N21), 2-Tone (N22), DTMF (N23), alarm (N25) and APRS (N29). On the fixed
-// codeplugs N22 and N25 already pass; N25 still changes random ones. Empty the list once that work has
-// landed: every page then takes the sweep.
-constexpr std::array<int, 6> kPagesSkippedForNow = {20, 21, 22, 23, 25, 29};
-
 class EveryWindowOk : public WindowOkTest {
   protected:
-    void CheckEveryWindow() { CheckEveryWindowWithOk(kPagesSkippedForNow); }
+    void CheckEveryWindow() { CheckEveryWindowWithOk({}); }
 };
 
 TEST_F(EveryWindowOk, OnNewData) { CheckEveryWindow(); }
@@ -102,7 +96,8 @@ class EveryWindowOkFromRadio : public EveryWindowOk {
 };
 
 TEST_F(EveryWindowOkFromRadio, OnTheSampleReadFromTheRadio) {
-    auto sample = std::make_unique<Codeplug>();
+    // The sample as the other tests fill it: New's codeplug with every list filled.
+    auto sample = std::make_unique<Codeplug>(CurrentCodeplug);
     FillCodeplug(*sample);
     ASSERT_NO_FATAL_FAILURE(ReadBackFromTheRadio(*sample));
     CheckEveryWindow();
