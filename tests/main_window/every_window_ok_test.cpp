@@ -3,7 +3,6 @@
 // marks nothing changed: on File > New's codeplug, on the full sample, on the sample as a radio gives
 // it back, and on lists whose records repeat their names.
 
-#include <array>
 #include <chrono>
 #include <cstddef>
 #include <random>
@@ -24,7 +23,7 @@ namespace {
 
 class EveryWindowOk : public WindowOkTest {
   protected:
-    void CheckEveryWindow() { CheckEveryWindowWithOk({}); }
+    void CheckEveryWindow() { CheckEveryWindowWithOk(); }
 };
 
 TEST_F(EveryWindowOk, OnNewData) { CheckEveryWindow(); }

@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -111,14 +109,13 @@ bool WithModalWindow(Open open, Inside inside, bool& sawWindow) {
 
 class WindowOkTest : public WindowCancelTest {
   protected:
-    // Takes the current codeplug as saved, then opens every window (but the pages named) and commits
-    // it each way without an edit: the codeplug stays as it was.
-    void CheckEveryWindowWithOk(std::span<const int> skippedPages) {
+    // Takes the current codeplug as saved, then opens every window and commits it each way without an
+    // edit: the codeplug stays as it was.
+    void CheckEveryWindowWithOk() {
         TakeReference();
         Open();
         int opened = 0;
         for (const WindowEntry& entry : EveryWindowEntry()) {
-            if (entry.page != 0 && std::ranges::find(skippedPages, entry.page) != skippedPages.end()) continue;
             for (const OkWay way : kEveryOkWay) {
                 if (way != OkWay::Ok && !entry.recordEditor) continue;
                 SCOPED_TRACE(entry.name + ", closed by " + OkWayName(way));
