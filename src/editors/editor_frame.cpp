@@ -64,7 +64,25 @@ std::string RecordEditorModel::Caption(std::string_view captionText) const {
 bool RecordEditorModel::HasRecord() const { return Row() >= 1 && Row() <= LastRow(); }
 
 void RecordEditorModel::Load() {
-    if (HasRecord()) LoadRecord();
+    if (!HasRecord()) return;
+    LoadRecord();
+    untouched_ = Untouched();
+    if (!untouched_) return;
+    // What a commit without an edit stores, taken by one (its checks only prepare the write-back; a
+    // refusal stores nothing) and undone; then the load again, so that the editor's state is the
+    // loaded one.
+    untouched_->TakeOriginal();
+    {
+        // Not the user's commit: what its rules would say is not shown.
+        UiHost& host = Ui();
+        SilentUiHost quiet;
+        SetUiHost(&quiet);
+        ApplyLeaveRules();
+        if (!CheckRecord()) WriteBack();
+        SetUiHost(&host);
+    }
+    untouched_->TakeUntouched();
+    LoadRecord();
 }
 
 CommitResult RecordEditorModel::Commit() {
@@ -79,7 +97,8 @@ CommitResult RecordEditorModel::Commit() {
         return {CommitEnd::Refused, *refusal};
     }
     WriteBack();
-    MaintainReferences();
+    // A record the user did not change stays as it was stored, and so does every reference to it.
+    if (!untouched_ || untouched_->KeepUntouched()) MaintainReferences();
     if (pending_ == PendingAction::Ok) return {CommitEnd::Close, {}};
     const int32_t row = Row();
     Ui().RefreshGridRow(kind_, row);

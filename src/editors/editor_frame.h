@@ -7,6 +7,11 @@
 //   leave rules -> checks in the editor's order -> write-back -> reference maintenance (at most one)
 //   -> OK: close; Previous/Next: redraw the row left (UiHost::RefreshGridRow), move CurListRow, load.
 //
+// The write-back keeps only what the user changed (editors/untouched_record.h): every load also runs
+// the leave rules, checks and write-back once on the loaded state, silently, keeps what they stored as
+// the untouched form and puts the record back. A commit that stores nothing else leaves the record
+// byte for byte as it was and maintains no references.
+//
 // A refused check shows its message (language text, OK button), names the box to focus and ends the
 // commit with nothing written, the row and CurListRow unchanged. Cancel is the dialog's alone: it
 // destroys the model without a commit, so nothing the user changed reaches the lists.
@@ -22,18 +27,25 @@
 //   HasRecord()           whether there is a record to load and commit (a row inside the list as a
 //                         rule; an editor of a single record outside the lists says so itself).
 //   LastRow()             the last record number (the kind's list size as a rule).
+//   Untouched()           the stored record the write-back writes, so that a commit stores only what
+//                         the user changed (editors/untouched_record.h); nullptr for an editor that
+//                         keeps its record alone. A working copy's is its entry, with CorrectedFields().
 // The Qt side (editors/ui/editor_frame_ui.h) draws the state, applies the box rules of
 // editors/text_box_rules.h and forwards OK, Previous, Next and Cancel here.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
+#include "editors/untouched_record.h"
 
 // The last record number of the list an editor of that kind edits; 0 for a kind without editor.
 int32_t LastRecordNumber(ListKind kind);
@@ -115,17 +127,25 @@ class RecordEditorModel {
     // The last record number: the size of the kind's list as a rule; an editor whose list is not the
     // one its cursor's kind names gives its own.
     virtual int32_t LastRow() const { return LastRecordNumber(kind_); }
+    virtual std::unique_ptr<UntouchedRecord> Untouched() { return nullptr; }
 
     // The edited entry of one of the codeplug's lists; the hooks run only for a row inside the list.
     template <class List>
     auto& EntryOf(List Codeplug::*list) {
         return (Data().*list)[static_cast<std::size_t>(Index())];
     }
+    // Untouched() of an editor that writes the entry of one of the lists itself.
+    template <class List>
+    std::unique_ptr<UntouchedRecord> UntouchedEntryOf(List Codeplug::*list) {
+        using Entry = std::remove_reference_t<decltype(EntryOf(list))>;
+        return MakeUntouchedRecord<Entry>([this, list]() -> Entry& { return EntryOf(list); });
+    }
 
   private:
     Codeplug& cp_;
     ListKind kind_;
     PendingAction pending_ = PendingAction::Ok;
+    std::unique_ptr<UntouchedRecord> untouched_;
 };
 
 // An editor that edits a copy of the record: the load copies the entry into `edit` before
@@ -155,6 +175,13 @@ class WorkingCopyModel : public RecordEditorModel {
   protected:
     // The record the copy is taken from and written back to: the list entry, as a rule.
     virtual Record& Stored() { return entry_(this->Data(), static_cast<std::size_t>(this->Index())); }
+
+    // The fields whose correction by the editor's rules is stored whenever the record is written.
+    virtual std::vector<std::string_view> CorrectedFields() const { return {}; }
+
+    std::unique_ptr<UntouchedRecord> Untouched() override {
+        return MakeUntouchedRecord<Record>([this]() -> Record& { return Stored(); }, CorrectedFields());
+    }
 
     // The copy into the editor's own state (box texts, choices).
     virtual void LoadCopy() = 0;

@@ -317,6 +317,8 @@ TEST_F(ChannelRulesTest, TheSameNameOnTheSameFrequenciesIsRefusedOnlyWhenNamesMu
         AllowSameName = k.allowSameName;
         cp.ChannelList[4].Dup = 0;
         cp.ChannelList[4].Offset_Fre = 0;
+        // Moved onto channel 2's frequencies by the edit: a record that already shared them would keep them.
+        cp.ChannelList[4].RX_Fre = 435;
         const ChannelData before = cp.ChannelList[4];
         ChannelEditor& e = Open();
         e.Text1 = {"430", k.tx};

@@ -256,7 +256,7 @@ TEST_F(ChannelEditorTest, StepsMoveWithinTheListAndWriteEachChannelLeft) {
     EXPECT_EQ(RowOf(ListKind::Channel), 5);
     EXPECT_EQ(editor.Text3, "Ch Five");
     EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
-    EXPECT_EQ(cp.ChannelList[3].Valid, 1);  // the proposed channel was committed
+    EXPECT_EQ(cp.ChannelList[3].Valid, 0);  // the proposed channel, left without an edit, stays empty
     EXPECT_EQ(cp.ChannelList[4].Name.text(), "Ch Five");
     EXPECT_EQ(host.refreshedRows, (std::vector<std::pair<ListKind, int32_t>>{{ListKind::Channel, 4}}));
 }

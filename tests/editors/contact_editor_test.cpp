@@ -379,7 +379,7 @@ TEST_F(ContactEditorTest, EveryCommitRepairsWhatNamesTheContact) {
 }
 
 // Contacts as a file may hold them, every byte arbitrary: the load shows only items the lists have, and
-// OK writes the edited fields within their ranges and leaves every other byte as it was.
+// OK without an edit writes only the call-type rule's corrections and leaves every other byte as it was.
 TEST_F(ContactEditorTest, AContactOfArbitraryBytesLoadsWithinTheListsAndOkKeepsTheOtherBytes) {
     uint32_t seed = 2024;
     std::vector<uint8_t> bytes(StoredSize<DigiContactData>());
@@ -405,27 +405,18 @@ TEST_F(ContactEditorTest, AContactOfArbitraryBytesLoadsWithinTheListsAndOkKeepsT
             EXPECT_EQ(BytesOf(contact), BytesOf(stored));
             continue;
         }
+        // Nothing was edited: only the call-type rule's corrections, the ID and the ring, are written.
         DigiContactData expected = stored;
-        expected.Valid = contact.Valid;
+        expected.Code = contact.Code;
+        expected.Ring = contact.Ring;
         if (IsPresent(contact)) {
-            EXPECT_EQ(contact.Valid, 1);
-            EXPECT_TRUE(contact.Call_Type >= kPrivate && contact.Call_Type <= kAll) << contact.Call_Type;
-            if (contact.Call_Type == kAll) {
+            if (editor.callType == kAll) {
                 EXPECT_EQ(contact.Code, kAllCallId);
-            } else {
-                EXPECT_TRUE(contact.Code >= 0 && contact.Code <= DigiContactData::kMaxCallId) << contact.Code;
             }
-            EXPECT_TRUE(contact.Ring == 0 || (contact.Call_Type == kPrivate && contact.Ring < E::RingItems()))
+            EXPECT_TRUE(contact.Ring == 0 || (editor.callType == kPrivate && contact.Ring < E::RingItems()))
                 << contact.Ring;
-            expected.Call_Type = contact.Call_Type;
-            expected.Name = contact.Name;
-            expected.City = contact.City;
-            expected.Code = contact.Code;
-            expected.Ring = contact.Ring;
-            expected.CallSign = contact.CallSign;
-            expected.Prov = contact.Prov;
-            expected.Country = contact.Country;
-            expected.Remarks = contact.Remarks;
+        } else {
+            EXPECT_EQ(BytesOf(contact), BytesOf(stored));
         }
         EXPECT_EQ(BytesOf(contact), BytesOf(expected));
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,12 +110,26 @@ TEST_F(Pipeline, ARefusedNextWritesNothingAndStays) {
     EXPECT_EQ(editor.typed, 0x1234);  // the user's input stays on screen
 }
 
+TEST_F(Pipeline, ACommitWithoutAnEditWritesNothingAndMaintainsNothing) {
+    const Codeplug before = cp;
+    for (const PendingAction action : {PendingAction::Ok, PendingAction::Next}) {
+        editor.calls.clear();
+        EXPECT_NE(editor.Commit(action).end, CommitEnd::Refused);
+        EXPECT_TRUE(cp == before);
+        EXPECT_EQ(std::count(editor.calls.begin(), editor.calls.end(), "maintain"), 0);
+        OpenOn(ListKind::EncryptCode, 5);
+        editor.Load();
+    }
+}
+
 TEST_F(Pipeline, NextWritesRedrawsTheRowLeftMovesAndLoads) {
     editor.typed = 0x1234;
     const CommitResult result = editor.Commit(PendingAction::Next);
 
     EXPECT_EQ(result.end, CommitEnd::Moved);
-    EXPECT_EQ(editor.calls, (std::vector<std::string>{"leave", "check", "write", "maintain", "load 6"}));
+    // Each load ends with what a commit without an edit would store, taken and undone.
+    EXPECT_EQ(editor.calls, (std::vector<std::string>{"leave", "check", "write", "maintain", "load 6", "leave",
+                                                      "check", "write", "load 6"}));
     EXPECT_EQ(host.refreshedRows, (std::vector<std::pair<ListKind, int32_t>>{{ListKind::EncryptCode, 5}}));
     EXPECT_EQ(RowOf(ListKind::EncryptCode), 6);
     EXPECT_EQ(cp.EncryptCodeList[4].Code_N, 0x1234);

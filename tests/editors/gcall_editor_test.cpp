@@ -92,11 +92,12 @@ TEST_F(GCallEditorTest, MembersAreTheirContactsWhateverTheirIdOrName) {
 
     Open(5);
     EXPECT_EQ(Of(editor.lists.members), (Entries{{2, "", "600"}, {1, "Shared", "500"}}));
+    editor.members = {1, 2};  // the user moves "Shared" up: the members are stored
     EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
     const GCall& list = cp.GroupCallList[4];
     EXPECT_EQ(list.G_Count, 2);
-    EXPECT_EQ(list.G_List[0], 2);
-    EXPECT_EQ(list.G_List[1], 1);  // the group contact, not the private one that comes first by ID
+    EXPECT_EQ(list.G_List[0], 1);  // the group contact, not the private one that comes first by ID
+    EXPECT_EQ(list.G_List[1], 2);
     EXPECT_EQ(list.G_List[2], 3);  // entries past the count keep what they held
 
     // A count beyond the list from a file reads no further than 64 entries.

@@ -155,12 +155,18 @@ TEST_F(PersonEditorTest, AnEmptyNumberDeletesAndTheChannelsFollow) {
     EXPECT_EQ(host.refreshedGrids, std::vector<ListKind>{ListKind::Channel});
 }
 
+// A colour code outside the list shows its first item and stays as stored until the user picks one.
 TEST_F(PersonEditorTest, ColourCodeKeptOrBroughtIntoRange) {
-    for (const auto& [stored, written] : {std::pair{7, 7}, std::pair{20, 0}, std::pair{-1, 0}, std::pair{15, 15}}) {
+    for (const auto& [stored, shown] : {std::pair{7, 7}, std::pair{20, 0}, std::pair{-1, 0}, std::pair{15, 15}}) {
         cp.RadioIdList[0].CC = static_cast<int16_t>(stored);
         Open(1);
+        EXPECT_EQ(editor.colourCode, shown);
         EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
-        EXPECT_EQ(cp.RadioIdList[0].CC, written) << stored;
+        EXPECT_EQ(cp.RadioIdList[0].CC, stored);
+        Open(1);
+        editor.colourCode = 3;
+        EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
+        EXPECT_EQ(cp.RadioIdList[0].CC, 3) << stored;
     }
 }
 

@@ -49,6 +49,8 @@ TEST_F(RepeaterOffsetEditorTest, StoredOffsetsShowAndCommit) {
     EXPECT_TRUE(host.messages.empty());
 
     EXPECT_EQ(editor.offsetText, "-120.00000");
+    // Left as shown, an offset is not written again; typed, it is held within 90 MHz.
+    editor.offsetText = "-120";
     EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
     EXPECT_EQ(cp.RepeaterOffsetList[1], -90);
     EXPECT_EQ(Messages(), std::vector<std::string>{"The offset is too large and was set to 90 MHz."});

@@ -89,7 +89,7 @@ TEST_F(RoamChannelEditorTest, RefusalsComeInTheirOrderAndWriteNothing) {
         int32_t key;
         int box;
     } cases[] = {
-        {"", "", "Roam Channel 2", 99122, RoamChannelEditor::kRxBox},  // an empty record opened and OK
+        {"", "", "Roam Channel", 99122, RoamChannelEditor::kRxBox},  // a name without frequencies
         {"4x0", "4x0", "Taken", 99122, RoamChannelEditor::kRxBox},
         {"430", "", "", 99123, RoamChannelEditor::kTxBox},
         {"430", "abc", "Taken", 99123, RoamChannelEditor::kTxBox},
@@ -112,6 +112,13 @@ TEST_F(RoamChannelEditorTest, RefusalsComeInTheirOrderAndWriteNothing) {
             EXPECT_TRUE(cp == before);
         }
     }
+    // An empty record opened and closed with OK as it was loaded stays empty.
+    const Codeplug before = cp;
+    host.messages.clear();
+    Open(9);
+    EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
+    EXPECT_TRUE(cp == before);
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(RoamChannelEditorTest, EqualFrequenciesAfterTheBandCheckShowTheFormattedTexts) {
@@ -164,8 +171,9 @@ TEST_F(RoamChannelEditorTest, ShownChoicesAreStoredAndNamesArePaddedWithBlanks) 
     editor.TextBox1[2] = "Sixteen chars ab";
     EXPECT_EQ(editor.Commit(PendingAction::Next).end, CommitEnd::Moved);
     const Wander_Channel& stored = cp.RoamingChannelList[4];
-    EXPECT_EQ(stored.CC, 0);
-    EXPECT_EQ(stored.Slot, 0);
+    // The choices the user left keep what they held.
+    EXPECT_EQ(stored.CC, 17);
+    EXPECT_EQ(stored.Slot, 9);
     EXPECT_EQ(stored.WCName.raw(), "Sixteen chars ab");
     EXPECT_EQ(RowOf(ListKind::RoamingChannel), 6);
     EXPECT_EQ(host.refreshedRows, (std::vector<std::pair<ListKind, int32_t>>{{ListKind::RoamingChannel, 5}}));

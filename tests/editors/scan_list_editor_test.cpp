@@ -118,12 +118,19 @@ TEST_F(ScanListEditorTest, StoredMembersOutsideTheListsOrTheZonesAreDropped) {
     editor.Load();
     EXPECT_EQ(editor.members, (std::vector<ScanMemberRef>{{4, 2}, {1, 0}, {8, 5}}));
     EXPECT_EQ(MembersOf(editor.lists.available), (std::vector<ScanMemberRef>{{3, 0}, {6, 2}}));
+    // Without an edit of the members they stay as stored; once the user moves one, the shown ones are.
+    const ScanMembers stored = scan.Members;
+    EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
+    EXPECT_TRUE(scan.Members == stored);
+    OpenOn(ListKind::ScanList, 1);
+    editor.Load();
+    editor.MembersReordered(Entries({{1, 0}, {4, 2}, {8, 5}}));
     EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
     EXPECT_EQ(scan.Members.cH_Count, 3);
     EXPECT_EQ(std::vector<int16_t>(scan.Members.CH_Index.begin(), scan.Members.CH_Index.begin() + 4),
-              (std::vector<int16_t>{4, 1, 8, -1}));
+              (std::vector<int16_t>{1, 4, 8, -1}));
     EXPECT_EQ(std::vector<int16_t>(scan.Members.Zone_Index.begin(), scan.Members.Zone_Index.begin() + 4),
-              (std::vector<int16_t>{2, 0, 5, -1}));
+              (std::vector<int16_t>{0, 2, 5, -1}));
 }
 
 TEST_F(ScanListEditorTest, APriorityChannelMovedOutFallsBackToNone) {
@@ -181,7 +188,7 @@ TEST_F(ScanListEditorTest, TheRevertChoiceFollowsWhatThePriorityModeOffers) {
     }
 }
 
-TEST_F(ScanListEditorTest, TimesOutsideTheirListsShowTheFirstItemAndAreStoredAsIt) {
+TEST_F(ScanListEditorTest, TimesOutsideTheirListsShowTheFirstItemAndStayUntilPicked) {
     Scan& scan = StoreScan(0, {3});
     scan.Timing = {0, 7, 0, 0, 9, 3, 51, 0, 50};
     OpenOn(ListKind::ScanList, 1);
@@ -189,8 +196,14 @@ TEST_F(ScanListEditorTest, TimesOutsideTheirListsShowTheFirstItemAndAreStoredAsI
     EXPECT_EQ(TimesShown(), (std::vector<std::string>{"0.5", "0.5", "0.1", "5.0"}));
     EXPECT_EQ(editor.priorityMode, 0);
     EXPECT_EQ(editor.revertChoices[static_cast<std::size_t>(editor.revert)].data, 0);
+    // Left as shown, the settings stay as stored; a time the user picks is stored alone.
     EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
-    EXPECT_EQ(scan.Timing, (ScanTiming{0, 0, 0, 0, 0, 5, 5, 1, 50}));
+    EXPECT_EQ(scan.Timing, (ScanTiming{0, 7, 0, 0, 9, 3, 51, 0, 50}));
+    OpenOn(ListKind::ScanList, 1);
+    editor.Load();
+    editor.times[1] = 2;
+    EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
+    EXPECT_EQ(scan.Timing, (ScanTiming{0, 7, 0, 0, 9, 3, 7, 0, 50}));
 }
 
 TEST_F(ScanListEditorTest, TheNameEnablesTheSettingsAndIsUniqueWhateverTheOption) {

@@ -8,9 +8,31 @@
 #include "link/memory_image.h"
 #include "link/passes.h"
 #include "link/password.h"
+#include "link/protocol.h"
 #include "main_window/main_window_fixture.h"
 #include "support/immediate_progress.h"
 #include "support/radio_emulator.h"
+
+// The link from scratch on the emulator's port, the emulator answering as an empty radio.
+inline void StartLinkOn(RadioEmulator& radio) {
+    ResetLinkState();
+    ResetMemoryImage();
+    ResetPassState();
+    ResetCommSession();
+    ResetPassWordState();
+    SetLinkTimeScale(1.0);
+    CommPort = radio.devicePath();
+    radio.PresetEmptyRadio();
+}
+
+// The link's state as a test found it, the window gone first (it may still hold the port).
+inline void EndLink() {
+    ResetCommSession();
+    ResetPassState();
+    ResetMemoryImage();
+    SetLinkTimeScale(1.0);
+    ResetLinkState();
+}
 
 // The main window against the radio emulator: the link starts and ends each test from scratch, the
 // emulator answers as an empty radio on the program's port, and `Host` answers the questions.
@@ -19,23 +41,12 @@ class MainWindowRadioTest : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ResetLinkState();
-        ResetMemoryImage();
-        ResetPassState();
-        ResetCommSession();
-        ResetPassWordState();
-        SetLinkTimeScale(1.0);
-        CommPort = radio_.devicePath();
-        radio_.PresetEmptyRadio();
+        StartLinkOn(radio_);
     }
 
     void TearDown() override {
         window.reset();
-        ResetCommSession();
-        ResetPassState();
-        ResetMemoryImage();
-        SetLinkTimeScale(1.0);
-        ResetLinkState();
+        EndLink();
         MainWindowTest::TearDown();
     }
 

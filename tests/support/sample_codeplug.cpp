@@ -56,9 +56,10 @@ void FillCodeplug(Codeplug& cp) {
         c = DigiContactData{};
         c.ID = static_cast<int32_t>(i + 1);
         c.Valid = 1;
-        c.Call_Type = static_cast<int16_t>(i % 3);
-        c.Code = static_cast<int32_t>(2000000 + i);
-        c.Ring = static_cast<int16_t>(i % 2);
+        // As a radio holds them: one all-call contact with the all-call ID, a ring on private calls only.
+        c.Call_Type = static_cast<int16_t>(i % 3 == 2 && i != 2 ? 0 : i % 3);
+        c.Code = c.Call_Type == 2 ? DigiContactData::kAllCallId : static_cast<int32_t>(2000000 + i);
+        c.Ring = static_cast<int16_t>(c.Call_Type == 0 ? i % 2 : 0);
         c.Name = i % 5 == 0 ? "联系人" + std::to_string(i) : "Contact " + std::to_string(i + 1);
         c.City = "City";
         c.CallSign = "BG" + std::to_string(i);
@@ -117,6 +118,7 @@ void FillCodeplug(Codeplug& cp) {
     for (std::size_t i = 0; i < kRoamingChannelCapacity; ++i) {
         cp.RoamingChannelList[i].Valid = 1;
         cp.RoamingChannelList[i].RX_Freq = 430.0 + static_cast<double>(i) * 0.025;
+        cp.RoamingChannelList[i].TX_Freq = cp.RoamingChannelList[i].RX_Freq + 5;
         cp.RoamingChannelList[i].WCName = "Roam " + std::to_string(i);
     }
     for (std::size_t i = 0; i < kRoamingZoneCapacity; ++i) {

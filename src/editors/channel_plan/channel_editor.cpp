@@ -55,6 +55,10 @@ bool ChannelEditor::HasRecord() const { return DefaultChMode || RecordEditorMode
 
 ChannelData& ChannelEditor::Stored() { return DefaultChMode ? DefaultChannel : WorkingCopyModel::Stored(); }
 
+std::unique_ptr<UntouchedRecord> ChannelEditor::Untouched() {
+    return DefaultChMode ? nullptr : WorkingCopyModel::Untouched();
+}
+
 StepButtons ChannelEditor::Steps() const { return DefaultChMode ? StepButtons{} : RecordEditorModel::Steps(); }
 
 std::string ChannelEditor::Caption(std::string_view captionText) const {
@@ -122,6 +126,13 @@ void ChannelEditor::LoadRecord() {
     // An empty slot is proposed as the template under a name of its own.
     if (!IsPresent(edit)) edit = GetDefaultChannelRec(Data(), Row());
     LoadCopy();
+    if (DefaultChMode) {
+        // The template as a commit without an edit would store it.
+        const ChannelData loaded = edit;
+        TakeNameAndContact();
+        untouchedTemplate_ = edit;
+        edit = loaded;
+    }
     loading = false;
 }
 

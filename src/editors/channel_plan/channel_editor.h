@@ -133,6 +133,10 @@ class ChannelEditor : public WorkingCopyModel<ChannelData, kChannelCapacity> {
   protected:
     bool HasRecord() const override;
     ChannelData& Stored() override;
+    // The template of new channels is written whole with its file.
+    std::unique_ptr<UntouchedRecord> Untouched() override;
+    // The contact is always one that is present: the one picked, else the one the button names.
+    std::vector<std::string_view> CorrectedFields() const override { return {"Call_ID"}; }
     void LoadRecord() override;
     void LoadCopy() override;
     // The commit: 99013 for a same-named channel on the same frequencies (AllowSameName > 0); in
@@ -152,6 +156,8 @@ class ChannelEditor : public WorkingCopyModel<ChannelData, kChannelCapacity> {
     virtual void BuildSquelchModeList();
 
   private:
+    // The template of new channels as a commit without an edit would store it.
+    ChannelData untouchedTemplate_;
     ChoiceBox& Box(int box);
     void TakeSquelchMode();
     // The name and contact the commit stores into the working copy.

@@ -33,6 +33,7 @@ void ChannelEditor::TakeNameAndContact() {
 std::optional<Refusal> ChannelEditor::CheckRecord() {
     if (DefaultChMode) {
         TakeNameAndContact();
+        if (edit == untouchedTemplate_) return std::nullopt;  // nothing changed: neither it nor its file is written
         const ChannelData before = DefaultChannel;
         DefaultChannel = edit;
         if (SaveDefaultIni()) return std::nullopt;

@@ -35,9 +35,11 @@ RepeaterOffsetEditor::RepeaterOffsetEditor(Codeplug& cp) : RecordEditorModel(cp,
 
 void RepeaterOffsetEditor::LoadRecord() {
     offsetText = FormatFreq(EntryOf(&Codeplug::RepeaterOffsetList));
+    loadedText_ = offsetText;
 }
 
 void RepeaterOffsetEditor::WriteBack() {
+    if (offsetText == loadedText_) return;
     const RepeaterOffsetValue offset = GetRepeaterOffset(offsetText);
     EntryOf(&Codeplug::RepeaterOffsetList) = offset.mhz;
     if (offset.messageKey != 0) Ui().ShowMessage(GetLanguageText(offset.messageKey));

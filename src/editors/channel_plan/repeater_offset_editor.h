@@ -2,7 +2,8 @@
 
 // The repeater offset editor's rules (Frm_X_AutoRepFreq): one offset of RepeaterOffsetList in MHz. The
 // box's text is the only working copy; the commit never refuses: it stores 0, an offset from 0.001 to
-// 90 MHz, or the negative of one, and says so when it had to change a typed offset.
+// 90 MHz, or the negative of one, and says so when it had to change a typed offset. An offset the
+// user did not change stays as stored.
 
 #include <string>
 #include <string_view>
@@ -36,4 +37,8 @@ class RepeaterOffsetEditor : public RecordEditorModel {
   protected:
     void LoadRecord() override;
     void WriteBack() override;
+
+  private:
+    // The text the load showed: an offset the user left as it was is not written again.
+    std::string loadedText_;
 };

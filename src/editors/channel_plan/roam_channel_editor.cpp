@@ -11,8 +11,10 @@ RoamChannelEditor::RoamChannelEditor(Codeplug& cp)
     : WorkingCopyModel(cp, ListKind::RoamingChannel, &Codeplug::RoamingChannelList) {}
 
 void RoamChannelEditor::LoadCopy() {
+    proposedName_.clear();
     if (edit.Valid < 1) {
-        TextBox1 = {"", "", GetDefaultRoamChName(Data(), Index())};
+        proposedName_ = GetDefaultRoamChName(Data(), Index());
+        TextBox1 = {"", "", proposedName_};
         colourCode = kColourCodes - 1;
         slot = kSlots - 1;
         return;
@@ -28,7 +30,8 @@ std::optional<Refusal> RoamChannelEditor::CheckRecord() {
     const std::string tx = CutNullStr(TextBox1[kTxBox]);
     RepeatCandidate candidate;
     candidate.name = CutNullStr(TextBox1[kNameBox]);
-    emptied_ = rx.empty() && tx.empty() && candidate.name.empty();
+    emptied_ = rx.empty() && tx.empty() &&
+               (candidate.name.empty() || (!proposedName_.empty() && candidate.name == proposedName_));
     if (emptied_) return std::nullopt;
     if (!ParseNumber(rx)) return Refusal{kRxNotNumberText, kRxBox};
     if (!ParseNumber(tx)) return Refusal{kTxNotNumberText, kTxBox};

@@ -6,7 +6,8 @@
 // transmit text that is no number (99123), a name another present roaming channel has (99000,
 // whatever the duplicate-name option) and, once both frequencies are held against the band (2001
 // warns and goes on), equal frequencies (99124). Roaming zones keep the index of a channel emptied
-// here and hide it themselves, so no reference repair runs.
+// here and hide it themselves, so no reference repair runs. An empty slot left as loaded (no
+// frequencies, the proposed name) stays empty.
 
 #include <array>
 #include <string>
@@ -46,5 +47,6 @@ class RoamChannelEditor : public WorkingCopyModel<Wander_Channel, kRoamingChanne
 
   private:
     bool emptied_ = false;
+    std::string proposedName_;  // the name an empty slot was loaded with, "" for a present record
     std::string name_;  // the checked name, cut with CutNullStr
 };

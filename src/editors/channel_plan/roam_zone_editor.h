@@ -21,4 +21,5 @@ class RoamZoneEditor : public MemberRecordEditor {
     ListViewItems AllItems() const override;
     void SplitItems(int count, std::span<const int16_t> entries, ListViewItems& available,
                     ListViewItems& shown) const override;
+    std::unique_ptr<UntouchedRecord> Untouched() override { return UntouchedEntryOf(&Codeplug::RoamingZoneList); }
 };

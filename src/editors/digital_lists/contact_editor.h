@@ -74,6 +74,9 @@ class ContactEditor : public WorkingCopyModel<DigiContactData, kContactCapacity>
     std::optional<Refusal> CheckRecord() override;
     void TakeControls() override;
     void MaintainReferences() override;
+    // The all-call contact's ID and the ring of a group or all call (or beyond the fitted accessory's
+    // choices) are stored as the call-type rule leaves them.
+    std::vector<std::string_view> CorrectedFields() const override { return {"Code", "Ring"}; }
 
   private:
     std::string idOnEnter_;

@@ -52,6 +52,8 @@ class MessageEditor : public WorkingCopyModel<SMSData, kSmsCapacity> {
     void TakeControls() override;
     void WriteBack() override;
     int32_t LastRow() const override { return static_cast<int32_t>(kSmsCapacity); }
+    // A preset message has no peer, read status or send type: they are stored cleared with its text.
+    std::vector<std::string_view> CorrectedFields() const override { return {"Code", "Readed", "Attr"}; }
 
   private:
     SmsListNo list_;

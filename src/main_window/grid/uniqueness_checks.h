@@ -35,7 +35,9 @@ inline constexpr int32_t kNameRepeatKey = 99000;
 inline constexpr int32_t kIdRepeatKey = 99001;
 inline constexpr int32_t kChannelRepeatKey = 99013;
 
-// The checks each editor makes before it writes back, in its order, with the duplicate-name option
+// The checks each editor makes before it writes back, on what the user changed only: a name (an ID, a
+// channel's name with its frequencies) that the present record at ownIndex already holds is never
+// refused, though another record may share it. In each editor's order, with the duplicate-name option
 // (AllowSameName) where the editor consults it: the key of the refusal text, 0 when the save may go on.
 // Contacts skip the name test while allowSameName > 0; channels are tested only while it is > 0.
 int32_t CheckRecordRepeat(const Codeplug& cp, ListKind kind, int32_t ownIndex, const RepeatCandidate& candidate,

@@ -300,7 +300,7 @@ TEST_F(ChannelPlanDialogs, TheRoamingChannelDialogTabsInItsOrderFiltersKeysAndFo
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(stored.RX_Freq, RxLowLimit[0] + 2);
     EXPECT_DOUBLE_EQ(stored.TX_Freq, RxLowLimit[0] + 7);
-    EXPECT_EQ(stored.CC, 0);
+    EXPECT_EQ(stored.CC, 17);  // the colour code the user left keeps what it held
     EXPECT_EQ(stored.Slot, 2);
     EXPECT_EQ(stored.WCName.text(), "A name of twenty");
 }

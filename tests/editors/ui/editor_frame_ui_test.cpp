@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 #include "editors/ui/editor_frame_ui.h"
 #include "main_window/main_window_fixture.h"
@@ -23,6 +24,8 @@ class ProbeModel : public WorkingCopyModel<EMG_Code, kEncryptCodeCapacity> {
     int commits = 0;
 
   protected:
+    // Every commit writes, so that each one counts.
+    std::unique_ptr<UntouchedRecord> Untouched() override { return nullptr; }
     void LoadCopy() override { text = std::to_string(edit.Code_N); }
     void TakeControls() override {
         ++commits;

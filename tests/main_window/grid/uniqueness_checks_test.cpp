@@ -240,4 +240,57 @@ TEST_F(Uniqueness, EditorsRefuseAsTheSameNameOptionSays) {
     }
 }
 
+// A record that shares its name (its ID, a channel its name and frequencies) with others, as a radio
+// read or an import leaves it, saves with them unchanged; changing to a name another record holds is
+// refused. Records 0, 1 and 2 of every list are "Team" with ID 100; record 3 is "Solo" with ID 300.
+TEST_F(Uniqueness, OnlyWhatTheUserChangedIsTested) {
+    const ListKind kinds[] = {ListKind::Channel,     ListKind::RadioId,        ListKind::Zone,
+                              ListKind::ScanList,    ListKind::AddressBook,    ListKind::Contact,
+                              ListKind::RoamingZone, ListKind::RoamingChannel, ListKind::GroupCall};
+    for (const ListKind kind : kinds) {
+        for (int i = 0; i < 4; ++i) PutNamed(kind, i, i < 3 ? "Team" : "Solo");
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const int32_t id = i < 3 ? 100 : 300;
+        cp.ChannelList[i].RX_Fre = 438.5;
+        cp.RadioIdList[i].Code = id;
+        cp.ContactList[i].Code = id;
+        cp.AddressBook[i].CallID = std::to_string(id);
+        cp.AddressBook[i].Num = 3;
+    }
+    const auto candidate = [&](ListKind kind, const char* name, const char* id) {
+        RepeatCandidate c;
+        c.name = name;
+        c.id = kind == ListKind::RadioId || kind == ListKind::Contact || kind == ListKind::AddressBook ? id : "";
+        c.channel = cp.ChannelList[0];
+        c.channel.Name = name;
+        return c;
+    };
+    const auto nameKey = [](ListKind kind) { return kind == ListKind::Channel ? kChannelRepeatKey : kNameRepeatKey; };
+    const auto hasId = [](ListKind kind) {
+        return kind == ListKind::RadioId || kind == ListKind::Contact || kind == ListKind::AddressBook;
+    };
+    for (const ListKind kind : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        // The contact's name test runs with the duplicate-name option off, the channel's with it on.
+        const int16_t option = kind == ListKind::Channel ? 1 : 0;
+        EXPECT_EQ(CheckRecordRepeat(cp, kind, 1, candidate(kind, "Team", "100"), option), 0) << "unchanged";
+        EXPECT_EQ(CheckRecordRepeat(cp, kind, 3, candidate(kind, "Team", "300"), option), nameKey(kind))
+            << "changed to a name others hold";
+        EXPECT_EQ(CheckRecordRepeat(cp, kind, 1, candidate(kind, "Solo", "100"), option),
+                  hasId(kind) ? kNameRepeatKey : nameKey(kind))
+            << "changed to the name of another";
+        EXPECT_EQ(CheckRecordRepeat(cp, kind, 1, candidate(kind, "Duo", "100"), option), 0) << "changed to a free name";
+        if (hasId(kind)) {
+            EXPECT_EQ(CheckRecordRepeat(cp, kind, 1, candidate(kind, "Team", "300"), option), kIdRepeatKey)
+                << "the ID changed to a taken one";
+            EXPECT_EQ(CheckRecordRepeat(cp, kind, 3, candidate(kind, "Solo", "100"), option), kIdRepeatKey)
+                << "the ID changed to one others share";
+        }
+        // An absent record is a new one: its name is tested.
+        PutNamed(kind, 5, "Team", false);
+        EXPECT_EQ(CheckRecordRepeat(cp, kind, 5, candidate(kind, "Team", "500"), option), nameKey(kind)) << "new";
+    }
+}
+
 }  // namespace
