@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::array<int, kAprsComboCount> kComboCounts{3, 256, 3, 51, 512, 256, 256, 2, 2, 91,
                                                         2, 181, 2, 16, 16,  4,   256, 2, 2, 3};
-constexpr int kSlotCount = 3;
 constexpr double kMaxLatitude = 90;
 constexpr double kMaxLongitude = 180;
 constexpr double kMaxMinutes = 59.99;
