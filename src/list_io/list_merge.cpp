@@ -16,6 +16,7 @@
 #include "list_io/list_merge_lookups.h"
 #include "list_io/list_report_texts.h"
 #include "list_io/list_texts.h"
+#include "list_io/list_value_texts.h"
 #include "list_io/one_touch_list_columns.h"
 #include "main_window/grid/lookups.h"
 
@@ -25,7 +26,6 @@ using K = PortListKind;
 
 constexpr int32_t kNoneKey = 30350;
 // What the channel file's group-list column holds for a channel without a group list.
-constexpr int32_t kNoGroupListKey = 20089;
 constexpr int16_t kQuickCallTarget = 1;
 constexpr int16_t kContactTarget = 2;
 constexpr std::string_view kQuickCallText = "QuickCall ";

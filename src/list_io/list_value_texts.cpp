@@ -209,11 +209,11 @@ bool UserLanguageChoice(PortListKind kind, int16_t code, std::string_view text, 
         int32_t key;
     };
     static constexpr Choice kChoices[] = {
-        {PortListKind::Channel, 21, 20089},    // no group list
-        {PortListKind::ScanList, 5, 2430},     // no priority channel 1
-        {PortListKind::ScanList, 5, 10320},    // the selected channel
-        {PortListKind::ScanList, 6, 2430},     // the same for priority channel 2
-        {PortListKind::ScanList, 6, 10320},
+        {PortListKind::Channel, 21, kNoGroupListKey},
+        {PortListKind::ScanList, 5, kNoPriorityChannelKey},  // priority channel 1
+        {PortListKind::ScanList, 5, kSelectedChannelKey},
+        {PortListKind::ScanList, 6, kNoPriorityChannelKey},  // the same for priority channel 2
+        {PortListKind::ScanList, 6, kSelectedChannelKey},
         {PortListKind::OneTouch, 4, 30350},    // no call target
     };
     for (const Choice& choice : kChoices) {
