@@ -18,7 +18,6 @@
 #include "list_io/list_report_texts.h"
 #include "list_io/list_texts.h"
 #include "list_io/list_kept_record.h"
-#include "list_io/list_merge_kept.h"
 #include "list_io/list_reference_columns.h"
 #include "list_io/list_value_texts.h"
 #include "list_io/previous_record_cells.h"
