@@ -12,13 +12,13 @@
 #include "list_io/list_import_fields.h"
 #include "list_io/list_report_texts.h"
 #include "list_io/list_texts.h"
+#include "list_io/list_value_texts.h"
 #include "main_window/grid/main_combos.h"
 
 namespace {
 
 constexpr int32_t kOnKey = 20085;
 constexpr int32_t kOffTextKey = 20050;      // what the export writes for a number column's 0
-constexpr int32_t kToneOffTextKey = 10050;  // what the export writes for a channel without a tone
 constexpr int16_t kDefaultUserTone = 2511;  // 0.1 Hz
 constexpr int16_t kDcsInverted = 512;
 constexpr int16_t kToneOff = 0;

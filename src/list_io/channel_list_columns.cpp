@@ -5,6 +5,8 @@
 #include "core/freq_codec.h"
 #include "core/record_access.h"
 #include "list_io/list_number_forms.h"
+#include "list_io/list_texts.h"
+#include "list_io/list_value_texts.h"
 #include "main_window/grid/cell_formatters.h"
 #include "main_window/grid/lookups.h"
 
@@ -43,7 +45,10 @@ void WriteScanListNames(const Row& row, ListFieldWriter& out) {
 // A tone text depends on its four fields alone, and a channel file names few tones: each is made once
 // per file. A type beyond the key's 8 bits is written the plain way.
 void WriteToneText(int16_t type, int16_t ctcssIndex, int16_t dcsWord, int16_t userTone, ListFieldWriter& out) {
-    const auto text = [&] { return GetToneText(type, ctcssIndex, dcsWord, userTone); };
+    // The off text in the file's language, which the grids' formatter does not know of.
+    const auto text = [&] {
+        return type == 0 ? ListCellText(kToneOffTextKey) : GetToneText(type, ctcssIndex, dcsWord, userTone);
+    };
     if (type < 0 || type > UINT8_MAX) {
         out.Add(text());
         return;
@@ -58,7 +63,10 @@ void WriteToneText(int16_t type, int16_t ctcssIndex, int16_t dcsWord, int16_t us
 void WriteGroupName(const Row& row, ListFieldWriter& out) {
     const int16_t group = row.record.GroupID;
     out.AddKept(KeptPartKey(KeptPart::GroupName, static_cast<uint16_t>(group)),
-                [&] { return GetGCallName(row.cp, group); });
+                [&] {
+                    const GCall* list = FindPresentRecord(row.cp.GroupCallList, static_cast<long long>(group) - 1);
+                    return list != nullptr ? list->G_Name.text() : ListCellText(kNoGroupListKey);
+                });
 }
 
 constexpr ListColumn<ChannelData> kColumns[] = {

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int16_t kWideMemberCount = 14;
 constexpr int32_t kNumberSuffixKey = 20510;
 constexpr int32_t kRxSuffixKey = 99014;
 constexpr int32_t kTxSuffixKey = 99015;

@@ -18,6 +18,10 @@ using ColumnMap = std::vector<int16_t>;
 
 inline constexpr int16_t kUnknownColumn = -1;
 inline constexpr int16_t kRecordNumberColumn = 0;
+// The one-column-per-member group-list layout: member k (0-based) has its name in column code
+// kWideFirstMemberColumn + k and, with AllowSameName, its number in that plus kWideMemberCount.
+inline constexpr int16_t kWideMemberCount = 14;
+inline constexpr int16_t kWideFirstMemberColumn = 2;
 
 // The map for a kind's header line, every entry -1; how many cells are considered depends on the kind
 // and on AllowSameName (and, for group-call lists, on the one-column-per-member layout). Kinds that are

@@ -246,14 +246,20 @@ class FileImport {
         if (kept && numberColumn != 0) KeepPreviousRecord(session_.staged(), kind_, number, session_.live());
         std::vector<int16_t>& unchanged = (*unchangedCodes_)[static_cast<std::size_t>(number - 1)];
         unchanged.clear();
+        // The one-column-per-member group-list layout spreads the program's member columns over several:
+        // they are compared together.
+        if (kept && wideLayout_ &&
+            previous_.SameWideMembers(columns_, fields, kMembersColumn, static_cast<int16_t>(kMembersColumn + 1))) {
+            unchanged.push_back(kMembersColumn);
+        }
         std::size_t lineEnd = mapped;
         for (std::size_t j = 0; j < mapped; ++j) {
             const int16_t code = columns_[j];
             if (code < lowestData || setter_ == nullptr) continue;
-            // The wide group-list layout spreads one column of the program's over several.
-            if (kept && !wideLayout_ && previous_.Same(code, fields[j])) {
+            const ReferenceColumn* reference = FindReferenceColumn(kind_, code);
+            const bool spread = wideLayout_ && reference != nullptr && reference->members;
+            if (kept && !spread && previous_.Same(code, fields[j])) {
                 unchanged.push_back(code);
-                const ReferenceColumn* reference = FindReferenceColumn(kind_, code);
                 if (reference == nullptr || !reference->byName) continue;
             }
             if (code == lineEndColumn_) {

@@ -16,6 +16,7 @@
 #include "list_io/list_merge_lookups.h"
 #include "list_io/list_report_texts.h"
 #include "list_io/list_texts.h"
+#include "list_io/list_value_texts.h"
 #include "list_io/one_touch_list_columns.h"
 #include "main_window/grid/lookups.h"
 
@@ -25,10 +26,6 @@ using K = PortListKind;
 
 constexpr int32_t kNoneKey = 30350;
 // What the channel file's group-list column holds for a channel without a group list.
-constexpr int32_t kNoGroupListKey = 20089;
-// What the scan-list file's priority-channel columns hold for no channel and for the selected one.
-constexpr int32_t kNoChannelKey = 2430;
-constexpr int32_t kSelectedChannelKey = 10320;
 constexpr int16_t kQuickCallTarget = 1;
 constexpr int16_t kContactTarget = 2;
 constexpr std::string_view kQuickCallText = "QuickCall ";
@@ -350,7 +347,7 @@ struct ChoiceTexts {
     explicit ChoiceTexts(const MergeContext& m)
         : none(GetChSelectText(m.cp, 0, "")),
           selected(GetChSelectText(m.cp, 1, "")),
-          fileNone(FileText(m, K::ScanList, kNoChannelKey)),
+          fileNone(FileText(m, K::ScanList, kNoPriorityChannelKey)),
           fileSelected(FileText(m, K::ScanList, kSelectedChannelKey)) {}
 
     std::string none;

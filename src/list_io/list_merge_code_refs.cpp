@@ -11,13 +11,7 @@ namespace {
 
 using K = PortListKind;
 
-// The columns of the code numbers: the channel file's (the decode group has none) and the quick-call
-// file's.
-constexpr int16_t kChDtmfColumn = 14;
-constexpr int16_t kChTwoToneColumn = 15;
-constexpr int16_t kChFiveToneColumn = 16;
 constexpr int16_t kNoColumn = -1;
-constexpr int16_t kQuickCallCodeColumn = 2;
 
 constexpr int16_t kDtmfKind = 1;
 constexpr int16_t kTwoToneKind = 2;

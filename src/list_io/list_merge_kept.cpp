@@ -54,7 +54,11 @@ MergePick Follow(MergeContext& m, int o, bool oWasPresent, K targetKind, int32_t
     std::erase_if(m.carriedNow, [&](int i) {
         return !accepted(i) || (i != o && std::binary_search(m.carriedBefore.begin(), m.carriedBefore.end(), i));
     });
-    const bool oAccepted = o >= 0 && accepted(o);
+    // A member whose record is no longer the same and whose name matches nothing is left out: only a
+    // single reference keeps its previous target then.
+    const bool member = place != nullptr && place->where.empty() && place->kind != K::Channel &&
+                        place->code == kMembersColumn;
+    const bool oAccepted = o >= 0 && accepted(o) && !member;
     const MergePick pick = PickCapturedRef(o, m.carriedBefore, m.carriedNow, oAccepted, oCarries, fallback);
     if (!pick.fellBack || place == nullptr) return pick;
     if (!m.carriedNow.empty()) {

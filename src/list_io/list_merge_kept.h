@@ -16,16 +16,8 @@
 #include "list_io/list_merge_index.h"
 #include "list_io/list_merge_pick.h"
 #include "list_io/list_merge_report.h"
+#include "list_io/list_reference_columns.h"
 
-// The column codes of the references, for the notes of those that fell back.
-inline constexpr int16_t kChContactColumn = 9;
-inline constexpr int16_t kChRadioIdColumn = 10;
-inline constexpr int16_t kChScanListColumn = 20;
-inline constexpr int16_t kChGroupColumn = 21;
-inline constexpr int16_t kMembersColumn = 2;       // zone, scan-list, group-list and roaming-zone members
-inline constexpr int16_t kZoneWorkColumn = 3;      // and 4 for the second work channel
-inline constexpr int16_t kScanPriorityColumn = 5;  // and 6
-inline constexpr int16_t kOneTouchTargetColumn = 4;
 inline constexpr int16_t kGroupCallType = 1;
 inline constexpr uint8_t kNoScanList = 255;
 

@@ -1,7 +1,9 @@
 #pragma once
 
-// The look-ups of the merge: records found by name, and by frequency or number where names may repeat.
-// Names are compared after CutNullStr, exactly and case-sensitively; only present records count.
+// What a channel reference carries besides its name, and the first-match look-up of a roaming channel
+// the tests compare the merge's look-ups with. Names are compared after CutNullStr, exactly and
+// case-sensitively; only present records count. Every reference of a file is resolved by the merge's
+// picker (list_merge.cpp), never by a first match.
 
 #include <cstdint>
 #include <optional>
@@ -16,14 +18,5 @@ struct ChannelFreqs {
     double tx = -1;
 };
 
-enum class ChannelType { Any, Analogue, Digital };
-
-// The first present channel of the type with the name (and frequencies, when given); without one the
-// first present channel of the type; without that the default.
-int FindTypedChannel(const Codeplug& cp, std::string_view name, std::optional<ChannelFreqs> freqs, int defaultIndex,
-                     ChannelType type);
-// The first present member channel of the zone with the name (and frequencies), else the default.
-int FindZoneMember(const Codeplug& cp, int zone, std::string_view name, std::optional<ChannelFreqs> freqs,
-                   int defaultIndex);
 // The first present roaming channel with the name, -1 when none.
 int FindRoamChannelByName(const Codeplug& cp, std::string_view name);

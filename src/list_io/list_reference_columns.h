@@ -11,6 +11,22 @@
 
 #include "core/list_kinds.h"
 
+// The column codes of the references, which the table below and the merge's notes share.
+inline constexpr int16_t kChContactColumn = 9;
+inline constexpr int16_t kChRadioIdColumn = 10;
+inline constexpr int16_t kChDtmfColumn = 14;  // then the 2-Tone and 5-Tone code numbers
+inline constexpr int16_t kChTwoToneColumn = 15;
+inline constexpr int16_t kChFiveToneColumn = 16;
+inline constexpr int16_t kChScanListColumn = 20;
+inline constexpr int16_t kChGroupColumn = 21;
+inline constexpr int16_t kChContactNumberColumn = 32;
+inline constexpr int16_t kMembersColumn = 2;       // zone, scan-list, group-list and roaming-zone members
+inline constexpr int16_t kZoneWorkColumn = 3;      // and 4 for the second work channel
+inline constexpr int16_t kScanPriorityColumn = 5;  // and 6
+inline constexpr int16_t kQuickCallCodeColumn = 2;
+inline constexpr int16_t kOneTouchTargetColumn = 4;
+inline constexpr int16_t kOneTouchTargetNumberColumn = 7;
+
 enum class RefTarget : uint8_t {
     Channel,
     Contact,

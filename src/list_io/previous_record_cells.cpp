@@ -1,5 +1,7 @@
 #include "list_io/previous_record_cells.h"
 
+#include <array>
+
 #include "list_io/list_lines.h"
 
 ProgramLine MakeProgramLine(PortListKind kind, const ListHeaderTables& tables) {
@@ -36,4 +38,36 @@ bool PreviousRecordCells::Same(int16_t code, std::string_view text) const {
     if (code < 0 || static_cast<std::size_t>(code) >= positionOfCode_.size()) return false;
     const int at = positionOfCode_[static_cast<std::size_t>(code)];
     return at >= 0 && row_.cells[static_cast<std::size_t>(at)] == text;
+}
+
+bool PreviousRecordCells::SameWideMembers(const ColumnMap& columns, const ListRecordCells& fields, int16_t namesCode,
+                                          int16_t numbersCode) const {
+    std::array<std::string_view, kWideMemberCount> names{};
+    std::array<std::string_view, kWideMemberCount> numbers{};
+    bool numbersGiven = false;
+    for (std::size_t j = 0; j < fields.size() && j < columns.size(); ++j) {
+        const int k = columns[j] - kWideFirstMemberColumn;
+        if (k < 0 || k >= 2 * kWideMemberCount) continue;
+        // A name holding the separator would join into other members than the file gives.
+        if (fields[j].find('|') != std::string_view::npos) return false;
+        if (k < kWideMemberCount) {
+            names[static_cast<std::size_t>(k)] = fields[j];
+        } else {
+            numbers[static_cast<std::size_t>(k - kWideMemberCount)] = fields[j];
+            numbersGiven = true;
+        }
+    }
+    // The reader drops a member without a name, and its number with it.
+    std::string joinedNames;
+    std::string joinedNumbers;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (names[k].empty()) continue;
+        if (!joinedNames.empty()) {
+            joinedNames += '|';
+            joinedNumbers += '|';
+        }
+        joinedNames += names[k];
+        joinedNumbers += numbers[k];
+    }
+    return Same(namesCode, joinedNames) && (!numbersGiven || Same(numbersCode, joinedNumbers));
 }

@@ -14,6 +14,7 @@
 #include "core/list_kinds.h"
 #include "list_io/list_column_map.h"
 #include "list_io/list_line_splitter.h"
+#include "list_io/list_record_cells.h"
 
 // The program's own header line of a kind: each cell's heading and column code.
 struct ProgramLine {
@@ -35,6 +36,11 @@ class PreviousRecordCells {
     // Whether `text` is what the taken line holds in the column of `code` (false for a code the
     // program's line has not).
     bool Same(int16_t code, std::string_view text) const;
+    // Whether the member cells of a line of the one-column-per-member group-list layout (`columns` its
+    // header's codes) read, joined as the program joins them, as the taken line's member names and
+    // numbers (`namesCode`, `numbersCode` their columns in the program's line).
+    bool SameWideMembers(const ColumnMap& columns, const ListRecordCells& fields, int16_t namesCode,
+                         int16_t numbersCode) const;
 
   private:
     PortListKind kind_ = PortListKind::Channel;

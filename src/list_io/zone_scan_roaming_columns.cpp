@@ -10,6 +10,8 @@
 #include "core/number_format.h"
 #include "core/record_access.h"
 #include "list_io/list_number_forms.h"
+#include "list_io/list_texts.h"
+#include "list_io/list_value_texts.h"
 #include "main_window/grid/cell_formatters.h"
 #include "main_window/grid/lookups.h"
 
@@ -100,7 +102,12 @@ std::span<const int16_t> ScanMembers(const Scan& scan) {
 
 ListEnumCell ScanEnum(int16_t code, int16_t value) { return {PortListKind::ScanList, code, value}; }
 
-std::string PriorityName(const Codeplug& cp, int16_t selection) { return GetChSelectText(cp, selection, ""); }
+// "None" and "selected" in the file's language.
+std::string PriorityName(const Codeplug& cp, int16_t selection) {
+    if (selection == 0) return ListCellText(kNoPriorityChannelKey);
+    if (selection == 1) return ListCellText(kSelectedChannelKey);
+    return GetChSelectText(cp, selection, "");
+}
 void WritePriorityRx(const Codeplug& cp, int16_t selection, ListFieldWriter& out) {
     out.AddNumber(kMaxGeneralChars, [&](char* at) { return PutChannelRxFreq(cp, selection - kChannelSelectionBase, at); });
 }

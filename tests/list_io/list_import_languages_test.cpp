@@ -13,7 +13,11 @@
 #include "list_io/list_export.h"
 #include "list_io/list_import_run.h"
 #include "list_io/list_kind_table.h"
+#include "list_io/list_line_splitter.h"
+#include "list_io/list_lines.h"
 #include "list_io/list_set_export.h"
+#include "list_io/list_texts.h"
+#include "list_io/previous_record_cells.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -224,6 +228,41 @@ TEST_F(ImportLanguages, ARecordNamedAsTheOtherLanguagesNoneIsStillThatRecord) {
             auto imported = std::make_unique<Codeplug>(*named);
             const std::string report = Import(user, {{kind, path}}, *imported);
             EXPECT_EQ(ListDifferences(*imported, *own), "") << report;
+        }
+    }
+}
+
+// The no-op comparison of a numbered line: every cell of the line the export wrote in one language reads
+// as unchanged when the file is read in that language by a user of another (the texts of "no tone", "no
+// group list" and the priority channels' "none" and "selected" among them).
+TEST_F(ImportLanguages, EveryCellTheExportWroteReadsAsUnchangedInTheFilesLanguage) {
+    for (int value = 0; value < kPortListKindCount; ++value) {
+        const auto kind = static_cast<K>(value);
+        if (!HasListFile(kind) || !IsListImported(kind) || kind == K::Aprs || kind == K::GpsZone) continue;
+        for (const int16_t written : kLanguages) {
+            SetLanguage(written);
+            std::vector<std::pair<int32_t, std::string>> lines;
+            for (int32_t n = 1; n <= GetListCapacity(kind); ++n) {
+                std::string line = GetListRowLine(*original, kind, n);
+                if (!line.empty()) lines.emplace_back(n, std::move(line));
+            }
+            SetLanguage(written == 1 ? 2 : 1);
+            const ListFileLanguage read(written);
+            const ListHeaderTables tables = ListHeaderTables::Build();
+            const ProgramLine program = MakeProgramLine(kind, tables);
+            PreviousRecordCells previous;
+            previous.Begin(kind, program);
+            for (const auto& [number, line] : lines) {
+                ASSERT_TRUE(previous.Take(*original, number)) << GetListKindName(kind) << " " << number;
+                const ListLineFields cells = SplitListLine(line);
+                ASSERT_EQ(cells.fields.size(), program.codes.size());
+                for (std::size_t i = 0; i < cells.fields.size(); ++i) {
+                    if (program.codes[i] < 0) continue;
+                    EXPECT_TRUE(previous.Same(program.codes[i], cells.fields[i]))
+                        << GetListKindName(kind) << " No. " << number << ", written in " << written << ", \""
+                        << program.headings[i] << "\": \"" << cells.fields[i] << "\"";
+                }
+            }
         }
     }
 }

@@ -347,8 +347,7 @@ TEST_F(ListImportProperty, AReplacedChannelsReferencesFollowItsNameToItsNewNumbe
     }
 }
 
-// Waits for the list files to be read in any shipped language.
-TEST_F(ListImportProperty, DISABLED_ASetWrittenInOneLanguageReadsTheSameInAnother) {
+TEST_F(ListImportProperty, ASetWrittenInOneLanguageReadsTheSameInAnother) {
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
         Prepare(seed);
         TempDir dir;
@@ -366,8 +365,7 @@ TEST_F(ListImportProperty, DISABLED_ASetWrittenInOneLanguageReadsTheSameInAnothe
     }
 }
 
-// Waits for every bad number cell to be refused.
-TEST_F(ListImportProperty, DISABLED_AnUnreadableNumberCellRefusesTheSetAndNamesTheCell) {
+TEST_F(ListImportProperty, AnUnreadableNumberCellRefusesTheSetAndNamesTheCell) {
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
         Prepare(seed);
         std::mt19937 random(seed);
@@ -405,8 +403,7 @@ TEST_F(ListImportProperty, DISABLED_AnUnreadableNumberCellRefusesTheSetAndNamesT
     }
 }
 
-// Waits for the set import to find its files whatever the case of their names.
-TEST_F(ListImportProperty, DISABLED_ASetSavedWithLowerCaseExtensionsReadsAsWritten) {
+TEST_F(ListImportProperty, ASetSavedWithLowerCaseExtensionsReadsAsWritten) {
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
         Prepare(seed);
         TempDir dir;

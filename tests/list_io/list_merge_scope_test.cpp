@@ -10,6 +10,7 @@
 #include "core/record_access.h"
 #include "list_io/list_column_map.h"
 #include "list_io/list_kept_record.h"
+#include "list_io/list_kind_table.h"
 #include "list_io/list_merge.h"
 #include "list_io/list_merge_pick.h"
 #include "list_io_fixture.h"
@@ -74,6 +75,11 @@ class MergeScopeTest : public ListIoTest {
     }
 
     void Stage(K kind) { staged->ListImported[static_cast<std::size_t>(kind)] = true; }
+    // Every record of the kind came on a line that gave its number, as the program's own files give it.
+    void Numbered(K kind) {
+        staged->Origins[static_cast<std::size_t>(kind)].numberGiven.assign(
+            static_cast<std::size_t>(GetListCapacity(kind)), true);
+    }
 
     // The live channels and contacts into the staging copy, as a re-import of their own file gives them.
     void StageSameChannels() {
@@ -165,6 +171,7 @@ TEST_F(MergeScopeTest, ReimportedChannelsLeaveTheDefaultAlarmChannelsWithoutANot
 // A spreadsheet edit: channels renamed and moved (the rows sorted by name, numbers kept or not).
 TEST_F(MergeScopeTest, RenamedAndMovedChannelsStayInTheirZonesScanListsAndAlarm) {
     Stage(K::Channel);
+    Numbered(K::Channel);
     staged->cp.ChannelList[1] = Channel("Bee", 431.0, 1);  // renamed in place
     staged->cp.ChannelList[5] = Channel("A", 430.0);       // both "A" moved, in their order
     staged->cp.ChannelList[6] = Channel("A", 432.0);
@@ -195,6 +202,7 @@ TEST_F(MergeScopeTest, RenamedAndMovedChannelsStayInTheirZonesScanListsAndAlarm)
 // not take them.
 TEST_F(MergeScopeTest, ARenamedOneOfRepeatedNamesKeepsItsReferences) {
     StageSameChannels();
+    Numbered(K::Channel);
     staged->cp.ChannelList[2].Name = "C";
     MergeStagedLists(*staged, cp, 0);
     for (std::size_t k = 0; k < 3; ++k) {
@@ -209,11 +217,30 @@ TEST_F(MergeScopeTest, ARenamedOneOfRepeatedNamesKeepsItsReferences) {
 
     SetUp();
     StageSameContacts();
+    Numbered(K::Contact);
     staged->cp.ContactList[1].Name = "Team B";
     MergeStagedLists(*staged, cp, 0);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(cp.ChannelList[i].Call_ID, 1) << i;
     EXPECT_EQ(cp.GroupCallList[0].G_List[0], 1);
     EXPECT_EQ(cp.GroupCallList[0].G_List[1], 0);
+}
+
+// A channel replaced under its number by another (new name and frequencies) whose old name matches
+// nothing is no longer the record the lists named: a zone and a scan list leave it out with a note,
+// while a single reference (the work channel, the priority channel) keeps it with a note.
+TEST_F(MergeScopeTest, AReplacedRecordWhoseOldNameMatchesNothingLeavesMemberListsOnly) {
+    StageSameChannels();
+    Numbered(K::Channel);
+    staged->cp.ChannelList[1] = Channel("New", 439.0, 1);
+    const MergeReport report = MergeStagedLists(*staged, cp, 0);
+    ASSERT_EQ(cp.ZoneList[0].Members.CH_Count, 2);
+    EXPECT_EQ(cp.ZoneList[0].Members.Chs[0], 0);
+    EXPECT_EQ(cp.ZoneList[0].Members.Chs[1], 2);
+    ASSERT_EQ(cp.ScanLists[0].Members.cH_Count, 2);
+    EXPECT_EQ(cp.ScanLists[0].Members.CH_Index[1], 2);
+    EXPECT_EQ(cp.ZoneList[0].CurWorkCH_Sub, 1);
+    EXPECT_EQ(cp.RadioSet.Alert.DigiChan, 1);
+    EXPECT_GE(report.notes.size(), 2u);
 }
 
 TEST_F(MergeScopeTest, ContactsFollowByNameAndNumberAndGroupListsTakeNoPrivateContact) {
