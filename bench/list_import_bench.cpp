@@ -16,8 +16,8 @@
 #include "core/program_state.h"
 #include "core/ui_host.h"
 #include "full_codeplug.h"
+#include "list_io/export/list_set_export.h"
 #include "list_io/list_import_run.h"
-#include "list_io/list_set_export.h"
 #include "platform/streaming_file_writer.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "core/unicode.h"
 #include "fuzz_config_folder.h"
 #include "list_fuzz_language.h"
-#include "list_io/list_export.h"
-#include "list_io/list_kind_table.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/export/list_export.h"
 #include "platform/codepage.h"
 #include "support/sample_codeplug.h"
 

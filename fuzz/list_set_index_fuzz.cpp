@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fuzz_config_folder.h"
-#include "list_io/list_set_import.h"
+#include "list_io/reading/list_set_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const std::filesystem::path folder = UseTemporaryConfigFolder("list-set-index-fuzz");

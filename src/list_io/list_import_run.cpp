@@ -10,14 +10,14 @@
 #include "core/list_cursors.h"
 #include "core/program_state.h"
 #include "core/ui_host.h"
-#include "list_io/list_import.h"
-#include "list_io/list_import_conflicts.h"
-#include "list_io/list_import_scratch.h"
-#include "list_io/list_import_staging.h"
-#include "list_io/list_kind_table.h"
-#include "list_io/list_merge.h"
-#include "list_io/list_set_import.h"
-#include "list_io/list_texts.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/columns/list_texts.h"
+#include "list_io/merge/list_merge.h"
+#include "list_io/reading/list_import.h"
+#include "list_io/reading/list_import_conflicts.h"
+#include "list_io/reading/list_import_scratch.h"
+#include "list_io/reading/list_import_staging.h"
+#include "list_io/reading/list_set_import.h"
 
 namespace {
 

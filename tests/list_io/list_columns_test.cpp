@@ -1,4 +1,4 @@
-#include "list_io/list_columns.h"
+#include "list_io/columns/list_columns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "list_io/list_export.h"
+#include "list_io/export/list_export.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 #include "core/language.h"
 #include "core/number_format.h"
 #include "core/record_access.h"
-#include "list_io/list_columns.h"
-#include "list_io/list_lines.h"
-#include "list_io/list_kind_table.h"
+#include "list_io/columns/list_columns.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/reading/list_lines.h"
+#include "list_io_fixture.h"
 #include "main_window/grid/lookups.h"
 #include "platform/codepage.h"
-#include "list_io_fixture.h"
 #include "support/scripted_ui_host.h"
 #include "test_sinks.h"
 

@@ -1,4 +1,4 @@
-#include "list_io/list_field_setters.h"
+#include "list_io/columns/list_field_setters.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "core/fixed_text.h"
-#include "list_io/list_import_staging.h"
+#include "list_io/reading/list_import_staging.h"
 #include "list_io_fixture.h"
 
 namespace {

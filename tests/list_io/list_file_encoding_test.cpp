@@ -1,7 +1,7 @@
 // List files as spreadsheets save them: the encoding is recognised (code page 936, UTF-8 with and
 // without its byte-order mark; UTF-16 refused), a header must hold the column its records stand on,
 // and codes keep the alphabet the radio can send.
-#include "list_io/list_file_encoding.h"
+#include "list_io/reading/list_file_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "list_io/list_column_map.h"
-#include "list_io/list_export.h"
-#include "list_io/list_import.h"
-#include "list_io/list_kind_table.h"
-#include "list_io/list_set_import.h"
-#include "list_io/list_texts.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/columns/list_texts.h"
+#include "list_io/export/list_export.h"
+#include "list_io/reading/list_column_map.h"
+#include "list_io/reading/list_import.h"
+#include "list_io/reading/list_set_import.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
 #include "spreadsheet_saves.h"

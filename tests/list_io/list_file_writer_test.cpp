@@ -1,4 +1,4 @@
-#include "list_io/list_file_writer.h"
+#include "list_io/export/list_file_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "core/fixed_text.h"
 #include "core/number_format.h"
 #include "core/unicode.h"
-#include "platform/codepage.h"
 #include "fields_with_one_odd_unit.h"
+#include "platform/codepage.h"
 #include "test_sinks.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "list_io/list_export.h"
+#include "list_io/export/list_export.h"
 #include "list_io_fixture.h"
 #include "support/source_dir.h"
 

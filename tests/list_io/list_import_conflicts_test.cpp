@@ -1,4 +1,4 @@
-#include "list_io/list_import_conflicts.h"
+#include "list_io/reading/list_import_conflicts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "core/record_access.h"
-#include "list_io/list_kind_table.h"
-#include "list_io/list_texts.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/columns/list_texts.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "support/source_dir.h"
 #include "support/scripted_ui_host.h"
+#include "support/source_dir.h"
 
 namespace {
 

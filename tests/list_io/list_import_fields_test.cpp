@@ -1,4 +1,4 @@
-#include "list_io/list_import_fields.h"
+#include "list_io/columns/list_import_fields.h"
 
 #include <gtest/gtest.h>
 

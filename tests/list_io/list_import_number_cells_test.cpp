@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "csv_fields.h"
+#include "list_io/export/list_set_export.h"
 #include "list_io/list_import_run.h"
-#include "list_io/list_set_export.h"
 #include "list_io_fixture.h"
 #include "support/scripted_ui_host.h"
 #include "support/temp_dir.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "list_io/list_import_problems.h"
 #include "list_io/list_import_run.h"
+#include "list_io/reading/list_import_problems.h"
 #include "list_io_fixture.h"
 #include "support/scripted_ui_host.h"
 #include "support/temp_dir.h"

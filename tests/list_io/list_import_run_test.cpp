@@ -9,12 +9,12 @@
 #include <sstream>
 
 #include "core/data_reset.h"
-#include "list_io/list_export.h"
-#include "list_io/list_kind_table.h"
-#include "list_io/list_line_splitter.h"
-#include "list_io/list_lines.h"
-#include "list_io/list_set_export.h"
-#include "list_io/list_set_import.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/export/list_export.h"
+#include "list_io/export/list_set_export.h"
+#include "list_io/reading/list_line_splitter.h"
+#include "list_io/reading/list_lines.h"
+#include "list_io/reading/list_set_import.h"
 #include "list_io_fixture.h"
 #include "platform/paths.h"
 #include "support/sample_codeplug.h"

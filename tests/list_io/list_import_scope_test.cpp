@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "core/record_access.h"
 #include "csv_fields.h"
-#include "list_io/list_export.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/export/list_export.h"
+#include "list_io/export/list_set_export.h"
 #include "list_io/list_import_run.h"
-#include "list_io/list_kind_table.h"
-#include "list_io/list_merge.h"
-#include "list_io/list_set_export.h"
+#include "list_io/merge/list_merge.h"
 #include "list_io_fixture.h"
 #include "support/scripted_ui_host.h"
-#include "core/record_access.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "list_io/list_import_scratch.h"
+#include "list_io/reading/list_import_scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "list_io/list_export.h"
-#include "list_io/list_import.h"
-#include "list_io/list_import_conflicts.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/export/list_export.h"
+#include "list_io/export/list_set_export.h"
 #include "list_io/list_import_run.h"
-#include "list_io/list_import_staging.h"
-#include "list_io/list_kind_table.h"
-#include "list_io/list_merge.h"
-#include "list_io/list_set_export.h"
+#include "list_io/merge/list_merge.h"
+#include "list_io/reading/list_import.h"
+#include "list_io/reading/list_import_conflicts.h"
+#include "list_io/reading/list_import_staging.h"
 #include "list_io_fixture.h"
 #include "support/scripted_ui_host.h"
 

@@ -1,4 +1,4 @@
-#include "list_io/list_import.h"
+#include "list_io/reading/list_import.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "core/fixed_text.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "list_io/list_export.h"
-#include "list_io/list_kind_table.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/export/list_export.h"
 #include "list_io_fixture.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "list_io/list_kind_table.h"
+#include "list_io/columns/list_kind_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "list_io/list_line_splitter.h"
+#include "list_io/reading/list_line_splitter.h"
 
 #include <gtest/gtest.h>
 

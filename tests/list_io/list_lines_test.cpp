@@ -1,4 +1,4 @@
-#include "list_io/list_lines.h"
+#include "list_io/reading/list_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "csv_fields.h"
-#include "list_io/list_kind_table.h"
+#include "list_io/columns/list_kind_table.h"
 #include "list_io_fixture.h"
 
 namespace {

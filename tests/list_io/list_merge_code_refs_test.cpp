@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "list_io/list_export.h"
+#include "list_io/export/list_export.h"
 #include "list_io/list_import_run.h"
-#include "list_io/list_merge.h"
+#include "list_io/merge/list_merge.h"
 #include "list_io_fixture.h"
 #include "merge_records.h"
 #include "support/scripted_ui_host.h"

@@ -1,4 +1,4 @@
-#include "list_io/list_merge_index.h"
+#include "list_io/merge/list_merge_index.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/record_access.h"
-#include "list_io/list_column_map.h"
-#include "list_io/list_kept_record.h"
-#include "list_io/list_kind_table.h"
-#include "list_io/list_merge.h"
-#include "list_io/list_merge_pick.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/merge/list_kept_record.h"
+#include "list_io/merge/list_merge.h"
+#include "list_io/merge/list_merge_pick.h"
+#include "list_io/reading/list_column_map.h"
 #include "list_io_fixture.h"
 #include "merge_records.h"
 #include "support/scripted_ui_host.h"

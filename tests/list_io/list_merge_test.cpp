@@ -1,4 +1,4 @@
-#include "list_io/list_merge.h"
+#include "list_io/merge/list_merge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "list_io/list_number_forms.h"
+#include "list_io/columns/list_number_forms.h"
 
 #include <gtest/gtest.h>
 

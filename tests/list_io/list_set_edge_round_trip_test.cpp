@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "csv_fields.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/export/list_set_export.h"
 #include "list_io/list_import_run.h"
-#include "list_io/list_kind_table.h"
-#include "list_io/list_set_export.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
 #include "support/scripted_ui_host.h"

@@ -1,4 +1,4 @@
-#include "list_io/list_set_export.h"
+#include "list_io/export/list_set_export.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "list_io/list_kind_table.h"
-#include "list_io/list_lines.h"
-#include "list_io/list_texts.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/columns/list_texts.h"
+#include "list_io/reading/list_lines.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
 #include "test_sinks.h"

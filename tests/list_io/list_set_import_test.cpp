@@ -1,4 +1,4 @@
-#include "list_io/list_set_import.h"
+#include "list_io/reading/list_set_import.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "list_io/export/list_set_export.h"
 #include "list_io/list_import_run.h"
-#include "list_io/list_set_export.h"
 #include "list_io_fixture.h"
 #include "platform/paths.h"
 #include "support/scripted_ui_host.h"

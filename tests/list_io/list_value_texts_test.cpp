@@ -1,4 +1,4 @@
-#include "list_io/list_value_texts.h"
+#include "list_io/columns/list_value_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "list_io/list_column_map.h"
-#include "list_io/previous_record_cells.h"
+#include "list_io/merge/previous_record_cells.h"
+#include "list_io/reading/list_column_map.h"
 #include "list_io_fixture.h"
 #include "merge_records.h"
 

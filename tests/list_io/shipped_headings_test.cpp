@@ -7,11 +7,11 @@
 #include <tuple>
 
 #include "csv_fields.h"
-#include "list_io/list_column_map.h"
-#include "list_io/list_file_writer.h"
-#include "list_io/list_kind_table.h"
-#include "list_io/list_lines.h"
-#include "list_io/list_value_texts.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/columns/list_value_texts.h"
+#include "list_io/export/list_file_writer.h"
+#include "list_io/reading/list_column_map.h"
+#include "list_io/reading/list_lines.h"
 #include "list_io_fixture.h"
 #include "platform/paths.h"
 #include "support/source_dir.h"

@@ -8,7 +8,7 @@
 
 #include "core/list_kinds.h"
 #include "core/unicode.h"
-#include "list_io/list_kind_table.h"
+#include "list_io/columns/list_kind_table.h"
 
 inline std::string WithUtf8Mark(std::string_view bytes) { return "\xEF\xBB\xBF" + std::string(bytes); }
 

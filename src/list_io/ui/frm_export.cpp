@@ -9,9 +9,9 @@
 #include "core/language.h"
 #include "core/ui/form_language.h"
 #include "core/ui_host.h"
-#include "list_io/list_export.h"
-#include "list_io/list_kind_table.h"
-#include "list_io/list_set_export.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/export/list_export.h"
+#include "list_io/export/list_set_export.h"
 
 namespace {
 

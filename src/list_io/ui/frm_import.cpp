@@ -8,8 +8,8 @@
 #include "core/language.h"
 #include "core/ui/form_language.h"
 #include "core/ui_host.h"
+#include "list_io/columns/list_kind_table.h"
 #include "list_io/list_import_run.h"
-#include "list_io/list_kind_table.h"
 #include "list_io/ui/frm_conflict.h"
 
 namespace {

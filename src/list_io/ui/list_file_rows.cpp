@@ -8,7 +8,7 @@
 
 #include "core/language.h"
 #include "core/ui/form_language.h"
-#include "list_io/list_kind_table.h"
+#include "list_io/columns/list_kind_table.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "core/config_files.h"
-#include "list_io/list_export.h"
+#include "list_io/export/list_export.h"
 #include "list_io/ui/frm_conflict.h"
 #include "list_io/ui/frm_export.h"
 #include "list_io/ui/frm_import.h"

@@ -1,0 +1,13 @@
+#pragma once
+
+// The channel list file: one line per present channel, references written by name.
+
+#include <cstdint>
+#include <string>
+
+#include "core/codeplug.h"
+#include "list_io/columns/list_columns.h"
+
+void WriteChannelHeader(ListFieldWriter& out);
+// "" when the channel is absent or the number lies outside 1-256.
+bool WriteChannelRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);

@@ -1,0 +1,20 @@
+#pragma once
+
+// The list files of the one-touch settings: quick calls, status messages and one-touch operations.
+
+#include <cstdint>
+#include <string>
+
+#include "core/codeplug.h"
+#include "list_io/columns/list_columns.h"
+
+void WriteQuickCallHeader(ListFieldWriter& out);
+bool WriteQuickCallRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteStatusMessageHeader(ListFieldWriter& out);
+bool WriteStatusMessageRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteOneTouchHeader(ListFieldWriter& out);
+bool WriteOneTouchRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+
+// The call target of a one-touch operation: "QuickCall n" for a quick-call slot in use, the contact's
+// name for a contact, else language text 30350.
+std::string GetOneTouchTargetText(const Codeplug& cp, const OneKey& entry);

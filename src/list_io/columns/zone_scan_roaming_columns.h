@@ -1,0 +1,19 @@
+#pragma once
+
+// The zone, scan-list, roaming-channel and roaming-zone list files. Members are written by name; with
+// AllowSameName > 0 zones and scan lists also give their channels' frequencies.
+
+#include <cstdint>
+#include <string>
+
+#include "core/codeplug.h"
+#include "list_io/columns/list_columns.h"
+
+void WriteZoneHeader(ListFieldWriter& out);
+bool WriteZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteScanListHeader(ListFieldWriter& out);
+bool WriteScanListRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteRoamingChannelHeader(ListFieldWriter& out);
+bool WriteRoamingChannelRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);
+void WriteRoamingZoneHeader(ListFieldWriter& out);
+bool WriteRoamingZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out);

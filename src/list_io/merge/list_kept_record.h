@@ -1,0 +1,15 @@
+#pragma once
+
+// A numbered line of a record that was present before the import starts from that record, not from
+// the reset: the fields no column carries, and the cells that read as the export wrote them, keep the
+// record's own values.
+
+#include <cstdint>
+
+#include "core/codeplug.h"
+#include "core/list_kinds.h"
+#include "list_io/reading/list_import_staging.h"
+
+// Copies record `number` (1-based, as the kind's file numbers it) of `live` into the staging copy.
+// Kinds without numbered records, and numbers outside the list, do nothing.
+void KeepPreviousRecord(StagedLists& staged, PortListKind kind, int32_t number, const Codeplug& live);

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the merge tells the user besides "Import Complete!": every reference that named nothing in the
+// final lists and fell back to another record, or to none. A spreadsheet may have changed a name
+// ("0101" saved as "101"); the user learns where, and what the reference now points at.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/list_kinds.h"
+#include "list_io/merge/list_report_texts.h"
+#include "list_io/reading/list_import_staging.h"
+
+struct MergeReport {
+    // One line per fallback: where the reference was given, the name that matched nothing and what
+    // was used instead.
+    std::vector<std::string> notes;
+
+    // A reference of record `index` of the kind: given in column code `code` of the kind's file when
+    // the kind was imported, else held by the record as it was (named by its list and number, and
+    // `recordName` when given). `problem` says what was not found (NoneNamed), `outcome` what
+    // happened instead.
+    void Fallback(const StagedLists& staged, PortListKind kind, std::size_t index, int16_t code,
+                  std::string_view problem, std::string_view outcome, std::string_view recordName = {});
+    // A reference held outside the lists (the alarm channels, the working zone).
+    void Fallback(std::string_view where, std::string_view problem, std::string_view outcome);
+};
+
+// What a note names is given by the key of its word (kChannelWord, ...).
+// "no <what> "<name>"".
+std::string NoneNamed(int32_t what, std::string_view name);
+// "<what> "<name>" is used instead", or "none is used" when `used` is false.
+std::string UsedInstead(int32_t what, std::string_view name, bool used);
+// "none is used".
+std::string NoneUsed();
+// "it is left out".
+std::string LeftOut();

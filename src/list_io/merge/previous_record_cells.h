@@ -1,0 +1,51 @@
+#pragma once
+
+// The cells the export writes for a record as the codeplug held it before the import. A numbered
+// line's cell that reads the same changed nothing: the record keeps its value there, and a reference
+// keeps its target while that is still the same record.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/codeplug.h"
+#include "core/list_kinds.h"
+#include "list_io/reading/list_column_map.h"
+#include "list_io/reading/list_line_splitter.h"
+#include "list_io/reading/list_record_cells.h"
+
+// The program's own header line of a kind: each cell's heading and column code.
+struct ProgramLine {
+    std::vector<std::string> headings;
+    std::vector<int16_t> codes;
+};
+// The line as the program writes it now.
+ProgramLine MakeProgramLine(PortListKind kind, const ListHeaderTables& tables);
+
+class PreviousRecordCells {
+  public:
+    // For the files of the kind; `line` is the program's own header line of the kind, which must
+    // outlive the use.
+    void Begin(PortListKind kind, const ProgramLine& line);
+
+    // The export line of record `number` (1-based) of `before`; false when the record is not present
+    // there (the export writes no line for it).
+    bool Take(const Codeplug& before, int32_t number);
+    // Whether `text` is what the taken line holds in the column of `code` (false for a code the
+    // program's line has not).
+    bool Same(int16_t code, std::string_view text) const;
+    // Whether the member cells of a line of the one-column-per-member group-list layout (`columns` its
+    // header's codes) read, joined as the program joins them, as the taken line's member names and
+    // numbers (`namesCode`, `numbersCode` their columns in the program's line).
+    bool SameWideMembers(const ColumnMap& columns, const ListRecordCells& fields, int16_t namesCode,
+                         int16_t numbersCode) const;
+
+  private:
+    PortListKind kind_ = PortListKind::Channel;
+    std::vector<int> positionOfCode_;  // by column code: its cell in the program's line, -1 none
+    std::size_t lineCells_ = 0;
+    std::string line_;
+    ListLineCells row_;
+};
