@@ -7,7 +7,8 @@
 // form); the commit then compares what it wrote with that form:
 // - on a record that was present, a field written as the untouched form has it gets its stored value
 //   back, so that only what the user changed reaches the record. Fields stored together (a member
-//   count and its members, a number and its digit count, the frequencies of a channel) count as one:
+//   count and its members, a number and its digit count, the frequencies of a channel, a tone kind
+//   and its tones, a scan list's priority mode and its channels) count as one:
 //   one changed, all are written; a member list is one field. A field whose correction the editor
 //   keeps (a call-type or an accessory rule) is written whatever the user did, also by a commit
 //   without an edit;
@@ -31,7 +32,12 @@ inline UntouchedRules EditorUntouchedRules(std::vector<std::string_view> correct
                                        {"RomaCH_Count", "RomaCH_Index"},
                                        {"CallID", "Num"},
                                        {"EMG_Key", "aes_key_num"},
-                                       {"RX_Fre", "Dup", "Offset_Fre"}},
+                                       {"RX_Fre", "Dup", "Offset_Fre"},
+                                       // A tone kind and its tones, a priority mode and its channels:
+                                       // a kind picked is stored with the values its lists show.
+                                       {"Dec_Type", "Dec_CTCSS", "Dec_DCS"},
+                                       {"Enc_Type", "Enc_CTCSS", "Enc_DCS"},
+                                       {"Scn_PriorityCh", "Scn_PriorityCH1", "Scn_PriorityCH2", "Scn_RevertCh"}},
                           .corrected = std::move(corrected),
                           .arraysWhole = true};
 }

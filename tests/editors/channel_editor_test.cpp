@@ -199,6 +199,34 @@ TEST_F(ChannelEditorTest, StoredValuesNoListShowsGiveItemZeroAndStay) {
     EXPECT_EQ(Text(editor.Combo1[24]), "6");
 }
 
+// A tone kind the user picks is stored with the tone its list shows, not with the stored byte the
+// list could not show (a radio leaves any byte in the tone of a channel without tone squelch).
+TEST_F(ChannelEditorTest, APickedToneKindIsStoredWithTheToneShown) {
+    ChannelData& c = FixtureChannel();
+    c.Dec_Type = 0;
+    c.Dec_CTCSS = 255;
+    c.Enc_Type = 0;
+    c.Enc_DCS = 900;
+    const ChannelData stored = c;
+    OpenOn(ListKind::Channel, 5);
+    ChannelEditor editor(cp);
+    editor.Load();
+    EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
+    EXPECT_TRUE(c == stored);  // left alone, the bytes stay
+
+    OpenOn(ListKind::Channel, 5);
+    editor.Load();
+    editor.SelectCombo1(3, 1);  // receive: CTCSS
+    editor.SelectCombo1(4, 2);  // transmit: DCS
+    ASSERT_EQ(editor.Combo3[0].index, 0);  // the first tone shown for the byte the list lacks
+    EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
+    EXPECT_EQ(c.Dec_Type, 1);
+    EXPECT_EQ(c.Dec_CTCSS, editor.Combo3[0].index);
+    EXPECT_EQ(c.Enc_Type, 2);
+    EXPECT_EQ(c.Enc_DCS, editor.Combo3[3].index);
+    EXPECT_EQ(c.Enc_CTCSS, stored.Enc_CTCSS);  // a list the user's kind does not use
+}
+
 TEST_F(ChannelEditorTest, AnEmptySlotProposesTheDefaultChannelUnderAUniqueName) {
     cp.ChannelList[0].Valid = 1;
     cp.ChannelList[0].Name = "Simplex";

@@ -156,6 +156,27 @@ TEST_F(ScanListEditorTest, APriorityChannelMovedOutFallsBackToNone) {
     EXPECT_EQ(scan.Timing.Scn_PriorityCH2, 1);
 }
 
+// A priority mode the user picks is stored with the priority channels as shown: a stored channel that
+// is no member shows "None" and must not come back behind it.
+TEST_F(ScanListEditorTest, APickedPriorityModeIsStoredWithTheChannelsShown) {
+    Scan& scan = StoreScan(0, {3, 4});
+    scan.Timing.Scn_PriorityCh = 0;
+    scan.Timing.Scn_PriorityCH1 = 6 + 2;  // channel 7, no member
+    const Scan stored = scan;
+    OpenOn(ListKind::ScanList, 1);
+    editor.Load();
+    EXPECT_EQ(editor.priorityChannel[0], 0);
+    EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
+    EXPECT_TRUE(scan == stored);  // left alone, it stays
+
+    OpenOn(ListKind::ScanList, 1);
+    editor.Load();
+    editor.ChangePriorityMode(1);
+    EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
+    EXPECT_EQ(scan.Timing.Scn_PriorityCh, 1);
+    EXPECT_EQ(scan.Timing.Scn_PriorityCH1, 0);
+}
+
 TEST_F(ScanListEditorTest, TheRevertChoiceFollowsWhatThePriorityModeOffers) {
     const struct {
         int newMode;
