@@ -1,16 +1,13 @@
 #include "core/config_files.h"
 
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <set>
 #include <system_error>
 
-#include "core/language.h"
 #include "core/program_records.h"
 #include "core/program_state.h"
-#include "core/ui_host.h"
+#include "core/settings_file_reports.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -23,7 +20,6 @@ namespace {
 constexpr std::size_t kTextFileLimit = 4096;
 constexpr std::size_t kViewSettingSize = 8;
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-constexpr int32_t kSettingsNotWrittenText = 29312;
 
 std::string_view RightTrim(std::string_view text) {
     const auto last = text.find_last_not_of(" \t\r\n");
@@ -66,26 +62,25 @@ void AppendLittle16(std::string& bytes, int16_t value) {
     bytes.push_back(static_cast<char>(bits >> 8));
 }
 
-// The first failed write of each settings file in a run is told; later ones would only repeat it.
-void ReportNotWritten(const fs::path& file, const std::string& why) {
-    static auto* reported = new std::set<fs::path>;  // never destroyed: the last write comes at exit
-    if (!reported->insert(file).second) return;
-    Ui().ShowMessage(GetLanguageText(kSettingsNotWrittenText) + "\n" + file.string() + "\n" + why, MsgButtons::Ok,
-                     MsgIcon::Exclamation);
+// A configuration file as its reader takes it (at most `limit` bytes); a file larger than any such
+// file is, after telling the user, not read at all and reads as unreadable.
+FileReadResult ReadConfigFile(const fs::path& file, std::size_t limit) {
+    if (SettingsFileTooLarge(file)) return {};
+    return ReadFileBytes(file, limit);
 }
 
 }  // namespace
 
 void ReadCountryData() {
     FreeLanguage = true;
-    const auto file = ReadFileBytes(ConfigFileForRead(kCountryDataFile), kTextFileLimit);
+    const auto file = ReadConfigFile(ConfigFileForRead(kCountryDataFile), kTextFileLimit);
     if (file.status != FileReadStatus::Ok) return;
     EditionName = std::string(CutAndTrim(FirstItem(WithoutBom(file.bytes))));
     if (EditionName == kEnglishEdition || EditionName == kTChinaEdition) FreeLanguage = false;
 }
 
 void ReadTestModeData() {
-    const auto file = ReadFileBytes(ConfigFileForRead(kTestDataFile), kTextFileLimit);
+    const auto file = ReadConfigFile(ConfigFileForRead(kTestDataFile), kTextFileLimit);
     if (file.status == FileReadStatus::Missing) {
         FactoryTestMode = false;
         return;
@@ -102,7 +97,7 @@ void ReadTestModeData() {
 
 void LoadInitExt(Codeplug& codeplug) {
     OptionBlock = {};
-    const auto file = ReadFileBytes(ConfigFileForRead(kInitExtFile), OptionBlockData::kSize);
+    const auto file = ReadConfigFile(ConfigFileForRead(kInitExtFile), OptionBlockData::kSize);
     if (file.status == FileReadStatus::Ok && file.bytes.size() == OptionBlockData::kSize) {
         for (std::size_t i = 0; i < OptionBlockData::kSize; ++i) {
             OptionBlock.Bytes[i] = static_cast<uint8_t>(file.bytes[i]);
@@ -115,11 +110,12 @@ bool SaveInitExt() {
     std::string bytes;
     bytes.reserve(OptionBlockData::kSize);
     for (const auto byte : OptionBlock.Bytes) bytes.push_back(static_cast<char>(byte));
-    return WriteFileAtomically(ConfigFileForWrite(kInitExtFile), bytes);
+    const auto file = ConfigFileForWrite(kInitExtFile);
+    return !SettingsFileTooLarge(file) && WriteFileAtomically(file, bytes);
 }
 
 void ReadViewSetting() {
-    auto file = ReadFileBytes(ConfigFileForRead(kSettingFile), kViewSettingSize);
+    auto file = ReadConfigFile(ConfigFileForRead(kSettingFile), kViewSettingSize);
     if (file.status == FileReadStatus::Missing) {
         // Created empty, as the record file it is; a folder that refuses it is an open error.
         file.status =
@@ -141,16 +137,19 @@ void WriteViewSetting() {
     bytes.reserve(kViewSettingSize);
     for (const auto flag : ViewSetting.Flags) AppendLittle16(bytes, flag);
     const auto file = ConfigFileForWrite(kSettingFile);
+    if (SettingsFileTooLarge(file)) return;
     // Most sessions change no view: the file that already holds the record is left alone, which spares
     // every exit a replacement and its flushes to disk.
     const auto held = ReadFileBytes(file, kViewSettingSize + 1);
     if (held.status == FileReadStatus::Ok && held.bytes == bytes) return;
-    errno = 0;  // the writer leaves the failing call's errno; a refusal by the file's mode sets none
-    if (!WriteFileAtomically(file, bytes)) ReportNotWritten(file, FileWriteFailureText(errno));
+    std::string why;
+    if (!WriteFileAtomically(file, bytes, why)) ReportSettingsFileNotWritten(file, why);
 }
 
 std::string ReadMySetupValue(std::string_view key) {
-    return ProfileReadString(ConfigFileForRead(kMySetupFile), kMySetupSection, key, "");
+    const auto file = ConfigFileForRead(kMySetupFile);
+    if (SettingsFileTooLarge(file)) return "";
+    return ProfileReadString(file, kMySetupSection, key, "");
 }
 
 bool WriteMySetupValue(std::string_view key, std::string_view value) {
@@ -158,6 +157,10 @@ bool WriteMySetupValue(std::string_view key, std::string_view value) {
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
     auto result = ProfileWriteString(target, kMySetupSection, key, value, ProgramDir() / kMySetupFile);
-    if (!result) ReportNotWritten(target, result.why);
+    if (result.tooLarge) {
+        ReportSettingsFileTooLarge(target);
+    } else if (!result) {
+        ReportSettingsFileNotWritten(target, result.why);
+    }
     return result.written;
 }

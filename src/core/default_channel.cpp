@@ -14,9 +14,11 @@
 #include "core/list_kinds.h"
 #include "core/number_text.h"
 #include "core/record_bytes.h"
+#include "core/settings_file_reports.h"
 #include "core/unique_names.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/profile.h"
 
 ChannelData DefaultChannel;
 bool DefaultChMode = false;
@@ -107,7 +109,8 @@ void NormaliseDefaultChannel(ChannelData& channel) {
 
 void LoadDefaultChannel() {
     // Only the record at the start is looked at; a missing or unreadable file reads as empty.
-    const auto file = ReadFileBytes(ConfigFileForRead(kDefaultChannelFile), StoredSize<ChannelData>());
+    const auto path = ConfigFileForRead(kDefaultChannelFile);
+    const auto file = SettingsFileTooLarge(path) ? FileReadResult{} : ReadFileBytes(path, StoredSize<ChannelData>());
     const std::span bytes(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
     // A file shorter than one record is as good as none: half a record would be a broken template.
     ChannelData loaded = DefaultChannel;
@@ -123,8 +126,15 @@ bool SaveDefaultIni() {
     try {
         std::vector<uint8_t> record;
         EncodeRecord(DefaultChannel, record);
-        // The bytes after the record stay as the file held them; an unreadable file counts as empty.
-        std::string bytes = ReadFileBytes(ConfigFileForRead(kDefaultChannelFile)).bytes;
+        // The bytes after the record stay as the file held them; an unreadable file counts as empty. A
+        // file too large to read is left as it is rather than rewritten from a part.
+        const auto source = ConfigFileForRead(kDefaultChannelFile);
+        if (SettingsFileTooLarge(source) || SettingsFileTooLarge(ConfigFileForWrite(kDefaultChannelFile))) {
+            return false;
+        }
+        auto read = ReadWholeFileBytes(source, kMaxSettingsFileSize);
+        if (read.truncated) return false;
+        std::string bytes = std::move(read.bytes);
         if (bytes.size() < record.size()) bytes.resize(record.size());
         std::copy(record.begin(), record.end(), bytes.begin());
         return WriteFileAtomically(ConfigFileForWrite(kDefaultChannelFile), bytes);

@@ -3,15 +3,17 @@
 #include <QSettings>
 #include <QString>
 
+#include <filesystem>
+
+#include "core/settings_file_reports.h"
 #include "platform/paths.h"
 
 namespace {
 
 // Beside the program's other per-user files, named after the application's title.
-QSettings WindowSettings() {
-    const auto file = UserConfigDir() / "VR70M.conf";
-    return QSettings(QString::fromStdString(file.string()), QSettings::IniFormat);
-}
+std::filesystem::path WindowSettingsFile() { return UserConfigDir() / "VR70M.conf"; }
+
+QSettings WindowSettings() { return QSettings(QString::fromStdString(WindowSettingsFile().string()), QSettings::IniFormat); }
 
 int ReadNumber(const QSettings& settings, const char* key, int fallback) {
     bool ok = false;
@@ -23,6 +25,8 @@ int ReadNumber(const QSettings& settings, const char* key, int fallback) {
 }  // namespace
 
 WindowRect ReadWindowRect(const WindowRect& defaults) {
+    // A file larger than settings ever are is not read (it would be read whole) nor written.
+    if (SettingsFileTooLarge(WindowSettingsFile())) return defaults;
     QSettings settings = WindowSettings();
     settings.beginGroup("Settings");
     WindowRect rect;
@@ -34,6 +38,7 @@ WindowRect ReadWindowRect(const WindowRect& defaults) {
 }
 
 void WriteWindowRect(const WindowRect& rect) {
+    if (SettingsFileTooLarge(WindowSettingsFile())) return;
     QSettings settings = WindowSettings();
     settings.beginGroup("Settings");
     settings.setValue("MainLeft", QString::number(rect.left));

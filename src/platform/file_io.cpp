@@ -184,6 +184,19 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     return writer.Write(bytes) && writer.Commit();
 }
 
+bool WriteFileAtomically(const fs::path& file, std::string_view bytes, std::string& why) {
+    StreamingFileWriter writer(file, 0);
+    if (writer.Write(bytes) && writer.Commit()) return true;
+    why = writer.problem();
+    if (why.empty()) why = FileWriteFailureText(0);
+    return false;
+}
+
+std::string FileWriteFailureText(int error) {
+    if (error == 0) return "the file is marked read-only or is not a regular file";
+    return std::error_code(error, std::generic_category()).message();
+}
+
 bool CreateFileIfMissing(const fs::path& file) {
     UniqueFd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
     return fd.get() >= 0;

@@ -58,6 +58,13 @@ void SetBeforeFileOpenHook(void (*hook)(const std::filesystem::path& file));
 // file left by a process that no longer runs (a save killed mid-write) are removed. Never throws.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+// The same; when it fails, `why` tells the user the reason (FileWriteFailureText of the failing call).
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& why);
+
+// Why a file could not be written, for the user: the system's description of `error` (an errno
+// value), or, when the failure set none (0), that the file may not be replaced.
+std::string FileWriteFailureText(int error);
+
 // True when the file can be opened for writing, creating it empty when missing; what an existing file
 // holds is left as it is. Never throws.
 bool CreateFileIfMissing(const std::filesystem::path& file);

@@ -6,13 +6,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <set>
+#include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -217,7 +221,7 @@ std::string WithKey(std::string_view original, std::string_view section, std::st
 std::string ProfileReadString(const fs::path& file, std::string_view section, std::string_view key,
                               std::string_view defaultValue) {
     try {
-        auto content = ReadFileBytes(file);
+        auto content = ReadWholeFileBytes(file, kMaxSettingsFileSize);
         if (content.status != FileReadStatus::Ok) return std::string(defaultValue);
         return std::string(ProfileFile::Parse(std::move(content.bytes)).Get(section, key).value_or(defaultValue));
     } catch (...) {
@@ -227,12 +231,24 @@ std::string ProfileReadString(const fs::path& file, std::string_view section, st
 
 namespace {
 
+std::atomic<std::int64_t> lockWaitMs{2000};
+
+// The lock files whose wait ran out in this run and whose lock no write has had since: their writes
+// do not wait again. Never destroyed: the last writes come at exit.
+std::mutex lockWaitsMutex;
+std::set<fs::path>& ExpiredLockWaits() {
+    static auto* expired = new std::set<fs::path>;
+    return *expired;
+}
+
 // An exclusive lock on a settings file's lock file while it lives: one writer at a time reads,
 // changes and replaces the file. The lock is on a file of its own, as the replacement is a new file
-// that a lock on the old one would not cover.
+// that a lock on the old one would not cover. A process that holds the lock and never lets go (one
+// stopped mid-write, a hung network folder) must not stop this one: the lock is asked for without
+// blocking, again and again for a bounded time, and then given up.
 class WriteTurn {
   public:
-    explicit WriteTurn(const fs::path& lockFile) {
+    explicit WriteTurn(const fs::path& lockFile) : lockFile_(lockFile) {
         constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
         fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
         if (fd_ < 0) {
@@ -241,8 +257,10 @@ class WriteTurn {
             if (error_ == EACCES) fd_ = ::open(lockFile.c_str(), O_RDONLY | kFlags);
             if (fd_ < 0) return;
         }
-        // A file system without locks writes without turns, as it always did.
-        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        if (!Lock()) {
+            ::close(fd_);
+            fd_ = -1;
+            timedOut_ = true;
         }
     }
     WriteTurn(const WriteTurn&) = delete;
@@ -252,15 +270,55 @@ class WriteTurn {
     }
 
     bool Held() const { return fd_ >= 0; }
-    // Why the lock file could not be opened.
-    int Error() const { return error_; }
+    // Why the turn was not had.
+    std::string Why() const {
+        if (!timedOut_) return FileWriteFailureText(error_);
+        return "another process has held its lock file \"" + lockFile_.string() +
+               "\" for longer than a write waits (that process may be stopped or hung)";
+    }
 
   private:
+    // True once the lock is held, or when the file system has no locks (then writes go without
+    // turns, as they always did).
+    bool Lock() {
+        using Clock = std::chrono::steady_clock;
+        constexpr auto kPause = std::chrono::milliseconds(5);
+        bool expired = false;
+        {
+            const std::lock_guard guard(lockWaitsMutex);
+            expired = ExpiredLockWaits().contains(lockFile_);
+        }
+        const auto deadline = Clock::now() + ProfileLockWait();
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR)) {
+                if (expired) {
+                    const std::lock_guard guard(lockWaitsMutex);
+                    ExpiredLockWaits().erase(lockFile_);
+                }
+                return true;
+            }
+            if (errno == EINTR) continue;
+            const auto now = Clock::now();
+            if (expired || now >= deadline) break;
+            std::this_thread::sleep_for(std::min<Clock::duration>(kPause, deadline - now));
+        }
+        const std::lock_guard guard(lockWaitsMutex);
+        ExpiredLockWaits().insert(lockFile_);
+        return false;
+    }
+
+    fs::path lockFile_;
     int fd_ = -1;
     int error_ = 0;
+    bool timedOut_ = false;
 };
 
-ProfileWriteResult NotWritten(std::string why) { return {false, std::move(why)}; }
+ProfileWriteResult NotWritten(std::string why) { return {false, std::move(why), false}; }
+
+std::string TooLargeText() {
+    return "the file is larger than " + std::to_string(kMaxSettingsFileSize / (1024 * 1024)) +
+           " MB, more than a settings file ever holds, and is left as it is";
+}
 
 }  // namespace
 
@@ -274,10 +332,9 @@ fs::path ProfileLockFile(const fs::path& file) {
     return target.parent_path() / ("." + target.filename().string() + ".lock");
 }
 
-std::string FileWriteFailureText(int error) {
-    if (error == 0) return "the file is marked read-only or is not a regular file";
-    return std::error_code(error, std::generic_category()).message();
-}
+std::chrono::milliseconds ProfileLockWait() { return std::chrono::milliseconds(lockWaitMs.load()); }
+
+void SetProfileLockWait(std::chrono::milliseconds wait) { lockWaitMs = wait.count(); }
 
 ProfileWriteResult ProfileWriteString(const fs::path& file, std::string_view section, std::string_view key,
                                       std::string_view value, const fs::path& startFrom) {
@@ -292,19 +349,21 @@ ProfileWriteResult ProfileWriteString(const fs::path& file, std::string_view sec
         if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return NotWritten(FileWriteFailureText(0));
 
         const WriteTurn turn(ProfileLockFile(file));
-        if (!turn.Held()) return NotWritten(FileWriteFailureText(turn.Error()));
+        if (!turn.Held()) return NotWritten(turn.Why());
         errno = 0;
-        auto content = ReadFileBytes(file);  // through a link, the file it points to
+        // Through a link, the file it points to. A file too large to read is never rewritten from a part.
+        auto content = ReadWholeFileBytes(file, kMaxSettingsFileSize);
+        if (content.truncated) return {false, TooLargeText(), true};
         if (content.status == FileReadStatus::Failed) return NotWritten(FileWriteFailureText(errno));
         if (content.status == FileReadStatus::Missing && !startFrom.empty()) {
-            auto start = ReadFileBytes(startFrom);
+            auto start = ReadWholeFileBytes(startFrom, kMaxSettingsFileSize);
             if (start.status == FileReadStatus::Ok) content.bytes = std::move(start.bytes);
         }
         const auto updated = WithKey(content.bytes, sectionName, keyName, value);
-        if (content.status == FileReadStatus::Ok && updated == content.bytes) return {true, {}};
+        if (content.status == FileReadStatus::Ok && updated == content.bytes) return {true, {}, false};
         // The writer leaves the failing call's errno; a refusal by the file's mode sets none.
         errno = 0;
-        if (WriteFileAtomically(file, updated)) return {true, {}};
+        if (WriteFileAtomically(file, updated)) return {true, {}, false};
         return NotWritten(FileWriteFailureText(errno));
     } catch (const std::bad_alloc&) {
         return NotWritten(FileWriteFailureText(ENOMEM));

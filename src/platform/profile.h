@@ -14,15 +14,20 @@
 // Section and key names compare case-insensitively (ASCII) with surrounding blanks ignored.
 // Only the first section of a given name is used; keys of a repeated section are not seen.
 
+// A settings file larger than this is neither read nor written: it gives the defaults and is left as it is.
+inline constexpr std::uintmax_t kMaxSettingsFileSize = 1024 * 1024;
+
 // The value of the key, blanks around it removed, or without its quotes when the whole value is
-// quoted ("..." or '...'). A missing or unreadable file, section or key gives defaultValue.
+// quoted ("..." or '...'). A missing or unreadable file, section or key gives defaultValue, and so
+// does a file larger than kMaxSettingsFileSize.
 std::string ProfileReadString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                               std::string_view defaultValue);
 
 // What a write did: true when the file holds the value, else why it was not written.
 struct ProfileWriteResult {
     bool written = false;
-    std::string why;  // when not written: the system's description of the failure, or what was refused
+    std::string why;        // when not written: the system's description of the failure, or what was refused
+    bool tooLarge = false;  // not written as the file is larger than kMaxSettingsFileSize
 
     explicit operator bool() const { return written; }
 };
@@ -31,20 +36,24 @@ struct ProfileWriteResult {
 // of its section, a missing section at the end of the file, a missing file is created (its folder
 // is not). The file is replaced atomically. Processes writing the same file at once take turns: an
 // exclusive lock on the file's lock file (".<name>.lock" beside it, left there) is held from the read
-// to the replacement, so no write loses what another one wrote. Fails when the file or its lock file
-// cannot be read or written, or when a name or the value would not fit on one line (line breaks, '='
-// in the key, ']' in the section); the file is then unchanged. A missing file starts from what
-// `startFrom` holds, when that file can be read (a shipped default the user's copy replaces).
+// to the replacement, so no write loses what another one wrote. A write waits at most
+// ProfileLockWait() for its turn and then fails; after such a wait ran out, later writes of the same
+// file fail at once while the lock is still held elsewhere, until one gets its turn. Fails as well
+// when the file or its lock file cannot be read or written, when the file is larger than
+// kMaxSettingsFileSize, or when a name or the value would not fit on one line (line breaks, '=' in
+// the key, ']' in the section); the file is then unchanged. A missing file starts from what
+// `startFrom` holds, when that file can be read and is not too large (a shipped default the user's
+// copy replaces).
 ProfileWriteResult ProfileWriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                                       std::string_view value, const std::filesystem::path& startFrom = {});
+
+// How long a write waits for another process to end its turn: about 2 s. Tests shorten it.
+std::chrono::milliseconds ProfileLockWait();
+void SetProfileLockWait(std::chrono::milliseconds wait);
 
 // The lock file that writes of `file` take turns on; a file reached through a link has the lock file
 // of the file it points to.
 std::filesystem::path ProfileLockFile(const std::filesystem::path& file);
-
-// Why a file could not be written, for the user: the system's description of `error` (an errno
-// value), or, when the failure set none (0), that the file may not be replaced.
-std::string FileWriteFailureText(int error);
 
 // A whole settings file parsed once, for callers that look up many keys of one file. Lookups follow
 // exactly the rules of ProfileReadString, which is built on it.

@@ -5,8 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "platform/paths.h"
+#include "platform/profile.h"
+#include "support/as_ordinary_user.h"
+#include "support/lock_holder.h"
 #include "support/scripted_ui_host.h"
 #include "support/temp_dir.h"
 
@@ -278,50 +282,6 @@ TEST_F(ConfigFilesTest, MySetupWriteWithoutAnyCopyCreatesTheLanguageFolder) {
     EXPECT_FALSE(fs::exists(dirs_.programDir().file(kMySetupFile)));
 }
 
-// The texts of the messages `act` shows where a folder's mode binds: here, or, when the tests run as
-// root (whom no mode stops), in a child process that runs as an ordinary user.
-std::vector<std::string> MessagesWhereModesBind(const std::function<void()>& act) {
-    if (::geteuid() != 0) {
-        ScriptedUiHost ui;
-        act();
-        std::vector<std::string> texts;
-        for (const auto& message : ui.messages) texts.push_back(message.text);
-        return texts;
-    }
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return {"no pipe"};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        constexpr uid_t kNobody = 65534;
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
-        ScriptedUiHost ui;
-        act();
-        for (const auto& message : ui.messages) {
-            const std::string text = message.text + '\0';
-            if (::write(pipeEnds[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(3);
-        }
-        // A check that failed in here is printed but never reaches the parent's test: the exit tells it.
-        ::_exit(::testing::Test::HasFailure() ? 4 : 0);
-    }
-    ::close(pipeEnds[1]);
-    std::string all;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        all.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return {"the child failed"};
-    }
-    std::vector<std::string> texts;
-    for (std::size_t start = 0, end; (end = all.find('\0', start)) != std::string::npos; start = end + 1) {
-        texts.push_back(all.substr(start, end - start));
-    }
-    return texts;
-}
-
 TEST_F(ConfigFilesTest, ASettingsFileThatCannotBeWrittenIsToldOnceNamingItAndWhy) {
     dirs_.programDir().write("language/english.ini", "[OTHER]\n29312=Not written:\n");
     fs::create_directories(dirs_.userDir().file("language"));
@@ -350,6 +310,74 @@ TEST_F(ConfigFilesTest, ASettingsFileThatCannotBeWrittenIsToldOnceNamingItAndWhy
                          "Not written:\n" + dirs_.userDir().file(kSettingFile).string() + "\nPermission denied",
                      }));
     EXPECT_TRUE(FolderEntries(dirs_.userDir().file("language")).empty());
+}
+
+TEST_F(ConfigFilesTest, ASettingsLockHeldElsewhereFailsTheWritesWithinTheBoundAndIsToldOnce) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kWait = std::chrono::milliseconds(200);
+    const ScopedLockWait wait(kWait);
+    dirs_.programDir().write("language/english.ini", "[OTHER]\n29312=Not written:\n");
+    dirs_.userDir().write(kMySetupFile, "[language]\nIsFirstRun=0\n");
+    const auto file = dirs_.userDir().file(kMySetupFile);
+    ScriptedUiHost ui;
+    auto holder = std::make_unique<LockHolder>(ProfileLockFile(file), LockHolder::State::Stopped);
+    ASSERT_TRUE(holder->holding());
+
+    // The first write waits for the bound, the later ones not at all.
+    const auto start = Clock::now();
+    EXPECT_FALSE(WriteMySetupValue(kComPortKey, "/dev/ttyUSB0"));
+    const auto firstEnd = Clock::now();
+    EXPECT_GE(firstEnd - start, kWait);
+    EXPECT_FALSE(WriteMySetupValue(kCommHandleKey, "0"));
+    EXPECT_FALSE(WriteMySetupValue(kIsFirstRunKey, "0"));
+    EXPECT_LT(Clock::now() - firstEnd, kWait);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.rfind("Not written:\n" + file.string() + "\n", 0), 0u) << ui.messages[0].text;
+    EXPECT_NE(ui.messages[0].text.find("lock"), std::string::npos) << ui.messages[0].text;
+
+    holder.reset();
+    EXPECT_TRUE(WriteMySetupValue(kComPortKey, "/dev/ttyUSB0"));
+    EXPECT_EQ(ReadMySetupValue(kComPortKey), "/dev/ttyUSB0");
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(ConfigFilesTest, SettingsFilesAboveOneMegabyteAreToldOnceAndNeitherReadNorWritten) {
+    dirs_.programDir().write("language/english.ini", "[OTHER]\n29313=Too large:\n");
+    // Each file starts as a good one would, so that reading a part of it would be seen.
+    const std::string padding(kMaxSettingsFileSize, ' ');
+    const std::string mySetup = "[language]\nIsFirstRun=0\nSameName=1\ncomPort=/dev/ttyS0\n;" + padding;
+    const std::string setting = "\x01\x00\x01\x00\x01\x00\x01\x00"s + padding;
+    const std::string initExt = std::string(OptionBlockData::kSize, '\x01') + padding;
+    const std::string country = "Soft_English\n" + padding;
+    dirs_.userDir().write(kMySetupFile, mySetup);
+    dirs_.userDir().write(kSettingFile, setting);
+    dirs_.userDir().write(kInitExtFile, initExt);
+    dirs_.userDir().write(kCountryDataFile, country);
+    ScriptedUiHost ui;
+
+    ReadCountryData();
+    Codeplug codeplug;
+    LoadInitExt(codeplug);
+    ReadViewSetting();
+    EXPECT_EQ(ReadMySetupValue(kSameNameKey), "");
+    EXPECT_EQ(ReadMySetupValue(kComPortKey), "");
+    EXPECT_FALSE(WriteMySetupValue(kComPortKey, "/dev/ttyUSB0"));
+    ViewSetting.Flags = {0, 1, 0, 1};
+    WriteViewSetting();
+    EXPECT_FALSE(SaveInitExt());
+
+    EXPECT_TRUE(FreeLanguage);
+    EXPECT_EQ(EditionName, "");
+    EXPECT_EQ(OptionBlock, OptionBlockData{});
+    EXPECT_EQ(ui.messages.size(), 4u);
+    for (const auto name : {kCountryDataFile, kInitExtFile, kSettingFile, kMySetupFile}) {
+        const std::string expected = "Too large:\n" + dirs_.userDir().file(name).string();
+        EXPECT_TRUE(ui.Showed(expected)) << expected;
+    }
+    EXPECT_EQ(dirs_.userDir().read(kMySetupFile), mySetup);
+    EXPECT_EQ(dirs_.userDir().read(kSettingFile), setting);
+    EXPECT_EQ(dirs_.userDir().read(kInitExtFile), initExt);
+    EXPECT_EQ(dirs_.userDir().read(kCountryDataFile), country);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,8 @@
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "platform/port_list.h"
+#include "platform/profile.h"
+#include "support/lock_holder.h"
 #include "support/scripted_ui_host.h"
 #include "support/temp_dir.h"
 
@@ -418,6 +421,70 @@ TEST_F(StartupTest, ShutdownStoresTheMenuFlags) {
     RunShutdown();
 
     EXPECT_EQ(dirs_.userDir().read(kSettingFile), "\x00\x00\x01\x00\x01\x00\x00\x00"s);
+}
+
+TEST_F(StartupTest, ASettingsLockHeldElsewhereDelaysStartUpOnlyForTheBoundAndIsToldOnce) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kWait = std::chrono::milliseconds(500);
+    const ScopedLockWait wait(kWait);
+    const std::string mySetup = "[language]\nIsFirstRun=0\nCommHandle=7\ncomPort=/dev/ttyS0\n";
+    dirs_.userDir().write(kMySetupFile, mySetup);
+    const auto file = dirs_.userDir().file(kMySetupFile);
+    for (const auto state : {LockHolder::State::Running, LockHolder::State::Stopped}) {
+        SCOPED_TRACE(state == LockHolder::State::Running ? "a process holding the lock" : "a stopped process");
+        ScriptedUiHost ui;  // this start's messages
+        {
+            const LockHolder holder(ProfileLockFile(file), state);
+            ASSERT_TRUE(holder.holding());
+            const auto start = Clock::now();
+            EXPECT_TRUE(RunStartup());
+            // Two writes (the stale handle, the port): the first waits for the bound, the second not at all.
+            const auto took = Clock::now() - start;
+            EXPECT_GE(took, kWait);
+            EXPECT_LT(took, 2 * kWait);
+        }
+        EXPECT_EQ(CommPort, "/dev/ttyS0");
+        EXPECT_EQ(CommPortHandle, 0);
+        EXPECT_EQ(dirs_.userDir().read(kMySetupFile), mySetup);
+        if (state == LockHolder::State::Running) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_NE(ui.messages[0].text.find(file.string()), std::string::npos) << ui.messages[0].text;
+        } else {
+            EXPECT_TRUE(ui.messages.empty());  // told once a run, and this process already told it
+        }
+        // A write that has its turn: the next lock held elsewhere is waited for again.
+        EXPECT_TRUE(WriteMySetupValue(kComPortKey, "/dev/ttyS0"));
+    }
+}
+
+TEST_F(StartupTest, SettingsFilesOfTwoMegabytesLeaveStartUpOnItsDefaultsAndAsTheyWere) {
+    const std::string padding(2 * 1024 * 1024, ' ');
+    const std::string mySetup = "[language]\nIsFirstRun=0\nSameName=1\ncomPort=/dev/ttyS0\nCommHandle=5\n;" + padding;
+    const std::string setting = "\x02\x00\x02\x00\x02\x00\x02\x00"s + padding;
+    const std::string initExt = std::string(OptionBlockData::kSize, '\x01') + padding;
+    dirs_.userDir().write(kMySetupFile, mySetup);
+    dirs_.userDir().write(kSettingFile, setting);
+    dirs_.userDir().write(kInitExtFile, initExt);
+
+    EXPECT_TRUE(RunStartup());
+    // What no file gives: a first run with its page, no port, no option, and the menu flags of a
+    // file that cannot be read.
+    EXPECT_EQ(ui_.shownWindows, std::vector<UiWindow>{UiWindow::AccessoryOptions});
+    EXPECT_EQ(AllowSameName, 0);
+    EXPECT_EQ(CommPort, "");
+    EXPECT_EQ(CommPortHandle, 0);
+    EXPECT_EQ(OptionBlock, OptionBlockData{});
+    EXPECT_EQ(ViewSetting.Flags, (std::array<int16_t, 4>{1, 1, 1, 1}));
+    ViewSetting.Flags = {0, 0, 0, 0};
+    RunShutdown();
+
+    ASSERT_EQ(ui_.messages.size(), 3u);
+    for (const auto name : {kMySetupFile, kSettingFile, kInitExtFile}) {
+        EXPECT_TRUE(ui_.Showed(dirs_.userDir().file(name).string())) << name;
+    }
+    EXPECT_EQ(dirs_.userDir().read(kMySetupFile), mySetup);
+    EXPECT_EQ(dirs_.userDir().read(kSettingFile), setting);
+    EXPECT_EQ(dirs_.userDir().read(kInitExtFile), initExt);
 }
 
 }  // namespace

@@ -7,10 +7,14 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/streaming_file_writer.h"
+#include "support/lock_holder.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -318,6 +322,68 @@ TEST(ProfileWrite, AMissingFileStartsFromTheGivenOne) {
     ASSERT_TRUE(ProfileWriteString(dir.file("other.ini"), "s", "k", "v", dir.file("none.ini")));
     EXPECT_EQ(dir.read("other.ini"), "[s]\nk=v\n");
     EXPECT_EQ(dir.read("shipped.ini"), "[language]\nSkin=1\nIsFirstRun=1\n");
+}
+
+TEST(ProfileWrite, ALockHeldElsewhereEndsTheWaitAndLaterWritesFailAtOnceUntilOneGetsItsTurn) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kWait = std::chrono::milliseconds(300);
+    const ScopedLockWait wait(kWait);
+    for (const auto state : {LockHolder::State::Running, LockHolder::State::Stopped}) {
+        SCOPED_TRACE(state == LockHolder::State::Running ? "a process holding the lock" : "a stopped process");
+        TempDir dir;
+        const auto file = dir.file("mysetup.ini");
+        dir.write("mysetup.ini", "[language]\ncomPort=/dev/ttyS0\n");
+        const auto timed = [&](std::string_view value) {
+            const auto start = Clock::now();
+            auto result = ProfileWriteString(file, "language", "comPort", value);
+            return std::pair(std::move(result), Clock::now() - start);
+        };
+
+        auto holder = std::make_unique<LockHolder>(ProfileLockFile(file), state);
+        ASSERT_TRUE(holder->holding());
+        const auto [first, firstTime] = timed("/dev/ttyUSB0");
+        EXPECT_FALSE(first.written);
+        EXPECT_NE(first.why.find(ProfileLockFile(file).string()), std::string::npos) << first.why;
+        EXPECT_GE(firstTime, kWait);
+        // The wait has run out once: the next write does not wait again.
+        const auto [second, secondTime] = timed("/dev/ttyUSB1");
+        EXPECT_FALSE(second.written);
+        EXPECT_EQ(second.why, first.why);
+        EXPECT_LT(secondTime, kWait);
+        EXPECT_EQ(dir.read("mysetup.ini"), "[language]\ncomPort=/dev/ttyS0\n");
+
+        holder.reset();
+        EXPECT_TRUE(timed("/dev/ttyUSB2").first.written);
+        EXPECT_EQ(dir.read("mysetup.ini"), "[language]\ncomPort=/dev/ttyUSB2\n");
+        // After a write that had its turn, a lock held again is waited for again, for the bound.
+        holder = std::make_unique<LockHolder>(ProfileLockFile(file), state);
+        const auto [third, thirdTime] = timed("/dev/ttyUSB3");
+        EXPECT_FALSE(third.written);
+        EXPECT_GE(thirdTime, kWait);
+    }
+}
+
+TEST(ProfileFileSize, AFileLargerThanASettingsFileIsNeitherReadNorWritten) {
+    TempDir dir;
+    std::string large = "[language]\ncomPort=/dev/ttyS0\n";
+    large += std::string(kMaxSettingsFileSize, ';');
+    large += "\n";
+    dir.write("large.ini", large);
+    EXPECT_EQ(ProfileReadString(dir.file("large.ini"), "language", "comPort", "DEF"), "DEF");
+    const auto result = ProfileWriteString(dir.file("large.ini"), "language", "comPort", "/dev/ttyUSB0");
+    EXPECT_FALSE(result.written);
+    EXPECT_TRUE(result.tooLarge);
+    EXPECT_EQ(dir.read("large.ini"), large);
+    // A shipped start that large is not taken either: the new file starts empty.
+    ASSERT_TRUE(ProfileWriteString(dir.file("user.ini"), "language", "IsFirstRun", "0", dir.file("large.ini")));
+    EXPECT_EQ(dir.read("user.ini"), "[language]\nIsFirstRun=0\n");
+
+    // Exactly the limit is still a settings file.
+    std::string limit = "[s]\nk=v\n";
+    limit += std::string(kMaxSettingsFileSize - limit.size(), ';');
+    dir.write("limit.ini", limit);
+    EXPECT_EQ(ProfileReadString(dir.file("limit.ini"), "s", "k", "DEF"), "v");
+    EXPECT_TRUE(ProfileWriteString(dir.file("limit.ini"), "s", "k", "w").written);
 }
 
 }  // namespace
