@@ -13,13 +13,11 @@
 #include "app_export/settings_tables.h"
 #include "app_export/signalling_tables.h"
 #include "core/band.h"
-#include "core/language.h"
+#include "core/file_failure_message.h"
 #include "core/ui_host.h"
 #include "platform/file_io.h"
 
 namespace {
-
-constexpr int kFileErrorText = 99113;
 
 void Report(const AppExportProgress& progress, int percent) {
     if (progress) progress(percent);
@@ -99,20 +97,19 @@ void insert_data(SqliteDb& db, const Codeplug& cp, const AppExportProgress& prog
 }
 
 bool ExportAppDatabase(const Codeplug& cp, const std::filesystem::path& file, const AppExportProgress& progress) {
-    std::string failure;
+    std::string why;
     try {
         SqliteDb db = OpenMemoryDb();
         createDatabase(db, BandCode);
         insert_data(db, cp, progress);
         // The success message waits until the file is complete and in place.
-        if (WriteFileAtomically(file, db.Serialize())) {
+        if (WriteFileAtomically(file, db.Serialize(), why)) {
             Ui().ShowMessage(kAppExportDoneText, MsgButtons::Ok);
             return true;
         }
-        failure = file.string();
     } catch (const std::exception& error) {
-        failure = error.what();
+        why = error.what();  // SQLite's own message, or what stopped the export
     }
-    Ui().ShowMessage(GetLanguageText(kFileErrorText, "OTHER") + "\n" + failure, MsgButtons::Ok, MsgIcon::Critical);
+    Ui().ShowMessage(FileNotWrittenMessage(file, why), MsgButtons::Ok, MsgIcon::Critical);
     return false;
 }

@@ -9,6 +9,7 @@
 #include "codeplug_file/rdt_writer.h"
 #include "core/band.h"
 #include "core/data_reset.h"
+#include "core/file_failure_message.h"
 #include "core/image_text.h"
 #include "core/language.h"
 #include "core/program_state.h"
@@ -82,9 +83,14 @@ bool SaveRdtFile() {
         return false;
     }
     const auto bytes = BuildRdtFile(CurrentCodeplug, tag, true);
-    if (!bytes || !WriteFileAtomically(CurFileName, std::string_view(reinterpret_cast<const char*>(bytes->data()),
-                                                                      bytes->size()))) {
+    if (!bytes) {  // a record that cannot be packed: no file was touched
         ShowFileError();
+        return false;
+    }
+    std::string why;
+    if (!WriteFileAtomically(CurFileName, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                             why)) {
+        ShowText(FileNotWrittenMessage(CurFileName, why));
         return false;
     }
     CodeplugBuf = CurrentCodeplug;

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<bool> flushToDisk{true};
+std::atomic<int> injectedWriteError{0};
 
 // The batch the saves of this thread belong to, if one is open.
 thread_local SaveBatch* openBatch = nullptr;
@@ -140,6 +141,8 @@ void FinishFolder(const fs::path& folder, const std::vector<std::string>& names,
 }  // namespace
 
 void SetFlushToDisk(bool on) { flushToDisk = on; }
+
+void SetFileWriteErrorForTests(int error) { injectedWriteError = error; }
 
 SaveBatch::SaveBatch() {
     if (openBatch == nullptr) openBatch = this;
@@ -264,7 +267,9 @@ void StreamingFileWriter::RemoveTemporary() noexcept {
 bool StreamingFileWriter::WriteOut(const char* data, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        const auto written = ::write(fd_, data + done, size - done);
+        const int injected = injectedWriteError.load();
+        if (injected != 0) errno = injected;
+        const auto written = injected != 0 ? ssize_t{-1} : ::write(fd_, data + done, size - done);
         if (written < 0) {
             if (errno == EINTR) continue;
             NoteError(errno);

@@ -21,6 +21,9 @@
 // program's own work. On for everything else.
 void SetFlushToDisk(bool on);
 
+// For tests: while not 0, every write of a file's bytes fails with this errno (ENOSPC: a full disk).
+void SetFileWriteErrorForTests(int error);
+
 // Many files saved at once (a list set, say) share the work that follows the renames: while a batch
 // is open on a thread, each commit there only notes its file, and the batch's end syncs each folder
 // once and sweeps it once for stale temporaries of the files saved into it. A batch opened inside

@@ -17,7 +17,7 @@ BootFileStatus ReadBootImageFile(const std::filesystem::path& file) {
     return BootFileStatus::Ok;
 }
 
-bool WriteBootImageFile(const std::filesystem::path& file) {
+bool WriteBootImageFile(const std::filesystem::path& file, std::string& why) {
     const std::string_view bytes(reinterpret_cast<const char*>(BootImage.data()), BootImage.size());
-    return WriteFileAtomically(file, bytes);
+    return WriteFileAtomically(file, bytes, why);
 }

@@ -3,6 +3,7 @@
 // The ".bin" file of the power-on picture: exactly the 40,960 bytes of BootImage in their order.
 
 #include <filesystem>
+#include <string>
 
 enum class BootFileStatus { Ok, Missing, Failed };
 
@@ -13,5 +14,5 @@ BootFileStatus ReadBootImageFile(const std::filesystem::path& file);
 
 // Replaces the file atomically by the 40,960 bytes of BootImage (zeros when no picture was made):
 // afterwards it holds exactly those bytes, whatever it held before. False, with the old file
-// untouched, when it cannot be written.
-bool WriteBootImageFile(const std::filesystem::path& file);
+// untouched and `why` telling the reason, when it cannot be written.
+bool WriteBootImageFile(const std::filesystem::path& file, std::string& why);

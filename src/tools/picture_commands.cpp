@@ -1,5 +1,6 @@
 #include "tools/picture_commands.h"
 
+#include "core/file_failure_message.h"
 #include "core/language.h"
 #include "link/transfer.h"
 #include "tools/boot_image_file.h"
@@ -66,7 +67,8 @@ bool OpenBinCommand() {
 void SaveBinCommand() {
     const auto file = Ui().AskFileName(BinSaveRequest());
     if (!file || file->empty()) return;
-    Ui().ShowMessage(WriteBootImageFile(*file) ? std::string(kSaveBinDoneText) : GetLanguageText(kFileErrorText));
+    std::string why;
+    Ui().ShowMessage(WriteBootImageFile(*file, why) ? std::string(kSaveBinDoneText) : FileNotWrittenMessage(*file, why));
 }
 
 bool ConfirmPictureRead() { return Confirm(kReadQuestionText); }

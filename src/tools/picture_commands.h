@@ -26,7 +26,7 @@ bool TakeOpenedPicture(const PixelRows& picture);
 // Asks for a ".bin" file and opens it: true (after "Open Bin OK") when BootImage took it. A file
 // that is too short or unreadable shows text 99113; a cancelled dialog or a missing file nothing.
 bool OpenBinCommand();
-// Asks for a file name and saves BootImage there ("Save Bin OK", or text 99113).
+// Asks for a file name and saves BootImage there ("Save Bin OK", or a message naming the file and why).
 void SaveBinCommand();
 
 // The confirmation before a read (text 30513) or a write (text 30514; with no picture text 30515

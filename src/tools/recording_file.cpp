@@ -2,17 +2,11 @@
 
 #include <string_view>
 
-#include "core/language.h"
+#include "core/file_failure_message.h"
 #include "core/record_bytes.h"
 #include "core/recording_bytes.h"
 #include "core/ui_host.h"
 #include "platform/file_io.h"
-
-namespace {
-
-constexpr int32_t kFileErrorText = 99113;
-
-}  // namespace
 
 std::vector<uint8_t> RecordingFileBytes(const RecordingEntry& entry) {
     std::vector<uint8_t> bytes;
@@ -24,7 +18,8 @@ std::vector<uint8_t> RecordingFileBytes(const RecordingEntry& entry) {
 bool SaveRecordingFile(const std::filesystem::path& file) {
     const std::vector<uint8_t> bytes = RecordingFileBytes(EditRecording);
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (WriteFileAtomically(file, view)) return true;
-    Ui().ShowMessage(GetLanguageText(kFileErrorText));
+    std::string why;
+    if (WriteFileAtomically(file, view, why)) return true;
+    Ui().ShowMessage(FileNotWrittenMessage(file, why));
     return false;
 }

@@ -13,6 +13,6 @@
 inline constexpr std::size_t kRecordingFileEntrySize = 46;
 
 std::vector<uint8_t> RecordingFileBytes(const RecordingEntry& entry);
-// Replaces the file, atomically, with exactly the bytes of EditRecording; text 99113 when it
-// cannot. No message on success.
+// Replaces the file, atomically, with exactly the bytes of EditRecording; when it cannot, the
+// message names the file and why. No message on success.
 bool SaveRecordingFile(const std::filesystem::path& file);

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "app_export/app_db_schema.h"
 #include "app_export_fixture.h"
 #include "support/sample_codeplug.h"
+#include "support/write_failures.h"
 
 namespace {
 
@@ -155,7 +157,7 @@ TEST_F(AppDbExportTest, ReplacesAnEarlierFileAndGivesTheSameRowsEachTime) {
 }
 
 TEST_F(AppDbExportTest, FailureIsReportedAndLeavesTheFolderAsItWas) {
-    const std::string failureText = GetLanguageText(99113, "OTHER");
+    const std::string failureText = GetLanguageText(99126);
     ASSERT_FALSE(failureText.empty());
     files.write("old.db3", "the earlier export");
     files.write("taken.db3/inside", "a folder where the file should go");
@@ -168,10 +170,10 @@ TEST_F(AppDbExportTest, FailureIsReportedAndLeavesTheFolderAsItWas) {
         bool failInProgress;
         std::string_view reason;
     } cases[] = {
-        {"missing folder", files.file("missing/app.db3"), false, "missing"},
-        {"folder in the way", files.file("taken.db3"), false, "taken.db3"},
+        {"missing folder", files.file("missing/app.db3"), false, "No such file or directory"},
+        {"folder in the way", files.file("taken.db3"), false, "Permission denied"},
         {"failure while the rows go in", files.file("old.db3"), true, "stopped at 59"},
-        {"read-only file", files.file("locked.db3"), false, "locked.db3"},
+        {"read-only file", files.file("locked.db3"), false, "Permission denied"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +184,8 @@ TEST_F(AppDbExportTest, FailureIsReportedAndLeavesTheFolderAsItWas) {
         EXPECT_FALSE(ExportAppDatabase(*cp, c.target, failAt59));
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_NE(ui.messages[0].text.find(failureText), std::string::npos);
-        EXPECT_NE(ui.messages[0].text.find(c.reason), std::string::npos);
+        EXPECT_NE(ui.messages[0].text.find(c.target.string()), std::string::npos) << ui.messages[0].text;
+        EXPECT_NE(ui.messages[0].text.find(c.reason), std::string::npos) << ui.messages[0].text;
         EXPECT_FALSE(ui.Showed(kAppExportDoneText));
         EXPECT_EQ(FolderEntries(files.path()), (std::vector<std::string>{"locked.db3", "old.db3", "taken.db3"}));
         EXPECT_EQ(files.read("old.db3"), "the earlier export");
@@ -225,7 +228,7 @@ TEST_F(AppDbExportTest, AWriteThatFailsKeepsTheEarlierFile) {
     EXPECT_EQ(files.read("app.db3"), "the earlier export");
     EXPECT_EQ(FolderEntries(files.path()), (std::vector<std::string>{"app.db3"}));  // no temporary file left
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].text.find(GetLanguageText(99113, "OTHER")), std::string::npos);
+    EXPECT_EQ(ui.messages[0].text, GetLanguageText(99126) + "\n" + DbFile().string() + "\n" + std::strerror(EFBIG));
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
     EXPECT_FALSE(ui.Showed(kAppExportDoneText));
 
@@ -274,6 +277,11 @@ TEST_F(AppDbExportTest, DoublesAreStoredAsNumbersUnderACommaDecimalLocale) {
               (std::vector<DbRow>{{1500.5, std::string("real")}}));
     EXPECT_EQ(Query(DbFile(), "SELECT Size, typeof(Size) FROM SMSData WHERE fid = 1"),
               (std::vector<DbRow>{{2.25, std::string("real")}}));
+}
+
+TEST_F(AppDbExportTest, AnExportThatCannotBeWrittenNamesTheFileAndWhy) {
+    ExpectWriteFailuresNameTheFileAndWhy(
+        [this](const std::filesystem::path& file) { EXPECT_FALSE(ExportAppDatabase(*cp, file)); });
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "core/record_layout.h"
 #include "core/recording_bytes.h"
 #include "platform/file_io.h"
+#include "support/write_failures.h"
 
 namespace {
 
@@ -572,7 +573,7 @@ TEST_F(RdtFileTest, ASaveLeavesAReadOnlyFileAsItIs) {
     EXPECT_FALSE(SaveRdtFile());
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, GetLanguageText(99113, "OTHER"));
+    EXPECT_EQ(ui.messages[0].text, GetLanguageText(99126) + "\n" + Path("locked.rdt") + "\nPermission denied");
     EXPECT_EQ(files.read("locked.rdt"), saved);
     EXPECT_TRUE(IsNewFile);
     EXPECT_TRUE(IsDataChanged());
@@ -677,6 +678,13 @@ TEST_F(RdtFileTest, DefaultCodeplugOfTheModelAndBandIsLoadedOnNew) {
 TEST_F(RdtFileTest, TitleNamesModelBandAndFile) {
     CurFileName = "/tmp/a.rdt";
     EXPECT_EQ(MainWindowTitle(), "VR70M[VR70MUHF:UHF{400 - 480 MHz}][" + GetLanguageText(2012, "OTHER") + ":/tmp/a.rdt]");
+}
+
+TEST_F(RdtFileTest, ASaveThatCannotBeWrittenNamesTheFileAndWhy) {
+    ExpectWriteFailuresNameTheFileAndWhy([](const std::filesystem::path& file) {
+        CurFileName = file.string();
+        EXPECT_FALSE(SaveRdtFile());
+    });
 }
 
 }  // namespace

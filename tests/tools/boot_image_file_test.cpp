@@ -5,8 +5,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "support/scripted_ui_host.h"
 #include "support/temp_dir.h"
+#include "support/write_failures.h"
+#include "tools/picture_commands.h"
 #include "tools/boot_image.h"
 #include "tools/boot_image_file.h"
 
@@ -67,7 +71,8 @@ TEST_F(BootImageFileTest, SavingReplacesTheFileByExactlyTheImage) {
     for (std::size_t oldSize : {std::size_t{0}, std::size_t{100}, std::size_t{50000}}) {
         SCOPED_TRACE(oldSize);
         if (oldSize > 0) dir_.write("out.bin", std::string(oldSize, 'x'));
-        ASSERT_TRUE(WriteBootImageFile(dir_.file("out.bin")));
+        std::string why;
+        ASSERT_TRUE(WriteBootImageFile(dir_.file("out.bin"), why));
         const std::string saved = dir_.read("out.bin");
         ASSERT_EQ(saved.size(), 40960u);
         EXPECT_EQ(saved, std::string(40960, static_cast<char>(0xA5)));
@@ -80,14 +85,30 @@ TEST_F(BootImageFileTest, SavingReplacesTheFileByExactlyTheImage) {
 }
 
 TEST_F(BootImageFileTest, ASaveThatCannotBeWrittenFailsAndLeavesNothing) {
-    EXPECT_FALSE(WriteBootImageFile(dir_.file("missing/folder/out.bin")));
+    std::string why;
+    EXPECT_FALSE(WriteBootImageFile(dir_.file("missing/folder/out.bin"), why));
+    EXPECT_EQ(why, "No such file or directory");
     if (::geteuid() != 0) {
         fs::create_directory(dir_.file("locked"));
         fs::permissions(dir_.file("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_FALSE(WriteBootImageFile(dir_.file("locked/out.bin")));
+        EXPECT_FALSE(WriteBootImageFile(dir_.file("locked/out.bin"), why));
         fs::permissions(dir_.file("locked"), fs::perms::owner_all);
         EXPECT_TRUE(FolderEntries(dir_.file("locked")).empty());
     }
 }
+
+// The save command, whose file dialog answers `file`, shows what it shows through the Ui() of the caller.
+void SaveBinTo(const fs::path& file) {
+    std::vector<std::string> texts;
+    {
+        ScriptedUiHost ui;
+        ui.QueueFileName(file.string());
+        SaveBinCommand();
+        for (const auto& message : ui.messages) texts.push_back(message.text);
+    }
+    for (const auto& text : texts) Ui().ShowMessage(text);
+}
+
+TEST_F(BootImageFileTest, ASaveThatCannotBeWrittenNamesTheFileAndWhy) { ExpectWriteFailuresNameTheFileAndWhy(SaveBinTo); }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/write_failures.h"
 #include "tools/recording_file.h"
 #include "tools/recording_fixture.h"
 #include "tools/recording_list_model.h"
@@ -172,7 +173,14 @@ TEST_F(RecordingViewTest, TheRecordingFileHoldsTheEntryTheFlagAndTheFramedData) 
     EXPECT_TRUE(ui_.messages.empty());
 
     EXPECT_FALSE(SaveRecordingFile(dirs_.userDir().file("no-such-folder/x.rec")));
-    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{GetLanguageText(99113)}));
+    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{GetLanguageText(99126) + "\n" +
+                                                     dirs_.userDir().file("no-such-folder/x.rec").string() +
+                                                     "\nNo such file or directory"}));
+}
+
+TEST_F(RecordingViewTest, AnExportThatCannotBeWrittenNamesTheFileAndWhy) {
+    EditRecording.bytes = RecordingBytes{1, Bytes{9, 8, 7}};
+    ExpectWriteFailuresNameTheFileAndWhy([](const std::filesystem::path& file) { EXPECT_FALSE(SaveRecordingFile(file)); });
 }
 
 TEST_F(RecordingViewTest, TheExportAsksForAFileNameWithoutAFilter) {
