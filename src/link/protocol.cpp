@@ -43,13 +43,13 @@ constexpr int32_t kNoReplyText = 99017;
 constexpr int kMaxResends = 2;  // a command goes out at most three times
 
 constexpr std::string_view kRecordingCmd = "recording";
+constexpr std::size_t kPlayCmdLen = 8;
+constexpr uint8_t kPlayCmdFirst = 'Z';
 
 // The last command's reply was complete and recognised: the line is settled, and the next command
 // purges only what the port holds. False after a time-out or an unusable reply, and before the
 // first command.
 bool lastReplyTaken = false;
-constexpr std::size_t kPlayCmdLen = 8;
-constexpr uint8_t kPlayCmdFirst = 'Z';
 
 bool LastCmdIs(std::string_view text) {
     return TxLen == static_cast<int16_t>(text.size()) && TxBuf.size() == text.size() &&
