@@ -93,6 +93,11 @@ void ClearCommBuffers(bool receive, bool transmit) {
     port.Purge(receive, transmit);
 }
 
+void ClearPendingCommBuffers(bool receive, bool transmit) {
+    if (!port.IsOpen() || (!receive && !transmit)) return;
+    port.PurgeIfPending(receive, transmit);
+}
+
 std::vector<uint8_t> ReadComm(std::size_t count) {
     if (!port.IsOpen() || count == 0) return {};
     return port.Read(count);

@@ -43,6 +43,9 @@ bool SetCommParam(int32_t baudRate, int byteSize, int stopBitField, int parity, 
 bool SetCommTimeOut(std::chrono::microseconds read, std::chrono::microseconds write);
 // Discards what is pending in the directions asked for.
 void ClearCommBuffers(bool receive, bool transmit);
+// The same, asking the driver only for a direction that holds something: the cheap purge before a
+// new command. Bytes still arriving at that moment are not dropped; ClearCommBuffers drops them too.
+void ClearPendingCommBuffers(bool receive, bool transmit);
 // One read of up to `count` bytes; empty after a time-out, a hang-up, an error or with no port.
 std::vector<uint8_t> ReadComm(std::size_t count);
 // One write of all the bytes; the number written, 0 with no port or no bytes.

@@ -46,6 +46,11 @@ constexpr std::string_view kRecordingCmd = "recording";
 constexpr std::size_t kPlayCmdLen = 8;
 constexpr uint8_t kPlayCmdFirst = 'Z';
 
+// The last command's reply was complete and recognised: the line is settled, and the next command
+// purges only what the port holds. False after a time-out or an unusable reply, and before the
+// first command.
+bool lastReplyTaken = false;
+
 bool LastCmdIs(std::string_view text) {
     return TxLen == static_cast<int16_t>(text.size()) && TxBuf.size() == text.size() &&
            std::equal(text.begin(), text.end(), TxBuf.begin(),
@@ -122,6 +127,7 @@ void FailAfterPortError() noexcept {
 
 // No usable reply: resend, and after the third attempt what the step allows.
 void OnNoReply() {
+    lastReplyTaken = false;
     if (RetryCount < kMaxResends) {
         ResendLastCmd();
         return;
@@ -156,6 +162,8 @@ void DispatchReply() {
     std::array<uint8_t, kRxBufSize> bytes = RxBuf;
     const auto count = static_cast<std::size_t>(std::clamp<int>(RxCount, 0, kRxBufSize));
     const std::span<const uint8_t> reply(bytes.data(), count);
+    // Every branch but the last takes the reply; the last sets it back.
+    lastReplyTaken = true;
 
     if (IsProgramReply(reply)) {
         if (IsPlayModeReply()) {
@@ -219,6 +227,7 @@ void ResetLinkState() {
     RxCount = 0;
     RetryCount = 0;
     ReplyAwaited = false;
+    lastReplyTaken = false;
     CommLoopFlag = false;
     CommStep = 0;
     BlockAddr = 0;
@@ -258,7 +267,20 @@ void SendCommData(std::span<const uint8_t> command, int replyLength, bool resend
         }
         RxCount = 0;
         RxLength = ReplyLen;
-        ClearCommBuffers(true, true);
+        // Nothing pending at the send may be taken for the reply: surplus and late bytes of an
+        // earlier exchange are dropped in both directions. After a recognised reply the line is
+        // almost always empty, so it is purged only where it holds something (a look costs a
+        // fraction of a purge, which runs for every one of a transfer's 15,000 exchanges). Our
+        // output is then empty too: the radio answers only a whole frame, so it had all of the last
+        // one; output stays queued only after a write that did not finish, and the look sees it. A
+        // resend, or any command after a time-out or an unusable reply, purges both directions
+        // whatever they seem to hold: bytes of the failed attempt may still be on their way.
+        if (resend || !lastReplyTaken) {
+            ClearCommBuffers(true, true);
+        } else {
+            ClearPendingCommBuffers(true, true);
+        }
+        lastReplyTaken = false;
         if (CommLogOn) AddLogData(TxBuf, 0);
         SetCommTimeOut(ReadTimeOut(longTimeOut), LinkWaitTime(LinkWait::Write));
         // A write the line refuses is not an error here: the reply then stays away and the

@@ -211,6 +211,16 @@ void SerialPort::Purge(bool receive, bool transmit) {
     }
 }
 
+void SerialPort::PurgeIfPending(bool receive, bool transmit) {
+    if (fd_ < 0) return;
+    // A look that fails tells nothing: purge as if something were there.
+    const auto holds = [this](unsigned long request) {
+        int queued = 0;
+        return ::ioctl(fd_, request, &queued) != 0 || queued > 0;
+    };
+    Purge(receive && holds(FIONREAD), transmit && holds(TIOCOUTQ));
+}
+
 std::vector<uint8_t> SerialPort::Read(std::size_t count) {
     std::vector<uint8_t> bytes;
     if (fd_ < 0 || count == 0) return bytes;

@@ -48,6 +48,10 @@ class SerialPort {
 
     // Discards what is pending in either direction.
     void Purge(bool receive, bool transmit);
+    // As Purge, but looks first and asks the driver to discard only in a direction that holds
+    // something: on many drivers a purge of an empty line costs far more than the look. Bytes still
+    // on their way into the driver at the look are not seen; Purge drops those as well.
+    void PurgeIfPending(bool receive, bool transmit);
 
     // Up to `count` bytes by the rule above; a hang-up or an error ends the read with what arrived
     // before it (empty: as a time-out).

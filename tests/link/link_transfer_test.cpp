@@ -253,6 +253,53 @@ TEST_F(LinkTransferTest, AStrayByteBetweenRepliesCostsAtMostOneResend) {
     EXPECT_TRUE(ui_.messages.empty());
 }
 
+TEST_F(LinkTransferTest, BytesPendingAtASendAreNeverTakenForItsReply) {
+    // The stale bytes ride in the same write as the reply before them, so they are pending when the
+    // next command or the resend goes out. Where the next command's first attempt goes unanswered,
+    // a stale 06 taken for its acknowledgement would show as one send too few; stale bytes in front
+    // of a resent block request's reply would spoil it and show as one send too many.
+    struct Case {
+        const char* name;
+        std::vector<RadioEmulator::FaultRule> rules;
+        char counted;
+        long sent;
+    };
+    const auto surplus = [](char type, uint8_t byte, std::size_t count) {
+        return RadioEmulator::FaultRule{
+            .type = type, .attempts = 1, .action = Fault::ExtraBytes, .count = count, .extraByte = byte};
+    };
+    const auto once = [](char type, Fault action) {
+        return RadioEmulator::FaultRule{.type = type, .attempts = 1, .action = action};
+    };
+    const Case cases[] = {
+        {"a stale 06 before a block write left unanswered once",
+         {surplus('R', 0x06, 1), once('W', Fault::Silent)},
+         'W',
+         2},
+        {"a stale 06 before an END left unanswered once", {surplus('W', 0x06, 1), once('E', Fault::Silent)}, 'E', 2},
+        {"stale block-reply bytes behind a broken block reply, before its resend",
+         {once('R', Fault::CorruptChecksum), surplus('R', 0x57, 3)},
+         'R',
+         2},
+    };
+    radio_.Poke(kPasswordBlock, Bytes(16, 0x77));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        std::fill_n(CommData().begin() + kPasswordBlock, 16, 0);
+        radio_.Poke(kFirstChannel, Bytes(16, 0));
+        for (const auto& rule : c.rules) radio_.AddFault(rule);
+        Run();
+        EXPECT_EQ(transfer_.ends, (std::vector<bool>{true}));
+        EXPECT_EQ(Sent(c.counted), c.sent);
+        EXPECT_EQ(Bytes(CommData().begin() + kPasswordBlock, CommData().begin() + kPasswordBlock + 16),
+                  Bytes(16, 0x77));
+        const auto written = Counting();
+        EXPECT_EQ(radio_.Peek(kFirstChannel, 16), Bytes(written.begin(), written.end()));
+        EXPECT_TRUE(ui_.messages.empty());
+    }
+}
+
 TEST_F(LinkTransferTest, AnotherModelEndsTheTransferWithoutEnd) {
     radio_.SetModel("ABC");
     Run();

@@ -170,6 +170,7 @@ TEST_F(SerialPortTest, AClosedPortDoesNothing) {
     EXPECT_FALSE(closed.IsOpen());
     EXPECT_FALSE(closed.SetLine(921600));
     closed.Purge(true, true);
+    closed.PurgeIfPending(true, true);
     const auto elapsed = Timed([&] { EXPECT_TRUE(closed.Read(16).empty()); });
     EXPECT_LT(elapsed, 50ms);
     const Bytes bytes = Pattern(4, 1);
@@ -421,18 +422,25 @@ TEST_F(SerialPortTest, PurgeDropsPendingInputOnlyWhenAsked) {
     };
     const Case cases[] = {{true, true, false}, {true, false, false}, {false, true, true}, {false, false, true}};
     OpenPort(10ms);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "receive " << c.receive << " transmit " << c.transmit);
-        const Bytes stale = Pattern(5, 0x50);
-        MasterWrite(stale);
-        ASSERT_TRUE(WaitUntil([&] { return PendingInput() == 5; }));
-        port_.Purge(c.receive, c.transmit);
-        const Bytes fresh = Pattern(3, 0xA0);
-        MasterWrite(fresh);
-        ASSERT_TRUE(WaitUntil([&] { return PendingInput() == (c.kept ? 8 : 3); }));
-        Bytes expected = c.kept ? stale : Bytes{};
-        expected.insert(expected.end(), fresh.begin(), fresh.end());
-        EXPECT_EQ(port_.Read(expected.size()), expected);
+    for (const bool onlyIfPending : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "receive " << c.receive << " transmit " << c.transmit
+                                            << " only if pending " << onlyIfPending);
+            const Bytes stale = Pattern(5, 0x50);
+            MasterWrite(stale);
+            ASSERT_TRUE(WaitUntil([&] { return PendingInput() == 5; }));
+            if (onlyIfPending) {
+                port_.PurgeIfPending(c.receive, c.transmit);
+            } else {
+                port_.Purge(c.receive, c.transmit);
+            }
+            const Bytes fresh = Pattern(3, 0xA0);
+            MasterWrite(fresh);
+            ASSERT_TRUE(WaitUntil([&] { return PendingInput() == (c.kept ? 8 : 3); }));
+            Bytes expected = c.kept ? stale : Bytes{};
+            expected.insert(expected.end(), fresh.begin(), fresh.end());
+            EXPECT_EQ(port_.Read(expected.size()), expected);
+        }
     }
 }
 
