@@ -40,6 +40,7 @@ MsgAnswer CautiousAnswer(MsgButtons buttons) {
         case MsgButtons::Ok:
             return MsgAnswer::Ok;
         case MsgButtons::YesNo:
+        case MsgButtons::YesNoDefaultNo:
             return MsgAnswer::No;
         case MsgButtons::OkCancel:
         case MsgButtons::YesNoCancel:

@@ -8,7 +8,9 @@
 
 #include "core/list_kinds.h"
 
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// The first button is the default one (Enter presses it), except in YesNoDefaultNo: Yes and No with
+// No the default, for a question whose Yes changes what the user may not have meant to change.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
 

@@ -14,9 +14,11 @@
 #include "list_io/columns/list_texts.h"
 #include "list_io/merge/list_merge.h"
 #include "list_io/reading/list_import.h"
+#include "list_io/reading/list_import_carried_names.h"
 #include "list_io/reading/list_import_conflicts.h"
 #include "list_io/reading/list_import_scratch.h"
 #include "list_io/reading/list_import_staging.h"
+#include "list_io/reading/list_reason_texts.h"
 #include "list_io/reading/list_set_import.h"
 
 namespace {
@@ -24,7 +26,6 @@ namespace {
 constexpr int32_t kProgressCaptionKey = 30603;
 constexpr int32_t kOfferLogKey = 99011;
 constexpr std::string_view kComplete = "Import Complete!";
-constexpr std::string_view kNothingImported = "Nothing was imported: no file named a list that can be imported.";
 
 constexpr int32_t kRoamingExportedOnlyKey = 99220;
 // The word after the number of notes: one note, several notes.
@@ -87,10 +88,6 @@ class ScratchLease {
     ImportScratch scratch_;
 };
 
-// How the import was started: a set's index names every list, roaming channels included, so only a
-// file the user chose for them is worth a word.
-enum class ImportSource { ChosenFiles, ListSet };
-
 // Reads every file into the session; false when one of them stopped the import.
 bool ReadFiles(std::span<const ListImportFile> files, ListImportSession& session, bool stepStages) {
     for (const auto& file : files) {
@@ -103,21 +100,26 @@ bool ReadFiles(std::span<const ListImportFile> files, ListImportSession& session
 }
 
 bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current,
-            ImportConflictState& state, ImportSource source) {
+            ImportConflictState& state) {
     // The work happens on copies; the current codeplug changes only by the last exchange.
     ScratchLease scratch(current);
     Codeplug* const work = &scratch.work();
     StagedLists* const staged = &scratch.staged();
     const int16_t allowSameName = AllowSameName;
 
-    // Every file is read and checked before anything is asked: a repeated name found on the way only
-    // marks that the files are to be read again with the questions.
+    // Every file is read and checked before anything is asked: a repeated ID found on the way, or a
+    // repeated name that the same records did not carry before, only marks that the files are to be
+    // read again with the questions.
     bool conflictFound = false;
+    ImportCarriedNames carried(current);
+    std::vector<std::pair<PortListKind, std::string>> repeatedNames;
     ListImportHooks hooks;
     hooks.stepProgress = StepProgressItem;
     hooks.checkRecord = [&](PortListKind kind, int32_t number, const ColumnMap& columns, ListRecordCells& fields) {
-        if (!conflictFound) {
-            conflictFound = FindsImportConflict(*staged, allowSameName, kind, number, columns, fields, state);
+        carried.Count(kind, columns, fields);
+        const auto repeated = [&](std::string_view name) { repeatedNames.emplace_back(kind, name); };
+        if (FindsImportConflict(*staged, allowSameName, kind, number, columns, fields, state, repeated)) {
+            conflictFound = true;
         }
         return true;
     };
@@ -142,8 +144,15 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
         return false;
     }
 
+    const auto nameCarried = [&carried](PortListKind kind, std::string_view name) {
+        return carried.Carried(kind, name);
+    };
+    conflictFound = conflictFound || std::any_of(repeatedNames.begin(), repeatedNames.end(), [&](const auto& name) {
+                        return !nameCarried(name.first, name.second);
+                    });
     if (conflictFound) {
         state = ImportConflictState{};
+        state.NameCarried = nameCarried;
         ListImportHooks asking;
         asking.checkRecord = [&](PortListKind kind, int32_t number, const ColumnMap& columns,
                                  ListRecordCells& fields) {
@@ -163,15 +172,16 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     }
 
     std::vector<std::string> notes = session->notes();
-    const bool roamingChosen =
-        source == ImportSource::ChosenFiles &&
-        std::any_of(files.begin(), files.end(),
-                    [](const ListImportFile& file) { return file.kind == PortListKind::RoamingChannel; });
+    // Roaming channels are exported only: a file of them, chosen or in a set, is not read, and says so.
+    const bool roamingChosen = std::any_of(files.begin(), files.end(), [](const ListImportFile& file) {
+        return file.kind == PortListKind::RoamingChannel;
+    });
     bool anyImported = false;
     for (const bool imported : staged->ListImported) anyImported = anyImported || imported;
     if (!anyImported) {
-        Ui().ShowMessage(roamingChosen ? ListText(kRoamingExportedOnlyKey) : std::string(kNothingImported),
-                         MsgButtons::Ok, MsgIcon::Information);
+        Ui().ShowMessage(
+            roamingChosen ? ListText(kRoamingExportedOnlyKey) : ReasonText(reason_key::kNothingImportedKey),
+            MsgButtons::Ok, MsgIcon::Information);
         OfferConflictLog(state, showLog);
         return false;
     }
@@ -186,16 +196,14 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     return true;
 }
 
-bool RunImport(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current,
-               ImportSource source) {
+bool RunImport(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current) {
     const ListTextScope texts(ListTextCheck::Once);
     ImportConflictState state;
     try {
-        return Import(files, showLog, current, state, source);
+        return Import(files, showLog, current, state);
     } catch (const std::exception& error) {
         CloseFileProgress();
-        Ui().ShowMessage(std::string("The import failed; nothing was changed.\n") + error.what(), MsgButtons::Ok,
-                         MsgIcon::Critical);
+        Ui().ShowMessage(ReasonText(reason_key::kFailedKey) + "\n" + error.what(), MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
 }
@@ -203,7 +211,7 @@ bool RunImport(std::span<const ListImportFile> files, const ConflictLogViewer& s
 }  // namespace
 
 bool RunListImport(std::span<const ListImportFile> files, const ConflictLogViewer& showLog, Codeplug& current) {
-    return RunImport(files, showLog, current, ImportSource::ChosenFiles);
+    return RunImport(files, showLog, current);
 }
 
 bool RunListSetImport(const std::filesystem::path& indexFile, const ConflictLogViewer& showLog, Codeplug& current) {
@@ -215,14 +223,14 @@ bool RunListSetImport(const std::filesystem::path& indexFile, const ConflictLogV
     ListSetTable = index.entries;
     const ListSetFiles found = FindListSetFiles(indexFile.parent_path(), index.entries);
     if (!found.ok()) {
-        Ui().ShowMessage("The import was refused; nothing was changed.\n" + found.problem, MsgButtons::Ok,
+        Ui().ShowMessage(ReasonText(reason_key::kRefusedKey) + "\n" + found.problem, MsgButtons::Ok,
                          MsgIcon::Exclamation);
         return false;
     }
     std::vector<ListImportFile> files;
     files.reserve(index.entries.size());
     for (std::size_t i = 0; i < index.entries.size(); ++i) files.push_back({index.entries[i].kind, found.paths[i]});
-    return RunImport(files, showLog, current, ImportSource::ListSet);
+    return RunImport(files, showLog, current);
 }
 
 std::vector<ListImportFile> ListImportFilesFromBoxes(std::span<const std::string> boxes) {

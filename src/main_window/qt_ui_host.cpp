@@ -62,7 +62,6 @@ int32_t CaptionKey(MsgAnswer answer) {
     return 90000;
 }
 
-// In the order shown; the first is the default button.
 // "Codeplug files (*.rdt)|*.rdt|All (*.*)|*.*" -> "Codeplug files (*.rdt);;All (*.*)": Qt reads the
 // patterns from the descriptions.
 QString ToQtFilter(std::string_view filter) {
@@ -76,6 +75,7 @@ QString ToQtFilter(std::string_view filter) {
     return descriptions.join(";;");
 }
 
+// In the order shown.
 std::vector<ButtonAnswer> ButtonsOf(MsgButtons buttons) {
     switch (buttons) {
         case MsgButtons::Ok:
@@ -83,6 +83,7 @@ std::vector<ButtonAnswer> ButtonsOf(MsgButtons buttons) {
         case MsgButtons::OkCancel:
             return {{QMessageBox::Ok, MsgAnswer::Ok}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
         case MsgButtons::YesNo:
+        case MsgButtons::YesNoDefaultNo:
             return {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No}};
         case MsgButtons::YesNoCancel:
             return {{QMessageBox::Yes, MsgAnswer::Yes},
@@ -106,7 +107,7 @@ MsgAnswer QtUiHost::ShowMessage(std::string_view text, MsgButtons buttons, MsgIc
         QPushButton* button = box.addButton(entry.button);
         if (const QString caption = UiText(CaptionKey(entry.answer)); !caption.isEmpty()) button->setText(caption);
     }
-    box.setDefaultButton(answers.front().button);
+    box.setDefaultButton(buttons == MsgButtons::YesNoDefaultNo ? answers.back().button : answers.front().button);
     // Closing the box by its title bar or Escape gives the harmless answer.
     const MsgAnswer cautious = CautiousAnswer(buttons);
     for (const auto& entry : answers) {

@@ -14,6 +14,7 @@
 #include "list_io/export/list_export.h"
 #include "list_io/reading/list_column_map.h"
 #include "list_io/reading/list_import.h"
+#include "list_io/reading/list_reason_texts.h"
 #include "list_io/reading/list_set_import.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
@@ -60,12 +61,13 @@ TEST(ListFileEncoding, TheBytesDecideTheEncoding) {
         EXPECT_EQ(decoded.encoding, c.encoding);
         EXPECT_EQ(decoded.text, c.text);
     }
-    for (const auto& [bytes, name] : {std::pair<std::string, std::string>{"\xFF\xFE\"\0001\0", "little-endian"},
-                                      {std::string("\xFE\xFF\0\"\0001", 6), "big-endian"}}) {
+    for (const auto& [bytes, reason] :
+         {std::pair<std::string, int32_t>{"\xFF\xFE\"\0001\0", reason_key::kUtf16LittleEndianKey},
+          {std::string("\xFE\xFF\0\"\0001", 6), reason_key::kUtf16BigEndianKey}}) {
         const ListFileText decoded = DecodeListFileBytes(bytes);
         EXPECT_FALSE(decoded.ok());
         EXPECT_TRUE(decoded.text.empty());
-        EXPECT_NE(decoded.problem.find("UTF-16 " + name), std::string::npos) << decoded.problem;
+        EXPECT_EQ(decoded.problem, ReasonText(reason));
     }
 }
 

@@ -132,9 +132,9 @@ TEST_F(ImportLanguages, AHeaderMixingTwoLanguagesIsRefusedNamingTheHeading) {
                 auto imported = std::make_unique<Codeplug>(*original);
                 const std::string report = Import(user, {{c.kind, path}}, *imported);
                 EXPECT_EQ(*imported, *original) << user;
-                EXPECT_NE(report.find("the heading \"" + foreign + "\" is written in another language"),
-                          std::string::npos)
-                    << report;
+                // Said in the user's language.
+                const std::string reason = FillText(GetShippedLanguageText(user, "99414", "OTHER"), {foreign});
+                EXPECT_NE(report.find(reason), std::string::npos) << report;
             }
         }
     }
@@ -268,3 +268,83 @@ TEST_F(ImportLanguages, EveryCellTheExportWroteReadsAsUnchangedInTheFilesLanguag
 }
 
 }  // namespace
+
+namespace {
+
+// The longest stretch of a language text between its marks: what a message made from it shows
+// whatever was filled in.
+std::string Fragment(int16_t language, int32_t key) {
+    const std::string text = GetShippedLanguageText(language, std::to_string(key), "OTHER");
+    std::string longest;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t mark = text.find('%', at);
+        if (mark == std::string::npos) mark = text.size();
+        if (mark - at > longest.size()) longest = text.substr(at, mark - at);
+        at = mark + 2;  // past "%n"
+    }
+    return longest;
+}
+
+std::string Quoted(const std::vector<std::string>& cells) {
+    std::string line;
+    for (const auto& cell : cells) line += (line.empty() ? "\"" : ",\"") + cell + "\"";
+    return line + "\r\n";
+}
+
+}  // namespace
+
+// Every reason the program gives for refusing a file or a set is a language text: in a Chinese UI the
+// message says it in Chinese, and the English phrase is nowhere in it.
+TEST_F(ImportLanguages, EveryRefusalReasonReadsInTheUsersLanguage) {
+    for (const int16_t language : {int16_t{2}, int16_t{3}}) {
+        SetLanguage(language);
+        const auto h = [language](int32_t key) {
+            return GetShippedLanguageText(language, std::to_string(key), "OTHER");
+        };
+        const std::string header = Quoted({h(10000), h(20001), h(20010), h(10002), h(20035), h(20023)});
+        const auto channel = [](std::string number, std::string slot, std::string tone) {
+            return Quoted({std::move(number), "A", "435", "435", std::move(slot), std::move(tone)});
+        };
+        const std::string good = channel("1", "1", "");
+        const struct {
+            const char* what;
+            K kind;
+            std::string text;  // the file; "" for none
+            int32_t reason;
+        } cases[] = {
+            {"semicolons", K::Channel, h(10000) + ";" + h(20001) + ";" + h(20010) + "\r\n1;A;435\r\n", 99416},
+            {"tabs", K::Channel, h(10000) + "\t" + h(20001) + "\t" + h(20010) + "\r\n1\tA\t435\r\n", 99417},
+            {"no heading", K::Channel, "\"x\",\"y\"\r\n\"1\",\"2\"\r\n", 99415},
+            {"record number", K::Channel, header + channel("0", "1", ""), 99420},
+            {"record twice", K::Channel, header + good + good, 99422},
+            {"field count", K::Channel, header + Quoted({"1", "A"}), 99419},
+            {"open quote", K::Channel, header + "\"1\",\"A\r\n", 99427},
+            {"time slot", K::Channel, header + channel("1", "3", ""), 99439},
+            {"tone", K::Channel, header + channel("1", "1", "X"), 99435},
+            {"code too long", K::DtmfCode, Quoted({h(20030), h(1602)}) + Quoted({"1", "12345678901234567890"}), 99433},
+            {"missing file", K::Channel, "", 99410},
+            {"UTF-16", K::Channel, std::string("\xFF\xFE", 2) + "x", 99412},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", language " + std::to_string(language));
+            const auto path = files.file("bad.csv");
+            std::filesystem::remove(path);
+            if (!c.text.empty()) files.write("bad.csv", c.text);
+            auto target = std::make_unique<Codeplug>(*original);
+            const std::string message = Import(language, {{c.kind, path}}, *target);
+            EXPECT_NE(message.find(Fragment(language, c.reason)), std::string::npos) << message;
+            EXPECT_EQ(message.find(Fragment(1, c.reason)), std::string::npos) << message;
+            EXPECT_EQ(*target, *original);
+        }
+
+        // A set whose index names a file in a folder.
+        files.write("set.LST", "1\r\n0,\"sub/bad.csv\"\r\n");
+        ui.messages.clear();
+        auto target = std::make_unique<Codeplug>(*original);
+        EXPECT_FALSE(RunListSetImport(files.file("set.LST"), nullptr, *target));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].text.find(Fragment(language, 99400)), std::string::npos) << ui.messages[0].text;
+        EXPECT_EQ(ui.messages[0].text.find(Fragment(1, 99400)), std::string::npos) << ui.messages[0].text;
+    }
+}

@@ -160,6 +160,35 @@ TEST_F(ListImportProperty, WholeSetIntoItsOwnCodeplugChangesNothing) {
     }
 }
 
+// A radio read repeats names; its own set read back repeats them on the same records, which is no clash:
+// no question, no conflict log.
+TEST_F(ListImportProperty, TheOwnSetOfARadioReadAsksNothingAboutTheNamesItRepeats) {
+    int repeating = 0;
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        Prepare(seed);
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < static_cast<int32_t>(src->ChannelList.size()); ++i) {
+            if (const auto* channel = FindPresentRecord(src->ChannelList, i)) names.push_back(channel->Name.text());
+        }
+        std::sort(names.begin(), names.end());
+        if (std::adjacent_find(names.begin(), names.end()) != names.end()) ++repeating;
+        TempDir dir;
+        const auto index = Export(*src, dir);
+        auto work = std::make_unique<Codeplug>(*src);
+        ui.messages.clear();
+        bool logShown = false;
+        ASSERT_TRUE(RunListSetImport(
+            index, [&](const std::vector<std::string>&) { logShown = true; }, *work))
+            << "seed " << seed;
+        for (const ShownMessage& message : ui.messages) {
+            EXPECT_EQ(message.buttons, MsgButtons::Ok) << "seed " << seed << ": " << message.text;
+        }
+        EXPECT_FALSE(logShown) << "seed " << seed;
+        if (!ExpectSame(*src, *work, seed, "whole set") || HasFailure()) return;
+    }
+    EXPECT_GT(repeating, 0);
+}
+
 TEST_F(ListImportProperty, EachFileAloneIntoItsOwnCodeplugChangesNothing) {
     const std::vector<K> kinds = ImportedKinds();
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {

@@ -9,9 +9,12 @@
 #include <sstream>
 
 #include "core/data_reset.h"
+#include "core/record_access.h"
+#include "csv_fields.h"
 #include "list_io/columns/list_kind_table.h"
 #include "list_io/export/list_export.h"
 #include "list_io/export/list_set_export.h"
+#include "list_io/reading/list_import_conflicts.h"
 #include "list_io/reading/list_line_splitter.h"
 #include "list_io/reading/list_lines.h"
 #include "list_io/reading/list_set_import.h"
@@ -37,6 +40,13 @@ class ImportRunTest : public ListIoTest {
         const auto path = files.file(name);
         EXPECT_EQ(ExportListFile(cp, kind, path).status, ListFileStatus::Written);
         return path;
+    }
+
+    static std::string FileOf(K kind) {
+        for (const ListSetEntry& entry : ListSetTable) {
+            if (entry.kind == kind) return entry.fileName;
+        }
+        return {};
     }
 
     TempDir files;
@@ -91,9 +101,97 @@ TEST_F(ImportRunTest, RenamedConflictsAreMergedAndTheGridRedrawn) {
     EXPECT_TRUE(RunListImport(list, viewer, cp));
     EXPECT_EQ(cp.RadioIdList[0].Name.text(), "Same");
     EXPECT_EQ(cp.RadioIdList[1].Name.text(), "Same1");
+    // Renaming is the answer that changes names all through the lists: Enter keeps them.
+    ASSERT_GE(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ui.messages[1].text, GetConflictPrompt(ImportConflict::RenameQuestion));
+    EXPECT_EQ(ui.messages[1].buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_TRUE(ui.Showed("Import Complete!"));
     EXPECT_EQ(ui.refreshedGrids.size() >= 1, true);
     EXPECT_TRUE(logsShown.empty());
+}
+
+// The file's text with the cell under `heading` in record line `record` (1 the first after the header)
+// made `value`; every cell quoted, as the export writes them.
+std::string WithCell(const std::string& text, const std::string& heading, int record, const std::string& value) {
+    std::vector<std::vector<std::string>> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        lines.push_back(CsvFields(std::string_view(text).substr(at, end - at)));
+        at = end == std::string::npos ? text.size() : end + 2;
+    }
+    const auto column = std::find(lines[0].begin(), lines[0].end(), heading) - lines[0].begin();
+    lines.at(static_cast<std::size_t>(record)).at(static_cast<std::size_t>(column)) = value;
+    std::string out;
+    for (const auto& line : lines) {
+        for (std::size_t i = 0; i < line.size(); ++i) out += (i == 0 ? "\"" : ",\"") + line[i] + "\"";
+        out += "\r\n";
+    }
+    return out;
+}
+
+// A name that the same records carried before the import is no clash: each line that repeats it
+// describes, by name and key, a record that had it. A line that repeats it on another record (another
+// frequency), or more often than before, is one.
+TEST_F(ImportRunTest, ANameTheSameRecordsCarriedBeforeIsNoClash) {
+    const struct {
+        K kind;
+        std::string nameHeading;
+        std::string keyHeading;  // a key column, "" for a list without a key
+        std::string otherKey;    // a value of it no record had
+    } kinds[] = {{K::Channel, T(20001), T(20010), "435.5"},
+                 {K::Contact, "Name", "Radio ID", "12345"},
+                 {K::Zone, T(20211), "", ""}};
+    for (const auto& c : kinds) {
+        SCOPED_TRACE(GetListKindName(c.kind));
+        // The second present record gets the first one's name.
+        auto before = std::make_unique<Codeplug>(cp);
+        std::string name;
+        const auto repeat = [&name](auto& list, auto nameOf) {
+            std::vector<long long> present;
+            for (long long i = 0; i < static_cast<long long>(list.size()); ++i) {
+                if (FindPresentRecord(list, i) != nullptr) present.push_back(i);
+            }
+            ASSERT_GE(present.size(), 3u);
+            name = nameOf(list[static_cast<std::size_t>(present[0])]).text();
+            nameOf(list[static_cast<std::size_t>(present[1])]) = name;
+        };
+        if (c.kind == K::Channel)
+            repeat(
+                before->ChannelList, [](auto& r) -> auto& { return r.Name; });
+        if (c.kind == K::Contact)
+            repeat(
+                before->ContactList, [](auto& r) -> auto& { return r.Name; });
+        if (c.kind == K::Zone)
+            repeat(
+                before->ZoneList, [](auto& r) -> auto& { return r.ZoneName; });
+        const auto path = files.file("list.csv");
+        ASSERT_EQ(ExportListFile(*before, c.kind, path).status, ListFileStatus::Written);
+        const std::string own = files.read("list.csv");
+
+        auto work = std::make_unique<Codeplug>(*before);
+        ui.messages.clear();
+        const std::vector<ListImportFile> list{{c.kind, path}};
+        EXPECT_TRUE(RunListImport(list, viewer, *work));
+        for (const auto& message : ui.messages) EXPECT_EQ(message.buttons, MsgButtons::Ok) << message.text;
+        EXPECT_TRUE(logsShown.empty());
+        const auto imported = std::make_unique<Codeplug>(*work);
+
+        // The name once more, on the third record, which did not have it.
+        std::vector<std::string> clashing{WithCell(own, c.nameHeading, 3, name)};
+        // The second record's key changed: its line describes no record that had the name.
+        if (!c.keyHeading.empty()) clashing.push_back(WithCell(own, c.keyHeading, 2, c.otherKey));
+        for (const std::string& text : clashing) {
+            files.write("list.csv", text);
+            ui.messages.clear();
+            ui.QueueAnswer(MsgAnswer::No);  // stop the import
+            ui.QueueAnswer(MsgAnswer::No);  // no log
+            EXPECT_FALSE(RunListImport(list, viewer, *work));
+            ASSERT_FALSE(ui.messages.empty());
+            EXPECT_EQ(ui.messages[0].text, GetConflictPrompt(ImportConflict::SameName));
+            EXPECT_EQ(*work, *imported);
+        }
+    }
 }
 
 TEST_F(ImportRunTest, CompleteOnlyWhenSomethingWasImported) {
@@ -404,6 +502,64 @@ TEST_F(ImportRunTest, SetIndexProblems) {
     ASSERT_TRUE(index.ok());
     EXPECT_EQ(index.entries,
               (std::vector<ListSetEntry>{{K::Channel, "Channels, all.CSV"}, {K::Contact, "联系人.CSV"}}));
+}
+
+// An index is a set's own: its files lie beside it, each list once, at most one entry per list kind. Any
+// other entry refuses the set, naming the entry, before a file is read.
+TEST_F(ImportRunTest, AnIndexThatIsNoSetIsRefusedNamingTheEntry) {
+    BuildListSetTable();
+    ASSERT_TRUE(ExportListSet(cp, files.file("set.LST")).ok());
+    const std::string ids = FileOf(K::RadioId);
+    std::filesystem::create_directory(files.file("sub"));
+    std::filesystem::copy_file(files.file(ids), files.file("sub/" + ids));
+    std::string twenty = "20\r\n";
+    for (int kind = 0; kind < kPortListKindCount; ++kind) twenty += std::to_string(kind) + ",\"x.CSV\"\r\n";
+    twenty += "1,\"" + ids + "\"\r\n";
+    const struct {
+        std::string index;
+        std::string entry;  // the entry's number and file name, as the message names them
+    } cases[] = {
+        {"1\r\n1,\"sub/" + ids + "\"\r\n", "Entry 1 names \"sub/" + ids + "\""},
+        {"2\r\n0,\"" + FileOf(K::Channel) + "\"\r\n1,\"../" + ids + "\"\r\n", "Entry 2 names \"../" + ids + "\""},
+        {"1\r\n1,\"..\"\r\n", "Entry 1 names \"..\""},
+        {"1\r\n1,\"sub\\" + ids + "\"\r\n", "Entry 1 names \"sub\\" + ids + "\""},
+        {"1\r\n1,\"" + files.file(ids).string() + "\"\r\n", "Entry 1 names \"" + files.file(ids).string() + "\""},
+        {"2\r\n1,\"" + ids + "\"\r\n1,\"sub.CSV\"\r\n", "Entry 2 (\"sub.CSV\")"},
+        {twenty, "entry 20 (\"" + ids + "\")"},
+    };
+    auto target = std::make_unique<Codeplug>();
+    const auto before = std::make_unique<Codeplug>(*target);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        files.write("bad.LST", c.index);
+        ui.messages.clear();
+        EXPECT_FALSE(RunListSetImport(files.file("bad.LST"), viewer, *target));
+        EXPECT_EQ(*target, *before);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].text.find(c.entry), std::string::npos) << ui.messages[0].text;
+        EXPECT_TRUE(ui.refreshedGrids.empty());
+    }
+
+    // A link beside the index is a file of the set, wherever it points.
+    TempDir elsewhere;
+    std::filesystem::copy_file(files.file(ids), elsewhere.file("ids.CSV"));
+    std::filesystem::create_symlink(elsewhere.file("ids.CSV"), files.file("link.CSV"));
+    files.write("link.LST", "1\r\n1,\"link.CSV\"\r\n");
+    ui.messages.clear();
+    EXPECT_TRUE(RunListSetImport(files.file("link.LST"), viewer, *target));
+    EXPECT_TRUE(ui.Showed("Import Complete!"));
+    EXPECT_NE(target->RadioIdList, before->RadioIdList);
+}
+
+// A set's index names the roaming channels' file too; the import says it was not read.
+TEST_F(ImportRunTest, ASetsRoamingChannelFileIsNotedAsExportedOnly) {
+    BuildListSetTable();
+    ASSERT_TRUE(ExportListSet(cp, files.file("set.LST")).ok());
+    auto target = std::make_unique<Codeplug>(cp);
+    EXPECT_TRUE(RunListSetImport(files.file("set.LST"), viewer, *target));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.rfind("Import Complete! ", 0), 0u) << ui.messages[0].text;
+    EXPECT_NE(ui.messages[0].text.find("\n" + T(99220)), std::string::npos) << ui.messages[0].text;
 }
 
 TEST_F(ImportRunTest, AFolderAFifoOrADeviceIsRefusedAtOnceAsAListFileOrAnIndex) {

@@ -68,12 +68,13 @@ std::string ListFile(const Codeplug& cp, K kind, const TempDir& dir, const std::
 }
 
 // An import that changed nothing has nothing to note: its report is the bare "Import Complete!".
-void ExpectNoNotes(const ScriptedUiHost& ui) {
+// `roamingNote`: a set's import, whose one note says the roaming channels' file was not read.
+void ExpectNoNotes(const ScriptedUiHost& ui, bool roamingNote = false) {
     const auto complete = std::find_if(ui.messages.begin(), ui.messages.end(), [](const ShownMessage& message) {
         return message.text.rfind("Import Complete!", 0) == 0;
     });
     ASSERT_NE(complete, ui.messages.end());
-    EXPECT_EQ(complete->text, "Import Complete!");
+    EXPECT_EQ(complete->text, roamingNote ? "Import Complete! 1 " + T(99200) + "\n" + T(99220) : "Import Complete!");
 }
 
 using ImportScope = ListIoTest;
@@ -110,7 +111,7 @@ TEST_F(ImportScope, TheWholeSetImportedIntoItsOwnCodeplugWritesTheSameSet) {
         auto imported = std::make_unique<Codeplug>(*original);
         KeepNamesUi ui;
         ASSERT_TRUE(RunListSetImport(files.file("all.LST"), nullptr, *imported));
-        ExpectNoNotes(ui);
+        ExpectNoNotes(ui, true);
         for (int value = 0; value < kPortListKindCount; ++value) {
             const auto kind = static_cast<K>(value);
             if (!Importable(kind)) continue;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "list_io/reading/list_reason_texts.h"
+
 namespace {
 
 using Fields = std::vector<std::string>;
@@ -134,10 +136,10 @@ ListLineFields SplitByCharacters(std::string_view line) {
     last.resize(last.find_last_not_of(' ') == std::string::npos ? 0 : last.find_last_not_of(' ') + 1);
     last.resize(std::min(last.size(), last.find('\0')));
     if (out.fields.size() > kMaxListFields) {
-        out.problem = "more than " + std::to_string(kMaxListFields) + " fields";
+        out.problem = ReasonText(reason_key::kTooManyFieldsKey, {std::to_string(kMaxListFields)});
         out.problemField = kMaxListFields + 1;
     } else if (quotes % 2 != 0) {
-        out.problem = "a quote is not closed";
+        out.problem = ReasonText(reason_key::kQuoteNotClosedKey);
         out.problemField = out.fields.size();
     }
     return out;

@@ -66,7 +66,7 @@ TEST_P(EdgeRoundTrip, EveryKindComesBackAsWrittenButForCodeNumbersThatNameNoCode
     EXPECT_NE(report.find("the DTMF code number 256 names no code in use"), std::string::npos) << report;
     EXPECT_NE(report.find("the 2-Tone code number 3 names no code in use"), std::string::npos) << report;
     EXPECT_EQ(report.find("the 5-Tone code number"), std::string::npos) << report;
-    EXPECT_EQ(report.find(T(99220)), std::string::npos) << "a set names roaming channels always";
+    EXPECT_NE(report.find(T(99220)), std::string::npos) << "a set's roaming channels are not read";
 
     TempDir second;
     BuildListSetTable();

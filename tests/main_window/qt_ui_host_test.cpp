@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -71,6 +72,21 @@ TEST_F(QtUiHostTest, MessageBoxesShowTheirButtonsAndIconAndGiveTheButtonClicked)
         EXPECT_EQ(title, "Question");
         EXPECT_NE(defaultButton, nullptr);
     }
+}
+
+// Yes and No with No the default: Enter, or closing the box, answers No.
+TEST_F(QtUiHostTest, AQuestionWithNoAsItsDefaultButtonGivesNoOnEnter) {
+    QAbstractButton* defaultButton = nullptr;
+    QAbstractButton* no = nullptr;
+    WhenOpen<QMessageBox>([&](QMessageBox* box) {
+        defaultButton = box->defaultButton();
+        no = box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(host.ShowMessage("Rename?", MsgButtons::YesNoDefaultNo, MsgIcon::Question), MsgAnswer::No);
+    EXPECT_NE(no, nullptr);
+    EXPECT_EQ(defaultButton, no);
+    EXPECT_EQ(CautiousAnswer(MsgButtons::YesNoDefaultNo), MsgAnswer::No);
 }
 
 TEST_F(QtUiHostTest, AnswerButtonsSpeakTheCurrentLanguage) {

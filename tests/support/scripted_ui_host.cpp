@@ -11,6 +11,7 @@ bool Offers(MsgButtons buttons, MsgAnswer answer) {
         case MsgButtons::OkCancel:
             return answer == MsgAnswer::Ok || answer == MsgAnswer::Cancel;
         case MsgButtons::YesNo:
+        case MsgButtons::YesNoDefaultNo:
             return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
         case MsgButtons::YesNoCancel:
             return answer == MsgAnswer::Yes || answer == MsgAnswer::No || answer == MsgAnswer::Cancel;

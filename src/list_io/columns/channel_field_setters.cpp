@@ -13,6 +13,7 @@
 #include "list_io/columns/list_texts.h"
 #include "list_io/columns/list_value_texts.h"
 #include "list_io/merge/list_report_texts.h"
+#include "list_io/reading/list_reason_texts.h"
 #include "main_window/grid/main_combos.h"
 
 namespace {
@@ -61,9 +62,7 @@ void SetTone(ChannelData& channel, const ToneFields& tone, std::string_view text
         return;
     }
     if (text.front() != 'D') {
-        throw ImportFieldFailure("the tone \"" + std::string(text) +
-                                 "\" is neither a CTCSS frequency, a DCS code (\"D023N\") nor \"" +
-                                 ListText(kToneOffTextKey) + "\"");
+        throw ImportFieldFailure(ReasonText(reason_key::kNoSuchToneKey, {text, ListText(kToneOffTextKey)}));
     }
     tone.type = kToneDcs;
     // Up to three octal digits after the "D"; a last "I" marks the inverted code.
@@ -78,12 +77,12 @@ void SetTone(ChannelData& channel, const ToneFields& tone, std::string_view text
 // mistake in the file. An empty cell gives the first code, as a missing column does.
 constexpr double kHighestCodeNumber = 256;
 
-int16_t CodeNumber(std::string_view text, const char* what) {
+// `reasonKey`: the refusal naming the code's kind.
+int16_t CodeNumber(std::string_view text, int32_t reasonKey) {
     if (text.empty()) return 0;
     const auto number = FieldNumber(text);
     if (!number || *number < 1 || *number > kHighestCodeNumber || *number != std::floor(*number)) {
-        throw ImportFieldFailure(std::string(what) + " number \"" + std::string(text) +
-                                 "\" is not a whole number from 1 to 256");
+        throw ImportFieldFailure(ReasonText(reasonKey, {text, FormatGeneral(kHighestCodeNumber)}));
     }
     return static_cast<int16_t>(*number - 1);
 }
@@ -93,7 +92,7 @@ int16_t TimeSlot(std::string_view text) {
     const auto slot = NumberCell(text);
     if (!slot) return 0;
     if (*slot != 1 && *slot != 2) {
-        throw ImportFieldFailure("the time slot \"" + std::string(text) + "\" is neither 1 nor 2");
+        throw ImportFieldFailure(ReasonText(reason_key::kTimeSlotKey, {text}));
     }
     return *slot == 2 ? 1 : 0;
 }
@@ -179,13 +178,13 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
             c.RPGA = PickByText(text, {{20063, 1}, {20064, 2}, {20065, 3}}, 0);
             break;
         case 14:
-            c.DTMFCode = CodeNumber(text, "the DTMF code");
+            c.DTMFCode = CodeNumber(text, reason_key::kDtmfCodeNumberKey);
             break;
         case 15:
-            c.RPGRCODE_2T = CodeNumber(text, "the 2-Tone code");
+            c.RPGRCODE_2T = CodeNumber(text, reason_key::kTwoToneCodeNumberKey);
             break;
         case 16:
-            c.RPGRCODE_5T = CodeNumber(text, "the 5-Tone code");
+            c.RPGRCODE_5T = CodeNumber(text, reason_key::kFiveToneCodeNumberKey);
             break;
         case 17:
             c.Ptt_ID = PickByText(text, {{20073, 1}, {20074, 2}, {20075, 3}}, 0);

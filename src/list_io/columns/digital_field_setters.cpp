@@ -7,6 +7,7 @@
 #include "list_io/columns/list_field_setters.h"
 #include "list_io/columns/list_import_fields.h"
 #include "list_io/columns/list_texts.h"
+#include "list_io/reading/list_reason_texts.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ std::size_t IndexIn(const List& list, int32_t number) {
 
 void RequireMemberCount(std::size_t count, std::size_t capacity) {
     if (count > capacity) {
-        throw ImportFieldFailure(std::to_string(count) + " members where the list holds " + std::to_string(capacity));
+        throw ImportFieldFailure(
+            ReasonText(reason_key::kMemberCountKey, {std::to_string(count), std::to_string(capacity)}));
     }
 }
 

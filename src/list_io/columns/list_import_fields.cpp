@@ -7,16 +7,18 @@
 #include "core/number_text.h"
 #include "list_io/columns/list_texts.h"
 #include "list_io/merge/list_report_texts.h"
+#include "list_io/reading/list_reason_texts.h"
 
 namespace {
 
 int64_t WholeInRange(double value, int64_t low, int64_t high) {
     const double rounded = std::isfinite(value) ? RoundHalfEven(value) : value;
     if (!std::isfinite(rounded) || rounded < static_cast<double>(low) || rounded > static_cast<double>(high)) {
-        throw ImportValueOutOfRange(FormatGeneral(value).empty()
-                                        ? "the value is not a finite number"
-                                        : "the value " + FormatGeneral(value) + " does not fit (" +
-                                              std::to_string(low) + " to " + std::to_string(high) + ")");
+        throw ImportValueOutOfRange(
+            FormatGeneral(value).empty()
+                ? ReasonText(reason_key::kNotFiniteKey)
+                : ReasonText(reason_key::kDoesNotFitKey,
+                             {FormatGeneral(value), std::to_string(low), std::to_string(high)}));
     }
     return static_cast<int64_t>(rounded);
 }
@@ -31,7 +33,7 @@ double RequireNumber(std::string_view text) {
     const auto number = FieldNumber(text);
     if (number) return *number;
     if (HasNumberForm(text)) {
-        throw ImportFieldFailure("the number \"" + std::string(text) + "\" lies beyond the range of a number");
+        throw ImportFieldFailure(ReasonText(reason_key::kBeyondNumbersKey, {text}));
     }
     throw ImportFieldFailure(ReportText(report_key::kNotANumberKey, {text}));
 }
@@ -77,6 +79,6 @@ int16_t PickByText(std::string_view text, std::initializer_list<TextValue> table
 }
 
 void FailRecordNumber(int32_t number, int32_t capacity) {
-    throw ImportFieldFailure("record number " + std::to_string(number) + " is outside 1 to " +
-                             std::to_string(capacity));
+    throw ImportFieldFailure(
+        ReasonText(reason_key::kRecordNumberOutsideKey, {std::to_string(number), std::to_string(capacity)}));
 }

@@ -9,6 +9,7 @@
 #include "list_io/columns/list_import_fields.h"
 #include "list_io/columns/list_texts.h"
 #include "list_io/columns/list_value_texts.h"
+#include "list_io/reading/list_reason_texts.h"
 
 namespace {
 
@@ -34,28 +35,26 @@ std::size_t CharCount(std::string_view text) { return Utf16Length(text); }
 bool IsCodeDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 // What a refused code's message says the column takes: a DTMF code file writes "*" and "#" as E and F.
-constexpr const char* kFiveToneDigits = "0 to 9 and A to F";
-constexpr const char* kDtmfDigits = "0 to 9, A to D, and E for * and F for #";
 
-void RequireCodeDigits(std::string_view text, const char* what, const char* takes) {
+// `reasonKey`: the refusal naming the code's kind and the characters it takes.
+void RequireCodeDigits(std::string_view text, int32_t reasonKey) {
     // Nearly every code is digits alone: only one that is not is cut into characters, to name the first
     // that cannot be sent.
     if (std::all_of(text.begin(), text.end(), IsCodeDigit)) return;
     for (const auto character : SplitUtf8Characters(text)) {
         const char c = character.size() == 1 ? character[0] : '\0';
         if (!IsCodeDigit(c)) {
-            throw ImportFieldFailure("\"" + std::string(text) + "\" holds \"" + std::string(character) + "\", which " +
-                                     what + " cannot send (it takes " + takes + ")");
+            throw ImportFieldFailure(ReasonText(reasonKey, {text, character}));
         }
     }
 }
 
 // A code longer than its field would be stored cut, with a count that names digits it does not hold.
 template <class Field>
-void RequireCodeFits(std::string_view text, const char* what) {
+void RequireCodeFits(std::string_view text, int32_t reasonKey) {
     if (CharCount(text) > Field::kLength) {
-        throw ImportFieldFailure(std::string(what) + " holds at most " + std::to_string(Field::kLength) +
-                                 " digits; \"" + std::string(text) + "\" has " + std::to_string(CharCount(text)));
+        throw ImportFieldFailure(
+            ReasonText(reasonKey, {std::to_string(Field::kLength), text, std::to_string(CharCount(text))}));
     }
 }
 
@@ -64,8 +63,7 @@ void RequireCodeFits(std::string_view text, const char* what) {
 std::string_view Storable(std::string_view text) {
     const std::string characters = UnstorableCharacters(text);
     if (characters.empty()) return text;
-    throw ImportFieldFailure("\"" + std::string(text) + "\" holds \"" + characters +
-                             "\", which the radio cannot store (it keeps one byte per character)");
+    throw ImportFieldFailure(ReasonText(reason_key::kCannotStoreKey, {text, characters}));
 }
 
 template <class Array>
@@ -84,8 +82,8 @@ void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, std::string
     Tone5Infomation& e = NumberedEntry(staged.cp.RadioSet.Tone5.Codes, number);
     switch (code) {
         case 1:
-            RequireCodeDigits(text, "a 5-Tone code", kFiveToneDigits);
-            RequireCodeFits<decltype(e.Tones)>(text, "a 5-Tone code");
+            RequireCodeDigits(text, reason_key::kFiveToneCannotSendKey);
+            RequireCodeFits<decltype(e.Tones)>(text, reason_key::kFiveToneTooLongKey);
             e.Tones = text;
             e.ToneCount = WholeByte(static_cast<double>(CharCount(text)));
             e.Valid = text.empty() ? 0 : 1;
@@ -352,8 +350,8 @@ void SetSignallingField(const ImportFieldTarget& target, PortListKind kind, int3
         case PortListKind::DtmfCode: {
             DTMFInfomation& e = EntryOf(staged.cp.RadioSet.DTMF.DTMFCodes, number);
             if (code == 1) {
-                RequireCodeDigits(text, "a DTMF code", kDtmfDigits);
-                RequireCodeFits<decltype(e.Code)>(text, "a DTMF code");
+                RequireCodeDigits(text, reason_key::kDtmfCannotSendKey);
+                RequireCodeFits<decltype(e.Code)>(text, reason_key::kDtmfTooLongKey);
                 e.Length = Whole16(static_cast<double>(CharCount(text)));
                 e.Code = text;
             }

@@ -15,11 +15,10 @@
 #include "list_io/columns/list_kind_table.h"
 #include "list_io/columns/list_texts.h"
 #include "list_io/reading/list_lines.h"
+#include "list_io/reading/list_reason_texts.h"
 #include "platform/streaming_file_writer.h"
 
 namespace {
-
-constexpr std::string_view kCannotWrite = "the file could not be written";
 
 // A full list file takes a few tens of kilobytes; one reservation covers most.
 constexpr std::size_t kFileBytesGuess = 64 * 1024;
@@ -81,7 +80,7 @@ bool WriteListFile(const Codeplug& cp, PortListKind kind, ByteSink& sink, ListFi
 
 std::string SinkProblem(const ByteSink* sink) {
     std::string problem = sink != nullptr ? sink->Problem() : std::string();
-    return problem.empty() ? std::string(kCannotWrite) : problem;
+    return problem.empty() ? ReasonText(reason_key::kNotWrittenKey) : problem;
 }
 
 PreparedListFile PrepareListFile(const Codeplug& cp, PortListKind kind, const std::filesystem::path& file,
@@ -184,9 +183,9 @@ std::string ListExportMessage(const ListExportReport& report) {
         message = "Export Complete!";
     } else {
         if (report.setKept) {
-            message = "The list set was not exported; the files in its folder are as they were.\n";
+            message = ReasonText(reason_key::kSetNotExportedKey) + "\n";
         } else if (!failedKinds.empty()) {
-            message = "Not exported: " + JoinTexts(failedKinds, ", ") + "\n";
+            message = ReasonText(reason_key::kNotExportedKey, {JoinTexts(failedKinds, ", ")}) + "\n";
         }
         message += JoinTexts(failedFiles, "\n");
         if (report.indexFailed) {
@@ -195,12 +194,10 @@ std::string ListExportMessage(const ListExportReport& report) {
         }
     }
     if (!substitutedKinds.empty()) {
-        message += "\n\nCharacters that code page 936 does not have were written as \"?\" in: " +
-                   JoinTexts(substitutedKinds, ", ");
+        message += "\n\n" + ReasonText(reason_key::kQuestionMarksKey, {JoinTexts(substitutedKinds, ", ")});
     }
     if (!barRecords.empty()) {
-        message +=
-            "\n\nMember names containing \"|\" were written with a blank in its place: " + JoinTexts(barRecords, "; ");
+        message += "\n\n" + ReasonText(reason_key::kBarsKey, {JoinTexts(barRecords, "; ")});
     }
     return message;
 }

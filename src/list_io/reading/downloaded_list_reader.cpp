@@ -1,6 +1,7 @@
 #include "list_io/reading/downloaded_list_reader.h"
 
 #include "list_io/reading/list_line_splitter.h"
+#include "list_io/reading/list_reason_texts.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class RecordBuilder {
   private:
     bool Append(std::string_view value) {
         if (current_.size() == kMaxListFields) {
-            out_.problem = "more than " + std::to_string(kMaxListFields) + " values";
+            out_.problem = ReasonText(reason_key::kTooManyValuesKey, {std::to_string(kMaxListFields)});
             out_.problemRecord = out_.records.size() + 1;
             return false;
         }

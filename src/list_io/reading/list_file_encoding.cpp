@@ -1,5 +1,6 @@
 #include "list_io/reading/list_file_encoding.h"
 
+#include "list_io/reading/list_reason_texts.h"
 #include "platform/codepage_decode.h"
 
 namespace {
@@ -59,9 +60,8 @@ Utf8Scan ScanUtf8(std::string_view bytes) {
 ListFileText Refused(ListFileEncoding encoding) {
     ListFileText result;
     result.encoding = encoding;
-    result.problem = "The file is saved as " + std::string(ListFileEncodingName(encoding)) +
-                     ", which list files cannot be read from. Save it as CSV in UTF-8 or in the Chinese "
-                     "(GBK, code page 936) character set and import it again.";
+    result.problem = ReasonText(encoding == ListFileEncoding::Utf16BigEndian ? reason_key::kUtf16BigEndianKey
+                                                                             : reason_key::kUtf16LittleEndianKey);
     return result;
 }
 

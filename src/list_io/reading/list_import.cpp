@@ -21,6 +21,7 @@
 #include "list_io/reading/downloaded_list_reader.h"
 #include "list_io/reading/list_file_encoding.h"
 #include "list_io/reading/list_line_splitter.h"
+#include "list_io/reading/list_reason_texts.h"
 #include "main_window/grid/lookups.h"
 #include "platform/file_io.h"
 
@@ -31,6 +32,20 @@ constexpr std::size_t kMaxFileBytes = 64u << 20;  // far beyond the largest list
 std::string ErrorPrefix(std::string_view prefix, PortListKind kind, std::string_view path) {
     return std::string(prefix) + std::to_string(static_cast<int>(kind)) + "--" + std::string(path);
 }
+// Why a header with no heading of the list was refused: a spreadsheet that separates its cells by
+// semicolons (a European default) or tabs writes the whole header into one comma-separated cell, and
+// the user is better told to save it again with commas.
+int32_t UnrecognisedHeaderKey(const ListRecordCells& fields) {
+    std::size_t semicolons = 0;
+    std::size_t tabs = 0;
+    for (const std::string_view cell : fields) {
+        semicolons += static_cast<std::size_t>(std::count(cell.begin(), cell.end(), ';'));
+        tabs += static_cast<std::size_t>(std::count(cell.begin(), cell.end(), '\t'));
+    }
+    if (semicolons == 0 && tabs == 0) return reason_key::kNoHeadingKey;
+    return semicolons >= tabs ? reason_key::kSemicolonsKey : reason_key::kTabsKey;
+}
+
 // A file whose form is wrong, and one that failed while it was read or stored.
 std::string FormError(PortListKind kind, std::string_view path) {
     return ErrorPrefix("ImportFromFileError---", kind, path);
@@ -130,9 +145,7 @@ class FileImport {
         if (read.mixedCell >= 0) {
             const auto cell = static_cast<std::size_t>(read.mixedCell);
             return Refuse(FormError(kind_, path_), place, cell + 1,
-                          "the heading \"" + std::string(TrimNullView(fields[cell])) +
-                              "\" is written in another language than the other headings; a file is read in one "
-                              "language");
+                          ReasonText(reason_key::kMixedLanguageKey, {TrimNullView(fields[cell])}));
         }
         // From here on the file's headings, values and key names are those of its language.
         fileLanguage_.emplace(language_);
@@ -146,14 +159,14 @@ class FileImport {
             if (columns_[i] == kRecordNumberColumn) numbered = true;
             if (IsPresenceColumn(kind_, columns_[i], wideLayout)) presence = true;
         }
-        if (!recognised)
-            return Refuse(FormError(kind_, path_), place, 0, "no column heading of this list was recognised");
+        if (!recognised) return Refuse(FormError(kind_, path_), place, 0, ReasonText(UnrecognisedHeaderKey(fields)));
         // Without the column its records stand on, every record would arrive not present and the
         // merge would empty the list.
         if (!presence) {
-            return Refuse(FormError(kind_, path_), place, 0,
-                          "the header has no \"" + session_.headers(language_).PresenceHeading(kind_, wideLayout) +
-                              "\" column, so it is not a \"" + GetListKindName(kind_) + "\" list file");
+            return Refuse(
+                FormError(kind_, path_), place, 0,
+                ReasonText(reason_key::kNoPresenceColumnKey,
+                           {session_.headers(language_).PresenceHeading(kind_, wideLayout), GetListKindName(kind_)}));
         }
         if (!numbered && HasRecordNumberColumn(kind_)) NoteNumberedByLine(fields);
         previous_.Begin(kind_, session_.ProgramLineOf(kind_, language_));
@@ -182,10 +195,10 @@ class FileImport {
         if (session_.hooks().stepProgress) session_.hooks().stepProgress();
         if (AllCellsEmpty(fields)) return Outcome::Ok;
         if (fields.size() != headerCells_->size()) {
-            return Refuse(
-                FormError(kind_, path_), place, 0,
-                std::to_string(fields.size()) + " fields where the header has " + std::to_string(headerCells_->size()),
-                Outcome::Ok);
+            return Refuse(FormError(kind_, path_), place, 0,
+                          ReasonText(reason_key::kFieldCountKey,
+                                     {std::to_string(fields.size()), std::to_string(headerCells_->size())}),
+                          Outcome::Ok);
         }
         const std::size_t mapped = std::min(fields.size(), columns_.size());
 
@@ -200,8 +213,7 @@ class FileImport {
                     numberColumn = i + 1;
                     if (number < 1) {
                         return Refuse(FormError(kind_, path_), place, numberColumn,
-                                      "\"" + std::string(text) + "\" is not a record number from 1 to " +
-                                          std::to_string(capacity_),
+                                      ReasonText(reason_key::kNotARecordNumberKey, {text, std::to_string(capacity_)}),
                                       Outcome::Ok);
                     }
                 }
@@ -209,19 +221,19 @@ class FileImport {
             }
         }
         if (number > capacity_) {
-            return Refuse(
-                FormError(kind_, path_), place, numberColumn,
-                "record " + std::to_string(number) + " is beyond the list's " + std::to_string(capacity_) + " records",
-                Outcome::Ok);
+            return Refuse(FormError(kind_, path_), place, numberColumn,
+                          ReasonText(reason_key::kBeyondListKey, {std::to_string(number), std::to_string(capacity_)}),
+                          Outcome::Ok);
         }
         // A record's place is noted before its fields are stored: a line that repeats it is refused
         // even when the first one was refused too.
         auto& firstPlace = (*placeOfRecord_)[static_cast<std::size_t>(number - 1)];
         if (firstPlace != 0) {
-            return Refuse(FormError(kind_, path_), place, numberColumn,
-                          "record " + std::to_string(number) + " was already given in " +
-                              (unit_ == RecordUnit::Record ? "record " : "line ") + std::to_string(firstPlace),
-                          Outcome::Ok);
+            return Refuse(
+                FormError(kind_, path_), place, numberColumn,
+                ReasonText(unit_ == RecordUnit::Record ? reason_key::kGivenInRecordKey : reason_key::kGivenInLineKey,
+                           {std::to_string(number), std::to_string(firstPlace)}),
+                Outcome::Ok);
         }
         firstPlace = place;
         (*numberGiven_)[static_cast<std::size_t>(number - 1)] = numberColumn != 0;
@@ -428,7 +440,7 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
         ++counter;
     }
     if (counter == 0) {
-        file.Refuse(FormError(kind, path), lineNumber, 0, "the file has no header line");
+        file.Refuse(FormError(kind, path), lineNumber, 0, ReasonText(reason_key::kNoHeaderLineKey));
         return Finish(session, file, Outcome::Refused);
     }
     return Finish(session, file, Outcome::Ok);
@@ -443,7 +455,7 @@ ListImportResult ImportDownloaded(ListImportSession& session, PortListKind kind,
         return Finish(session, file, Outcome::Refused);
     }
     if (read.records.empty()) {
-        file.Refuse(FormError(kind, path), 1, 0, "the file has no complete header record");
+        file.Refuse(FormError(kind, path), 1, 0, ReasonText(reason_key::kNoHeaderRecordKey));
         return Finish(session, file, Outcome::Refused);
     }
     ListRecordCells cells;
@@ -605,7 +617,9 @@ int32_t ParseRecordNumber(PortListKind kind, std::string_view field, const std::
 ListImportResult ImportListText(ListImportSession& session, PortListKind kind, std::string_view text, bool downloaded,
                                 std::string_view path) {
     if (!IsListImported(kind)) return {ListImportStatus::Skipped, {}, 0};
-    if (GetListCapacity(kind) < 0) return RefuseFile(session, FormError(kind, path), "There is no such list.");
+    if (GetListCapacity(kind) < 0) {
+        return RefuseFile(session, FormError(kind, path), ReasonText(reason_key::kNoSuchListKey));
+    }
     // The places and notes of one file read their texts once.
     const ListTextScope texts;
     return downloaded ? ImportDownloaded(session, kind, text, path) : ImportCommaSeparated(session, kind, text, path);
@@ -614,13 +628,16 @@ ListImportResult ImportListText(ListImportSession& session, PortListKind kind, s
 ListImportResult ImportListFromFile(ListImportSession& session, PortListKind kind, const std::filesystem::path& path) {
     const std::string name = path.string();
     if (!IsListImported(kind)) return {ListImportStatus::Skipped, {}, 0};
-    if (GetListCapacity(kind) < 0) return RefuseFile(session, FormError(kind, name), "There is no such list.");
+    if (GetListCapacity(kind) < 0) {
+        return RefuseFile(session, FormError(kind, name), ReasonText(reason_key::kNoSuchListKey));
+    }
     // Not zeroed first: the room is overwritten by the file's bytes straight away.
     const UnfilledFileReadResult file = ReadWholeFileUnfilled(path, kMaxFileBytes);
     if (file.status != FileReadStatus::Ok || file.truncated) {
-        std::string reason = file.truncated ? "The file is too large for a list file."
-                                            : (file.status == FileReadStatus::Missing ? "The file does not exist."
-                                                                                      : "The file cannot be read.");
+        const int32_t why = file.truncated ? reason_key::kTooLargeKey
+                                           : (file.status == FileReadStatus::Missing ? reason_key::kMissingKey
+                                                                                     : reason_key::kUnreadableKey);
+        std::string reason = ReasonText(why);
         return RefuseFile(session, ReadError(kind, name), reason);
     }
     const bool downloaded = name.size() >= 4 && name.compare(name.size() - 4, 4, ".cgi") == 0;

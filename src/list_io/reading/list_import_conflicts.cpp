@@ -198,6 +198,11 @@ ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameN
     const ImportConflict conflict = ClashSort(kind, code, allowSameName);
     if (conflict == ImportConflict::None) return ImportConflict::None;
     const std::string_view value = TrimNullView(field);
+    if (conflict == ImportConflict::SameName && state.NameCarried && state.NameCarried(kind, value)) {
+        // Still learned, so that later records are compared with this one.
+        FirstClash(staged, kind, number, false, value, state);
+        return ImportConflict::None;
+    }
     const int32_t index = FirstClash(staged, kind, number, conflict == ImportConflict::SameId, value, state);
     if (index < 0) return ImportConflict::None;
     AddConflictLog(state, FormatConflictLogLine(conflict, kind, number, index, value));
@@ -317,8 +322,9 @@ bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, Po
                 MsgAnswer::Yes) {
                 return false;
             }
-            const bool rename = Ui().ShowMessage(GetConflictPrompt(ImportConflict::RenameQuestion), MsgButtons::YesNo,
-                                                 MsgIcon::Question) == MsgAnswer::Yes;
+            // Renaming changes names all through the lists: Enter keeps them.
+            const bool rename = Ui().ShowMessage(GetConflictPrompt(ImportConflict::RenameQuestion),
+                                                 MsgButtons::YesNoDefaultNo, MsgIcon::Question) == MsgAnswer::Yes;
             state.NameConflictMode = rename ? NameConflictAnswer::Rename : NameConflictAnswer::Keep;
         }
         if (state.NameConflictMode == NameConflictAnswer::Rename) {
@@ -329,14 +335,19 @@ bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, Po
 }
 
 bool FindsImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
-                         const ColumnMap& columns, const ListRecordCells& fields, ImportConflictState& state) {
+                         const ColumnMap& columns, const ListRecordCells& fields, ImportConflictState& state,
+                         const std::function<void(std::string_view name)>& repeatedName) {
     const std::size_t mapped = std::min(fields.size(), columns.size());
-    for (std::size_t i = 0; i < mapped; ++i) {
+    bool found = false;
+    for (std::size_t i = 0; i < mapped && !found; ++i) {
         if (ClashSort(kind, columns[i], allowSameName) == ImportConflict::None) continue;
-        if (CheckImportConflict(staged, allowSameName, kind, number, columns[i], fields[i], state) !=
-            ImportConflict::None) {
-            return true;
+        const ImportConflict conflict =
+            CheckImportConflict(staged, allowSameName, kind, number, columns[i], fields[i], state);
+        if (conflict == ImportConflict::SameName && repeatedName) {
+            repeatedName(TrimNullView(fields[i]));
+        } else if (conflict != ImportConflict::None) {
+            found = true;
         }
     }
-    return false;
+    return found;
 }

@@ -49,6 +49,9 @@ struct ImportConflictState {
     NameConflictAnswer NameConflictMode = NameConflictAnswer::NotAsked;
     std::vector<std::string> ConflictLog;  // at most kConflictLogCapacity lines
     std::array<StagedKeyIndex, kPortListKindCount> StagedKeys;  // by PortListKind
+    // A repeated name that is no clash (the same records carried it before the import): neither
+    // logged nor asked about nor renamed. Empty: every repeated name clashes.
+    std::function<bool(PortListKind kind, std::string_view name)> NameCarried;
 
     // A message or question was shown, so the log is worth offering.
     bool HasConflicts() const { return IdConflictShown || NameConflictAsked; }
@@ -91,6 +94,9 @@ bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, Po
 
 // The conflict test of one record without a question: true when a field clashes with the records staged
 // before it (the clash is logged as CheckImportConflict logs it). An import reads every file with it
-// first, and asks its questions only once every file has been found good.
+// first, and asks its questions only once every file has been found good. With `repeatedName` given, a
+// repeated name is handed to it (as the test compared it) instead of counting as a clash: whether it is
+// one is known only once every line was read.
 bool FindsImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
-                         const ColumnMap& columns, const ListRecordCells& fields, ImportConflictState& state);
+                         const ColumnMap& columns, const ListRecordCells& fields, ImportConflictState& state,
+                         const std::function<void(std::string_view name)>& repeatedName = {});

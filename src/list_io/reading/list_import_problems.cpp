@@ -1,6 +1,7 @@
 #include "list_io/reading/list_import_problems.h"
 
 #include "list_io/merge/list_report_texts.h"
+#include "list_io/reading/list_reason_texts.h"
 
 namespace {
 
@@ -48,6 +49,6 @@ std::vector<std::string> ImportProblems::Lines() const {
         lines.push_back(file.heading);
         lines.insert(lines.end(), file.places.begin(), file.places.end());
     }
-    if (count_ > kListed) lines.push_back("... and " + std::to_string(count_ - kListed) + " more.");
+    if (count_ > kListed) lines.push_back(ReasonText(reason_key::kMorePlacesKey, {std::to_string(count_ - kListed)}));
     return lines;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/fixed_text.h"
+#include "list_io/reading/list_reason_texts.h"
 
 ListLineFields SplitListLine(std::string_view line) {
     ListLineFields result;
@@ -89,7 +90,7 @@ void SplitListLine(std::string_view line, ListLineCells& out) {
     fields.clear();
     const auto tooMany = [&] {
         fields.resize(kMaxListFields);
-        out.problem = "more than " + std::to_string(kMaxListFields) + " fields";
+        out.problem = ReasonText(reason_key::kTooManyFieldsKey, {std::to_string(kMaxListFields)});
         out.problemField = kMaxListFields + 1;
     };
     std::size_t at = 0;
@@ -115,7 +116,7 @@ void SplitListLine(std::string_view line, ListLineCells& out) {
     // A quoted stretch never closed took the commas after its opening quote into the field, so the
     // fields after it are lost.
     if (openQuote) {
-        out.problem = "a quote is not closed";
+        out.problem = ReasonText(reason_key::kQuoteNotClosedKey);
         out.problemField = fields.size();
     }
     fields.back() = CutNullView(fields.back());

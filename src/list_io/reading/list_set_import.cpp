@@ -7,14 +7,17 @@
 #include "core/fixed_text.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "list_io/columns/list_kind_table.h"
 #include "list_io/reading/list_file_encoding.h"
+#include "list_io/reading/list_reason_texts.h"
 #include "platform/file_io.h"
 
 namespace {
 
 constexpr std::size_t kMaxIndexBytes = 1u << 20;  // an index names a few dozen files
 constexpr std::string_view kIndexError = "ImportFromFileListError";
-constexpr std::string_view kNoLists = "The list set names no lists; nothing was imported.";
+// One entry per list kind: a set names each list once.
+constexpr int32_t kMostEntries = kPortListKindCount;
 
 // The values of the text: split at commas and line ends; a double quote starts or ends a quoted
 // stretch (whose commas and line ends belong to the value) and is itself dropped; blanks around an
@@ -62,6 +65,40 @@ std::optional<int32_t> WholeNumber(const std::string& text) {
 
 ListSetIndex Problem(std::string_view text) { return {{}, std::string(text)}; }
 
+// A set's files lie beside its index: a name holding a folder ("/" or "\\"), or one that is a folder
+// itself, would read a file from elsewhere.
+bool NamesAFileBeside(std::string_view name) {
+    return name.find_first_of("/\\") == std::string_view::npos && name != "." && name != "..";
+}
+
+std::string KindName(PortListKind kind) {
+    const int value = static_cast<int>(kind);
+    return value >= 0 && value < kPortListKindCount ? GetListKindName(kind) : std::to_string(value);
+}
+
+// The first entry that makes the index no set: one naming a file elsewhere, a list named again, one
+// beyond the most a set names. Empty when there is none.
+std::string EntryProblem(const std::vector<ListSetEntry>& entries) {
+    std::map<int, std::size_t> firstOfKind;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ListSetEntry& entry = entries[i];
+        const std::string number = std::to_string(i + 1);
+        if (i >= static_cast<std::size_t>(kMostEntries)) {
+            return ReasonText(reason_key::kSetTooManyKey,
+                              {std::to_string(entries.size()), number, entry.fileName, std::to_string(kMostEntries)});
+        }
+        if (!NamesAFileBeside(entry.fileName)) {
+            return ReasonText(reason_key::kSetEntryNotBesideKey, {number, entry.fileName});
+        }
+        const auto [earlier, first] = firstOfKind.try_emplace(static_cast<int>(entry.kind), i);
+        if (!first) {
+            return ReasonText(reason_key::kSetKindTwiceKey,
+                              {number, KindName(entry.kind), entry.fileName, std::to_string(earlier->second + 1)});
+        }
+    }
+    return {};
+}
+
 // The names in a folder, read once for all the entries that lie there; none when it cannot be read.
 class FolderNames {
   public:
@@ -87,7 +124,7 @@ ListSetIndex ParseListSetIndex(std::string_view text) {
     if (values.empty()) return Problem(kIndexError);
     const auto count = WholeNumber(values[0]);
     if (!count) return Problem(kIndexError);
-    if (*count <= 0) return Problem(kNoLists);
+    if (*count <= 0) return Problem(ReasonText(reason_key::kSetNoListsKey));
     if (static_cast<std::size_t>(*count) > (values.size() - 1) / 2) return Problem(kIndexError);
     ListSetIndex index;
     for (int32_t i = 0; i < *count; ++i) {
@@ -95,6 +132,7 @@ ListSetIndex ParseListSetIndex(std::string_view text) {
         if (!kind) return Problem(kIndexError);
         index.entries.push_back({static_cast<PortListKind>(*kind), values[2 + 2 * static_cast<std::size_t>(i)]});
     }
+    if (std::string problem = EntryProblem(index.entries); !problem.empty()) return Problem(problem);
     return index;
 }
 
@@ -135,11 +173,10 @@ ListSetFiles FindListSetFiles(const std::filesystem::path& indexFolder, const st
             if (found.size() == 1) path = found.front();
             if (found.size() > 1) {
                 if (!files.problem.empty()) files.problem += "\n";
-                files.problem += "The list set names \"" + entry.fileName + "\", which is not in its folder, and " +
-                                 std::to_string(found.size()) +
-                                 " files there differ from that name only in letter case:";
-                for (const auto& candidate : found) files.problem += " \"" + candidate.string() + "\"";
-                files.problem += ". Remove or rename all but one of them.";
+                std::string names;
+                for (const auto& candidate : found) names += " \"" + candidate.string() + "\"";
+                files.problem +=
+                    ReasonText(reason_key::kSetCaseTwinsKey, {entry.fileName, std::to_string(found.size()), names});
             }
         }
         files.paths.push_back(std::move(path));

@@ -19,7 +19,9 @@ struct ListSetIndex {
 // The index's entries from its text (UTF-8): the entry count, then kind and file name per entry,
 // values separated by commas or line ends, a value in double quotes taken without them. An index that
 // names no list, one with fewer entries than its count, and a kind that is not a whole number give a
-// problem and no entries.
+// problem and no entries. So does an index that is no set: an entry whose file name holds a folder or
+// is one ("..", an absolute path), a list named twice, more entries than there are list kinds; the
+// problem names the entry.
 ListSetIndex ParseListSetIndex(std::string_view text);
 
 // Reads the index file (code page 936 or UTF-8, as DecodeListFileBytes takes a list file).

@@ -70,7 +70,9 @@ void Frm_Export::Command_List_Click() {
     BuildListSetTable();
     const auto name = rows_->AskFile(ListSetFilter());
     if (!name || name->empty()) return;
+    const auto index = ListSetIndexToWrite(*name);
+    if (!index) return;
     if (Ui().ShowMessage(GetLanguageText(kListSetKey), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) return;
-    ShowListExportReport(ExportListSet(CurrentCodeplug, WithListSetExtension(*name)));
+    ShowListExportReport(ExportListSet(CurrentCodeplug, *index));
     accept();
 }

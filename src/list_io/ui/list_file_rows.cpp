@@ -1,6 +1,7 @@
 #include "list_io/ui/list_file_rows.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include "core/language.h"
 #include "core/ui/form_language.h"
 #include "list_io/columns/list_kind_table.h"
+#include "list_io/reading/list_reason_texts.h"
 
 namespace {
 
@@ -75,4 +77,17 @@ std::string ListSetFilter() { return GetLanguageText(kListSetKey) + " (*.LST)|*.
 std::string WithListSetExtension(const std::string& name) {
     if (!std::filesystem::path(name).extension().empty()) return name;
     return name + ".LST";
+}
+
+std::optional<std::string> ListSetIndexToWrite(const std::string& chosen) {
+    const std::string index = WithListSetExtension(chosen);
+    if (index == chosen) return index;
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(index, error))) return index;
+    const std::string name = std::filesystem::path(index).filename().string();
+    if (Ui().ShowMessage(ReasonText(reason_key::kReplaceSetKey, {name}), MsgButtons::YesNoDefaultNo,
+                         MsgIcon::Exclamation) != MsgAnswer::Yes) {
+        return std::nullopt;
+    }
+    return index;
 }

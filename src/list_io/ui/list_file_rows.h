@@ -48,3 +48,7 @@ std::string ListSetFilter();
 // The index file of a set saved under the name: the name with ".LST" added when it has no extension
 // (the import's file dialog shows only ".LST" files); a name with one stays as it is.
 std::string WithListSetExtension(const std::string& name);
+// The index file a set is saved to under the name the save dialog gave (WithListSetExtension). The
+// dialog asked before replacing the file it was given, not one the added extension names: an existing
+// file of that name is replaced only when the user says so. nullopt when the user keeps it.
+std::optional<std::string> ListSetIndexToWrite(const std::string& chosen);

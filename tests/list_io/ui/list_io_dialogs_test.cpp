@@ -181,6 +181,38 @@ TEST_F(ListDialogTest, ASetSavedWithoutAnExtensionGetsLst) {
     }
 }
 
+// The save dialog asks before replacing the file it was given; "myset" names "myset.LST" only once the
+// extension is added, so the replace question is asked then, and No writes nothing.
+TEST_F(ListDialogTest, ASetNamedWithoutItsExtensionAsksBeforeReplacingTheIndex) {
+    files.write("myset.LST", "old");
+    {
+        Frm_Export dialog;
+        ui.QueueFileName(files.file("myset").string());
+        ui.QueueAnswer(MsgAnswer::No);  // keep the set there
+        dialog.findChild<QPushButton*>("Command_List")->click();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "myset.LST already exists. Do you want to replace it?");
+        EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoDefaultNo);
+        EXPECT_EQ(FolderEntries(files.path()), std::vector<std::string>{"myset.LST"});
+        EXPECT_EQ(files.read("myset.LST"), "old");
+    }
+    ui.messages.clear();
+    Frm_Export dialog;
+    ui.QueueFileName(files.file("myset").string());
+    ui.QueueAnswer(MsgAnswer::Yes);  // replace it
+    ui.QueueAnswer(MsgAnswer::Yes);  // export the set
+    dialog.findChild<QPushButton*>("Command_List")->click();
+    EXPECT_EQ(files.read("myset.LST").substr(0, 4), "16\r\n");
+    // A name given whole was asked about by the file dialog itself.
+    ui.messages.clear();
+    Frm_Export again;
+    ui.QueueFileName(files.file("myset.LST").string());
+    ui.QueueAnswer(MsgAnswer::Yes);  // export the set
+    again.findChild<QPushButton*>("Command_List")->click();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_NE(ui.messages[0].buttons, MsgButtons::YesNoDefaultNo);
+}
+
 TEST_F(ListDialogTest, ToolModeShowsTheSettingAndSavesIt) {
     AllowSameName = 1;
     {

@@ -1,0 +1,127 @@
+#include "list_io/reading/list_import_carried_names.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "core/fixed_text.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "list_io/columns/list_kind_table.h"
+#include "list_io/merge/previous_record_cells.h"
+#include "list_io/reading/list_line_splitter.h"
+#include "list_io/reading/list_lines.h"
+
+namespace {
+
+// The column of a kind's names and those of its key (codes of the header matcher).
+struct NameAndKey {
+    int16_t name = -1;
+    std::array<int16_t, 2> key{-1, -1};
+};
+
+NameAndKey ColumnsOf(PortListKind kind) {
+    switch (kind) {
+        case PortListKind::Channel:
+            return {1, {2, 3}};  // receive and transmit frequency
+        case PortListKind::RadioId:
+            return {2, {1, -1}};  // the ID
+        case PortListKind::Zone:
+        case PortListKind::ScanList:
+            return {1, {-1, -1}};
+        case PortListKind::Contact:
+            return {3, {1, 8}};  // ID and call type
+        default:
+            return {};
+    }
+}
+
+// A key cell as a value: a number by its number ("401.2625" is "401.26250"), a text by its letters
+// whatever their case.
+std::string KeyValue(std::string_view cell) {
+    const std::string_view text = TrimNullView(cell);
+    if (const auto number = ParseNumber(text)) return "#" + FormatGeneral(*number);
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lowered;
+}
+
+// The cell of `code` among `cells` as the header `codes` places them; nullopt when no cell has it.
+std::optional<std::string_view> CellOf(int16_t code, std::span<const int16_t> codes, const ListRecordCells& cells) {
+    for (std::size_t i = 0; i < codes.size() && i < cells.size(); ++i) {
+        if (codes[i] == code) return cells[i];
+    }
+    return std::nullopt;
+}
+
+// The name and key of a line; nullopt for the key when a key column is missing.
+struct Described {
+    std::string_view name;
+    std::optional<std::string> key;
+};
+
+std::optional<Described> Describe(PortListKind kind, std::span<const int16_t> codes, const ListRecordCells& cells) {
+    const NameAndKey columns = ColumnsOf(kind);
+    if (columns.name < 0) return std::nullopt;
+    const auto name = CellOf(columns.name, codes, cells);
+    if (!name) return std::nullopt;
+    Described line{TrimNullView(*name), std::string()};
+    for (const int16_t code : columns.key) {
+        if (code < 0) continue;
+        const auto cell = CellOf(code, codes, cells);
+        if (!cell) {
+            line.key.reset();
+            break;
+        }
+        *line.key += KeyValue(*cell);
+        *line.key += '\n';
+    }
+    return line;
+}
+
+}  // namespace
+
+ImportCarriedNames::ImportCarriedNames(const Codeplug& before) : before_(before) {}
+
+void ImportCarriedNames::Build(PortListKind kind, Kind& tally) const {
+    tally.built = true;
+    // The records as the export writes them, read back by the program's own header.
+    const ProgramLine header = MakeProgramLine(kind, ListHeaderTables::Build());
+    ListLineCells row;
+    for (int32_t number = 1; number <= GetListCapacity(kind); ++number) {
+        const std::string line = GetListRowLine(before_, kind, number);
+        if (line.empty()) continue;
+        SplitListLine(line, row);
+        if (!row.ok()) continue;
+        const auto record = Describe(kind, header.codes, row.cells);
+        if (!record || !record->key) continue;
+        ++tally.before[std::string(record->name)][*record->key];
+    }
+}
+
+void ImportCarriedNames::Count(PortListKind kind, const ColumnMap& columns, const ListRecordCells& fields) {
+    const auto line = Describe(kind, columns, fields);
+    if (!line) return;
+    Kind* const tally = &kinds_[static_cast<int>(kind)];
+    if (!line->key) {
+        tally->undescribed.emplace(line->name);
+        return;
+    }
+    ++tally->lines[std::string(line->name)][*line->key];
+}
+
+bool ImportCarriedNames::Carried(PortListKind kind, std::string_view name) {
+    const auto found = kinds_.find(static_cast<int>(kind));
+    if (found == kinds_.end()) return false;
+    Kind& tally = found->second;
+    if (!tally.built) Build(kind, tally);
+    if (tally.undescribed.contains(name)) return false;
+    const auto lines = tally.lines.find(name);
+    const auto before = tally.before.find(name);
+    if (lines == tally.lines.end() || before == tally.before.end()) return false;
+    return std::all_of(lines->second.begin(), lines->second.end(), [&](const auto& keyCount) {
+        const auto held = before->second.find(keyCount.first);
+        return held != before->second.end() && keyCount.second <= held->second;
+    });
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// Names a list file repeats that the same records already carried before the import. A radio read
+// often holds several channels, contacts or zones of one name; the program's own file of such a
+// codeplug repeats those names, and re-reading it is no clash worth a question. A repeated name counts
+// as carried when each of its lines describes, by its name and its key (a channel's receive and
+// transmit frequencies, a contact's ID and call type, a radio ID's number; zones and scan lists have
+// only their name), a record of the codeplug before the import that carried that name, no name and key
+// more often than records held it before.
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/codeplug.h"
+#include "core/list_kinds.h"
+#include "list_io/reading/list_column_map.h"
+#include "list_io/reading/list_record_cells.h"
+
+class ImportCarriedNames {
+  public:
+    // `before` must outlive the use.
+    explicit ImportCarriedNames(const Codeplug& before);
+
+    // Counts a record line of a file of the kind (its cells as the file has them, before a rename).
+    void Count(PortListKind kind, const ColumnMap& columns, const ListRecordCells& fields);
+    // Once every line was counted: whether the name (trimmed as the conflict test compares it) is one
+    // the same records carried before. The records before are read at the first question of a kind.
+    bool Carried(PortListKind kind, std::string_view name);
+
+  private:
+    // By name, then by key: how many records (or lines).
+    using Tally = std::map<std::string, std::map<std::string, int>, std::less<>>;
+    struct Kind {
+        bool built = false;  // `before` read
+        Tally before;
+        Tally lines;
+        std::set<std::string, std::less<>> undescribed;  // names of lines without a key column
+    };
+    void Build(PortListKind kind, Kind& tally) const;
+
+    const Codeplug& before_;
+    std::map<int, Kind> kinds_;
+};
