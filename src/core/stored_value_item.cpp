@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/language.h"
@@ -30,9 +32,9 @@ std::optional<EntryForm> SplitEntry(std::string_view text) {
     std::size_t at = static_cast<std::size_t>(first - text.begin());
     EntryForm form;
     const char sign = at > 0 ? text[at - 1] : ' ';
-    const bool signed_ = sign == '-' || sign == '+';
+    const bool hasSign = sign == '-' || sign == '+';
     form.plus = sign == '+';
-    form.prefix = std::string(text.substr(0, signed_ ? at - 1 : at));
+    form.prefix = std::string(text.substr(0, hasSign ? at - 1 : at));
     const std::size_t integerStart = at;
     constexpr std::size_t kMostDigits = 9;
     std::size_t digits = 0;

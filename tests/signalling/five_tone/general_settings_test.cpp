@@ -53,7 +53,8 @@ TEST_F(GeneralSettingsTest, AStoredValueShowsItsEntryOrItselfAndTheCollectStores
          200},
         {"user standard", [](Tone5Data& t) { t.UncodeToneSet = 15; }, GeneralList::Standard, "User", standard, 15, 15},
         {"standard 16", [](Tone5Data& t) { t.UncodeToneSet = 16; }, GeneralList::Standard, "ZVEI1", standard, 16, 0},
-        {"response 5", [](Tone5Data& t) { t.UncodeAck = 5; }, GeneralList::DecodeResponse, "5 (stored)", ack, 5, 5},
+        // The test's texts carry numbers ("O60057" to "O60059"), which a value the list lacks follows.
+        {"response 5", [](Tone5Data& t) { t.UncodeAck = 5; }, GeneralList::DecodeResponse, "O60062", ack, 5, 5},
         {"response 2", [](Tone5Data& t) { t.UncodeAck = 2; }, GeneralList::DecodeResponse, "O60059", ack, 2, 2},
         {"auto reset 250", [](Tone5Data& t) { t.UncodeResetTime = 250; }, GeneralList::AutoReset, "25.0", reset, 250,
          250},
