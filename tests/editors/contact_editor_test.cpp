@@ -378,8 +378,9 @@ TEST_F(ContactEditorTest, EveryCommitRepairsWhatNamesTheContact) {
     EXPECT_EQ(host.refreshedGrids, std::vector<ListKind>{ListKind::Channel});
 }
 
-// Contacts as a file may hold them, every byte arbitrary: the load shows only items the lists have, and
-// OK without an edit writes only the call-type rule's corrections and leaves every other byte as it was.
+// Contacts as a file may hold them, every byte arbitrary: the load shows the lists' items or the stored
+// call type in an item of its own, and OK without an edit writes only the call-type rule's corrections
+// and leaves every other byte as it was.
 TEST_F(ContactEditorTest, AContactOfArbitraryBytesLoadsWithinTheListsAndOkKeepsTheOtherBytes) {
     uint32_t seed = 2024;
     std::vector<uint8_t> bytes(StoredSize<DigiContactData>());
@@ -397,7 +398,9 @@ TEST_F(ContactEditorTest, AContactOfArbitraryBytesLoadsWithinTheListsAndOkKeepsT
         OptionBlock.Bytes[OptionBlockData::kVibration] = static_cast<uint8_t>(round % 2);
         const DigiContactData stored = contact;
         Open(5);
-        EXPECT_TRUE(editor.callType >= kPrivate && editor.callType <= kAll) << editor.callType;
+        EXPECT_TRUE((editor.callType >= kPrivate && editor.callType <= kAll) ||
+                    (IsPresent(stored) && editor.callType == stored.Call_Type))
+            << editor.callType;
         EXPECT_TRUE(editor.ring >= 0 && editor.ring < E::RingItems()) << editor.ring;
         EXPECT_EQ(BytesOf(contact), BytesOf(stored));  // the load writes nothing
 
@@ -413,7 +416,10 @@ TEST_F(ContactEditorTest, AContactOfArbitraryBytesLoadsWithinTheListsAndOkKeepsT
             if (editor.callType == kAll) {
                 EXPECT_EQ(contact.Code, kAllCallId);
             }
-            EXPECT_TRUE(contact.Ring == 0 || (editor.callType == kPrivate && contact.Ring < E::RingItems()))
+            // A stored call type the list lacks has no ring rule: its ring stays.
+            const bool ownType = editor.callType < kPrivate || editor.callType > kAll;
+            EXPECT_TRUE(contact.Ring == 0 || (editor.callType == kPrivate && contact.Ring < E::RingItems()) ||
+                        (ownType && contact.Ring == stored.Ring))
                 << contact.Ring;
         } else {
             EXPECT_EQ(BytesOf(contact), BytesOf(stored));

@@ -7,6 +7,7 @@
 
 #include "core/data_reset.h"
 #include "core/record_access.h"
+#include "core/stored_value_item.h"
 #include "editor_test_fixture.h"
 
 namespace {
@@ -63,10 +64,15 @@ class ScanListEditorTest : public EditorTest {
         return data;
     }
     // The time items' texts as the four lists show them.
+    // What each time list shows: its item, or the item of its own a stored time the list lacks gets.
     std::vector<std::string> TimesShown() const {
         std::vector<std::string> texts;
         for (int time = 0; time < ScanListEditor::kTimes; ++time) {
-            texts.push_back(ScanListEditor::TimeTexts(time)[static_cast<std::size_t>(editor.times[time])]);
+            const std::vector<std::string> items = ScanListEditor::TimeTexts(time);
+            const int position = editor.times[static_cast<std::size_t>(time)];
+            texts.push_back(position >= 0 && position < static_cast<int>(items.size())
+                                ? items[static_cast<std::size_t>(position)]
+                                : StoredValueText(NumberedItems(items), position));
         }
         return texts;
     }
@@ -209,12 +215,12 @@ TEST_F(ScanListEditorTest, TheRevertChoiceFollowsWhatThePriorityModeOffers) {
     }
 }
 
-TEST_F(ScanListEditorTest, TimesOutsideTheirListsShowTheFirstItemAndStayUntilPicked) {
+TEST_F(ScanListEditorTest, TimesOutsideTheirListsShowAsStoredAndStayUntilPicked) {
     Scan& scan = StoreScan(0, {3});
     scan.Timing = {0, 7, 0, 0, 9, 3, 51, 0, 50};
     OpenOn(ListKind::ScanList, 1);
     editor.Load();
-    EXPECT_EQ(TimesShown(), (std::vector<std::string>{"0.5", "0.5", "0.1", "5.0"}));
+    EXPECT_EQ(TimesShown(), (std::vector<std::string>{"0.3", "5.1", "0.0", "5.0"}));
     EXPECT_EQ(editor.priorityMode, 0);
     EXPECT_EQ(editor.revertChoices[static_cast<std::size_t>(editor.revert)].data, 0);
     // Left as shown, the settings stay as stored; a time the user picks is stored alone.

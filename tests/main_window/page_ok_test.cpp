@@ -3,8 +3,10 @@
 // one control changed only that control's field changes.
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -165,35 +167,49 @@ std::function<int(Codeplug&, std::optional<int>)> FieldOf(F field) {
     };
 }
 
-// A stored value a list lacks, on each page: the list shows it as it is, OK with no edit keeps it, and
-// choosing the list's first entry (what the list used to show for it) stores that entry.
-TEST_F(PageOk, AValueOutsideAListIsShownAsItIsAndAChoiceStoresAnother) {
+// A stored value a list lacks, on each page: the list shows it in an item of its own that reads in
+// the list's form (or says it is the stored value where that form would read as another item or says
+// nothing), OK with no edit keeps it, and choosing the list's first entry stores that entry.
+TEST_F(PageOk, AValueOutsideAListIsShownInTheListsFormAndAChoiceStoresAnother) {
     struct Case {
         int node;
         const char* combo;
         std::function<int(Codeplug&, std::optional<int>)> field;  // puts the value given, returns the field
         int stored;
+        const char* shown;
         int firstEntry;  // the value the list's first entry stores
     };
+    const auto option = [](auto member) {
+        return FieldOf([member](Codeplug & cp) -> auto& { return cp.RadioSet.Option.*member; });
+    };
     const Case cases[] = {
-        {kDtmfNode, "Combo1_2", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.DTMF.DTMFSpeed; }), 7, 0},
-        {kTwoToneNode, "Combo1_0", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.Tone2.Tone1; }), 3, 5},
-        {kAlarmNode, "Combo1_3", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.Alert.Time; }), 0, 1},
-        {kFiveToneNode, "Combo1_11", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.Tone5.DecodeTime; }), 300,
-         0},
-        {kFiveToneNode, "Combo1_3", FieldOf([](Codeplug& cp) -> auto& { return cp.RadioSet.Tone5.UncodeToneLong; }), 20,
-         30},
-        {kAprsNode, "Combo1_13", FieldOf([](Codeplug& cp) -> auto& { return cp.AprsInfo.DestId; }), 16, 0},
+        {kOptionalSettingsNode, "Combo1_7", option(&ModeSetting::VOX_Delay), 31, "3.1s", 5},
+        {kOptionalSettingsNode, "Combo1_4", option(&ModeSetting::SQL1), 5, "6", 0},
+        {kOptionalSettingsNode, "Combo1_82", option(&ModeSetting::BsCheckTimes), 3, "4", 0},
+        {kDtmfNode, "Combo1_2", FieldOf([](Codeplug & cp) -> auto& { return cp.RadioSet.DTMF.DTMFSpeed; }), 6,
+         "6 (stored)", 0},
+        {kDtmfNode, "Combo1_9", FieldOf([](Codeplug & cp) -> auto& { return cp.RadioSet.DTMF.DTMF_TM; }), 0, "0", 1},
+        {kTwoToneNode, "Combo1_0", FieldOf([](Codeplug & cp) -> auto& { return cp.RadioSet.Tone2.Tone1; }), 155, "15.5",
+         5},
+        {kTwoToneNode, "Combo1_3", FieldOf([](Codeplug & cp) -> auto& { return cp.RadioSet.Tone2.Interval; }), 25,
+         "2500", 0},
+        {kAlarmNode, "Combo1_3", FieldOf([](Codeplug & cp) -> auto& { return cp.RadioSet.Alert.Time; }), 0, "0", 1},
+        {kFiveToneNode, "Combo1_11", FieldOf([](Codeplug & cp) -> auto& { return cp.RadioSet.Tone5.DecodeTime; }), 230,
+         "2300", 0},
+        {kFiveToneNode, "Combo1_3", FieldOf([](Codeplug & cp) -> auto& { return cp.RadioSet.Tone5.UncodeToneLong; }),
+         20, "20", 30},
+        {kAprsNode, "Combo1_13", FieldOf([](Codeplug & cp) -> auto& { return cp.AprsInfo.DestId; }), 16, "16", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.combo);
+        const Codeplug unchanged = CurrentCodeplug;
         c.field(CurrentCodeplug, c.stored);
         TakeReference();
         const Page page{"", c.node, c.combo, {}, {}};
         OkOn(page, [&c](QDialog* dialog) {
             auto* combo = dialog->findChild<QComboBox*>(c.combo);
             ASSERT_NE(combo, nullptr);
-            EXPECT_EQ(combo->currentText(), QString::number(c.stored));
+            EXPECT_EQ(combo->currentText().toStdString(), c.shown);
         });
         ExpectUnchanged();
         OkOn(page, [&c](QDialog* dialog) {
@@ -203,7 +219,75 @@ TEST_F(PageOk, AValueOutsideAListIsShownAsItIsAndAChoiceStoresAnother) {
             emit combo->activated(0);
         });
         EXPECT_EQ(c.field(CurrentCodeplug, std::nullopt), c.firstEntry);
+        CurrentCodeplug = unchanged;
     }
+}
+
+// The controls that store an entry's position or a tick: a stored value they lack is shown (in an item
+// of its own, or named beside the box) and kept by OK with no edit.
+TEST_F(PageOk, PositionListsAndCheckBoxesShowTheStoredValue) {
+    struct Case {
+        int node;
+        const char* control;
+        std::function<void(Codeplug&)> store;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {kFiveToneNode, "Combo5_1", [](Codeplug& cp) { cp.RadioSet.Tone5.PttIdEnd.ToneLong = 150; }, "150"},
+        {kAlarmNode, "Combo1_1", [](Codeplug& cp) { cp.RadioSet.Alert.ToneType = 5; }, "5 (stored)"},
+        {kAlarmNode, "Combo2_3", [](Codeplug& cp) { cp.RadioSet.Alert.DigiContact.Call_Type = 4; }, "4 (stored)"},
+        {kAlarmNode, "Combo1_2",
+         [](Codeplug& cp) {
+             cp.RadioSet.Alert.AnaKind = 1;  // the ID code list is enabled
+             cp.RadioSet.Alert.ToneType = 1;
+             cp.RadioSet.Alert.Tone_ID = 7;
+         },
+         "8 (stored)"},
+        {kDtmfNode, "Text3", [](Codeplug& cp) { cp.RadioSet.DTMF.DTMFID = "7"; }, "7"},
+        {kDtmfNode, "Check1_0", [](Codeplug& cp) { cp.RadioSet.DTMF.DTMF_Beep = 2; }, "Side Tone (stored value 2)"},
+        {kTwoToneNode, "Check1", [](Codeplug& cp) { cp.RadioSet.Tone2.Beep = 3; }, "Side Tone (stored value 3)"},
+        {kFiveToneNode, "Check1", [](Codeplug& cp) { cp.RadioSet.Tone5.Beep = 2; }, "Side Tone (stored value 2)"},
+        {kAlarmNode, "Check2", [](Codeplug& cp) { cp.RadioSet.Alert.DigiAlarmRevEn = 2; },
+         "Alarm Receive (stored value 2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const Codeplug unchanged = CurrentCodeplug;
+        c.store(CurrentCodeplug);
+        TakeReference();
+        const Page page{"", c.node, c.control, {}, {}};
+        OkOn(page, [&c](QDialog* dialog) {
+            QWidget* control = dialog->findChild<QWidget*>(c.control);
+            ASSERT_NE(control, nullptr);
+            if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                EXPECT_EQ(combo->currentText().toStdString(), c.shown);
+            } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+                EXPECT_EQ(box->text().toStdString(), c.shown);
+                EXPECT_FALSE(box->isChecked());
+            } else if (auto* text = qobject_cast<QLineEdit*>(control)) {
+                EXPECT_EQ(text->text().toStdString(), c.shown);
+            } else {
+                ADD_FAILURE() << "no control of a known kind";
+            }
+        });
+        ExpectUnchanged();
+        CurrentCodeplug = unchanged;
+    }
+}
+
+// A box showing a stored value other than 0 and 1 takes its own text back when the user ticks it, and
+// OK stores the tick.
+TEST_F(PageOk, TickingABoxThatNamedAStoredValueStoresTheTick) {
+    CurrentCodeplug.RadioSet.DTMF.DTMF_Beep = 2;
+    const Page page{"", kDtmfNode, "Check1_0", {}, {}};
+    OkOn(page, [](QDialog* dialog) {
+        auto* box = dialog->findChild<QCheckBox*>("Check1_0");
+        ASSERT_NE(box, nullptr);
+        box->click();
+        EXPECT_EQ(box->text(), "Side Tone");
+        EXPECT_TRUE(box->isChecked());
+    });
+    EXPECT_EQ(CurrentCodeplug.RadioSet.DTMF.DTMF_Beep, 1);
 }
 
 // New's codeplug as a radio holds it: written into the radio's memory image and read back.

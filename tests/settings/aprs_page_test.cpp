@@ -85,7 +85,8 @@ TEST_F(AprsPageTest, TheListsHoldTheirEntries) {
     EXPECT_EQ(AprsComboTexts(kAprsCallType)[2], "All Call");
 }
 
-// A stored value outside its list is shown in an item of its own, its number, and OK with no edit
+// A stored value outside its list is shown in an item of its own, in the list's form (or saying it is
+// the stored value where the list's items are words or unrelated numbers), and OK with no edit
 // stores it back as it was; values inside show their entry. Any entry chosen, the first included, is
 // stored.
 TEST_F(AprsPageTest, StoredValuesShowByIndexAndOutOfListOnesAreShownAndKept) {
@@ -95,19 +96,24 @@ TEST_F(AprsPageTest, StoredValuesShowByIndexAndOutOfListOnesAreShownAndKept) {
         int combo;
         int shown;  // the entry; -1 for an item of its own
         std::function<int(const APRS_Information&)> stored;
+        const char* own = "";  // the text of the item of its own
     };
     const std::vector<Case> cases = {
-        {"ctcss 60", [](auto& a) { a.AprsCtc = 60; }, kAprsCtcss, -1, [](auto& a) { return a.AprsCtc; }},
+        {"ctcss 60", [](auto& a) { a.AprsCtc = 60; }, kAprsCtcss, -1, [](auto& a) { return a.AprsCtc; }, "60 (stored)"},
         {"dcs 19", [](auto& a) { a.AprsDcs = 19; }, kAprsDcs, 19, [](auto& a) { return a.AprsDcs; }},
         {"update 2", [](auto& a) { a.AprsUpDate = 2; }, kAprsWorkMode, 2, [](auto& a) { return a.AprsUpDate; }},
-        {"update 7", [](auto& a) { a.AprsUpDate = 7; }, kAprsWorkMode, -1, [](auto& a) { return a.AprsUpDate; }},
-        {"update -1", [](auto& a) { a.AprsUpDate = -1; }, kAprsWorkMode, -1, [](auto& a) { return a.AprsUpDate; }},
+        {"update 7", [](auto& a) { a.AprsUpDate = 7; }, kAprsWorkMode, -1, [](auto& a) { return a.AprsUpDate; },
+         "7 (stored)"},
+        {"update -1", [](auto& a) { a.AprsUpDate = -1; }, kAprsWorkMode, -1, [](auto& a) { return a.AprsUpDate; },
+         "-1 (stored)"},
         {"delay 255", [](auto& a) { a.AprsTxDelay = 255; }, kAprsTxDelay, 255, [](auto& a) { return a.AprsTxDelay; }},
-        {"power 4", [](auto& a) { a.AprsTxPower = 4; }, kAprsPower, -1, [](auto& a) { return int{a.AprsTxPower}; }},
-        {"ssid 16", [](auto& a) { a.DestId = 16; }, kAprsDestSsid, -1, [](auto& a) { return a.DestId; }},
+        {"power 4", [](auto& a) { a.AprsTxPower = 4; }, kAprsPower, -1, [](auto& a) { return int{a.AprsTxPower}; },
+         "4 (stored)"},
+        {"ssid 16", [](auto& a) { a.DestId = 16; }, kAprsDestSsid, -1, [](auto& a) { return a.DestId; }, "16"},
         {"longitude 181", [](auto& a) { a.LongtiDegree = 181; }, kAprsLonDegrees, -1,
-         [](auto& a) { return a.LongtiDegree; }},
-        {"call type 3", [](auto& a) { a.DigiUpAttr = 3; }, kAprsCallType, -1, [](auto& a) { return int{a.DigiUpAttr}; }},
+         [](auto& a) { return a.LongtiDegree; }, "181"},
+        {"call type 3", [](auto& a) { a.DigiUpAttr = 3; }, kAprsCallType, -1, [](auto& a) { return int{a.DigiUpAttr}; },
+         "3 (stored)"},
     };
     for (const Case& c : cases) {
         ResetOptionsAprsRoaming(*cp_);
@@ -118,8 +124,8 @@ TEST_F(AprsPageTest, StoredValuesShowByIndexAndOutOfListOnesAreShownAndKept) {
         if (c.shown >= 0) {
             EXPECT_EQ(position, c.shown) << c.name;
         } else {
-            const std::string text = std::to_string(c.stored(before));
-            EXPECT_EQ(page->ComboItems(c.combo).at(static_cast<std::size_t>(position)), (ComboItem{text, c.stored(before)}))
+            EXPECT_EQ(page->ComboItems(c.combo).at(static_cast<std::size_t>(position)),
+                      (ComboItem{c.own, c.stored(before)}))
                 << c.name;
         }
         page->Ok();
@@ -146,9 +152,9 @@ TEST_F(AprsPageTest, ReportChannelsShowAndStoreByNumberAndAnUntouchedRowIsKept) 
     auto page = Open();
     ASSERT_EQ(page->ChannelItems(), (std::vector<ComboItem>{{"None", 0}, {"Twin", 3}, {"Twin", 5}}));
     EXPECT_EQ(page->State().channel, (std::array<int, 8>{2, 1, 3, 3, 0, 3, 3, 2}));
-    EXPECT_EQ(page->ChannelItems(5).back(), (ComboItem{"300", 300}));
+    EXPECT_EQ(page->ChannelItems(5).back(), (ComboItem{"300 (stored)", 300}));
     EXPECT_EQ(page->State().slot, (std::array<int, 8>{0, 1, 2, 3, 0, 0, 0, 3}));
-    EXPECT_EQ(page->SlotItems(7).back(), (ComboItem{"9", 9}));
+    EXPECT_EQ(page->SlotItems(7).back(), (ComboItem{"9 (stored)", 9}));
     page->SelectChannel(4, 2);
     page->SelectChannel(3, 4);  // no such entry
     page->SelectChannel(5, 0);

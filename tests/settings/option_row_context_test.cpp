@@ -36,7 +36,7 @@ TEST_F(OptionRowContextTest, TheLanguageRowOffersWhatTheEditionSpeaks) {
         {false, "Soft_English", 1, {T(39018), T(39019)}, T(39019), 1},
         {false, "Other", 1, {T(39018), T(39019)}, T(39019), 1},
         {false, "Soft_TChina", 1, {T(39018), T(39019)}, T(39019), 1},
-        {false, "Soft_TChina", 2, {T(39018), T(39019), "2"}, "2", 2},
+        {false, "Soft_TChina", 2, {T(39018), T(39019), "2 (stored)"}, "2 (stored)", 2},
     };
     for (const Case& c : cases) {
         FreeLanguage = c.freeLanguage;
@@ -83,7 +83,8 @@ TEST_F(OptionRowContextTest, CallRingOffersVibrationOnlyWithTheVibrationAccessor
 }
 
 TEST_F(OptionRowContextTest, ChannelRowsListDigitalChannelsByNumber) {
-    // A stored channel the list lacks (none digital, analogue, absent) is shown by its number and kept.
+    // A stored channel the list lacks (none digital, analogue, absent) is shown by its number, said to be
+    // the stored one, and kept.
     const auto expectKept = [this](const OptionRowsState& state, const std::vector<ComboItem>& listed,
                                    const std::array<int16_t, 3>& stored) {
         const std::array<int, 3> rows{57, 58, 60};
@@ -92,7 +93,7 @@ TEST_F(OptionRowContextTest, ChannelRowsListDigitalChannelsByNumber) {
             std::vector<ComboItem> items = listed;
             const bool own = std::none_of(listed.begin(), listed.end(),
                                           [&](const ComboItem& item) { return item.data == stored[i]; });
-            if (own) items.push_back({std::to_string(stored[i]), stored[i]});
+            if (own) items.push_back({std::to_string(stored[i]) + " (stored)", stored[i]});
             EXPECT_EQ(state.items[static_cast<std::size_t>(rows[i])], items) << rows[i];
             EXPECT_EQ(fields[i], stored[i]) << rows[i];
         }
@@ -105,7 +106,7 @@ TEST_F(OptionRowContextTest, ChannelRowsListDigitalChannelsByNumber) {
     option.GpsUpDateChan = 256;
     OptionRowsState state = Show();
     expectKept(state, {{T(39066), 0}}, {3, 9, 256});
-    EXPECT_EQ(SelectedText(state, 57), "3");
+    EXPECT_EQ(SelectedText(state, 57), "3 (stored)");
 
     // Digital channels 4 and 256.
     cp.ChannelList[3].Valid = 1;
@@ -121,7 +122,7 @@ TEST_F(OptionRowContextTest, ChannelRowsListDigitalChannelsByNumber) {
     state = Show();
     expectKept(state, {{T(39066), 0}, {"Four", 4}, {"Last", 256}}, {256, 3, 6});
     EXPECT_EQ(SelectedText(state, 57), "Last");
-    EXPECT_EQ(SelectedText(state, 58), "3");
+    EXPECT_EQ(SelectedText(state, 58), "3 (stored)");
 }
 
 // Without its text the "no channel" item is still there, so a stored 0 stays 0.
@@ -149,9 +150,9 @@ TEST_F(OptionRowContextTest, TheWorkZoneIsKeptByIndex) {
     // Zones 0 to 4 absent, 5 present and first in the list.
     zone(5, "Five");
     zone(9, "Nine");
-    // An absent zone is shown by its index and kept.
-    for (const Case& c : {Case{5, "Five", 5}, Case{9, "Nine", 9}, Case{0, "0", 0}, Case{7, "7", 7},
-                          Case{200, "200", 200}, Case{-1, "-1", -1}, Case{16, "16", 16}}) {
+    // An absent zone is shown by its index, said to be the stored one, and kept.
+    for (const Case& c : {Case{5, "Five", 5}, Case{9, "Nine", 9}, Case{0, "0 (stored)", 0}, Case{7, "7 (stored)", 7},
+                          Case{200, "200 (stored)", 200}, Case{-1, "-1 (stored)", -1}, Case{16, "16 (stored)", 16}}) {
         option.Work_Zone1 = c.stored;
         const OptionRowsState state = Show();
         EXPECT_EQ(SelectedText(state, 24), c.shown) << c.stored;

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "core/stored_value_item.h"
+
 int32_t ComboItemData(const QComboBox* combo, int index) { return combo->itemData(index).toInt(); }
 
 ComboSelection GetComboSelection(const QComboBox* combo) {
@@ -144,7 +146,12 @@ void SelectComboItemData(QComboBox* combo, int16_t data) {
 void AddStoredValueItems(QComboBox* combo, const std::vector<ComboItem>& items, int entries) {
     if (entries < 0) entries = combo->count();
     while (combo->count() > entries) combo->removeItem(combo->count() - 1);
+    // An item of its own reads as the list's entries read, which may say more than the items do (a unit).
+    std::vector<ComboItem> shown;
+    for (int i = 0; i < entries && static_cast<std::size_t>(i) < items.size(); ++i) {
+        shown.push_back({combo->itemText(i).toStdString(), items[static_cast<std::size_t>(i)].data});
+    }
     for (std::size_t i = static_cast<std::size_t>(entries); i < items.size(); ++i) {
-        combo->addItem(QString::fromStdString(items[i].text), items[i].data);
+        combo->addItem(QString::fromStdString(StoredValueText(shown, items[i].data)), items[i].data);
     }
 }

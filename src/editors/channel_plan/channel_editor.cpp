@@ -237,7 +237,10 @@ void ChannelEditor::ShowChecks() {
                                           edit.auto_scan,
                                           edit.ExtraFlag[kCompanderByte],
                                           edit.ExtraFlag[kAprsReceiveByte]};
-    for (std::size_t k = 0; k < Check1.size(); ++k) Check1[k].ticked = values[k] == 1;
+    for (std::size_t k = 0; k < Check1.size(); ++k) {
+        Check1[k].ticked = values[k] == 1;
+        Check1[k].value = values[k];
+    }
 }
 
 void ChannelEditor::TakeContactChoice() {

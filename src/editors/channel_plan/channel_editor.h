@@ -40,6 +40,13 @@ struct TickBox {
     bool ticked = false;
     bool enabled = true;
     bool visible = true;
+    int16_t value = 0;  // the field's value; one other than 0 and 1 is named beside the box
+
+    // Ticked or cleared by the user or a rule: the field holds 1 or 0.
+    void Set(bool on) {
+        ticked = on;
+        value = on ? 1 : 0;
+    }
 
     bool operator==(const TickBox&) const = default;
 };

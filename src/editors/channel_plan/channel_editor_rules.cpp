@@ -250,7 +250,7 @@ void ChannelEditor::SelectCombo3(int box, int index) {
 
 void ChannelEditor::ClickCheck1(int box, bool ticked) {
     if (box < 0 || box >= kCheck1Count) return;
-    Check1[static_cast<std::size_t>(box)].ticked = ticked;
+    Check1[static_cast<std::size_t>(box)].Set(ticked);
     const int16_t v = Flag(ticked);
     const auto u8 = static_cast<uint8_t>(v);
     switch (box) {
@@ -259,7 +259,7 @@ void ChannelEditor::ClickCheck1(int box, bool ticked) {
         edit.Invert = v;
         if (v == 1) {
             edit.TalkAround = 0;
-            Check1[7].ticked = false;
+            Check1[7].Set(false);
         }
         BuildSquelchModeList();
         break;
@@ -271,7 +271,7 @@ void ChannelEditor::ClickCheck1(int box, bool ticked) {
         edit.TalkAround = v;
         if (v == 1) {
             edit.Invert = 0;
-            Check1[1].ticked = false;
+            Check1[1].Set(false);
         }
         break;
     case 8: edit.Alone = v; break;
@@ -296,7 +296,7 @@ void ChannelEditor::LeaveFrequencies() {
     edit.Dup = diff > 0 ? 1 : diff < 0 ? 2 : 0;
     edit.Offset_Fre = edit.Dup == 0 ? 0.0 : std::fabs(diff) / 100000.0;
     if (edit.Dup > 0) {
-        Check1[7].ticked = false;
+        Check1[7].Set(false);
         edit.TalkAround = 0;
     }
 }

@@ -37,11 +37,9 @@ const std::vector<int>& RevertOffer(int mode) {
     return mode >= 0 && mode < 4 ? offers[static_cast<std::size_t>(mode)] : none;
 }
 
-// The first value of each time list and its item count: 0.5 s to 5.0 s, or 0.1 s to 5.0 s.
+// The first and last value of each time list: 0.5 s to 5.0 s, or 0.1 s to 5.0 s.
 constexpr std::array<int, ScanListEditor::kTimes> kTimeFirst = {5, 5, 1, 1};
 constexpr int kTimeLast = 50;
-
-int TimeItems(int time) { return kTimeLast - kTimeFirst[static_cast<std::size_t>(time)] + 1; }
 
 uint8_t& TimeField(ScanTiming& timing, int time) {
     switch (time) {
@@ -198,8 +196,8 @@ void ScanListEditor::ShowScanSettings() {
     InitRevertList();
     SelectRevert(settings.Scn_RevertCh);
     for (int time = 0; time < kTimes; ++time) {
-        const int item = TimeField(settings, time) - kTimeFirst[static_cast<std::size_t>(time)];
-        times[static_cast<std::size_t>(time)] = item >= 0 && item < TimeItems(time) ? item : 0;
+        // A stored time the list lacks keeps its place counted from the first item (0 is 0.0 s).
+        times[static_cast<std::size_t>(time)] = TimeField(settings, time) - kTimeFirst[static_cast<std::size_t>(time)];
     }
 }
 
@@ -283,8 +281,9 @@ void ScanListEditor::TakeControls() {
                                 ? static_cast<uint8_t>(revertChoices[static_cast<std::size_t>(revert)].data)
                                 : uint8_t{0};
     for (int time = 0; time < kTimes; ++time) {
-        const int item = std::clamp(times[static_cast<std::size_t>(time)], 0, TimeItems(time) - 1);
-        TimeField(settings, time) = static_cast<uint8_t>(item + kTimeFirst[static_cast<std::size_t>(time)]);
+        // An item of the list or the stored time: both fit the field.
+        TimeField(settings, time) =
+            static_cast<uint8_t>(times[static_cast<std::size_t>(time)] + kTimeFirst[static_cast<std::size_t>(time)]);
     }
     edit.Timing = settings;
 

@@ -80,7 +80,7 @@ class ScanListEditor : public WorkingCopyModel<Scan, kScanListCapacity> {
     std::array<bool, 2> priorityEnabled{};
     std::vector<ComboItem> revertChoices;
     int revert = 0;
-    std::array<int, kTimes> times{};
+    std::array<int, kTimes> times{};  // item positions; a stored time the list lacks counted on from its first
 
     // After the user changed the name (and the byte rule cut it): an empty name disables the frame, a
     // name in a disabled frame enables it and shows the settings as they stand in `settings`.

@@ -55,8 +55,18 @@ bool ContactEditor::OtherHoldsAllCallId() const {
 
 void ContactEditor::ChooseCallType(int item) {
     std::string& id = texts[kIdBox];
-    // An item outside the list shows the first one.
-    if (item < kPrivateCall || item > kAllCall) item = kPrivateCall;
+    if (item < kPrivateCall || item > kAllCall) {
+        // The stored call type the list lacks is shown (and may be chosen again) in an item of its
+        // own, without a ring; any other item outside the list shows the first one.
+        if (edit.Valid >= 1 && item == edit.Call_Type) {
+            callType = item;
+            ringEnabled = false;
+            if (id == kAllCallText) id.clear();
+            idEnabled = true;
+            return;
+        }
+        item = kPrivateCall;
+    }
     if (item == kAllCall) {
         ring = 0;
         ringEnabled = false;

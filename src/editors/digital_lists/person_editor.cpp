@@ -23,7 +23,7 @@ void PersonEditor::LoadRecord() {
         return;
     }
     numberText = GetIdText(person.Code);
-    colourCode = person.CC >= 0 && person.CC < kColourCodes ? person.CC : 0;
+    colourCode = person.CC;  // also one the list lacks: it is shown in an item of its own
     nameText = person.Name.text();
 }
 

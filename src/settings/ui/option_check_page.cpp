@@ -8,6 +8,7 @@
 
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
+#include "core/ui/stored_value_controls.h"
 #include "settings/option_pages.h"
 
 OptionCheckPage::OptionCheckPage(const char* name, int32_t title, int32_t heading, std::span<const int32_t> boxTexts,
@@ -27,7 +28,8 @@ OptionCheckPage::OptionCheckPage(const char* name, int32_t title, int32_t headin
     for (std::size_t i = 0; i < boxTexts.size(); ++i) {
         auto* box = new QCheckBox(UiText(boxTexts[i]), this);
         box->setObjectName(QString("Check1_%1").arg(i));
-        box->setChecked(i < loaded_.size() && IsBoxTicked(loaded_[i]));
+        const uint8_t value = i < loaded_.size() ? loaded_[i] : 0;
+        ShowStoredCheck(box, value, IsBoxTicked(value));
         layout->addWidget(box);
         boxes_.push_back(box);
     }

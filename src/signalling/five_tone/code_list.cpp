@@ -228,7 +228,7 @@ void CodeListModel::Commit(Tone5Data& edit, std::string_view selfId, const std::
         pttId[i]->ToneCount = CountOf(stored);
         pttId[i]->Tones = stored;
         pttId[i]->ToneSet = static_cast<uint8_t>(frames[i].standard);
-        pttId[i]->ToneLong = static_cast<uint8_t>(TonePeriodAt(frames[i].period));
+        pttId[i]->ToneLong = static_cast<uint8_t>(FramePeriodAt(frames[i].period));
     }
     const StandardEntries entries = ToneStandardEntries();
     for (int row = 1; row <= kCodeRows; ++row) {

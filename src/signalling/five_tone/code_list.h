@@ -35,7 +35,7 @@ inline constexpr std::string_view kPttIdKind = "PTTID";
 // One PTT-ID frame: its standard list Combo4(i) and period list Combo5(i), as positions.
 struct PttIdFrame {
     int standard = 0;
-    int period = 0;
+    int period = 0;  // FramePeriodPosition of the period, also outside the list
 
     bool operator==(const PttIdFrame&) const = default;
 };

@@ -107,7 +107,7 @@ void FiveToneSession::ShowTone5ToForm() {
     for (int frame = 0; frame < 2; ++frame) {
         const Tone5Infomation& code = *pttIdCodes[static_cast<std::size_t>(frame)];
         ChoosePttIdStandard(frame, code.ToneSet < kToneStandardEntries ? code.ToneSet : 0);
-        pttId[static_cast<std::size_t>(frame)].period = PeriodPosition(code.ToneLong);
+        pttId[static_cast<std::size_t>(frame)].period = FramePeriodPosition(code.ToneLong);
     }
     codes.ShowRows(Tone5Edit, general.selfId);
 }

@@ -35,9 +35,6 @@ std::vector<std::string> Seconds() {
     return entries;
 }
 
-// Position of a value in a list of first, first + 1, ... last; 0 (the first entry) outside it.
-int PositionIn(int value, int first, int last) { return value >= first && value <= last ? value - first : 0; }
-
 }  // namespace
 
 std::vector<std::string> TonePeriodEntries() { return Numbers(kLowestPeriod, kHighestPeriod, 1); }
@@ -50,6 +47,13 @@ int TonePeriodAt(int position) {
     const int period = kLowestPeriod + position;
     return TonePeriodPosition(period) >= 0 ? period : kPeriodOfNothing;
 }
+
+// Position of a value in a list of first, first + 1, ... last; 0 (the first entry) outside it.
+int PositionIn(int value, int first, int last) { return value >= first && value <= last ? value - first : 0; }
+
+int FramePeriodPosition(int period) { return period - kLowestPeriod; }
+
+int FramePeriodAt(int position) { return kLowestPeriod + position; }
 
 std::vector<std::string> GeneralListEntries(int index) {
     switch (static_cast<GeneralList>(index)) {
@@ -147,6 +151,9 @@ GeneralSettingsForm ShowGeneralSettings(Tone5Data& edit) {
     for (ValueList& list : ValueLists()) {
         auto& items = form.items[static_cast<std::size_t>(list.list)];
         items = std::move(list.items);
+        // The items read as the entries do, so that an item of its own reads in their form.
+        const std::vector<std::string> entries = GeneralListEntries(static_cast<int>(list.list));
+        for (std::size_t at = 0; at < items.size() && at < entries.size(); ++at) items[at].text = entries[at];
         form.At(list.list) = ShowStoredValue(items, StoredValue(edit, list.list));
     }
     form.sideTone = edit.Beep == 1;

@@ -40,6 +40,10 @@ std::vector<std::string> TonePeriodEntries();
 int TonePeriodPosition(int period);
 // The period of an entry position; 70 for a position outside the lists.
 int TonePeriodAt(int position);
+// A PTT-ID frame's period as a position counted from the lists' first period, also beyond them (a
+// stored period the lists lack), and back.
+int FramePeriodPosition(int period);
+int FramePeriodAt(int position);
 
 // What the controls of the general settings show.
 struct GeneralSettingsForm {

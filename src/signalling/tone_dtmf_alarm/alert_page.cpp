@@ -13,9 +13,6 @@
 
 namespace {
 
-// A value stored as an entry index: outside the list, the first entry.
-int Entry(int value, int entries) { return value >= 0 && value < entries ? value : 0; }
-
 int ChannelOf(const std::vector<ComboItem>& items, int entry) {
     // No selection: the default channel number 1, so index 0.
     const int data = entry >= 0 && entry < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(entry)].data : 1;
@@ -79,14 +76,23 @@ AlertPageModel::AlertPageModel(Codeplug& cp) : EditAlert(cp.RadioSet.Alert), cp_
         lists[list] = shown[list].first;
         this->*kPositions[list] = ShowStoredValue(lists[list], shown[list].second);
     }
-    toneType = Entry(a.ToneType, kIdCodeTypes);
+    // Tone type, call type and ring hold their stored values, also those without an entry.
+    toneType = a.ToneType;
     FillIdCodes();
+    // A stored code the list lacks is shown as its number after the listed ones.
+    if ((toneType == 1 || toneType == 2) &&
+        (idCode < 0 || idCodes[static_cast<std::size_t>(idCode)] != a.Tone_ID + 1)) {
+        idCodes.push_back(a.Tone_ID + 1);
+        idCode = static_cast<int>(idCodes.size()) - 1;
+        idCodeOwn = true;
+    }
     // Channels by their 1-based number; the lists may be empty.
     if (!analogueChannels.empty()) anaChannel = ShowStoredValue(analogueChannels, a.AnaChan + 1);
     if (!digitalChannels.empty()) digiChannel = ShowStoredValue(digitalChannels, a.DigiChan + 1);
     targetId = std::to_string(a.DigiContact.Code);
-    ring = Entry(a.DigiContact.Ring, kRings);
-    ChooseCallType(Entry(a.DigiContact.Call_Type, kCallTypes));
+    ring = a.DigiContact.Ring;
+    callType = a.DigiContact.Call_Type;
+    if (IsGroupOrAllCall()) ring = 0;
     alarmReceive = a.DigiAlarmRevEn;
     failAlarm = cp.RadioSet.Option.FailAlarm;
     manDownWait = cp.RadioSet.Option.ManDownWait;
@@ -112,6 +118,7 @@ std::optional<AlertList> AlertPageModel::ListOf(const int* position) const {
 
 void AlertPageModel::FillIdCodes() {
     idCodes = AlarmIdCodes(cp_, toneType);
+    idCodeOwn = false;
     if (idCodes.empty()) {
         idCode = -1;
         return;
@@ -131,16 +138,18 @@ AlertEnables AlertPageModel::Enables() const {
 }
 
 void AlertPageModel::ChooseToneType(int entry) {
-    if (entry < 0 || entry >= kIdCodeTypes) return;
+    if ((entry < 0 || entry >= kIdCodeTypes) && entry != EditAlert.ToneType) return;
     toneType = entry;
     FillIdCodes();
 }
 
 void AlertPageModel::ChooseCallType(int entry) {
-    if (entry < 0 || entry >= kCallTypes) return;
+    if ((entry < 0 || entry >= kCallTypes) && entry != EditAlert.DigiContact.Call_Type) return;
     callType = entry;
-    if (callType != 0) ring = 0;
+    if (IsGroupOrAllCall()) ring = 0;
 }
+
+bool AlertPageModel::IsGroupOrAllCall() const { return callType == 1 || callType == 2; }
 
 std::string AlertPageModel::SetTargetId(std::string_view text) {
     // Digits only: a sign would pass as a number and give a negative ID the radio image refuses.
@@ -184,7 +193,7 @@ void AlertPageModel::Save() {
     WriteControls(a);
     KeepUntouchedFields(a, cp_.RadioSet.Alert, untouched_);
     // A group or all call has no ring, whether the user chose the call type or it was stored.
-    if (callType != 0) a.DigiContact.Ring = 0;
+    if (IsGroupOrAllCall()) a.DigiContact.Ring = 0;
     // The tones are the alarm-tone editor's: they keep what it confirmed.
     a.AlertTones = cp_.RadioSet.Alert.AlertTones;
     cp_.RadioSet.Alert = a;

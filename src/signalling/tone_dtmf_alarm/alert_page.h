@@ -87,14 +87,17 @@ class AlertPageModel {
     std::optional<AlertList> ListOf(const int* position) const;
 
     std::vector<int> idCodes;  // the ID code list: code numbers
+    bool idCodeOwn = false;    // its last is the stored code, which the list lacks
     std::vector<ComboItem> analogueChannels;
     std::vector<ComboItem> digitalChannels;
 
     AlertEnables Enables() const;
 
     // The user's choices with a rule behind them.
+    // An entry of the list, or the stored value the list lacks (its item of its own).
     void ChooseToneType(int entry);  // R2: the code list again, Tone_ID's code selected when listed
     void ChooseCallType(int entry);  // R4: a group or all call has no ring
+    bool IsGroupOrAllCall() const;
     // The ID box takes digits only, at most 8; returns what it shows.
     std::string SetTargetId(std::string_view text);
 

@@ -127,9 +127,10 @@ DtmfPageModel::DtmfPageModel(Codeplug& cp) : lists(DtmfLists()), cp_(cp) {
     const DTMFData& dtmf = cp.RadioSet.DTMF;
     speed = ShowStoredValue(lists[kDtmfSpeedList], dtmf.DTMFSpeed);
 
-    // Only digits count as an own ID: anything else (" 12", "1E2") would fail every later write.
+    // Only digits count as an own ID: anything else (" 12", "1E2") would fail every later write. A
+    // shorter ID shows as stored ("7"); leaving the box completes it.
     const std::string stored = dtmf.DTMFID.text();
-    ownId = IsDigits(stored) ? PadWithZeros(stored, kOwnIdLength) : std::string();
+    ownId = IsDigits(stored) ? stored : std::string();
 
     separator = InRange(dtmf.InterCode, 10, 15) ? dtmf.InterCode : int16_t{14};
     group = ShowStoredValue(lists[kDtmfGroupList], dtmf.GroupCode);

@@ -35,8 +35,8 @@ TEST_F(FiveToneSessionTest, TheLoadShowsStoredPeriodsAndEndsWithThePttIdEndTable
     EXPECT_EQ(session.general.At(GeneralList::Standard), 6);
     EXPECT_EQ(session.general.At(GeneralList::TonePeriod), Period(50));
     EXPECT_EQ(session.pttId[0], (PttIdFrame{9, Period(60)}));
-    // A PTT-ID period outside the list shows 70 and stays in the record.
-    EXPECT_EQ(session.pttId[1], (PttIdFrame{11, Period(70)}));
+    // A PTT-ID period outside the list shows as stored (in an item of its own) and stays in the record.
+    EXPECT_EQ(session.pttId[1], (PttIdFrame{11, FramePeriodPosition(20)}));
     EXPECT_EQ(Tone5Edit.PttIdEnd.ToneLong, 20);
     EXPECT_EQ(FirstLine(session.toneTable), "NATEL");
     EXPECT_EQ(Stored(), before);
@@ -47,7 +47,7 @@ TEST_F(FiveToneSessionTest, TheLoadShowsStoredPeriodsAndEndsWithThePttIdEndTable
     EXPECT_EQ(FirstLine(session.toneTable), "EIA");
     session.ChoosePttIdStandard(0, 12);
     EXPECT_EQ(session.pttId[0], (PttIdFrame{12, Period(40)}));
-    EXPECT_EQ(session.pttId[1], (PttIdFrame{11, Period(70)}));
+    EXPECT_EQ(session.pttId[1], (PttIdFrame{11, FramePeriodPosition(20)}));
     EXPECT_EQ(session.general.At(GeneralList::TonePeriod), Period(33));
     EXPECT_EQ(FirstLine(session.toneTable), "MODAT");
 }

@@ -41,10 +41,11 @@ TEST_F(AlertPage, IdCodeLists) {
     Alert().ToneType = 1;
     Alert().Tone_ID = 1;  // code 2 is absent
     AlertPageModel model(*cp);
-    EXPECT_EQ(model.idCodes, (std::vector<int>{1, 3, 16}));
-    EXPECT_EQ(model.idCode, 0);
+    EXPECT_EQ(model.idCodes, (std::vector<int>{1, 3, 16, 2}));  // the stored code after the listed ones
+    EXPECT_EQ(model.idCode, 3);
+    EXPECT_TRUE(model.idCodeOwn);
     model.Save();
-    EXPECT_EQ(Alert().Tone_ID, 1);  // shown as the first code, kept while untouched
+    EXPECT_EQ(Alert().Tone_ID, 1);  // kept
 
     // DTMF to 5-Tone with Tone_ID 4: code 5 is selected when in use, else the first.
     cp->RadioSet.Tone5.Codes.items[1].Valid = 1;
@@ -58,12 +59,12 @@ TEST_F(AlertPage, IdCodeLists) {
     switched.ChooseToneType(2);
     EXPECT_EQ(switched.idCode, 0);
 
-    // No ID code: the list is empty; the code the list showed before was not changed, so it stays.
+    // No ID code: the list is empty; the stored code it showed is gone with the user's choice.
     switched.ChooseToneType(0);
     EXPECT_TRUE(switched.idCodes.empty());
     EXPECT_EQ(switched.idCode, -1);
     switched.Save();
-    EXPECT_EQ(Alert().Tone_ID, 4);
+    EXPECT_EQ(Alert().Tone_ID, 0);
     EXPECT_EQ(Alert().ToneType, 0);
 }
 
@@ -90,7 +91,7 @@ TEST_F(AlertPage, StoredValuesShowAsTheyAreAndOkKeepsThem) {
     EXPECT_EQ(model.rxTime, 254);
     EXPECT_EQ(shown(kAnaKindList, model.anaKind), (ComboItem{"7", 7}));
     EXPECT_EQ(shown(kCycleList, model.cycle), (ComboItem{"300", 300}));
-    EXPECT_EQ(model.analogueChannels, (std::vector<ComboItem>{{"A1", 1}, {"A3", 3}, {"2", 2}}));
+    EXPECT_EQ(model.analogueChannels, (std::vector<ComboItem>{{"A1", 1}, {"A3", 3}, {"2 (stored)", 2}}));
     EXPECT_EQ(model.anaChannel, 2);
     EXPECT_EQ(model.digiChannel, 0);
     EXPECT_EQ(model.targetId, "1234");

@@ -32,8 +32,8 @@ TEST_F(DtmfPage, ValuesOutsideTheListsAreShownAsTheyAreAndOkWritesOnlyWhatWasCha
         int16_t groupCode;
         ComboItem shownGroup;
     };
-    for (const Case& c : {Case{255, {"", 255}}, Case{3, {"3", 3}}, Case{9, {"9", 9}}, Case{10, {"A", 10}},
-                          Case{15, {"#", 15}}}) {
+    for (const Case& c : {Case{255, {"", 255}}, Case{3, {"3 (stored)", 3}}, Case{9, {"9 (stored)", 9}},
+                          Case{10, {"A", 10}}, Case{15, {"#", 15}}}) {
         ResetDtmfSettings(*cp);
         Dtmf().DTMFSpeed = 7;
         Dtmf().PTTID = 10;
@@ -52,17 +52,17 @@ TEST_F(DtmfPage, ValuesOutsideTheListsAreShownAsTheyAreAndOkWritesOnlyWhatWasCha
         const auto shown = [&model](DtmfList list, int position) {
             return model.lists[list].at(static_cast<std::size_t>(position));
         };
-        EXPECT_EQ(shown(kDtmfSpeedList, model.speed), (ComboItem{"7", 7}));
+        EXPECT_EQ(shown(kDtmfSpeedList, model.speed), (ComboItem{"7 (stored)", 7}));
         EXPECT_EQ(shown(kDtmfGroupList, model.group), c.shownGroup) << c.groupCode;
-        EXPECT_EQ(shown(kDtmfAckList, model.decodeAck), (ComboItem{"3", 3}));
-        EXPECT_EQ(shown(kDtmfFirstDelayList, model.firstDelay), (ComboItem{"300", 300}));
+        EXPECT_EQ(shown(kDtmfAckList, model.decodeAck), (ComboItem{"3 (stored)", 3}));
+        EXPECT_EQ(shown(kDtmfFirstDelayList, model.firstDelay), (ComboItem{"3000", 300}));  // in 10 ms
         EXPECT_EQ(shown(kDtmfPreDelayList, model.preDelay), (ComboItem{"0", 0}));
-        EXPECT_EQ(model.PauseItems().back(), (ComboItem{"3", 3}));
+        EXPECT_EQ(model.PauseItems().back(), (ComboItem{"3 (stored)", 3}));
         EXPECT_EQ(model.pause, 3);
         EXPECT_FALSE(model.pttId);
         EXPECT_FALSE(model.sideTone);
         EXPECT_EQ(model.separator, 14);
-        EXPECT_EQ(model.ownId, "700");
+        EXPECT_EQ(model.ownId, "7");
         // OK with no edit keeps every value.
         model.Save();
         EXPECT_EQ(Dtmf(), before) << c.groupCode;
@@ -86,7 +86,7 @@ TEST_F(DtmfPage, OwnIdOnLoad) {
         std::string_view stored;
         std::string shown;
     };
-    for (const Case& c : {Case{"7", "700"}, Case{"12", "120"}, Case{"123", "123"}, Case{" 12", ""}, Case{"1E2", ""},
+    for (const Case& c : {Case{"7", "7"}, Case{"12", "12"}, Case{"123", "123"}, Case{" 12", ""}, Case{"1E2", ""},
                           Case{"", ""}, Case{"A12", ""}}) {
         Dtmf().DTMFID = c.stored;
         const DTMFData before = Dtmf();

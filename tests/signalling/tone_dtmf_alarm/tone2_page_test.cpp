@@ -90,7 +90,7 @@ TEST_F(Tone2PageTest, TheResetRecordShowsItsDefaults) {
     EXPECT_EQ(page->EncodeCell(1, 1), "");
 }
 
-// A stored value without an item is shown in an item of its own, its number, and kept until the user
+// A stored value without an item is shown in an item of its own, in the list's form, and kept until the user
 // chooses another item, the lists' first ones included.
 TEST_F(Tone2PageTest, StoredTimingsWithoutAnItemAreShownAsTheyAreAndKept) {
     Tone2Data& tone2 = cp_->RadioSet.Tone2;
@@ -102,12 +102,12 @@ TEST_F(Tone2PageTest, StoredTimingsWithoutAnItemAreShownAsTheyAreAndKept) {
     tone2.Beep = 3;
     tone2.Decode_ACK = 7;
     auto page = Open();
-    const std::array<ComboItem, kTone2TimeLists> shown{
-        ComboItem{"3", 3}, ComboItem{"101", 101}, ComboItem{"4", 4}, ComboItem{"25", 25}, ComboItem{"251", 251}};
+    const std::array<ComboItem, kTone2TimeLists> shown{ComboItem{"0.3", 3}, ComboItem{"10.1", 101}, ComboItem{"0.4", 4},
+                                                       ComboItem{"2500", 25}, ComboItem{"25.1", 251}};
     for (std::size_t list = 0; list < shown.size(); ++list) {
         EXPECT_EQ(page->timeLists[list].at(static_cast<std::size_t>(page->timeItem[list])), shown[list]) << list;
     }
-    EXPECT_EQ(page->responseList.at(static_cast<std::size_t>(page->ownResponse)), (ComboItem{"7", 7}));
+    EXPECT_EQ(page->responseList.at(static_cast<std::size_t>(page->ownResponse)), (ComboItem{"7 (stored)", 7}));
     EXPECT_FALSE(page->sideTone);
     const Tone2Data before = tone2;
     page->Ok();

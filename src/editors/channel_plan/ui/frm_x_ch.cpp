@@ -17,6 +17,7 @@
 #include "core/default_channel.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
+#include "core/ui/stored_value_controls.h"
 #include "editors/channel_plan/ui/frm_ch_scan_list.h"
 #include "editors/digital_lists/contact_picker.h"
 #include "editors/digital_lists/ui/frm_contact_sel.h"
@@ -251,7 +252,7 @@ void Frm_X_CH::ShowRecord() {
     Label2[ChannelEditor::kBusyLockBox]->setText(UiText(m.busyLockLabel));
     for (std::size_t k = 0; k < Check1.size(); ++k) {
         const QSignalBlocker blocker(Check1[k]);
-        Check1[k]->setChecked(m.Check1[k].ticked);
+        ShowStoredCheck(Check1[k], m.Check1[k].value, m.Check1[k].ticked);
         Check1[k]->setEnabled(m.Check1[k].enabled);
         Check1[k]->setVisible(m.Check1[k].visible);
     }

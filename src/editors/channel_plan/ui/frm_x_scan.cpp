@@ -11,8 +11,10 @@
 #include <QTreeWidget>
 
 #include "core/codeplug.h"
+#include "core/ui/combo_helpers.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
+#include "core/ui/stored_value_controls.h"
 #include "editors/channel_plan/member_list_items.h"
 #include "editors/ui/member_pane.h"
 
@@ -120,7 +122,7 @@ Frm_X_Scan::Frm_X_Scan(QWidget* parent)
     connect(Combo1[kRevert], &QComboBox::activated, this, [this](int index) { model_.ChangeRevert(index); });
     for (std::size_t time = 0; time < ScanListEditor::kTimes; ++time) {
         connect(Combo1[kFirstTime + time], &QComboBox::activated, this,
-                [this, time](int index) { model_.times[time] = index; });
+                [this, time](int index) { model_.times[time] = ComboItemData(Combo1[kFirstTime + time], index); });
     }
     Pane->membersMoved = [this] {
         model_.MembersMoved(Pane->MemberValues());
@@ -162,7 +164,8 @@ void Frm_X_Scan::ShowSettings() {
     SetItems(Combo1[kRevert], model_.revertChoices, model_.revert);
     for (std::size_t time = 0; time < ScanListEditor::kTimes; ++time) {
         const QSignalBlocker blocker(Combo1[kFirstTime + time]);
-        Combo1[kFirstTime + time]->setCurrentIndex(model_.times[time]);
+        ShowStoredPosition(Combo1[kFirstTime + time], model_.times[time],
+                           static_cast<int>(ScanListEditor::TimeTexts(static_cast<int>(time)).size()));
     }
 }
 

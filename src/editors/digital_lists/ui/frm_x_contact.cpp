@@ -8,7 +8,9 @@
 
 #include "core/codeplug.h"
 #include "core/language.h"
+#include "core/ui/combo_helpers.h"
 #include "core/ui/missing_keys.h"
+#include "core/ui/stored_value_controls.h"
 #include "core/ui_host.h"
 
 namespace {
@@ -69,10 +71,11 @@ Frm_X_Contact::Frm_X_Contact(QWidget* parent)
                                 }});
     }
     connect(Combo1[kCallTypeChoice], &QComboBox::activated, this, [this](int index) {
-        model_.ChooseCallType(index);
+        model_.ChooseCallType(ComboItemData(Combo1[kCallTypeChoice], index));
         ShowRecord();
     });
-    connect(Combo1[kRingChoice], &QComboBox::activated, this, [this](int index) { model_.ring = index; });
+    connect(Combo1[kRingChoice], &QComboBox::activated, this,
+            [this](int index) { model_.ring = ComboItemData(Combo1[kRingChoice], index); });
 
     std::vector<QWidget*> chain = {Text1[ContactEditor::kNameBox], Combo1[kCallTypeChoice],
                                    Text1[ContactEditor::kIdBox], Combo1[kRingChoice]};
@@ -96,8 +99,8 @@ void Frm_X_Contact::ShowRecord() {
 void Frm_X_Contact::ShowChoices() {
     const QSignalBlocker callTypeBlocker(Combo1[kCallTypeChoice]);
     const QSignalBlocker ringBlocker(Combo1[kRingChoice]);
-    Combo1[kCallTypeChoice]->setCurrentIndex(model_.callType);
-    Combo1[kRingChoice]->setCurrentIndex(model_.ring);
+    ShowStoredPosition(Combo1[kCallTypeChoice], model_.callType, kCallTypes);
+    ShowStoredPosition(Combo1[kRingChoice], model_.ring, ContactEditor::RingItems());
     Combo1[kRingChoice]->setEnabled(model_.ringEnabled);
 }
 

@@ -6,6 +6,8 @@
 #include <QSignalBlocker>
 
 #include "core/codeplug.h"
+#include "core/ui/combo_helpers.h"
+#include "core/ui/stored_value_controls.h"
 
 Frm_X_Person::Frm_X_Person(QWidget* parent)
     : RecordEditorDialog(PersonEditor::kCaptionText, parent),
@@ -40,7 +42,8 @@ Frm_X_Person::Frm_X_Person(QWidget* parent)
                                  model_.EnterNameBox();
                                  Text1_1->setText(FromUtf8(model_.nameText));
                              }});
-    connect(Combo1, &QComboBox::activated, this, [this](int index) { model_.colourCode = index; });
+    connect(Combo1, &QComboBox::activated, this,
+            [this](int index) { model_.colourCode = ComboItemData(Combo1, index); });
     SetTabChain({Text1_0, Text1_1}, {Combo1});
     Open(model_, Text1_0);
 }
@@ -49,7 +52,7 @@ void Frm_X_Person::ShowRecord() {
     Text1_0->setText(FromUtf8(model_.numberText));
     Text1_1->setText(FromUtf8(model_.nameText));
     const QSignalBlocker blocker(Combo1);
-    Combo1->setCurrentIndex(model_.colourCode);
+    ShowStoredPosition(Combo1, model_.colourCode, PersonEditor::kColourCodes);
 }
 
 QWidget* Frm_X_Person::BoxWidget(int box) const {

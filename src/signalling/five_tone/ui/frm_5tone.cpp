@@ -20,6 +20,7 @@
 #include "core/ui/combo_helpers.h"
 #include "core/ui/control_helpers.h"
 #include "core/ui/missing_keys.h"
+#include "core/ui/stored_value_controls.h"
 #include "main_window/window_layout.h"
 #include "signalling/five_tone/tone_standards.h"
 #include "signalling/five_tone/ui/frm_5tone_def_ts.h"
@@ -146,6 +147,7 @@ Frm5Tone::Frm5Tone(QWidget* parent)
     ConnectControls();
     session_.Load();
     ShowForm();
+    ShowStoredCheck(Check1, Tone5Edit.Beep);
     Text2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -400,12 +402,12 @@ void Frm5Tone::ConnectControls() {
     }
     for (int frame = 0; frame < 2; ++frame) {
         const auto i = static_cast<std::size_t>(frame);
-        connect(Combo4[i], &QComboBox::activated, this, [this, frame](int position) {
+        connect(Combo4[i], &QComboBox::activated, this, [this, frame, i](int position) {
             session_.ChoosePttIdStandard(frame, position);
             ShowForm();
         });
         connect(Combo5[i], &QComboBox::activated, this,
-                [this, i](int position) { session_.pttId[i].period = position; });
+                [this, i](int position) { session_.pttId[i].period = ComboItemData(Combo5[i], position); });
     }
     connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) { session_.general.sideTone = ticked; });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -429,7 +431,8 @@ void Frm5Tone::ShowForm() {
     Check1->setChecked(session_.general.sideTone);
     for (std::size_t i = 0; i < 2; ++i) {
         Select(Combo4[i], session_.pttId[i].standard);
-        Select(Combo5[i], session_.pttId[i].period);
+        const QSignalBlocker periodBlocker(Combo5[i]);
+        ShowStoredPosition(Combo5[i], session_.pttId[i].period, static_cast<int>(TonePeriodEntries().size()));
     }
     for (std::size_t i = 0; i < 2; ++i) {
         const QString code = FromUtf8(session_.codes.pttIdCode[i]);

@@ -18,6 +18,7 @@
 
 #include "core/codeplug.h"
 #include "core/ui/combo_helpers.h"
+#include "core/ui/stored_value_controls.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ void Frm2Tone::SetRules() {
 void Frm2Tone::ShowData() {
     DrawEncode();
     for (std::size_t i = 0; i < Combo1.size(); ++i) Combo1[i]->setCurrentIndex(model_.timeItem[i]);
-    Check1->setChecked(model_.sideTone);
+    ShowStoredCheck(Check1, CurrentCodeplug.RadioSet.Tone2.Beep);
     Combo2[0]->setCurrentIndex(model_.ownResponse);
     for (std::size_t i = 0; i < 2; ++i) Text2[i]->setText(FromUtf8(model_.ownTone[i]));
     DrawDecode();

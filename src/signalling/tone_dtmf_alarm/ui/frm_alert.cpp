@@ -9,9 +9,11 @@
 #include <QPushButton>
 
 #include "core/codeplug.h"
+#include "core/stored_value_item.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
+#include "core/ui/stored_value_controls.h"
 #include "signalling/tone_dtmf_alarm/ui/frm_alert_voice.h"
 
 namespace {
@@ -84,7 +86,7 @@ FrmAlert::FrmAlert(QWidget* parent)
     Combo1[8] = AddList(a, "Combo1_8", "Label1_8", 2610, &model_.cycle, Cycles());
     for (const ComboItem& item : model_.analogueChannels) Combo1[7]->addItem(QString::fromStdString(item.text), item.data);
     connect(Combo1[1], &QComboBox::activated, this, [this](int entry) {
-        model_.ChooseToneType(entry);
+        model_.ChooseToneType(ComboItemData(Combo1[1], entry));
         FillIdCodes();
     });
 
@@ -106,7 +108,8 @@ FrmAlert::FrmAlert(QWidget* parent)
     d->addWidget(targetLabel, targetRow, 0);
     d->addWidget(Text1_0, targetRow, 1);
     Combo2[3] = AddList(d, "Combo2_3", "Label2_3", kCallTypeText, none, Texts({20550, 20551, 20552}));
-    connect(Combo2[3], &QComboBox::activated, this, [this](int entry) { model_.ChooseCallType(entry); });
+    connect(Combo2[3], &QComboBox::activated, this,
+            [this](int entry) { model_.ChooseCallType(ComboItemData(Combo2[3], entry)); });
     Check2->setObjectName("Check2");
     d->addWidget(Check2, d->rowCount(), 1);
     connect(Check2, &QCheckBox::toggled, this, [this](bool on) { model_.alarmReceive = on ? 1 : 0; });
@@ -142,12 +145,10 @@ FrmAlert::FrmAlert(QWidget* parent)
 
     // What the lists show, then the rules on what they show.
     for (const auto& [combo, field] : fieldLists_) combo->setCurrentIndex(*field);
-    Combo1[1]->setCurrentIndex(model_.toneType);
+    ShowStoredPosition(Combo1[1], model_.toneType);
     FillIdCodes();
-    Combo2[3]->setCurrentIndex(model_.callType);
+    ShowStoredPosition(Combo2[3], model_.callType);
     Text1_0->setText(QString::fromStdString(model_.targetId));
-    Check1->setChecked(model_.failAlarm == 1);
-    Check2->setChecked(model_.alarmReceive == 1);
     Check1->setVisible(model_.manDownShown);
     Combo4->setVisible(model_.manDownShown);
     Label5->setVisible(model_.manDownShown);
@@ -157,6 +158,8 @@ FrmAlert::FrmAlert(QWidget* parent)
                  Combo2[0], Combo2[4], Combo2[5], Combo2[6], Combo2[7], Combo2[1], Combo2[8], Text1_0, Combo2[3],
                  Check2, Combo3[0], Combo3[1], Combo3[2], Check1, Combo4, Command_RB});
     LoadLanguage();
+    ShowStoredCheck(Check1, model_.failAlarm);
+    ShowStoredCheck(Check2, model_.alarmReceive);
     Combo1[0]->setFocus();
 }
 
@@ -186,7 +189,14 @@ QComboBox* FrmAlert::AddList(QGridLayout* grid, const QString& name, const QStri
 
 void FrmAlert::FillIdCodes() {
     Combo1[2]->clear();
-    for (const int number : model_.idCodes) Combo1[2]->addItem(QString::number(number));
+    std::vector<ComboItem> listed;
+    for (const int number : model_.idCodes) listed.push_back({std::to_string(number), number});
+    if (model_.idCodeOwn && !listed.empty()) {
+        const int own = listed.back().data;
+        listed.pop_back();
+        ShowStoredValue(listed, own);
+    }
+    for (const ComboItem& item : listed) Combo1[2]->addItem(QString::fromStdString(item.text));
     Combo1[2]->setCurrentIndex(model_.idCode);
 }
 

@@ -15,6 +15,7 @@
 #include "core/ui/combo_helpers.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
+#include "core/ui/stored_value_controls.h"
 #include "core/ui_host.h"
 #include "signalling/tone_dtmf_alarm/ui/frm_dtmf_special.h"
 
@@ -249,8 +250,8 @@ void FrmDTMF::ShowDTMFData() {
     FillPauseList();
     Combo1[11]->setCurrentIndex(model_.postDelay);
     Combo1[14]->setCurrentIndex(model_.dCode);
-    Check1[0]->setChecked(model_.sideTone);
-    Check1[1]->setChecked(model_.pttId);
+    ShowStoredCheck(Check1[0], CurrentCodeplug.RadioSet.DTMF.DTMF_Beep);
+    ShowStoredCheck(Check1[1], CurrentCodeplug.RadioSet.DTMF.PTTID);
 }
 
 void FrmDTMF::CommandSpecial_Click() {
