@@ -558,6 +558,25 @@ TEST_F(TwoDispatchers, ChannelsWithExchangedNumbersKeepTheirOwnFieldsAndReferenc
     }
 }
 
+// Where names may repeat, an edited call ID beside an unchanged contact name is a change of the contact.
+TEST_F(TwoDispatchers, AnEditedCallIdBesideAnUnchangedNameChangesTheContact) {
+    AllowSameName = 1;
+    TempDir dir;
+    Export(*src, dir);
+    ListFile file(dir.file(FileOf(K::Channel)));
+    std::vector<std::string>& second = *file.Record(2);
+    const auto id = std::find(second.begin(), second.end(), "4600014");
+    ASSERT_NE(id, second.end());
+    *id = "101";
+    file.Save();
+    auto work = std::make_unique<Codeplug>(*src);
+    const ListImportFile imported{K::Channel, dir.file(FileOf(K::Channel))};
+    ASSERT_TRUE(RunListImport(std::span(&imported, 1), {}, *work));
+    EXPECT_EQ(work->ChannelList[1].Call_ID, 0) << "the group call 101";
+    work->ChannelList[1].Call_ID = src->ChannelList[1].Call_ID;
+    ExpectSame(*src, *work, 0, "one call ID edited");
+}
+
 TEST_F(TwoDispatchers, AGroupListKeepsItsPrivateCallUnchangedAndWhenANameIsAdded) {
     GCall& group = src->GroupCallList[0];
     group.G_List.fill(-1);
