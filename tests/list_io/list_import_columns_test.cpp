@@ -236,15 +236,18 @@ std::string CutToColumns(const std::string& text, K kind, const std::vector<int1
         if (line == 2) {
             EXPECT_EQ(out.front(), "2") << "the second record line is not record 2";
             out.front().clear();
+            // A name no record had: the line describes a new record.
+            out[1] = "Fresh line";
         }
         ++line;
         return out;
     });
 }
 
-// A line whose record-number cell is empty is numbered by line and starts from the import's reset in
-// every column the file leaves out, references as much as plain fields: importing it over the record
-// its line names gives what importing it over an empty slot gives.
+// A line whose record-number cell is empty is numbered by line; when its name describes no record of
+// before it starts from the import's reset in every column the file leaves out, references as much as
+// plain fields: importing it over the record its line names gives what importing it over an empty slot
+// gives.
 TEST_F(ImportColumns, ALineNumberedByLineKeepsNothingOfTheRecordItLandsOn) {
     auto start = std::make_unique<Codeplug>();
     FillForRoundTrip(*start);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "list_io/list_import_run.h"
 #include "list_io/merge/list_reference_columns.h"
 #include "list_io/reading/list_import_conflicts.h"
+#include "list_io/reading/list_import_staging.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
 #include "random_codeplug.h"
@@ -232,6 +234,23 @@ class ListFile {
         return nullptr;
     }
 
+    // The record lines sorted by the cell at `column` (lines of one name keep their order), then the
+    // number column taken out: the file numbers its records by line. Returns the numbers the lines
+    // had, in their new order.
+    std::vector<int> SortWithoutNumbers(std::size_t column) {
+        std::stable_sort(lines_.begin() + 1, lines_.end(), [&](const auto& a, const auto& b) {
+            if (a.size() <= column || b.size() <= column) return a.size() > b.size();
+            return a[column] < b[column];
+        });
+        std::vector<int> numbers;
+        for (auto& fields : lines_) {
+            if (fields.empty()) continue;
+            if (&fields != &lines_.front() && fields.size() > column) numbers.push_back(std::stoi(fields[0]));
+            fields.erase(fields.begin());
+        }
+        return numbers;
+    }
+
     // Written back in UTF-8 with its byte-order mark, as a spreadsheet saves it.
     void Save() const {
         std::string text = "\xEF\xBB\xBF";
@@ -281,7 +300,8 @@ TEST_F(ListImportProperty, RenamesInTheFilesChangeTheNamesAndNothingElse) {
         TempDir dir;
         Export(*src, dir);
         auto want = std::make_unique<Codeplug>(*src);
-        // 1 to 3 records of each of the four lists get a name of the pool (often another record's).
+        // 1 to 3 records of each of the four lists get a name of the pool (a channel's or a contact's often
+        // another record's).
         const auto rename = [&](K kind, auto& list, auto nameField, const std::vector<std::string>& pool) {
             ListFile file(dir.file(FileOf(kind)));
             const auto present = PresentIndexes(list, [](const auto& r) { return IsPresent(r); });
@@ -298,8 +318,12 @@ TEST_F(ListImportProperty, RenamesInTheFilesChangeTheNamesAndNothingElse) {
         };
         rename(K::Channel, want->ChannelList, [](auto& r) -> auto& { return r.Name; }, ChannelNamePool());
         rename(K::Contact, want->ContactList, [](auto& r) -> auto& { return r.Name; }, ContactNamePool());
-        rename(K::Zone, want->ZoneList, [](auto& r) -> auto& { return r.ZoneName; }, ZoneNamePool());
-        rename(K::ScanList, want->ScanLists, [](auto& r) -> auto& { return r.name; }, ScanListNamePool());
+        // A zone and a scan list are known by their names alone: two that exchange names exchange places.
+        // They take names no record had.
+        const std::vector<std::string> freshZones = {"New zone", "新区域"};
+        const std::vector<std::string> freshScanLists = {"New scan", "新扫描"};
+        rename(K::Zone, want->ZoneList, [](auto& r) -> auto& { return r.ZoneName; }, freshZones);
+        rename(K::ScanList, want->ScanLists, [](auto& r) -> auto& { return r.name; }, freshScanLists);
         auto work = std::make_unique<Codeplug>(*src);
         ASSERT_TRUE(RunListSetImport(dir.file("set.LST"), {}, *work)) << "seed " << seed;
         // A new contact name is padded the import's way.
@@ -373,6 +397,243 @@ TEST_F(ListImportProperty, AReplacedChannelsReferencesFollowItsNameToItsNewNumbe
                            before.Members.cH_Count);
         }
         if (HasFailure()) return;
+    }
+}
+
+// The codeplug with the records of a list moved: `to` gives for each 0-based index its new one (those it
+// leaves out stay), a number left empty reads as the import's reset leaves it.
+template <class List>
+void Relocate(List& list, const std::map<int, int>& to, const List& reset) {
+    const List was = list;
+    for (const auto& [from, into] : to) list[static_cast<std::size_t>(from)] = reset[static_cast<std::size_t>(from)];
+    for (const auto& [from, into] : to) list[static_cast<std::size_t>(into)] = was[static_cast<std::size_t>(from)];
+}
+
+int Moved(const std::map<int, int>& to, int index) {
+    const auto found = to.find(index);
+    return found != to.end() ? found->second : index;
+}
+
+// `cp` with channels moved, every reference to a channel following it.
+void MoveChannels(Codeplug& cp, const std::map<int, int>& to, const Codeplug& reset) {
+    Relocate(cp.ChannelList, to, reset.ChannelList);
+    const auto follow = [&](auto& index) { index = static_cast<std::decay_t<decltype(index)>>(Moved(to, index)); };
+    const auto followNumber = [&](int16_t& number, int base) {
+        if (number >= base) number = static_cast<int16_t>(Moved(to, number - base) + base);
+    };
+    for (std::size_t z = 0; z < cp.ZoneList.size(); ++z) {
+        if (FindPresentRecord(cp.ZoneList, static_cast<long long>(z)) == nullptr) continue;
+        ZoneData& zone = cp.ZoneList[z];
+        for (int k = 0; k < zone.Members.CH_Count; ++k) follow(zone.Members.Chs[static_cast<std::size_t>(k)]);
+        follow(zone.CurWorkCH);
+        follow(zone.CurWorkCH_Sub);
+    }
+    for (std::size_t i = 0; i < cp.ScanLists.size(); ++i) {
+        if (FindPresentRecord(cp.ScanLists, static_cast<long long>(i)) == nullptr) continue;
+        Scan& scan = cp.ScanLists[i];
+        for (int k = 0; k < scan.Members.cH_Count; ++k) follow(scan.Members.CH_Index[static_cast<std::size_t>(k)]);
+        followNumber(scan.Timing.Scn_PriorityCH1, 2);
+        followNumber(scan.Timing.Scn_PriorityCH2, 2);
+    }
+    follow(cp.RadioSet.Alert.AnaChan);
+    follow(cp.RadioSet.Alert.DigiChan);
+    auto& option = cp.RadioSet.Option;
+    for (int16_t* channel : {&option.UserRecordUpDateCH, &option.MsgUpDateCH, &option.GpsUpDateChan}) {
+        followNumber(*channel, 1);
+    }
+    for (int16_t& channel : cp.AprsInfo.DigiUpChan) followNumber(channel, 1);
+}
+
+// `cp` with contacts moved, every reference to a contact following it.
+void MoveContacts(Codeplug& cp, const std::map<int, int>& to, const Codeplug& reset) {
+    Relocate(cp.ContactList, to, reset.ContactList);
+    for (std::size_t i = 0; i < cp.ChannelList.size(); ++i) {
+        if (FindPresentRecord(cp.ChannelList, static_cast<long long>(i)) == nullptr) continue;
+        cp.ChannelList[i].Call_ID = Moved(to, cp.ChannelList[i].Call_ID);
+    }
+    for (std::size_t g = 0; g < cp.GroupCallList.size(); ++g) {
+        if (FindPresentRecord(cp.GroupCallList, static_cast<long long>(g)) == nullptr) continue;
+        GCall& group = cp.GroupCallList[g];
+        for (int k = 0; k < group.G_Count; ++k) {
+            int32_t& member = group.G_List[static_cast<std::size_t>(k)];
+            member = Moved(to, member);
+        }
+    }
+    for (OneKey& entry : cp.RadioSet.OneKey.OneKeyList) {
+        if (entry.CallAttr == 2 && entry.CallList > 0) entry.CallList = Moved(to, entry.CallList - 1) + 1;
+    }
+}
+
+// Records of the channel and the contact file moved to other numbers, or the file without its number
+// column sorted by name: each record keeps its own fields, every reference follows it, and nothing
+// else changes.
+TEST_F(ListImportProperty, MovedRecordsKeepTheirFieldsAndEveryReferenceFollowsThem) {
+    struct Case {
+        K kind;
+        std::size_t nameCell;  // in the file's lines
+    };
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        Prepare(seed);
+        std::mt19937 random(seed);
+        TempDir dir;
+        Export(*src, dir);
+        auto resetHolder = std::make_unique<StagedLists>();
+        ResetAllStagedLists(*resetHolder, *src);
+        const Codeplug& reset = resetHolder->cp;
+        const Case kase = seed % 2 == 0 ? Case{K::Channel, 1} : Case{K::Contact, 3};
+        const bool channels = kase.kind == K::Channel;
+        std::vector<int> present;
+        std::vector<int> free;
+        for (int i = 0; i < GetListCapacity(kase.kind); ++i) {
+            const bool is = channels ? IsPresent(src->ChannelList[static_cast<std::size_t>(i)])
+                                     : IsPresent(src->ContactList[static_cast<std::size_t>(i)]);
+            (is ? present : free).push_back(i);
+        }
+        ListFile file(dir.file(FileOf(kase.kind)));
+        std::map<int, int> to;
+        const int form = static_cast<int>(seed / 2 % 3);  // numbers exchanged, moved to free ones, sorted
+        if (form == 2) {
+            const std::vector<int> numbers = file.SortWithoutNumbers(kase.nameCell);
+            for (std::size_t k = 0; k < numbers.size(); ++k) {
+                if (numbers[k] - 1 != static_cast<int>(k)) to[numbers[k] - 1] = static_cast<int>(k);
+            }
+        } else {
+            std::shuffle(present.begin(), present.end(), random);
+            std::shuffle(free.begin(), free.end(), random);
+            const std::size_t count = std::min<std::size_t>(present.size(), 2 + random() % 4);
+            if (count < 2 || (form == 1 && free.size() < count)) continue;
+            for (std::size_t k = 0; k < count; ++k) {
+                to[present[k]] = form == 0 ? present[(k + 1) % count] : free[k];
+            }
+            std::vector<std::vector<std::string>*> lines;
+            for (const auto& [from, into] : to) lines.push_back(file.Record(from + 1));
+            std::size_t k = 0;
+            for (const auto& [from, into] : to) (*lines[k++])[0] = std::to_string(into + 1);
+        }
+        file.Save();
+        auto want = std::make_unique<Codeplug>(*src);
+        if (channels) {
+            MoveChannels(*want, to, reset);
+        } else {
+            MoveContacts(*want, to, reset);
+        }
+        auto work = std::make_unique<Codeplug>(*src);
+        const ListImportFile imported{kase.kind, dir.file(FileOf(kase.kind))};
+        ASSERT_TRUE(RunListImport(std::span(&imported, 1), {}, *work)) << "seed " << seed;
+        const std::string what = std::string(channels ? "channels" : "contacts") +
+                                 (form == 0 ? " exchanged" : form == 1 ? " moved to free numbers" : " sorted by name");
+        if (!ExpectSame(*want, *work, seed, what)) return;
+    }
+}
+
+// Two channels named differently whose contacts share a name ("Dispatch": a group call and a private
+// call), whose radio IDs share one too, each in its own scan list.
+class TwoDispatchers : public ListImportProperty {
+  protected:
+    void SetUp() override {
+        ListImportProperty::SetUp();
+        src = std::make_unique<Codeplug>();
+        FillForRoundTrip(*src);
+        auto& contacts = src->ContactList;
+        contacts[0].Name = "Dispatch";
+        contacts[0].Call_Type = 1;
+        contacts[0].Code = 101;
+        contacts[1].Name = "Dispatch";
+        contacts[1].Call_Type = 0;
+        contacts[1].Code = 4600014;
+        src->RadioIdList[0].Name = "Me";
+        src->RadioIdList[1].Name = "Me";
+        ChannelData& second = src->ChannelList[1];
+        ChannelData& thirtySecond = src->ChannelList[31];
+        second.Name = "中继台";
+        second.Call_ID = 1;
+        second.Own_ID = 1;
+        second.ScanListSlot = {0, 255, 255, 255, 255, 255, 255, 255};
+        thirtySecond.Name = "Repeater";
+        thirtySecond.Call_ID = 0;
+        thirtySecond.Own_ID = 0;
+        thirtySecond.ScanListSlot = {1, 255, 255, 255, 255, 255, 255, 255};
+        src->RadioSet.Option.GpsUpDateChan = 2;
+        src->AprsInfo.DigiUpChan[0] = 32;
+        auto staged = std::make_unique<StagedLists>();
+        ResetAllStagedLists(*staged, *src);
+        ResetAbsentRecords(*src, staged->cp);
+    }
+};
+
+TEST_F(TwoDispatchers, ChannelsWithExchangedNumbersKeepTheirOwnFieldsAndReferencesFollowThem) {
+    for (const int16_t sameName : {0, 1}) {
+        AllowSameName = sameName;
+        TempDir dir;
+        Export(*src, dir);
+        ListFile file(dir.file(FileOf(K::Channel)));
+        std::vector<std::string>& second = *file.Record(2);
+        std::vector<std::string>& thirtySecond = *file.Record(32);
+        second[0] = "32";
+        thirtySecond[0] = "2";
+        file.Save();
+        auto work = std::make_unique<Codeplug>(*src);
+        const ListImportFile imported{K::Channel, dir.file(FileOf(K::Channel))};
+        ASSERT_TRUE(RunListImport(std::span(&imported, 1), {}, *work));
+        EXPECT_EQ(work->ChannelList[31].Name.text(), "中继台");
+        EXPECT_EQ(work->ChannelList[31].Call_ID, 1) << "the private call 4600014";
+        EXPECT_EQ(work->ChannelList[31].Own_ID, 1);
+        EXPECT_EQ(work->ChannelList[31].ScanListSlot[0], 0);
+        EXPECT_EQ(work->RadioSet.Option.GpsUpDateChan, 32);
+        EXPECT_EQ(work->AprsInfo.DigiUpChan[0], 2);
+        auto want = std::make_unique<Codeplug>(*src);
+        MoveChannels(*want, {{1, 31}, {31, 1}}, *src);
+        ExpectSame(*want, *work, 0, "channels 2 and 32 exchanged, same names " + std::to_string(sameName));
+    }
+}
+
+// Where names may repeat, an edited call ID beside an unchanged contact name is a change of the contact.
+TEST_F(TwoDispatchers, AnEditedCallIdBesideAnUnchangedNameChangesTheContact) {
+    AllowSameName = 1;
+    TempDir dir;
+    Export(*src, dir);
+    ListFile file(dir.file(FileOf(K::Channel)));
+    std::vector<std::string>& second = *file.Record(2);
+    const auto id = std::find(second.begin(), second.end(), "4600014");
+    ASSERT_NE(id, second.end());
+    *id = "101";
+    file.Save();
+    auto work = std::make_unique<Codeplug>(*src);
+    const ListImportFile imported{K::Channel, dir.file(FileOf(K::Channel))};
+    ASSERT_TRUE(RunListImport(std::span(&imported, 1), {}, *work));
+    EXPECT_EQ(work->ChannelList[1].Call_ID, 0) << "the group call 101";
+    work->ChannelList[1].Call_ID = src->ChannelList[1].Call_ID;
+    ExpectSame(*src, *work, 0, "one call ID edited");
+}
+
+TEST_F(TwoDispatchers, AGroupListKeepsItsPrivateCallUnchangedAndWhenANameIsAdded) {
+    GCall& group = src->GroupCallList[0];
+    group.G_List.fill(-1);
+    group.G_List[0] = 1;  // the private call "Dispatch"
+    group.G_List[1] = 4;  // a group call
+    group.G_Count = 2;
+    ASSERT_EQ(src->ContactList[7].Call_Type, 1);
+    for (const int16_t sameName : {0, 1}) {
+        AllowSameName = sameName;
+        TempDir dir;
+        Export(*src, dir);
+        auto work = std::make_unique<Codeplug>(*src);
+        const ListImportFile imported{K::GroupCall, dir.file(FileOf(K::GroupCall))};
+        ASSERT_TRUE(RunListImport(std::span(&imported, 1), {}, *work));
+        ExpectSame(*src, *work, 0, "the group-list file unchanged, same names " + std::to_string(sameName));
+
+        // A name added to the member cell: the members it held stay, the new one is a group call.
+        ListFile file(dir.file(FileOf(K::GroupCall)));
+        std::vector<std::string>& line = *file.Record(1);
+        line[2] += "|" + src->ContactList[7].Name.text();
+        if (sameName > 0) line[3] += "|" + std::to_string(src->ContactList[7].Code);
+        file.Save();
+        ASSERT_TRUE(RunListImport(std::span(&imported, 1), {}, *work));
+        const GCall& after = work->GroupCallList[0];
+        ASSERT_EQ(after.G_Count, 3) << "same names " << sameName;
+        EXPECT_EQ(after.G_List[0], 1);
+        EXPECT_EQ(after.G_List[1], 4);
+        EXPECT_EQ(after.G_List[2], 7);
     }
 }
 

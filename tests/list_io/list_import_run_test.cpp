@@ -268,15 +268,11 @@ TEST_F(ImportRunTest, TheCountOfNotesReadsInEachShippedLanguage) {
 TEST_F(ImportRunTest, TheReportReadsInEachShippedLanguage) {
     // The notes and the refusal in English, "@" the file's path.
     const std::vector<std::string> english = {
-        "Import Complete! 10 notes:",
+        // The channels numbered by line are still known by their names and frequencies: the zones and
+        // scan lists follow them without a word.
+        "Import Complete! 4 notes:",
         "@ has no \"No.\" column: its records were numbered by line; headings not recognised: \"Nummer\".",
         "@, line 2, column 10 (\"Contact\"): no contact \"Alpha\"; the contact of before, \"Alfa\", is kept.",
-        "@, line 2, column 21 (\"Scan List\"): no scan list \"Scan 2\"; it is left out.",
-        "@, line 3, column 21 (\"Scan List\"): no scan list \"Scan 2\"; it is left out.",
-        "Zones 1: channel \"频道三\" is no longer No. 3; No. 2 of that name is used.",
-        "Zones 1: channel \"A|B\" is no longer No. 5; No. 3 of that name is used.",
-        "Scan Lists 1: channel \"频道三\" is no longer No. 3; No. 2 of that name is used.",
-        "Scan Lists 2: channel \"A|B\" is no longer No. 5; No. 3 of that name is used.",
         "@, line 3, column 15 (\"DTMF Code\"): the DTMF code number 5 names no code in use; DTMF code 1 is used "
         "instead.",
         "@, line 3, column 16 (\"2-Tone Code\"): the 2-Tone code number 2 names no code in use; 2-Tone code 1 is "

@@ -55,6 +55,19 @@ void MakeSomeAbsent(Random& random, List& list, const List& reset, int kept) {
 
 }  // namespace
 
+void ResetAbsentRecords(Codeplug& cp, const Codeplug& reset) {
+    auto holder = std::make_unique<StagedLists>();
+    holder->cp = cp;
+    for (int k = 0; k < kPortListKindCount; ++k) {
+        const auto kind = static_cast<PortListKind>(k);
+        if (!HasListFile(kind) || !IsListImported(kind)) continue;
+        for (int32_t n = 1; n <= GetListCapacity(kind); ++n) {
+            if (GetListRowLine(cp, kind, n).empty()) KeepPreviousRecord(*holder, kind, n, reset);
+        }
+    }
+    cp = holder->cp;
+}
+
 const std::vector<std::string>& ChannelNamePool() {
     static const std::vector<std::string> pool = {"Repeater", "中继", "Simplex"};
     return pool;
@@ -99,19 +112,7 @@ void FillRandomCodeplug(Codeplug& cp, uint32_t seed) {
     MakeSomeAbsent(random, cp.GroupCallList, reset.GroupCallList, 1);
     MakeSomeAbsent(random, cp.RoamingZoneList, reset.RoamingZoneList, 2);
 
-    // Every record the export writes no line for is as the reset leaves it.
-    {
-        auto holder = std::make_unique<StagedLists>();
-        holder->cp = cp;
-        for (int k = 0; k < kPortListKindCount; ++k) {
-            const auto kind = static_cast<PortListKind>(k);
-            if (!HasListFile(kind) || !IsListImported(kind)) continue;
-            for (int32_t n = 1; n <= GetListCapacity(kind); ++n) {
-                if (GetListRowLine(cp, kind, n).empty()) KeepPreviousRecord(*holder, kind, n, reset);
-            }
-        }
-        cp = holder->cp;
-    }
+    ResetAbsentRecords(cp, reset);
 
     const std::vector<int> channels = PresentOf(cp.ChannelList);
     const std::vector<int> contacts = PresentOf(cp.ContactList);
@@ -178,7 +179,9 @@ void FillRandomCodeplug(Codeplug& cp, uint32_t seed) {
     }
     for (const int g : PresentOf(cp.GroupCallList)) {
         GCall& group = cp.GroupCallList[static_cast<std::size_t>(g)];
-        const std::vector<int> members = Some(random, groupContacts, static_cast<std::size_t>(1 + Below(random, 8)));
+        // A radio read keeps private calls among a group list's members.
+        const std::vector<int>& from = OneIn(random, 2) ? contacts : groupContacts;
+        const std::vector<int> members = Some(random, from, static_cast<std::size_t>(1 + Below(random, 8)));
         group.G_List.fill(-1);
         for (std::size_t k = 0; k < members.size(); ++k) group.G_List[k] = members[k];
         group.G_Count = static_cast<int16_t>(members.size());
@@ -199,4 +202,16 @@ void FillRandomCodeplug(Codeplug& cp, uint32_t seed) {
     if (!analogue.empty()) cp.RadioSet.Alert.AnaChan = static_cast<int16_t>(any(analogue));
     if (!digital.empty()) cp.RadioSet.Alert.DigiChan = static_cast<int16_t>(any(digital));
     cp.RadioSet.Option.Work_Zone1 = static_cast<int16_t>(any(zones));
+    // The report channels (1-based, 0 none) and the zones the position-based zones switch to.
+    const auto reportChannel = [&]() -> int16_t {
+        return static_cast<int16_t>(digital.empty() || OneIn(random, 4) ? 0 : any(digital) + 1);
+    };
+    auto& option = cp.RadioSet.Option;
+    for (int16_t* channel : {&option.UserRecordUpDateCH, &option.MsgUpDateCH, &option.GpsUpDateChan}) {
+        *channel = reportChannel();
+    }
+    for (int16_t& channel : cp.AprsInfo.DigiUpChan) channel = reportChannel();
+    for (std::size_t z = 0; z < cp.GpsZoneList.size(); ++z) {
+        cp.GpsZoneList[z].Zone = static_cast<uint8_t>(OneIn(random, 4) ? 255 : any(zones));
+    }
 }

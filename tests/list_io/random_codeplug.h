@@ -11,6 +11,9 @@
 
 #include "core/codeplug.h"
 
+// Every record the export writes no line for made as `reset` (the import's reset) holds it.
+void ResetAbsentRecords(Codeplug& cp, const Codeplug& reset);
+
 // The codeplug of a seed (the same seed, the same codeplug).
 void FillRandomCodeplug(Codeplug& cp, uint32_t seed);
 

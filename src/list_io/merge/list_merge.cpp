@@ -30,6 +30,8 @@ constexpr int16_t kQuickCallTarget = 1;
 constexpr int16_t kContactTarget = 2;
 constexpr std::string_view kQuickCallText = "QuickCall ";
 constexpr int32_t kQuickCallSlots = 4;
+// The group-list file's column of its members' call IDs, beside their names.
+constexpr int16_t kMemberNumbersColumn = kMembersColumn + 1;
 
 std::size_t At(K kind) { return static_cast<std::size_t>(kind); }
 
@@ -102,13 +104,15 @@ std::string KeptPrevious(int32_t what, std::string_view name) {
     return ReportText(report_key::kKeptPreviousKey, {ListText(what), name});
 }
 
-std::optional<int32_t> NumberWhen(bool sameName, int32_t number) {
-    if (!sameName || number <= 0) return std::nullopt;
+// A number or the frequencies a file gives beside a name tell records of that name apart, whatever the
+// duplicate-name option (a file carries them only with it on).
+std::optional<int32_t> NumberWhen(bool /*sameName*/, int32_t number) {
+    if (number <= 0) return std::nullopt;
     return number;
 }
 
-std::optional<ChannelFreqs> FreqsGiven(bool sameName, double rx, double tx) {
-    if (!sameName || rx <= 0 || tx <= 0) return std::nullopt;
+std::optional<ChannelFreqs> FreqsGiven(bool /*sameName*/, double rx, double tx) {
+    if (rx <= 0 || tx <= 0) return std::nullopt;
     return ChannelFreqs{rx, tx};
 }
 
@@ -175,7 +179,9 @@ int PickGivenOrFirst(MergeContext& m, K kind, std::size_t index, int16_t code, i
 
 int32_t ResolveContact(MergeContext& m, std::size_t i, const ChannelData* old, int firstContact) {
     const K kind = K::Channel;
-    if (old != nullptr && KeepsUncarried(m, kind, i, kChContactColumn)) {
+    // An edited call ID beside an unchanged name is a change of the reference.
+    if (old != nullptr && KeepsUncarried(m, kind, i, kChContactColumn) &&
+        KeepsUncarried(m, kind, i, kChContactNumberColumn)) {
         return FollowContact(m, old->Call_ID, false, firstContact, {kind, i, kChContactColumn, {}}).index;
     }
     const std::string_view name = CutNullView(m.staged.StagedChContactName[i]);
@@ -230,7 +236,7 @@ void ResolveChannels(MergeContext& m) {
     const int firstId = std::max(FirstPresentRadioId(cp), 0);
     for (std::size_t i = 0; i < cp.ChannelList.size(); ++i) {
         if (!IsPresent(cp.ChannelList[i])) continue;
-        const ChannelData* old = FindPresentRecord(m.before.ChannelList, static_cast<long long>(i));
+        const ChannelData* old = FindPresentRecord(m.before.ChannelList, m.BeforeOf(K::Channel, i));
         const int32_t contact = ResolveContact(m, i, old, firstContact);
         const int radioId = ResolveRadioId(m, i, old, firstId);
         const int group = ResolveGroupList(m, i, old);
@@ -291,7 +297,7 @@ void ResolveZones(MergeContext& m) {
     for (std::size_t z = 0; z < cp.ZoneList.size(); ++z) {
         if (!IsPresent(cp.ZoneList[z])) continue;
         const ZoneChannelRefs& refs = m.staged.StagedZoneRefs[z];
-        const ZoneData* old = FindPresentRecord(m.before.ZoneList, static_cast<long long>(z));
+        const ZoneData* old = FindPresentRecord(m.before.ZoneList, m.BeforeOf(K::Zone, z));
         if (old != nullptr && KeepsUncarried(m, K::Zone, z, kMembersColumn)) {
             ZoneData& zone = cp.ZoneList[z];
             zone.Members = old->Members;
@@ -401,7 +407,7 @@ void ResolveScanLists(MergeContext& m) {
     for (std::size_t s = 0; s < cp.ScanLists.size(); ++s) {
         if (!IsPresent(cp.ScanLists[s])) continue;
         const ScanChannelRefs& refs = m.staged.StagedScanRefs[s];
-        const Scan* old = FindPresentRecord(m.before.ScanLists, static_cast<long long>(s));
+        const Scan* old = FindPresentRecord(m.before.ScanLists, m.BeforeOf(K::ScanList, s));
         if (old != nullptr && KeepsUncarried(m, K::ScanList, s, kMembersColumn)) {
             Scan& scan = cp.ScanLists[s];
             scan.Members = old->Members;
@@ -459,8 +465,9 @@ void ResolveScanLists(MergeContext& m) {
     }
 }
 
-// The members of group-call list g from their names; returns how many were found. Where a name
-// matches several group-call contacts, a not yet taken one of `preferred` goes first.
+// The members of group-call list g from their names; returns how many were found. `preferred` holds the
+// members the list had before, as they stand now: a name one of them carries keeps it (a private call
+// too), and goes to it first where the name matches several contacts; an added name takes a group call.
 int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, MergeLookups& lookups, bool sameName,
                        MergeReport* report, std::span<const int> preferred, bool* severalNoted) {
     const GroupMemberRefs& refs = staged.StagedGroupMembers[g];
@@ -477,7 +484,10 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
         const std::string_view name = CutNullView(refs.names[j]);
         if (name.empty()) continue;
         lookups.ContactsCarrying(name, NumberWhen(sameName, refs.numbers[j] >= 0 ? refs.numbers[j] : -1), carriers);
-        std::erase_if(carriers, [&](int c) { return FindPresentRecord(cp.ContactList, c)->Call_Type != kGroupCallType; });
+        // A name the list held before keeps its record, a private call as well; an added one takes a group call.
+        std::erase_if(carriers, [&](int c) {
+            return FindPresentRecord(cp.ContactList, c)->Call_Type != kGroupCallType && !Holds(preferred, c);
+        });
         // In the one-column-per-member layout member j has a column of its own.
         const auto column = static_cast<int16_t>(wide ? kMembersColumn + j : kMembersColumn);
         if (carriers.empty()) {
@@ -520,7 +530,8 @@ void ResolveOneTouch(MergeContext& m) {
         const OneKey& was = wasEntries[e];
         // A target the file left as it was stays on the same quick call, or on its contact while that is
         // still the same record.
-        if (entry.CallAttr == was.CallAttr && KeepsUncarried(m, K::OneTouch, e, kOneTouchTargetColumn)) {
+        if (entry.CallAttr == was.CallAttr && KeepsUncarried(m, K::OneTouch, e, kOneTouchTargetColumn) &&
+            KeepsUncarried(m, K::OneTouch, e, kOneTouchTargetNumberColumn)) {
             entry.CallList = was.CallList;
             if (entry.CallAttr == kContactTarget && was.CallList > 0) {
                 const NotePlace place{K::OneTouch, e, kOneTouchTargetColumn, {}};
@@ -553,7 +564,7 @@ void ResolveRoamZones(MergeContext& m) {
     for (std::size_t z = 0; z < cp.RoamingZoneList.size(); ++z) {
         RomaZone& zone = cp.RoamingZoneList[z];
         if (!IsPresent(zone)) continue;
-        const RomaZone* old = FindPresentRecord(m.before.RoamingZoneList, static_cast<long long>(z));
+        const RomaZone* old = FindPresentRecord(m.before.RoamingZoneList, m.BeforeOf(K::RoamingZone, z));
         if (old != nullptr && KeepsUncarried(m, K::RoamingZone, z, kMembersColumn)) {
             zone.RomaCH_Index = old->RomaCH_Index;
             zone.RomaCH_Count = old->RomaCH_Count;
@@ -689,8 +700,9 @@ void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, MergeLookups& 
     std::vector<int> previous;
     for (std::size_t g = 0; g < rebuilt && g < cp.GroupCallList.size(); ++g) {
         previous.clear();
-        const GCall* old = m != nullptr ? FindPresentRecord(m->before.GroupCallList, static_cast<long long>(g)) : nullptr;
-        if (old != nullptr && KeepsUncarried(*m, K::GroupCall, g, kMembersColumn)) {
+        const GCall* old = m != nullptr ? FindPresentRecord(m->before.GroupCallList, m->BeforeOf(K::GroupCall, g)) : nullptr;
+        if (old != nullptr && KeepsUncarried(*m, K::GroupCall, g, kMembersColumn) &&
+            KeepsUncarried(*m, K::GroupCall, g, kMemberNumbersColumn)) {
             GCall& group = cp.GroupCallList[g];
             group.G_List = old->G_List;
             group.G_Count = old->G_Count;
@@ -766,7 +778,8 @@ MergeReport MergeStagedLists(StagedLists& staged, Codeplug& cp, int16_t allowSam
     const bool namesKept = ContactNamesKept(staged);
     MergeLookups was(*before);
     MergeLookups lookups(cp, imported(K::Contact) && !namesKept ? contactNames : nullptr);
-    MergeContext m{staged, *before, cp, was, lookups, allowSameName > 0, report, {}, {}, {}};
+    MergeContext m{staged, *before, cp, was, lookups, allowSameName > 0, report, {}, {}, {}, {}};
+    MapRecordIdentities(m);
     if (imported(K::GroupCall)) RebuildGroupMembers(staged, cp, lookups, allowSameName, &report, &m);
 
     if (imported(K::Channel)) {

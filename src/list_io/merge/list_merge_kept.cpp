@@ -7,6 +7,7 @@
 #include "core/fixed_text.h"
 #include "core/list_checks.h"
 #include "core/record_access.h"
+#include "list_io/columns/list_kind_table.h"
 #include "list_io/columns/list_texts.h"
 #include "list_io/merge/list_report_texts.h"
 #include "main_window/grid/lookups.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using K = PortListKind;
+
+bool MatchedByIdentity(const MergeContext& m, PortListKind kind);
 
 std::string NameOfRecord(const SelfCodeData& r) { return r.Name.text(); }
 std::string NameOfRecord(const ZoneData& r) { return r.ZoneName.text(); }
@@ -43,30 +46,34 @@ MergePick Follow(MergeContext& m, int o, bool oWasPresent, K targetKind, int32_t
                  Carrying carrying, Accepted accepted, NameNow nameNow, SameKey sameKey, int fallback,
                  const NotePlace* place) {
     if (!oWasPresent) return {o, false};
-    const bool numbered = !m.Imported(targetKind) || m.staged.Origins[static_cast<std::size_t>(targetKind)].NumberGiven(
-                                                         static_cast<std::size_t>(o));
-    if (accepted(o) && numbered && sameKey(o)) return {o, false};
+    // The record o is now, wherever it moved: a reference follows it while it carries its key.
+    const int known = m.NowOf(targetKind, o);
+    if (known >= 0 && accepted(known) && sameKey(known)) return {known, false};
+    // Where the records were not matched by name and key, the record of o's number may still be it.
+    const int self = known >= 0 || MatchedByIdentity(m, targetKind) ? known : o;
     carrying(m.was, m.carriedBefore);
     carrying(m.now, m.carriedNow);
-    const bool oCarries = std::binary_search(m.carriedNow.begin(), m.carriedNow.end(), o);
+    const bool selfCarries = self >= 0 && std::binary_search(m.carriedNow.begin(), m.carriedNow.end(), self);
     // A record that carried it already before, other than o, is the target of its own references, so
     // a record renamed in place does not hand its references to another of its old name.
     std::erase_if(m.carriedNow, [&](int i) {
-        return !accepted(i) || (i != o && std::binary_search(m.carriedBefore.begin(), m.carriedBefore.end(), i));
+        if (!accepted(i)) return true;
+        const int was = m.BeforeOf(targetKind, static_cast<std::size_t>(i));
+        return i != self && was >= 0 && std::binary_search(m.carriedBefore.begin(), m.carriedBefore.end(), was);
     });
     // A member whose record is no longer the same and whose name matches nothing is left out: only a
     // single reference keeps its previous target then.
     const bool member = place != nullptr && place->where.empty() && place->kind != K::Channel &&
                         place->code == kMembersColumn;
-    const bool oAccepted = o >= 0 && accepted(o) && !member;
-    const MergePick pick = PickCapturedRef(o, m.carriedBefore, m.carriedNow, oAccepted, oCarries, fallback);
+    const bool selfAccepted = self >= 0 && accepted(self) && !member;
+    const MergePick pick = PickCapturedRef(o, self, m.carriedBefore, m.carriedNow, selfAccepted, selfCarries, fallback);
     if (!pick.fellBack || place == nullptr) return pick;
     if (!m.carriedNow.empty()) {
         Note(m, *place, ReportText(report_key::kNoLongerNumberKey, {ListText(what), name, std::to_string(o + 1)}),
              ReportText(report_key::kNumberOfThatNameKey, {std::to_string(pick.index + 1)}));
-    } else if (pick.index == o && nameNow(o).has_value()) {
+    } else if (pick.index == self && self >= 0 && nameNow(self).has_value()) {
         Note(m, *place, NoneNamed(what, name),
-             ReportText(report_key::kNumberNowNamedKey, {std::to_string(o + 1), nameNow(o).value_or("")}));
+             ReportText(report_key::kNumberNowNamedKey, {std::to_string(self + 1), nameNow(self).value_or("")}));
     } else if (pick.index < 0) {
         Note(m, *place, NoneNamed(what, name), place->code == kMembersColumn ? LeftOut() : NoneUsed());
     } else {
@@ -136,6 +143,10 @@ MergePick FollowContactAt(MergeContext& m, int o, bool groupCallOnly, int fallba
         const DigiContactData* now = FindPresentRecord(m.cp.ContactList, i);
         return now != nullptr && old != nullptr && now->Code == old->Code && now->Call_Type == old->Call_Type;
     };
+    // A reference stays on its own record, a private call in a group list as well: only a reference
+    // that is looked up again takes group calls alone.
+    const int known = old != nullptr ? m.NowOf(K::Contact, o) : -1;
+    if (known >= 0 && sameKey(known)) return {known, false};
     return Follow(
         m, o, old != nullptr, K::Contact, report_key::kContactWord, name,
         [&](MergeLookups& in, std::vector<int>& out) { in.ContactsCarrying(name, number, out); },
@@ -264,6 +275,47 @@ int PreviousScanList(MergeContext& m, int o) {
 
 int FirstPresentContact(const Codeplug& cp) { return FirstPresent(cp.ContactList); }
 
+// Staged lists whose records were not matched by name and key stand on their numbers: a record is the
+// one of before of its number, and the same record while its line gave that number.
+namespace {
+
+bool MatchedByIdentity(const MergeContext& m, PortListKind kind) {
+    return m.Imported(kind) && m.staged.Origins[static_cast<std::size_t>(kind)].IdentitiesKnown();
+}
+
+}  // namespace
+
+int MergeContext::BeforeOf(PortListKind kind, std::size_t i) const {
+    if (!MatchedByIdentity(*this, kind)) return static_cast<int>(i);
+    return staged.Origins[static_cast<std::size_t>(kind)].Previous(i);
+}
+
+int MergeContext::NowOf(PortListKind kind, int o) const {
+    if (!Imported(kind)) return o;
+    if (!MatchedByIdentity(*this, kind)) {
+        return o >= 0 && staged.Origins[static_cast<std::size_t>(kind)].NumberGiven(static_cast<std::size_t>(o)) ? o : -1;
+    }
+    const auto& map = nowOf[static_cast<std::size_t>(kind)];
+    if (o < 0 || static_cast<std::size_t>(o) >= map.size()) return -1;
+    return map[static_cast<std::size_t>(o)];
+}
+
+void MapRecordIdentities(MergeContext& m) {
+    for (int k = 0; k < kPortListKindCount; ++k) {
+        const auto kind = static_cast<K>(k);
+        auto& map = m.nowOf[static_cast<std::size_t>(k)];
+        map.clear();
+        if (!MatchedByIdentity(m, kind)) continue;
+        const int32_t capacity = GetListCapacity(kind);
+        if (capacity <= 0) continue;
+        map.assign(static_cast<std::size_t>(capacity), -1);
+        for (std::size_t i = 0; i < map.size(); ++i) {
+            const int was = m.BeforeOf(kind, i);
+            if (was >= 0 && static_cast<std::size_t>(was) < map.size()) map[static_cast<std::size_t>(was)] = static_cast<int>(i);
+        }
+    }
+}
+
 int FirstPresentRadioId(const Codeplug& cp) { return FirstPresent(cp.RadioIdList); }
 
 int FirstPresentChannel(const Codeplug& cp, ChannelNeed need) {
@@ -278,7 +330,7 @@ int FirstPresentChannel(const Codeplug& cp, ChannelNeed need) {
 }
 
 void FollowScanSlots(MergeContext& m, std::size_t i, ChannelData& channel) {
-    const ChannelData* old = FindPresentRecord(m.before.ChannelList, static_cast<long long>(i));
+    const ChannelData* old = FindPresentRecord(m.before.ChannelList, m.BeforeOf(PortListKind::Channel, i));
     if (old == nullptr) return;
     channel.ScanListSlot = old->ScanListSlot;
     if (!m.Imported(K::ScanList)) return;
@@ -453,6 +505,51 @@ void FollowKeptOneTouch(MergeContext& m) {
     }
 }
 
+namespace {
+
+// A 1-based channel number (0 none) followed into the final channels; none when its channel is gone.
+int16_t FollowChannelNumber(MergeContext& m, int16_t number, const NotePlace& place) {
+    if (number <= 0) return number;
+    const MergePick pick = FollowChannel(m, number - 1, ChannelNeed::Any, -1, place);
+    return static_cast<int16_t>(pick.index >= 0 ? pick.index + 1 : 0);
+}
+
+// The channels the optional settings and the APRS settings send their reports on. An APRS cell the
+// file changed gives the channel's number in the final list.
+void FollowReportChannels(MergeContext& m) {
+    auto& option = m.cp.RadioSet.Option;
+    const std::string options = ListText(report_key::kOptionalSettingsKey);
+    const NotePlace optionPlace{K::Channel, 0, 0, options};
+    for (int16_t* channel : {&option.UserRecordUpDateCH, &option.MsgUpDateCH, &option.GpsUpDateChan}) {
+        *channel = FollowChannelNumber(m, *channel, optionPlace);
+    }
+    constexpr int16_t kFirstAprsChannelColumn = 12;  // then each slot's, every other column
+    const StagedFileOrigin& aprsFile = m.staged.Origins[static_cast<std::size_t>(K::Aprs)];
+    auto& channels = m.cp.AprsInfo.DigiUpChan;
+    for (std::size_t k = 0; k < channels.size(); ++k) {
+        const auto code = static_cast<int16_t>(kFirstAprsChannelColumn + 2 * k);
+        if (m.Imported(K::Aprs) && !aprsFile.KeepsPrevious(0, code)) continue;
+        channels[k] = FollowChannelNumber(m, channels[k], {K::Aprs, 0, code, {}});
+    }
+}
+
+// The zone each position-based zone switches to (0-based, 255 none). A cell the file changed gives the
+// zone's number in the final list.
+void FollowGeofenceZones(MergeContext& m) {
+    constexpr int16_t kZoneColumn = 2;
+    constexpr uint8_t kNoZone = 255;
+    const StagedFileOrigin& file = m.staged.Origins[static_cast<std::size_t>(K::GpsZone)];
+    for (std::size_t z = 0; z < m.cp.GpsZoneList.StoredSize(); ++z) {
+        GpsZoneRec& entry = m.cp.GpsZoneList[z];
+        if (entry.Zone == kNoZone) continue;
+        if (m.Imported(K::GpsZone) && !file.KeepsPrevious(z, kZoneColumn)) continue;
+        const MergePick pick = FollowZone(m, entry.Zone, -1, {K::GpsZone, z, kZoneColumn, {}});
+        entry.Zone = pick.index >= 0 && pick.index < kNoZone ? static_cast<uint8_t>(pick.index) : kNoZone;
+    }
+}
+
+}  // namespace
+
 void FollowKeptSettings(MergeContext& m) {
     if (m.Imported(K::Channel)) {
         auto& alert = m.cp.RadioSet.Alert;
@@ -472,6 +569,8 @@ void FollowKeptSettings(MergeContext& m) {
         alert.DigiChan = static_cast<int16_t>(
             FollowChannel(m, alert.DigiChan, need(alert.DigiChan, ChannelNeed::Digital), firstDigital, place).index);
     }
+    if (m.Imported(K::Channel)) FollowReportChannels(m);
+    if (m.Imported(K::Zone)) FollowGeofenceZones(m);
     if (m.Imported(K::Zone)) {
         auto& option = m.cp.RadioSet.Option;
         const std::string options = ListText(report_key::kOptionalSettingsKey);

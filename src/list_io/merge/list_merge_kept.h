@@ -37,9 +37,19 @@ struct MergeContext {
     std::vector<int> carriedNow;
     // Per kind: a name that matched several records was noted (once per list).
     std::array<bool, kPortListKindCount> severalNoted{};
+    // Per imported kind: by index before the import, the index of the same record in the final list
+    // (-1 gone). Filled by MapRecordIdentities.
+    std::array<std::vector<int>, kPortListKindCount> nowOf{};
 
     bool Imported(PortListKind kind) const { return staged.ListImported[static_cast<std::size_t>(kind)]; }
+    // The index before the import of the record at final index i, -1 a new record.
+    int BeforeOf(PortListKind kind, std::size_t i) const;
+    // The final index of the record at index o before the import, -1 when it is gone.
+    int NowOf(PortListKind kind, int o) const;
 };
+
+// Fills m.nowOf from the staged lists' origins.
+void MapRecordIdentities(MergeContext& m);
 
 // Where a note of a followed reference goes: a record of a list (the file's cell when the list was
 // imported) or a place outside the lists.

@@ -23,3 +23,7 @@ struct MergePick {
 // `oCarries`: record o carries it there, accepted or not.
 MergePick PickCapturedRef(int o, std::span<const int> before, std::span<const int> now, bool oAccepted,
                           bool oCarries, int fallback);
+// The same where the record o was stands at `self` in the final list (-1 gone): `selfAccepted` and
+// `selfCarries` say of that record what the others say of record o.
+MergePick PickCapturedRef(int o, int self, std::span<const int> before, std::span<const int> now, bool selfAccepted,
+                          bool selfCarries, int fallback);

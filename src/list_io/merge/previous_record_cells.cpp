@@ -40,6 +40,12 @@ bool PreviousRecordCells::Same(int16_t code, std::string_view text) const {
     return at >= 0 && row_.cells[static_cast<std::size_t>(at)] == text;
 }
 
+std::string_view PreviousRecordCells::Cell(int16_t code) const {
+    if (code < 0 || static_cast<std::size_t>(code) >= positionOfCode_.size()) return {};
+    const int at = positionOfCode_[static_cast<std::size_t>(code)];
+    return at >= 0 ? std::string_view(row_.cells[static_cast<std::size_t>(at)]) : std::string_view();
+}
+
 bool PreviousRecordCells::SameWideMembers(const ColumnMap& columns, const ListRecordCells& fields, int16_t namesCode,
                                           int16_t numbersCode) const {
     std::array<std::string_view, kWideMemberCount> names{};

@@ -36,6 +36,8 @@ class PreviousRecordCells {
     // Whether `text` is what the taken line holds in the column of `code` (false for a code the
     // program's line has not).
     bool Same(int16_t code, std::string_view text) const;
+    // The taken line's cell of the column of `code`; empty for a code the program's line has not.
+    std::string_view Cell(int16_t code) const;
     // Whether the member cells of a line of the one-column-per-member group-list layout (`columns` its
     // header's codes) read, joined as the program joins them, as the taken line's member names and
     // numbers (`namesCode`, `numbersCode` their columns in the program's line).

@@ -18,6 +18,7 @@
 #include "list_io/merge/list_reference_columns.h"
 #include "list_io/merge/list_report_texts.h"
 #include "list_io/merge/previous_record_cells.h"
+#include "list_io/merge/record_identity.h"
 #include "list_io/reading/downloaded_list_reader.h"
 #include "list_io/reading/list_file_encoding.h"
 #include "list_io/reading/list_line_splitter.h"
@@ -178,6 +179,7 @@ class FileImport {
         origin.unit = unit_;
         origin.placeOfRecord.assign(static_cast<std::size_t>(capacity_), 0);
         origin.numberGiven.assign(static_cast<std::size_t>(capacity_), false);
+        origin.previousOf.assign(static_cast<std::size_t>(capacity_), -1);
         origin.unchangedCodes.assign(static_cast<std::size_t>(capacity_), {});
         origin.columns = columns_;
         origin.headings.assign(fields.begin(), fields.end());
@@ -185,6 +187,8 @@ class FileImport {
         origin.language = language_;
         placeOfRecord_ = &origin.placeOfRecord;
         numberGiven_ = &origin.numberGiven;
+        previousOf_ = &origin.previousOf;
+        FindIdentityCells();
         unchangedCodes_ = &origin.unchangedCodes;
         headerCells_ = &origin.headings;
         return Outcome::Ok;
@@ -202,23 +206,13 @@ class FileImport {
         }
         const std::size_t mapped = std::min(fields.size(), columns_.size());
 
-        int32_t number = counter;
         std::size_t numberColumn = 0;
-        if (HasRecordNumberColumn(kind_)) {
-            for (std::size_t i = 0; i < mapped; ++i) {
-                if (columns_[i] != kRecordNumberColumn) continue;
-                const std::string_view text = TrimNullView(fields[i]);
-                if (!text.empty()) {
-                    number = ParseRecordNumber(kind_, text, session_.keyNames(language_));
-                    numberColumn = i + 1;
-                    if (number < 1) {
-                        return Refuse(FormError(kind_, path_), place, numberColumn,
-                                      ReasonText(reason_key::kNotARecordNumberKey, {text, std::to_string(capacity_)}),
-                                      Outcome::Ok);
-                    }
-                }
-                break;
-            }
+        const int32_t number = LineNumber(fields, counter, numberColumn);
+        if (number < 1) {
+            return Refuse(FormError(kind_, path_), place, numberColumn,
+                          ReasonText(reason_key::kNotARecordNumberKey,
+                                     {TrimNullView(fields[numberColumn - 1]), std::to_string(capacity_)}),
+                          Outcome::Ok);
         }
         if (number > capacity_) {
             return Refuse(FormError(kind_, path_), place, numberColumn,
@@ -248,14 +242,17 @@ class FileImport {
                                        &note};
         const int16_t lowestData = HasRecordNumberColumn(kind_) ? 1 : 0;
         const std::size_t problemsBefore = session_.problems().count();
-        // A record the file names by its number starts from what it held before: the fields no column
-        // carries keep their values, and so does every cell that reads as the export wrote it. Only
-        // the cells that name records are still read, for the merge to fall back on their names.
-        // The APRS settings and the position-based zones, numbered by line, start from the user's own
-        // records already (ResetStagedList).
-        const bool numbered = numberColumn != 0 || !HasRecordNumberColumn(kind_);
-        const bool kept = numbered && setter_ != nullptr && previous_.Take(session_.live(), number);
-        if (kept && numberColumn != 0) KeepPreviousRecord(session_.staged(), kind_, number, session_.live());
+        // A line that is a record of before (at its number or moved) starts from what that record held:
+        // the fields no column carries keep its values, and so does every cell that reads as the export
+        // wrote it for that record. Only the cells that name records are still read, for the merge to
+        // fall back on their names. The APRS settings and the position-based zones, numbered by line,
+        // start from the user's own records already (ResetStagedList).
+        const int32_t previousNumber = PreviousNumber(counter, number, numberColumn != 0);
+        const bool kept = previousNumber > 0 && setter_ != nullptr && previous_.Take(session_.live(), previousNumber);
+        if (kept && HasRecordNumberColumn(kind_)) {
+            KeepPreviousRecord(session_.staged(), kind_, number, previousNumber, session_.live());
+        }
+        (*previousOf_)[static_cast<std::size_t>(number - 1)] = kept ? previousNumber - 1 : -1;
         std::vector<int16_t>& unchanged = (*unchangedCodes_)[static_cast<std::size_t>(number - 1)];
         unchanged.clear();
         // The one-column-per-member group-list layout spreads the program's member columns over several:
@@ -285,6 +282,35 @@ class FileImport {
         return Outcome::Ok;
     }
 
+    // Learns what a record line says of its record's name and key, before any line is read: which
+    // record of before each line is depends on every line of the file.
+    void Survey(const ListRecordCells& fields, int32_t counter) {
+        if (identityCells_.empty() || fields.size() != headerCells_->size()) return;
+        std::size_t numberColumn = 0;
+        const int32_t number = LineNumber(fields, counter, numberColumn);
+        if (number < 1 || number > capacity_) return;
+        std::vector<std::string_view> cells;
+        for (const std::size_t at : identityCells_) cells.push_back(TrimNullView(fields[at]));
+        if (surveyed_.size() <= static_cast<std::size_t>(counter)) surveyed_.resize(static_cast<std::size_t>(counter) + 1, -1);
+        surveyed_[static_cast<std::size_t>(counter)] = static_cast<int32_t>(lines_.size());
+        lines_.push_back({number, numberColumn != 0, JoinIdentityCells(cells)});
+    }
+
+    // After the survey: which record of before each surveyed line is.
+    void DecideIdentities() {
+        if (identityCells_.empty()) return;
+        std::vector<std::optional<std::string>> before(static_cast<std::size_t>(capacity_));
+        std::vector<std::string_view> cells;
+        for (int32_t n = 1; n <= capacity_; ++n) {
+            if (!previous_.Take(session_.live(), n)) continue;
+            cells.clear();
+            for (const int16_t code : identityCodes_) cells.push_back(TrimNullView(previous_.Cell(code)));
+            before[static_cast<std::size_t>(n - 1)] = JoinIdentityCells(cells);
+        }
+        identities_ = MatchRecordIdentities(lines_, before);
+        identitiesDecided_ = true;
+    }
+
     // Notes the bad place (column 0 names none) and gives `outcome`: by default the file is not read on.
     Outcome Refuse(const std::string& prefix, std::size_t place, std::size_t column, const std::string& reason,
                    Outcome outcome = Outcome::Refused) {
@@ -303,6 +329,59 @@ class FileImport {
 
   private:
     std::size_t KindIndex() const { return static_cast<std::size_t>(kind_); }
+
+    // The record number of a line: its number cell's (numberColumn its 1-based cell then), else
+    // `counter`; below 1 when the cell holds no record number, above the capacity when it is beyond.
+    int32_t LineNumber(const ListRecordCells& fields, int32_t counter, std::size_t& numberColumn) {
+        numberColumn = 0;
+        if (!HasRecordNumberColumn(kind_)) return counter;
+        const std::size_t mapped = std::min(fields.size(), columns_.size());
+        for (std::size_t i = 0; i < mapped; ++i) {
+            if (columns_[i] != kRecordNumberColumn) continue;
+            const std::string_view text = TrimNullView(fields[i]);
+            if (text.empty()) break;
+            numberColumn = i + 1;
+            return ParseRecordNumber(kind_, text, session_.keyNames(language_));
+        }
+        return counter;
+    }
+
+    // The cells of the kind's name and key columns in this file; none when the file has no name column
+    // or the kind's records are known by their number alone.
+    void FindIdentityCells() {
+        identityCells_.clear();
+        identityCodes_.clear();
+        lines_.clear();
+        surveyed_.clear();
+        identities_.clear();
+        identitiesDecided_ = false;
+        const std::optional<IdentityColumns> identity = IdentityColumnsOf(kind_);
+        if (!identity || !HasRecordNumberColumn(kind_)) return;
+        const auto cellOf = [&](int16_t code) {
+            return static_cast<std::size_t>(std::find(columns_.begin(), columns_.end(), code) - columns_.begin());
+        };
+        if (cellOf(identity->name) >= columns_.size()) return;
+        identityCodes_.push_back(identity->name);
+        identityCells_.push_back(cellOf(identity->name));
+        // A key the file leaves out tells nothing.
+        for (const int16_t key : identity->keys) {
+            if (cellOf(key) >= columns_.size()) continue;
+            identityCodes_.push_back(key);
+            identityCells_.push_back(cellOf(key));
+        }
+    }
+
+    // The 1-based number of the record of before that the line is, 0 none: the survey's answer, else
+    // the record of the number the line gave.
+    int32_t PreviousNumber(int32_t counter, int32_t number, bool numberGiven) const {
+        if (!HasRecordNumberColumn(kind_)) return number;
+        if (identitiesDecided_) {
+            const auto c = static_cast<std::size_t>(counter);
+            if (c < surveyed_.size() && surveyed_[c] >= 0) return identities_[static_cast<std::size_t>(surveyed_[c])];
+            return 0;
+        }
+        return numberGiven ? number : 0;
+    }
     static std::string Capitalised(std::string text) {
         if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
         return text;
@@ -369,6 +448,15 @@ class FileImport {
     const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
     std::vector<std::size_t>* placeOfRecord_ = nullptr;      // the staged origin's, once the header is read
     std::vector<bool>* numberGiven_ = nullptr;               // the same
+    std::vector<int>* previousOf_ = nullptr;                 // the same
+    // The survey of the record lines: the cells and codes of the name and key columns, what each line
+    // says, by line counter the line's place among them, and the record of before each one is.
+    std::vector<std::size_t> identityCells_;
+    std::vector<int16_t> identityCodes_;
+    std::vector<IdentityLine> lines_;
+    std::vector<int32_t> surveyed_;
+    std::vector<int32_t> identities_;
+    bool identitiesDecided_ = false;
     std::vector<std::vector<int16_t>>* unchangedCodes_ = nullptr;  // the same
     int32_t records_ = 0;
 };
@@ -408,6 +496,20 @@ bool IsWideGroupListHeader(std::string_view line) {
     return false;
 }
 
+// Lets the file survey the record lines from `position` on, then decide which record each is.
+void SurveyLines(FileImport& file, std::string_view text, std::size_t position) {
+    ListLineCells split;
+    int32_t counter = 1;
+    while (position < text.size()) {
+        const std::string_view line = NextLine(text, position);
+        if (line.empty()) continue;
+        SplitListLine(line, split);
+        if (split.ok()) file.Survey(split.cells, counter);
+        ++counter;
+    }
+    file.DecideIdentities();
+}
+
 ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind kind, std::string_view text,
                                       std::string_view path) {
     FileImport file(session, kind, path, RecordUnit::Line);
@@ -433,6 +535,7 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
         if (counter == 0) {
             const bool wide = kind == PortListKind::GroupCall && IsWideGroupListHeader(line);
             outcome = file.Header(split.cells, lineNumber, wide);
+            if (outcome == Outcome::Ok) SurveyLines(file, text, position);
         } else {
             outcome = file.Record(split.cells, lineNumber, counter);
         }
@@ -461,6 +564,13 @@ ListImportResult ImportDownloaded(ListImportSession& session, PortListKind kind,
     ListRecordCells cells;
     cells.Assign(read.records[0]);
     Outcome outcome = file.Header(cells, 1, false);
+    if (outcome == Outcome::Ok) {
+        for (std::size_t r = 1; r < read.records.size(); ++r) {
+            cells.Assign(read.records[r]);
+            file.Survey(cells, static_cast<int32_t>(r));
+        }
+        file.DecideIdentities();
+    }
     for (std::size_t r = 1; r < read.records.size() && outcome == Outcome::Ok; ++r) {
         cells.Assign(read.records[r]);
         outcome = file.Record(cells, r + 1, static_cast<int32_t>(r));

@@ -229,6 +229,7 @@ void StagedFileOrigin::Clear() {
     unit = RecordUnit::Line;
     placeOfRecord.clear();
     numberGiven.clear();
+    previousOf.clear();
     unchangedCodes.clear();
     columns.clear();
     headings.clear();
@@ -242,8 +243,13 @@ bool StagedFileOrigin::Unchanged(std::size_t index, int16_t code) const {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
+int StagedFileOrigin::Previous(std::size_t index) const {
+    if (index < previousOf.size()) return previousOf[index];
+    return NumberGiven(index) ? static_cast<int>(index) : -1;
+}
+
 bool StagedFileOrigin::KeepsPrevious(std::size_t index, int16_t code) const {
-    if (!NumberGiven(index)) return false;
+    if (Previous(index) < 0) return false;
     return std::find(columns.begin(), columns.end(), code) == columns.end() || Unchanged(index, code);
 }
 

@@ -99,6 +99,10 @@ struct StagedFileOrigin {
     // By 0-based record index: its line gave its record number. Only such a record keeps, in the columns
     // the file left out, what the record of that number held before; one numbered by line keeps nothing.
     std::vector<bool> numberGiven;
+    // By 0-based record index: the 0-based index of the record before the import that the line is (the
+    // same record, edited in place or moved), -1 a new record. Empty: the record of the same number
+    // where the line gave its number.
+    std::vector<int> previousOf;
     // By 0-based record index: the column codes of the cells that read as the export wrote them for the
     // record before the import (numbered lines of records present before only).
     std::vector<std::vector<int16_t>> unchangedCodes;
@@ -108,9 +112,13 @@ struct StagedFileOrigin {
     int16_t language = 0;  // the shipped language (LangIndex numbering) its headings and values were read in
 
     bool NumberGiven(std::size_t index) const { return index < numberGiven.size() && numberGiven[index]; }
+    // The record before the import that record `index` is, -1 none.
+    int Previous(std::size_t index) const;
+    // The file's lines were matched to the records of before by name and key (previousOf is filled).
+    bool IdentitiesKnown() const { return !previousOf.empty(); }
     bool Unchanged(std::size_t index, int16_t code) const;
-    // The record keeps what it held before in the column: its line gave its number, and the header
-    // had no such column or the cell read as the export wrote it.
+    // The record keeps what it held before in the column: it is a record of before (Previous), and the
+    // header had no such column or the cell read as the export wrote it for that record.
     bool KeepsPrevious(std::size_t index, int16_t code) const;
     // As a fresh origin, keeping the storage.
     void Clear();
