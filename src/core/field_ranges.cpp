@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/language.h"
 #include "core/number_format.h"
 
 namespace {
@@ -19,14 +20,16 @@ FieldRange Measured(double low, double high, double step, int decimals, const ch
 const std::array<NamedFieldRange, 51> kRanges = {{
     {"ChannelData", "CC", Count(0, 15)},
     {"ChannelData", "EMG_Key", Count(0, 255)},  // 0 none, else entry n of the AES key list
-    {"ChannelData", "Define_CTCSS", Measured(500, 2600, 0.1, 1, "Hz")},
+    // 0: a channel never given a user tone.
+    {"ChannelData", "Define_CTCSS", FieldRange{500, 2600, 0.0, 0.1, 1, "Hz"}},
     {"SelfCodeData", "Code", Count(1, kAllCallId)},
     {"SelfCodeData", "CC", Count(0, 15)},
     {"DigiContactData", "Code", Count(1, kAllCallId)},
-    {"ScanTiming", "Scn_LookBackTimeA", Measured(5, 50, 0.1, 1, "s")},
-    {"ScanTiming", "Scn_LookBackTimeB", Measured(5, 50, 0.1, 1, "s")},
-    {"ScanTiming", "Scn_DropoutDelay", Measured(1, 50, 0.1, 1, "s")},
-    {"ScanTiming", "Scn_DwellTime", Measured(1, 50, 0.1, 1, "s")},
+    // 0: a scan list whose times were never set.
+    {"ScanTiming", "Scn_LookBackTimeA", FieldRange{5, 50, 0.0, 0.1, 1, "s"}},
+    {"ScanTiming", "Scn_LookBackTimeB", FieldRange{5, 50, 0.0, 0.1, 1, "s"}},
+    {"ScanTiming", "Scn_DropoutDelay", FieldRange{1, 50, 0.0, 0.1, 1, "s"}},
+    {"ScanTiming", "Scn_DwellTime", FieldRange{1, 50, 0.0, 0.1, 1, "s"}},
     {"GpsZoneRec", "OnOff", Count(0, 1)},
     {"GpsZoneRec", "Zone", CountOrNone(0, 15, 255)},
     {"GpsZoneRec", "LatiDegree", Count(0, 90)},
@@ -80,6 +83,18 @@ std::string Number(double value, int decimals) {
     return decimals > 0 ? FormatFixed(value, decimals) : FormatGeneral(value);
 }
 
+// "%1 to %2" and "%1 or %2" in the user's language (English where the language file has no text).
+constexpr int32_t kRangeKey = 99643;
+constexpr int32_t kAlternativeKey = 99644;
+
+std::string Phrase(int32_t key, const char* fallback, const std::string& first, const std::string& second) {
+    std::string text = GetLanguageText(key);
+    if (text.find("%1") == std::string::npos || text.find("%2") == std::string::npos) text = fallback;
+    text.replace(text.find("%1"), 2, first);
+    text.replace(text.find("%2"), 2, second);
+    return text;
+}
+
 }  // namespace
 
 double FieldRange::Nearest(double stored) const {
@@ -88,8 +103,8 @@ double FieldRange::Nearest(double stored) const {
 }
 
 std::string FieldRange::Text() const {
-    std::string text = Number(ToUser(low), decimals) + " to " + Number(ToUser(high), decimals);
-    if (none) text += " or " + Number(ToUser(*none), decimals);
+    std::string text = Phrase(kRangeKey, "%1 to %2", Number(ToUser(low), decimals), Number(ToUser(high), decimals));
+    if (none) text = Phrase(kAlternativeKey, "%1 or %2", text, Number(ToUser(*none), decimals));
     if (*unit != '\0') text += std::string(" ") + unit;
     return text;
 }

@@ -36,7 +36,8 @@ struct FieldRange {
     // 2.5 s exactly 25 tenths.
     double FromUser(double user) const { return step < 1 ? user * StepsPerUnit() : user / step; }
     double StepsPerUnit() const { return static_cast<double>(static_cast<long long>(1 / step + 0.5)); }
-    // The range as the user reads it: "1 to 16777215", "50.0 to 260.0 Hz", "0 to 15 or 255".
+    // The range as the user reads it, in the user's language: "1 to 16777215", "50.0 to 260.0 Hz",
+    // "0 to 15 or 255".
     std::string Text() const;
     // One stored value as the user reads it, in the range's unit: "251.1 Hz".
     std::string ValueText(double stored) const;

@@ -56,8 +56,8 @@ TEST(FieldRanges, RangesReadInTheUsersTerms) {
         {FieldRangeOf<DigiContactData>("Code"), "1 to 16777215"},
         {FieldRangeOf<SelfCodeData>("Code"), "1 to 16777215"},
         {FieldRangeOf<ChannelData>("CC"), "0 to 15"},
-        {FieldRangeOf<ChannelData>("Define_CTCSS"), "50.0 to 260.0 Hz"},
-        {FieldRangeOf<ScanTiming>("Scn_LookBackTimeA"), "0.5 to 5.0 s"},
+        {FieldRangeOf<ChannelData>("Define_CTCSS"), "50.0 to 260.0 or 0.0 Hz"},
+        {FieldRangeOf<ScanTiming>("Scn_LookBackTimeA"), "0.5 to 5.0 or 0.0 s"},
         {FieldRangeOf<APRS_Information>("AprsTxDelay"), "0 to 5100 ms"},
         {FieldRangeOf<GpsZoneRec>("Zone"), "0 to 15 or 255"},
     };

@@ -34,7 +34,7 @@ class PreviousRecordCells {
     // there (the export writes no line for it).
     bool Take(const Codeplug& before, int32_t number);
     // Whether `text` is what the taken line holds in the column of `code` (false for a code the
-    // program's line has not).
+    // program's line has not): the same text, or in a column of values the same value.
     bool Same(int16_t code, std::string_view text) const;
     // Whether the member cells of a line of the one-column-per-member group-list layout (`columns` its
     // header's codes) read, joined as the program joins them, as the taken line's member names and
