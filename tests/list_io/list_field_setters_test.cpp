@@ -56,7 +56,7 @@ TEST_F(ListFieldSetters, ToneTexts) {
     } cases[] = {
         {"67", 1, 1, 0, -1},                                  // formatted 67.0: the combo entry that reads so
         {"254.1", 1, 50, 0, -1}, {"123.25", 1, 51, 0, 1232},  // not in the combo: the user tone, half to even
-        {"D023N", 2, 0, 19, -1}, {"D023I", 2, 0, 531, -1},   {"D08N", 2, 0, 0, -1}, {"D", 2, 0, 0, -1},
+        {"D023N", 2, 0, 19, -1}, {"D023I", 2, 0, 531, -1},   {"d023n", 2, 0, 19, -1},  // the letters in either case
         {"", 0, 0, 0, -1},       {"T10050", 0, 0, 0, -1},  // the empty cell and the off text
     };
     for (const auto& c : cases) {
@@ -101,12 +101,15 @@ TEST_F(ListFieldSetters, ChannelNumbersAndChoices) {
         {27, "3", &ChannelData::EMG_Key, 3},
         {4, "T20053", &ChannelData::Type, 0},
         {4, "T20056", &ChannelData::Type, 3},
-        {4, "anything", &ChannelData::Type, 1},
+        {4, "T20054", &ChannelData::Type, 1},
+        {4, "", &ChannelData::Type, 1},  // the empty cell keeps its column's rule
+        {5, " t20060", &ChannelData::Power, 3},
         {11, "T20083", &ChannelData::RepLock, 1},
         {11, "T20088", &ChannelData::RepLock, 3},
         {12, "T20072", &ChannelData::SQLCON, 4},
         {22, "T20085", &ChannelData::OVIE, 1},
-        {22, "t20085", &ChannelData::OVIE, 0},
+        {22, "t20085", &ChannelData::OVIE, 1},  // a choice's letters in either case
+        {22, "T20050", &ChannelData::OVIE, 0},
         {26, "T20087", &ChannelData::EMG_Kind, 1},
     };
     for (const auto& c : cases) {
@@ -193,7 +196,44 @@ TEST_F(ListFieldSetters, FailuresNameTheirReason) {
         {K::Zone, 1, 5, "433|x"},
         {K::GpsZone, 1, 3, "2 000 000"},
         // A tone is a frequency, a "D" code or the off text; anything else would silently clear it.
-        {K::Channel, 1, 7, "d023N"},
+        {K::Channel, 1, 7, "D08N"},  // 8 is no octal digit
+        {K::Channel, 1, 7, "D"},
+        {K::Channel, 1, 8, "D0231"},
+        {K::Channel, 1, 8, "3000.0"},  // a user tone outside 50.0 to 260.0 Hz
+        {K::Channel, 1, 7, "-1.0"},
+        // A choice names one of its column's values; any other text would store some default.
+        {K::Channel, 1, 4, "anything"},
+        {K::Channel, 1, 5, "Hgh"},
+        {K::Channel, 1, 22, "#VALUE!"},
+        {K::ScanList, 1, 3, "x"},
+        {K::ScanList, 1, 4, "T2403 3"},
+        {K::ScanList, 1, 7, "T2432+T2433"},
+        {K::Contact, 1, 8, "T2055"},
+        {K::Contact, 1, 9, "-1"},
+        {K::FiveToneCode, 1, 2, "ZVEI 1"},
+        {K::QuickCall, 1, 1, "x"},
+        {K::OneTouch, 1, 1, "x"},
+        {K::OneTouch, 1, 2, "T30369"},
+        {K::OneTouch, 1, 3, "x"},
+        {K::OneTouch, 1, 5, "x"},
+        // A number outside the range of its field.
+        {K::Channel, 1, 18, "16"},
+        {K::Channel, 1, 18, "-1"},
+        {K::Channel, 1, 27, "256"},
+        {K::Channel, 1, 31, "9999"},
+        {K::RadioId, 1, 1, "0"},
+        {K::RadioId, 1, 1, "16777216"},
+        {K::Contact, 1, 1, "99999999"},
+        {K::ScanList, 1, 8, "0.4"},
+        {K::ScanList, 1, 11, "5.1"},
+        {K::QuickCall, 1, 2, "101"},
+        {K::OneTouch, 1, 6, "-1"},
+        {K::Aprs, 1, 7, "90"},
+        {K::Aprs, 1, 28, "16777216"},
+        {K::Aprs, 1, 39, "1000"},
+        {K::GpsZone, 1, 3, "200"},
+        {K::GpsZone, 1, 2, "16"},
+        {K::GpsZone, 1, 11, "5"},
         {K::Channel, 1, 8, "=A2+1"},
         {K::Channel, 1, 7, "Off"},  // not this language's off text
         {K::Channel, 1, 8, "1e400"},
@@ -222,7 +262,7 @@ TEST_F(ListFieldSetters, ZoneAndScanMembers) {
     const struct {
         const char* text;
         uint8_t tenths;
-    } times[] = {{"2.5", 25}, {"0", 0}, {"25.5", 255}, {"", 255}};
+    } times[] = {{"2.5", 25}, {"0.5", 5}, {"5.0", 50}, {"", 50}};
     for (const auto& t : times) {
         SCOPED_TRACE(t.text);
         Ok(K::ScanList, 2, 8, t.text);
@@ -405,7 +445,7 @@ TEST_F(ListFieldSetters, SignallingLists) {
     EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[0].MenuType, 1);
     Ok(K::OneTouch, 1, 2, "T30382");
     EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[0].MenuType, 13);
-    Ok(K::OneTouch, 1, 2, "T30369");
+    Ok(K::OneTouch, 1, 2, "T30350");
     EXPECT_EQ(staged->cp.RadioSet.OneKey.OneKeyList[0].MenuType, 0);
 
     Ok(K::Aprs, 1, 40, "30");

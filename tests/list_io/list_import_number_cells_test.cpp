@@ -94,7 +94,7 @@ std::vector<BadCell> EveryNumberColumn() {
         {K::Channel, T(20031), "0"},               // 2-Tone code number: from 1
         {K::Channel, T(20032), "257"},             // 5-Tone code number
         {K::Channel, T(20023), "=A2+1"},           // receive tone
-        {K::Channel, T(20024), "d023n"},           // transmit tone: the DCS code is "D023N"
+        {K::Channel, T(20024), "D023X"},           // transmit tone: a DCS code ends in N or I
         {K::Channel, T(20034), "=A2+1"},           // colour code
         {K::Channel, T(20034), "40000"},           // beyond its 16 bits
         {K::Channel, T(20035), "3"},               // time slot: 1 or 2

@@ -270,7 +270,7 @@ void FillRoamingAprsGps(Codeplug& cp) {
     GpsZoneRec& fence = cp.GpsZoneList[0];
     fence.OnOff = 1;
     fence.Zone = 2;
-    fence.Coord = {22, 7, 45, 0, 114, 123, 0, 1};
+    fence.Coord = {22, 7, 45, 0, 114, 23, 0, 1};
     fence.Distance = 100000;
     fence.GpsName = "Not written";
     cp.GpsZoneList[15].Zone = 255;

@@ -40,8 +40,8 @@ class ListIoTest : public ::testing::Test {
         add(99220, 99220);
         add(299402, 299402);
         // The report's phrases read as the shipped English ones: the tests compare whole notes.
-        ini +=
-            ShippedEnglishTexts(99202, 99219) + ShippedEnglishTexts(99221, 99249) + ShippedEnglishTexts(99400, 99450);
+        ini += ShippedEnglishTexts(99202, 99219) + ShippedEnglishTexts(99221, 99249) +
+               ShippedEnglishTexts(99400, 99450) + ShippedEnglishTexts(99640, 99645);
         ini += "[OPTION]\n";
         add(60000, 60400);
         dirs.programDir().write("language/english.ini", ini);

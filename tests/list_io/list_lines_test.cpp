@@ -282,7 +282,7 @@ TEST_F(ListLines, AprsAndGeofenceValues) {
 
     EXPECT_EQ(Header(PortListKind::GpsZone)[7], T(22003) + "1");
     EXPECT_EQ(Row(cp, PortListKind::GpsZone, 1), (std::vector<std::string>{"1", "2", "22", "0", "114", "1", "07.00",
-                                                                           "45.00", "123.00", "00.00", "100000"}));
+                                                                           "45.00", "23.00", "00.00", "100000"}));
     EXPECT_EQ(Row(cp, PortListKind::GpsZone, 16)[1], "255");
 }
 

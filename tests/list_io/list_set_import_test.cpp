@@ -79,7 +79,8 @@ class ListSetFileCase : public ListIoTest {
     // whose name has no upper-case letter stay), and imports it again: both give the same codeplug.
     void ExpectTheSameWithLowerCaseNames(const TempDir& folder) {
         auto fromSet = std::make_unique<Codeplug>();
-        ASSERT_TRUE(RunListSetImport(folder.file("set.LST"), {}, *fromSet));
+        ASSERT_TRUE(RunListSetImport(folder.file("set.LST"), {}, *fromSet))
+            << (ui.messages.empty() ? std::string() : ui.messages.back().text);
         for (const auto& entry : ListSetTable) {
             const std::string lowered = Lowered(entry.fileName);
             if (!std::filesystem::exists(folder.file(entry.fileName)) || lowered == entry.fileName) continue;

@@ -1,6 +1,7 @@
 // The channel file's fields: frequencies turned into a duplex mode and offset, tone texts back into
 // CTCSS indexes and DCS codes, enumerations given as language texts, references kept as names.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,18 @@ struct ToneFields {
     int16_t& dcs;
 };
 
-int16_t TenthsOf(double hz) { return Whole16(hz * 10.0); }
+bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+
+// "D", three octal digits, then "N" (normal) or "I" (inverted), as the export writes a DCS code; the
+// letters in either case. The code, plus 512 when inverted; nullopt for any other text.
+std::optional<int16_t> DcsCode(std::string_view text) {
+    if (text.size() != 5 || (text[0] != 'D' && text[0] != 'd')) return std::nullopt;
+    if (!IsOctalDigit(text[1]) || !IsOctalDigit(text[2]) || !IsOctalDigit(text[3])) return std::nullopt;
+    const char last = text[4];
+    if (last != 'N' && last != 'n' && last != 'I' && last != 'i') return std::nullopt;
+    const auto code = static_cast<int16_t>((text[1] - '0') * 64 + (text[2] - '0') * 8 + (text[3] - '0'));
+    return last == 'I' || last == 'i' ? static_cast<int16_t>(code + kDcsInverted) : code;
+}
 
 // A CTCSS frequency, a "D" code, or off (the export's off text, or an empty cell). Any other text is
 // a mistake: taken as off it would silently clear the channel's tone.
@@ -52,24 +64,26 @@ void SetTone(ChannelData& channel, const ToneFields& tone, std::string_view text
         tone.type = kToneCtcss;
         tone.ctcss = static_cast<int16_t>(index);
         tone.dcs = 0;
-        if (index == count - 1) channel.Define_CTCSS = TenthsOf(hz);
+        if (index == count - 1) {
+            const FieldRange& range = *FieldRangeOf<ChannelData>("Define_CTCSS");
+            channel.Define_CTCSS = static_cast<int16_t>(StoredInRange(range.FromUser(hz), range, text));
+        }
         return;
     }
     tone.ctcss = 0;
     tone.dcs = 0;
-    if (text.empty() || IsText(text, kToneOffTextKey)) {
+    if (text.empty() || IsChoiceText(text, kToneOffTextKey)) {
         tone.type = kToneOff;
         return;
     }
-    if (text.front() != 'D') {
+    // A code of other digits or another ending names no code the radio has: taken as some code it
+    // would silently change the channel's tone.
+    const auto code = DcsCode(text);
+    if (!code) {
         throw ImportFieldFailure(ReasonText(reason_key::kNoSuchToneKey, {text, ListText(kToneOffTextKey)}));
     }
     tone.type = kToneDcs;
-    // Up to three octal digits after the "D"; a last "I" marks the inverted code.
-    const auto code = ParseNumber("&O" + std::string(text.substr(1, 3)));
-    if (!code) return;
-    tone.dcs = Whole16(*code);
-    if (text.back() == 'I') tone.dcs = Whole16(static_cast<double>(tone.dcs) + kDcsInverted);
+    tone.dcs = *code;
 }
 
 // A 1-based code number stored 0-based. A radio read can leave any number a byte holds, so 1 to 256 is
@@ -97,7 +111,9 @@ int16_t TimeSlot(std::string_view text) {
     return *slot == 2 ? 1 : 0;
 }
 
-int16_t OnOff(std::string_view text) { return IsText(text, kOnKey) ? 1 : 0; }
+int16_t OnOff(std::string_view text) { return PickByText(text, {{kOnKey, 1}, {kOffTextKey, 0}}, 0); }
+
+const FieldRange& ChannelRange(std::string_view field) { return *FieldRangeOf<ChannelData>(field); }
 
 // The frequencies a record of this number already holds, for a value outside the band.
 bool SameFrequency(double a, double b) { return FormatFreq(a) == FormatFreq(b); }
@@ -148,13 +164,13 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
             }
             break;
         case 4:
-            c.Type = PickByText(text, {{20053, 0}, {20055, 2}, {20056, 3}}, 1);
+            c.Type = PickByText(text, {{20053, 0}, {20054, 1}, {20055, 2}, {20056, 3}}, 1);
             break;
         case 5:
-            c.Power = PickByText(text, {{20058, 1}, {20059, 2}, {20060, 3}}, 0);
+            c.Power = PickByText(text, {{20057, 0}, {20058, 1}, {20059, 2}, {20060, 3}}, 0);
             break;
         case 6:
-            c.WN = PickByText(text, {{20062, 1}}, 0);
+            c.WN = PickByText(text, {{20061, 0}, {20062, 1}}, 0);
             break;
         case 7:
             SetTone(c, {c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS}, text);
@@ -169,13 +185,14 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
             staged.StagedChRadioIdName[index] = text;
             break;
         case 11:
-            c.RepLock = PickByText(text, {{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0);
+            c.RepLock = PickByText(
+                text, {{kOffTextKey, 0}, {20082, 0}, {20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0);
             break;
         case 12:
-            c.SQLCON = PickByText(text, {{20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}, 0);
+            c.SQLCON = PickByText(text, {{20068, 0}, {20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}, 0);
             break;
         case 13:
-            c.RPGA = PickByText(text, {{20063, 1}, {20064, 2}, {20065, 3}}, 0);
+            c.RPGA = PickByText(text, {{kOffTextKey, 0}, {20063, 1}, {20064, 2}, {20065, 3}}, 0);
             break;
         case 14:
             c.DTMFCode = CodeNumber(text, reason_key::kDtmfCodeNumberKey);
@@ -187,10 +204,10 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
             c.RPGRCODE_5T = CodeNumber(text, reason_key::kFiveToneCodeNumberKey);
             break;
         case 17:
-            c.Ptt_ID = PickByText(text, {{20073, 1}, {20074, 2}, {20075, 3}}, 0);
+            c.Ptt_ID = PickByText(text, {{kOffTextKey, 0}, {20073, 1}, {20074, 2}, {20075, 3}}, 0);
             break;
         case 18:
-            c.CC = Whole16Or(text, 0);
+            c.CC = RangedCellOr<int16_t>(text, ChannelRange("CC"), 0);
             break;
         case 19:
             c.Slot = TimeSlot(text);
@@ -221,10 +238,11 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
             c.TRUNK = OnOff(text);
             break;
         case 26:
-            c.EMG_Kind = PickByText(text, {{20087, 1}}, 0);
+            c.EMG_Kind = PickByText(text, {{20086, 0}, {20087, 1}}, 0);
             break;
         case 27:
-            c.EMG_Key = IsText(text, kOffTextKey) ? int16_t{0} : Whole16Or(text, 0);
+            c.EMG_Key = IsChoiceText(text, kOffTextKey) ? int16_t{0}
+                                                        : RangedCellOr<int16_t>(text, ChannelRange("EMG_Key"), 0);
             break;
         case 28:
             c.OacsuSet = OnOff(text);
@@ -236,8 +254,7 @@ void SetChannelField(const ImportFieldTarget& target, int32_t number, int16_t co
             c.Alone = OnOff(text);
             break;
         case 31: {
-            const auto hz = NumberCell(text);
-            c.Define_CTCSS = hz ? TenthsOf(*hz) : kDefaultUserTone;
+            c.Define_CTCSS = RangedCellOr<int16_t>(text, ChannelRange("Define_CTCSS"), kDefaultUserTone);
             break;
         }
         case 32:

@@ -1,5 +1,6 @@
 // The fields of radio IDs, zones, scan lists, contacts, group-call lists and roaming zones. Members are
 // kept as names (and numbers or frequencies) for the merge; the member index fields are not written.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int32_t kPriorityKey = 2403;
+constexpr int32_t kNoPriorityKey = 2430;  // also a scan list's mode 0
 constexpr int32_t kSelectedKey = 2432;
 constexpr int32_t kTalkbackKey = 2433;
 
@@ -65,22 +67,21 @@ void StoreFrequency(double& mhz, std::string_view text) {
 }
 
 // A time in seconds stored in tenths; an empty cell leaves the value.
-void StoreTenths(uint8_t& tenths, std::string_view text) {
-    if (const auto seconds = NumberCell(text)) tenths = WholeByte(static_cast<double>(Whole16(*seconds * 10.0)));
+void StoreTenths(uint8_t& tenths, std::string_view field, std::string_view text) {
+    if (!text.empty()) tenths = RangedCell<uint8_t>(text, *FieldRangeOf<ScanTiming>(field));
 }
 
 // A radio ID or a contact's call ID: the record is present only with one. A cell that is not a number
 // fails: taken as no ID it would drop the record, and whatever called it would be pointed elsewhere.
-void StoreCallId(int32_t& code, int16_t& valid, std::string_view text) {
-    const auto value = NumberCell(text);
-    code = value ? Whole32(*value) : 0;
-    valid = value ? 1 : 0;
+void StoreCallId(int32_t& code, int16_t& valid, const FieldRange& range, std::string_view text) {
+    code = RangedCellOr<int32_t>(text, range, 0);
+    valid = text.empty() ? 0 : 1;
 }
 
 void SetRadioId(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     SelfCodeData& id = staged.cp.RadioIdList[IndexIn(staged.cp.RadioIdList, number)];
     if (code == 1) {
-        StoreCallId(id.Code, id.Valid, text);
+        StoreCallId(id.Code, id.Valid, *FieldRangeOf<SelfCodeData>("Code"), text);
     } else if (code == 2) {
         id.Name = text;
     }
@@ -127,23 +128,37 @@ void SetZone(StagedLists& staged, int32_t number, int16_t code, std::string_view
 
 std::string Priority(std::string_view which) { return ListCellText(kPriorityKey) + std::string(which); }
 
+// The value whose text (what the export writes for it) the cell names, ignoring the letter case; the
+// empty cell gives 0. Any other text fails.
+template <std::size_t N>
+uint8_t PickComposed(std::string_view text, const std::array<std::string, N>& texts) {
+    if (text.empty()) return 0;
+    for (std::size_t v = 0; v < N; ++v) {
+        if (text == texts[v]) return static_cast<uint8_t>(v);
+    }
+    for (std::size_t v = 0; v < N; ++v) {
+        if (SameIgnoringLetterCase(text, texts[v])) return static_cast<uint8_t>(v);
+    }
+    FailUnknownChoice(text);
+}
+
 uint8_t PriorityChannels(std::string_view text) {
-    if (text == Priority("1")) return 1;
-    if (text == Priority("2")) return 2;
-    if (text == Priority("1") + " + " + Priority("2")) return 3;
-    return 0;
+    const std::array<std::string, 4> texts = {ListCellText(kNoPriorityKey), Priority("1"), Priority("2"),
+                                              Priority("1") + " + " + Priority("2")};
+    return PickComposed(text, texts);
 }
 
 uint8_t RevertChannel(std::string_view text) {
     const std::string talkback = " + " + ListCellText(kTalkbackKey);
-    if (text == ListCellText(kSelectedKey) + talkback) return 1;
-    if (text == Priority("1")) return 2;
-    if (text == Priority("2")) return 3;
-    if (IsText(text, 2434)) return 4;
-    if (IsText(text, 2435)) return 5;
-    if (text == Priority("1") + talkback) return 6;
-    if (text == Priority("2") + talkback) return 7;
-    return 0;
+    const std::array<std::string, 8> texts = {ListCellText(kSelectedKey),
+                                              ListCellText(kSelectedKey) + talkback,
+                                              Priority("1"),
+                                              Priority("2"),
+                                              ListCellText(2434),
+                                              ListCellText(2435),
+                                              Priority("1") + talkback,
+                                              Priority("2") + talkback};
+    return PickComposed(text, texts);
 }
 
 void SetScanList(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
@@ -160,7 +175,7 @@ void SetScanList(StagedLists& staged, int32_t number, int16_t code, std::string_
             scan.Members.cH_Count = StoreNames(refs.memberNames, text);
             break;
         case 3:
-            timing.Scn_Mode = IsText(text, 2431) ? 1 : 0;
+            timing.Scn_Mode = static_cast<uint8_t>(PickByText(text, {{kNoPriorityKey, 0}, {2431, 1}}, 0));
             break;
         case 4:
             timing.Scn_PriorityCh = PriorityChannels(text);
@@ -173,16 +188,16 @@ void SetScanList(StagedLists& staged, int32_t number, int16_t code, std::string_
             timing.Scn_RevertCh = RevertChannel(text);
             break;
         case 8:
-            StoreTenths(timing.Scn_LookBackTimeA, text);
+            StoreTenths(timing.Scn_LookBackTimeA, "Scn_LookBackTimeA", text);
             break;
         case 9:
-            StoreTenths(timing.Scn_LookBackTimeB, text);
+            StoreTenths(timing.Scn_LookBackTimeB, "Scn_LookBackTimeB", text);
             break;
         case 10:
-            StoreTenths(timing.Scn_DropoutDelay, text);
+            StoreTenths(timing.Scn_DropoutDelay, "Scn_DropoutDelay", text);
             break;
         case 11:
-            StoreTenths(timing.Scn_DwellTime, text);
+            StoreTenths(timing.Scn_DwellTime, "Scn_DwellTime", text);
             break;
         case 12:
             StoreFrequencies(refs.memberRx, text);
@@ -221,7 +236,7 @@ void SetContact(StagedLists& staged, int32_t number, int16_t code, std::string_v
     DigiContactData& p = staged.cp.ContactList[IndexIn(staged.cp.ContactList, number)];
     switch (code) {
         case 1:
-            StoreCallId(p.Code, p.Valid, text);
+            StoreCallId(p.Code, p.Valid, *FieldRangeOf<DigiContactData>("Code"), text);
             break;
         case 2:
             SetContactText(p.CallSign, text);
@@ -242,10 +257,10 @@ void SetContact(StagedLists& staged, int32_t number, int16_t code, std::string_v
             SetContactText(p.Remarks, text);
             break;
         case 8:
-            p.Call_Type = PickByText(text, {{20551, 1}, {20552, 2}}, 0);
+            p.Call_Type = PickByText(text, {{20550, 0}, {20551, 1}, {20552, 2}}, 0);
             break;
         case 9:
-            p.Ring = PickByText(text, {{20554, 1}, {20555, 2}, {20556, 3}}, 0);
+            p.Ring = PickByText(text, {{20553, 0}, {20554, 1}, {20555, 2}, {20556, 3}}, 0);
             break;
         default:
             break;

@@ -27,9 +27,18 @@ struct ImportFieldTarget {
 // stands.
 inline constexpr int16_t kLineEndChannelColumn = 3;
 
+// The receive-frequency column that the transmit frequency is worked out against.
+inline constexpr int16_t kReceiveChannelColumn = 2;
+
 // The column code of the kind that is stored after the rest of the line; -1 for none.
 inline int16_t GetLineEndColumn(PortListKind kind) {
     return kind == PortListKind::Channel ? kLineEndChannelColumn : int16_t{-1};
+}
+// The column the line-end column is worked out against: when its cell changed, the line-end cell is
+// stored even when it reads as before (a channel keeps the transmit frequency its cell gives, not the
+// offset it had); -1 for none.
+inline int16_t GetLineEndBaseColumn(PortListKind kind) {
+    return kind == PortListKind::Channel ? kReceiveChannelColumn : int16_t{-1};
 }
 
 // Stores the field (the cell as the line gave it) of record `number` (1-based) under the column code.

@@ -71,11 +71,45 @@ std::size_t CountMembers(std::string_view text) {
 
 bool IsText(std::string_view text, int32_t key) { return IsListText(text, key); }
 
+bool SameIgnoringLetterCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+bool IsChoiceText(std::string_view text, int32_t key) {
+    return IsListText(text, key) || SameIgnoringLetterCase(text, ListCellText(key));
+}
+
+void FailUnknownChoice(std::string_view text) {
+    throw ImportFieldFailure(ReportText(report_key::kUnknownChoiceKey, {text}));
+}
+
 int16_t PickByText(std::string_view text, std::initializer_list<TextValue> table, int16_t other) {
+    if (text.empty()) return other;
+    // The program's own files give the texts exactly; the letter case is looked at only when none is.
     for (const auto& entry : table) {
         if (IsText(text, entry.key)) return entry.value;
     }
-    return other;
+    for (const auto& entry : table) {
+        if (IsChoiceText(text, entry.key)) return entry.value;
+    }
+    FailUnknownChoice(text);
+}
+
+double StoredInRange(double stored, const FieldRange& range, std::string_view text) {
+    // The number itself must lie in the range (-0.4 is no colour code, though it rounds to one); the
+    // whole number is then what is stored.
+    const double whole = std::isfinite(stored) ? RoundHalfEven(stored) : stored;
+    const bool inside = stored >= range.low && stored <= range.high;
+    if (!std::isfinite(whole) || !range.Contains(whole) || (!inside && !(range.none && whole == *range.none))) {
+        // The reason names the cell's text itself.
+        throw ImportFieldFailure(ReportText(report_key::kOutsideRangeKey, {text, range.Text()}));
+    }
+    return whole;
 }
 
 void FailRecordNumber(int32_t number, int32_t capacity) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/field_ranges.h"
 #include "core/fixed_text.h"
 
 // A field that cannot be stored; the setter ends and the file is refused with the reason.
@@ -82,13 +83,36 @@ std::size_t CountMembers(std::string_view text);
 
 // True when the text equals language text `key` of section "OTHER" exactly.
 bool IsText(std::string_view text, int32_t key);
+// True when the two texts are equal but for the case of their ASCII letters.
+bool SameIgnoringLetterCase(std::string_view a, std::string_view b);
+// True when the text names language text `key`: equal to it but for the case of its letters (the
+// blanks around a cell are gone already).
+bool IsChoiceText(std::string_view text, int32_t key);
 
-// The value listed for the first language text equal to the text, else `other`.
+// A choice cell's value: the value of the language text it names (IsChoiceText), or `other` for the
+// empty cell. A text that names none of the column's values fails: taken as some default it would
+// silently change the record. `other`'s own text is listed with the rest.
 struct TextValue {
     int32_t key;
     int16_t value;
 };
 int16_t PickByText(std::string_view text, std::initializer_list<TextValue> table, int16_t other);
+// The failure of a choice cell that names none of its column's values.
+[[noreturn]] void FailUnknownChoice(std::string_view text);
+
+// The stored value of a number cell of a field the range table bounds: the cell's number (in the
+// range's unit) in stored steps, rounded to a whole number; outside the range it fails, naming the
+// cell's text and the range in the user's terms.
+double StoredInRange(double stored, const FieldRange& range, std::string_view text);
+template <class T>
+T RangedCell(std::string_view text, const FieldRange& range) {
+    return static_cast<T>(StoredInRange(range.FromUser(RequireNumber(text)), range, text));
+}
+// The same of a cell that may be empty: `empty` then.
+template <class T>
+T RangedCellOr(std::string_view text, const FieldRange& range, T empty) {
+    return text.empty() ? empty : RangedCell<T>(text, range);
+}
 
 // Fails unless 1 <= number <= capacity. Every cell passes here: the test is inline, the failure not.
 [[noreturn]] void FailRecordNumber(int32_t number, int32_t capacity);

@@ -2,29 +2,29 @@
 // lists) and of the APRS settings and position-based zones.
 #include <algorithm>
 
+#include "core/band.h"
 #include "core/fixed_text.h"
+#include "core/freq_codec.h"
+#include "core/number_format.h"
 #include "core/single_byte_text.h"
 #include "core/unicode.h"
 #include "list_io/columns/list_field_setters.h"
 #include "list_io/columns/list_import_fields.h"
 #include "list_io/columns/list_texts.h"
 #include "list_io/columns/list_value_texts.h"
+#include "list_io/merge/list_merge.h"
+#include "list_io/merge/list_report_texts.h"
 #include "list_io/reading/list_reason_texts.h"
 
 namespace {
 
 constexpr int16_t kStandardCount = 16;
-constexpr double kShortestTone5 = 30;  // ms
-constexpr double kLongestTone5 = 100;
 constexpr uint8_t kDefaultToneLong = 70;
-constexpr double kLowestTone2 = 288;  // Hz
-constexpr double kHighestTone2 = 3106;
 constexpr double kNoSecondToneBelow = 1;
 constexpr int kMenuTypeCount = 13;
 constexpr int32_t kMenuTypeKeyBase = 30369;
-constexpr int32_t kNoCallIdKey = 30350;
-constexpr double kTxDelayUnit = 20;  // ms per stored step
-constexpr double kPrewaveUnit = 10;
+constexpr int32_t kNoCallIdKey = 30350;  // "none", of every one-touch choice
+constexpr int16_t kQuickCallTarget = 1;
 
 // The number of characters (UTF-16 units, as the fixed fields count them).
 std::size_t CharCount(std::string_view text) { return Utf16Length(text); }
@@ -66,6 +66,16 @@ std::string_view Storable(std::string_view text) {
     throw ImportFieldFailure(ReasonText(reason_key::kCannotStoreKey, {text, characters}));
 }
 
+// An APRS text that the field holds whole: one cut to the field's length would be sent as another
+// callsign, path or symbol.
+template <class Field>
+std::string_view StorableIn(std::string_view text) {
+    if (CharCount(text) > Field::kLength) {
+        throw ImportFieldFailure(ReportText(report_key::kTooLongKey, {text, std::to_string(Field::kLength)}));
+    }
+    return Storable(text);
+}
+
 template <class Array>
 auto& EntryOf(Array& entries, int32_t number) {
     RequireRecordNumber(number, static_cast<int32_t>(entries.size()));
@@ -78,7 +88,26 @@ auto& NumberedEntry(Indexed& entries, int32_t number) {
     return entries[number];
 }
 
-void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
+// A 5-Tone standard by its name, ignoring the letter case; the empty cell gives the first standard.
+uint8_t Tone5Standard(std::string_view text) {
+    if (text.empty()) return 0;
+    for (int16_t standard = 0; standard < kStandardCount; ++standard) {
+        if (SameIgnoringLetterCase(text, GetTone5StandardName(standard))) return static_cast<uint8_t>(standard);
+    }
+    FailUnknownChoice(text);
+}
+
+// A number the import raises or lowers into its range, as the editors do; the cell is noted when it
+// was outside, so the change is not silent.
+double Bounded(double value, const FieldRange& range, std::string_view text, std::string* note) {
+    const double bounded = std::clamp(value, range.low, range.high);
+    if (bounded != value && note != nullptr) {
+        *note = ReportText(report_key::kBoundedToRangeKey, {text, range.Text(), range.ValueText(bounded)});
+    }
+    return bounded;
+}
+
+void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, std::string_view text, std::string* note) {
     Tone5Infomation& e = NumberedEntry(staged.cp.RadioSet.Tone5.Codes, number);
     switch (code) {
         case 1:
@@ -89,11 +118,11 @@ void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, std::string
             e.Valid = text.empty() ? 0 : 1;
             break;
         case 2:
-            e.ToneSet = static_cast<uint8_t>(GetTone5StandardIndex(text));
+            e.ToneSet = Tone5Standard(text);
             break;
         case 3:
             if (const auto ms = NumberCell(text)) {
-                e.ToneLong = WholeByte(std::clamp(*ms, kShortestTone5, kLongestTone5));
+                e.ToneLong = WholeByte(Bounded(*ms, *FieldRangeOf<Tone5Infomation>("ToneLong"), text, note));
             } else {
                 e.ToneLong = kDefaultToneLong;
             }
@@ -106,12 +135,13 @@ void SetTone5Code(StagedLists& staged, int32_t number, int16_t code, std::string
     }
 }
 
-void SetTone2Code(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
+void SetTone2Code(StagedLists& staged, int32_t number, int16_t code, std::string_view text, std::string* note) {
     Tone2Infomation& e = NumberedEntry(staged.cp.RadioSet.Tone2.EncodeList, number);
+    const FieldRange& tones = *FieldRangeOf<Tone2Infomation>("FirstTone");
     switch (code) {
         case 1:
             if (const auto hz = NumberCell(text)) {
-                e.FirstTone = std::clamp(*hz, kLowestTone2, kHighestTone2);
+                e.FirstTone = Bounded(*hz, tones, text, note);
                 e.Valid = 1;
             } else {
                 e.Valid = 0;
@@ -120,7 +150,7 @@ void SetTone2Code(StagedLists& staged, int32_t number, int16_t code, std::string
         case 2: {
             // The export writes an entry without a second tone as "0.0": below 1 Hz is none.
             const auto hz = NumberCell(text);
-            e.SecondTone = hz && *hz >= kNoSecondToneBelow ? std::clamp(*hz, kLowestTone2, kHighestTone2) : 0.0;
+            e.SecondTone = hz && *hz >= kNoSecondToneBelow ? Bounded(*hz, tones, text, note) : 0.0;
             break;
         }
         case 3:
@@ -131,31 +161,42 @@ void SetTone2Code(StagedLists& staged, int32_t number, int16_t code, std::string
     }
 }
 
+int16_t MenuType(std::string_view text) {
+    if (text.empty()) return 0;
+    if (IsChoiceText(text, kNoCallIdKey)) return 0;
+    for (int i = 1; i <= kMenuTypeCount; ++i) {
+        if (IsChoiceText(text, kMenuTypeKeyBase + i)) return static_cast<int16_t>(i);
+    }
+    FailUnknownChoice(text);
+}
+
 void SetOneKey(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
     OneKey& e = EntryOf(staged.cp.RadioSet.OneKey.OneKeyList, number);
     const auto index = static_cast<std::size_t>(number - 1);
     switch (code) {
         case 1:
-            e.Kind = IsText(text, 30354) ? 0 : 1;
+            // The empty cell gives a menu key, as any other text did before.
+            e.Kind = PickByText(text, {{30354, 0}, {30355, 1}}, 1);
             break;
         case 2:
-            e.MenuType = 0;
-            for (int i = 1; i <= kMenuTypeCount; ++i) {
-                if (IsText(text, kMenuTypeKeyBase + i)) {
-                    e.MenuType = static_cast<int16_t>(i);
-                    break;
-                }
-            }
+            e.MenuType = MenuType(text);
             break;
         case 3:
-            e.CallAttr = PickByText(text, {{30356, 1}, {30357, 2}}, 0);
+            e.CallAttr = PickByText(text, {{kNoCallIdKey, 0}, {30356, 1}, {30357, 2}}, 0);
             break;
         case 4:
+            // A quick-call target names a slot; a text that names none would silently leave the key
+            // without a target.
+            if (e.CallAttr == kQuickCallTarget && !text.empty() && !IsChoiceText(text, kNoCallIdKey) &&
+                ParseQuickCallTarget(text) == 0) {
+                FailUnknownChoice(text);
+            }
             staged.StagedOneKeyTargetName[index] = text;
             break;
         case 5:
             e.CallKind = PickByText(text,
-                                    {{30358, 1},
+                                    {{kNoCallIdKey, 0},
+                                     {30358, 1},
                                      {30359, 2},
                                      {30383, 3},
                                      {30360, 4},
@@ -167,7 +208,9 @@ void SetOneKey(StagedLists& staged, int32_t number, int16_t code, std::string_vi
                                     0);
             break;
         case 6:
-            e.Content_ID = Whole16Or(text, 0);
+            e.Content_ID = IsChoiceText(text, kNoCallIdKey)
+                               ? int16_t{0}
+                               : RangedCellOr<int16_t>(text, *FieldRangeOf<OneKey>("Content_ID"), 0);
             break;
         case 7:
             if (const auto value = NumberCell(text)) staged.StagedOneKeyTargetNo[index] = Whole32(*value);
@@ -177,111 +220,133 @@ void SetOneKey(StagedLists& staged, int32_t number, int16_t code, std::string_vi
     }
 }
 
-// Every APRS cell must be a number where a number is expected.
-int16_t W16(std::string_view text) { return Whole16(RequireNumber(text)); }
-uint8_t WByte(std::string_view text) { return WholeByte(RequireNumber(text)); }
+// Every APRS cell must be a number where a number is expected, and one the radio holds.
+template <class T>
+T Aprs(std::string_view text, std::string_view field) {
+    return RangedCell<T>(text, *FieldRangeOf<APRS_Information>(field));
+}
+
+// A time the file gives in milliseconds, stored in units of `field`'s range: the whole milliseconds
+// divided by the unit.
+template <class T>
+T AprsTime(std::string_view text, std::string_view field) {
+    const FieldRange& range = *FieldRangeOf<APRS_Information>(field);
+    return static_cast<T>(StoredInRange(range.FromUser(RoundHalfEven(RequireNumber(text))), range, text));
+}
 
 void SetAprs(APRS_Information& a, int16_t code, std::string_view text) {
     if (code >= 12 && code <= 27) {
         const auto slot = static_cast<std::size_t>((code - 12) / 2);
         if ((code - 12) % 2 == 0) {
-            a.DigiUpChan[slot] = W16(text);
+            a.DigiUpChan[slot] = Aprs<int16_t>(text, "DigiUpChan");
         } else {
-            a.DigiAprsSlot[slot] = WByte(text);
+            a.DigiAprsSlot[slot] = Aprs<uint8_t>(text, "DigiAprsSlot");
         }
         return;
     }
     switch (code) {
         case 0:
-            a.AprsTxPower = WByte(text);
+            a.AprsTxPower = Aprs<uint8_t>(text, "AprsTxPower");
             break;
         case 1:
-            a.AprsTxSpace = W16(text);
+            a.AprsTxSpace = Aprs<int16_t>(text, "AprsTxSpace");
             break;
         case 2:
-            a.AprsFixTime = W16(text);
+            a.AprsFixTime = Aprs<int16_t>(text, "AprsFixTime");
             break;
         case 3:
-            a.FixPoinsion = W16(text);
+            a.FixPoinsion = Aprs<int16_t>(text, "FixPoinsion");
             break;
         case 4:
-            a.LatiDegree = W16(text);
+            a.LatiDegree = Aprs<int16_t>(text, "LatiDegree");
             break;
         case 5:
-            a.LatiMinInt = W16(text);
+            a.LatiMinInt = Aprs<int16_t>(text, "LatiMinInt");
             break;
         case 6:
-            a.LatiMinMark = W16(text);
+            a.LatiMinMark = Aprs<int16_t>(text, "LatiMinMark");
             break;
         case 7:
-            a.LatiKind = W16(text);
+            a.LatiKind = Aprs<int16_t>(text, "LatiKind");
             break;
         case 8:
-            a.LongtiDegree = W16(text);
+            a.LongtiDegree = Aprs<int16_t>(text, "LongtiDegree");
             break;
         case 9:
-            a.LongtiMinInt = W16(text);
+            a.LongtiMinInt = Aprs<int16_t>(text, "LongtiMinInt");
             break;
         case 10:
-            a.LongtiMinMark = W16(text);
+            a.LongtiMinMark = Aprs<int16_t>(text, "LongtiMinMark");
             break;
         case 11:
-            a.LongtiKind = W16(text);
+            a.LongtiKind = Aprs<int16_t>(text, "LongtiKind");
             break;
         case 28:
-            a.DigiUpId = Whole32(RequireNumber(text));
+            a.DigiUpId = Aprs<int32_t>(text, "DigiUpId");
             break;
         case 29:
-            a.DigiUpAttr = WByte(text);
+            a.DigiUpAttr = Aprs<uint8_t>(text, "DigiUpAttr");
             break;
         case 30:
-            a.AprsBeep = W16(text);
+            a.AprsBeep = Aprs<int16_t>(text, "AprsBeep");
             break;
         case 31:
-            a.DestAdd = Storable(text);
+            a.DestAdd = StorableIn<decltype(a.DestAdd)>(text);
             break;
         case 32:
-            a.DestId = W16(text);
+            a.DestId = Aprs<int16_t>(text, "DestId");
             break;
         case 33:
-            a.SourceAdd = Storable(text);
+            a.SourceAdd = StorableIn<decltype(a.SourceAdd)>(text);
             break;
         case 34:
-            a.SourceId = W16(text);
+            a.SourceId = Aprs<int16_t>(text, "SourceId");
             break;
         case 35:
-            a.GpsTable = Storable(text);
+            a.GpsTable = StorableIn<decltype(a.GpsTable)>(text);
             break;
         case 36:
-            a.GpsIcon = Storable(text);
+            a.GpsIcon = StorableIn<decltype(a.GpsIcon)>(text);
             break;
         case 37:
-            a.GateAdd = Storable(text);
+            a.GateAdd = StorableIn<decltype(a.GateAdd)>(text);
             break;
         case 38:
-            a.AprsTxText = Storable(text);
+            a.AprsTxText = StorableIn<decltype(a.AprsTxText)>(text);
             break;
-        case 39:
-            a.AprsTxFreq = RequireNumber(text);
+        case 39: {
+            // 0 is a page never filled in; any other frequency must be one the radio can send on.
+            const double mhz = RequireNumber(text);
+            if (mhz != 0 && !IsFreqInBand(mhz)) {
+                throw ImportFieldFailure(
+                    ReportText(report_key::kTransmitOutsideBandKey, {FormatGeneral(mhz), BandText}));
+            }
+            a.AprsTxFreq = mhz;
             break;
+        }
         case 40:
-            a.AprsTxDelay = Whole16(W16(text) / kTxDelayUnit);
+            a.AprsTxDelay = AprsTime<int16_t>(text, "AprsTxDelay");
             break;
         case 41:
-            a.AprsTxCdt = W16(text);
+            a.AprsTxCdt = Aprs<int16_t>(text, "AprsTxCdt");
             break;
         case 42:
-            a.AprsCtc = W16(text);
+            a.AprsCtc = Aprs<int16_t>(text, "AprsCtc");
             break;
         case 43:
-            a.AprsDcs = W16(text);
+            a.AprsDcs = Aprs<int16_t>(text, "AprsDcs");
             break;
         case 44:
-            a.AprsPrewave = WholeByte(W16(text) / kPrewaveUnit);
+            a.AprsPrewave = AprsTime<uint8_t>(text, "AprsPrewave");
             break;
         default:
             break;
     }
+}
+
+// A part of a geofence entry's position.
+int16_t Coord(std::string_view text, GpsZoneRec::CoordPart part) {
+    return RangedCell<int16_t>(text, GpsZoneCoordRange(part));
 }
 
 void SetGpsZone(StagedLists& staged, int32_t number, int16_t code, std::string_view text) {
@@ -289,37 +354,37 @@ void SetGpsZone(StagedLists& staged, int32_t number, int16_t code, std::string_v
     using Part = GpsZoneRec::CoordPart;
     switch (code) {
         case 1:
-            e.OnOff = WholeByteOr(text, 0);
+            e.OnOff = RangedCellOr<uint8_t>(text, *FieldRangeOf<GpsZoneRec>("OnOff"), 0);
             break;
         case 2:
-            e.Zone = WholeByteOr(text, 255);
+            e.Zone = RangedCellOr<uint8_t>(text, *FieldRangeOf<GpsZoneRec>("Zone"), 255);
             break;
         case 3:
-            e.Coord[Part::LatiDegree] = Whole16Or(text, 0);
+            e.Coord[Part::LatiDegree] = text.empty() ? int16_t{0} : Coord(text, Part::LatiDegree);
             break;
         case 4:
-            e.Coord[Part::LatiKind] = W16(text);
+            e.Coord[Part::LatiKind] = Coord(text, Part::LatiKind);
             break;
         case 5:
-            e.Coord[Part::LongtiDegree] = W16(text);
+            e.Coord[Part::LongtiDegree] = Coord(text, Part::LongtiDegree);
             break;
         case 6:
-            e.Coord[Part::LongtiKind] = W16(text);
+            e.Coord[Part::LongtiKind] = Coord(text, Part::LongtiKind);
             break;
         case 7:
-            e.Coord[Part::LatiMinInt] = W16(text);
+            e.Coord[Part::LatiMinInt] = Coord(text, Part::LatiMinInt);
             break;
         case 8:
-            e.Coord[Part::LatiMinMark] = W16(text);
+            e.Coord[Part::LatiMinMark] = Coord(text, Part::LatiMinMark);
             break;
         case 9:
-            e.Coord[Part::LongtiMinInt] = W16(text);
+            e.Coord[Part::LongtiMinInt] = Coord(text, Part::LongtiMinInt);
             break;
         case 10:
-            e.Coord[Part::LongtiMinMark] = W16(text);
+            e.Coord[Part::LongtiMinMark] = Coord(text, Part::LongtiMinMark);
             break;
         case 11:
-            e.Distance = Whole32(RequireNumber(text));
+            e.Distance = RangedCell<int32_t>(text, *FieldRangeOf<GpsZoneRec>("Distance"));
             break;
         default:
             break;
@@ -342,10 +407,10 @@ void SetSignallingField(const ImportFieldTarget& target, PortListKind kind, int3
     auto& oneKey = staged.cp.RadioSet.OneKey;
     switch (kind) {
         case PortListKind::FiveToneCode:
-            SetTone5Code(staged, number, code, text);
+            SetTone5Code(staged, number, code, text, target.note);
             break;
         case PortListKind::TwoToneCode:
-            SetTone2Code(staged, number, code, text);
+            SetTone2Code(staged, number, code, text, target.note);
             break;
         case PortListKind::DtmfCode: {
             DTMFInfomation& e = EntryOf(staged.cp.RadioSet.DTMF.DTMFCodes, number);
@@ -360,10 +425,12 @@ void SetSignallingField(const ImportFieldTarget& target, PortListKind kind, int3
         case PortListKind::QuickCall: {
             QiuckCall& e = EntryOf(oneKey.QuickCalls, number);
             if (code == 1) {
-                e.Kind = PickByText(text, {{30351, 1}, {30352, 2}, {30353, 3}}, 0);
+                e.Kind = PickByText(text, {{kNoCallIdKey, 0}, {30351, 1}, {30352, 2}, {30353, 3}}, 0);
             } else if (code == 2) {
                 // The export writes no call ID as a text of its own.
-                e.Call_ID = IsText(text, kNoCallIdKey) ? int16_t{0} : Whole16Or(text, 0);
+                e.Call_ID = IsChoiceText(text, kNoCallIdKey)
+                                ? int16_t{0}
+                                : RangedCellOr<int16_t>(text, *FieldRangeOf<QiuckCall>("Call_ID"), 0);
             }
             break;
         }

@@ -72,6 +72,15 @@ inline constexpr int32_t kNotANumberKey = 99249;
 // The language a file was read in when it is not the user's: the language's name, the files.
 inline constexpr int32_t kReadInLanguageKey = 99297;
 
+// A cell the radio cannot hold: a choice naming none of the column's values (the text); a number
+// outside the field's range (the text, the range); a number the import bounds itself (the text, the
+// value taken).
+inline constexpr int32_t kUnknownChoiceKey = 99640;
+inline constexpr int32_t kOutsideRangeKey = 99641;
+inline constexpr int32_t kBoundedToRangeKey = 99642;
+// A text longer than its field (the text, the field's length).
+inline constexpr int32_t kTooLongKey = 99645;
+
 }  // namespace report_key
 
 // The text of `key` with its marks filled by `values`.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "list_io/columns/list_value_columns.h"
 #include "list_io/reading/list_lines.h"
 
 ProgramLine MakeProgramLine(PortListKind kind, const ListHeaderTables& tables) {
@@ -37,7 +38,10 @@ bool PreviousRecordCells::Take(const Codeplug& before, int32_t number) {
 bool PreviousRecordCells::Same(int16_t code, std::string_view text) const {
     if (code < 0 || static_cast<std::size_t>(code) >= positionOfCode_.size()) return false;
     const int at = positionOfCode_[static_cast<std::size_t>(code)];
-    return at >= 0 && row_.cells[static_cast<std::size_t>(at)] == text;
+    if (at < 0) return false;
+    const std::string_view was = row_.cells[static_cast<std::size_t>(at)];
+    // Most cells come back as written; only the others are read as values.
+    return was == text || (IsValueColumn(kind_, code) && SameCellValue(was, text));
 }
 
 std::string_view PreviousRecordCells::Cell(int16_t code) const {

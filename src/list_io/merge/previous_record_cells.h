@@ -34,7 +34,7 @@ class PreviousRecordCells {
     // there (the export writes no line for it).
     bool Take(const Codeplug& before, int32_t number);
     // Whether `text` is what the taken line holds in the column of `code` (false for a code the
-    // program's line has not).
+    // program's line has not): the same text, or in a column of values the same value.
     bool Same(int16_t code, std::string_view text) const;
     // The taken line's cell of the column of `code`; empty for a code the program's line has not.
     std::string_view Cell(int16_t code) const;

@@ -133,7 +133,8 @@ class FileImport {
           unit_(unit),
           capacity_(GetListCapacity(kind)),
           setter_(GetImportFieldSetter(kind)),
-          lineEndColumn_(GetLineEndColumn(kind)) {}
+          lineEndColumn_(GetLineEndColumn(kind)),
+          lineEndBaseColumn_(GetLineEndBaseColumn(kind)) {}
 
     Outcome Header(const ListRecordCells& fields, std::size_t place, bool wideLayout) {
         wideLayout_ = wideLayout;
@@ -262,22 +263,25 @@ class FileImport {
             unchanged.push_back(kMembersColumn);
         }
         std::size_t lineEnd = mapped;
+        bool lineEndSame = false;
+        bool lineEndBaseChanged = false;
         for (std::size_t j = 0; j < mapped; ++j) {
             const int16_t code = columns_[j];
             if (code < lowestData || setter_ == nullptr) continue;
             const ReferenceColumn* reference = FindReferenceColumn(kind_, code);
             const bool spread = wideLayout_ && reference != nullptr && reference->members;
-            if (kept && !spread && previous_.Same(code, fields[j])) {
-                unchanged.push_back(code);
-                if (reference == nullptr || !reference->byName) continue;
-            }
+            const bool same = kept && !spread && previous_.Same(code, fields[j]);
+            if (same) unchanged.push_back(code);
             if (code == lineEndColumn_) {
                 lineEnd = j;
+                lineEndSame = same;
                 continue;
             }
+            if (same && (reference == nullptr || !reference->byName)) continue;
+            if (code == lineEndBaseColumn_) lineEndBaseChanged = true;
             Store(target, fields, place, number, j);
         }
-        if (lineEnd < mapped) Store(target, fields, place, number, lineEnd);
+        if (lineEnd < mapped && (!lineEndSame || lineEndBaseChanged)) Store(target, fields, place, number, lineEnd);
         if (session_.problems().count() == problemsBefore) ++records_;
         return Outcome::Ok;
     }
@@ -439,6 +443,7 @@ class FileImport {
     int32_t capacity_;
     ImportFieldSetter setter_;
     int16_t lineEndColumn_;
+    int16_t lineEndBaseColumn_;
     bool wideLayout_ = false;
     int16_t language_ = LangIndex;                  // the shipped language the file is read in
     std::optional<ListFileLanguage> fileLanguage_;  // while its records are read

@@ -1,0 +1,135 @@
+#include "core/field_ranges.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/language.h"
+#include "core/number_format.h"
+
+namespace {
+
+constexpr double kAllCallId = 16777215;  // the highest ID the radio's three ID bytes hold
+
+FieldRange Count(double low, double high) { return FieldRange{low, high, std::nullopt, 1, 0, ""}; }
+FieldRange CountOrNone(double low, double high, double none) { return FieldRange{low, high, none, 1, 0, ""}; }
+FieldRange Measured(double low, double high, double step, int decimals, const char* unit) {
+    return FieldRange{low, high, std::nullopt, step, decimals, unit};
+}
+
+// Each line: the editors' bounds of the field, in its stored coding.
+const std::array<NamedFieldRange, 51> kRanges = {{
+    {"ChannelData", "CC", Count(0, 15)},
+    {"ChannelData", "EMG_Key", Count(0, 255)},  // 0 none, else entry n of the AES key list
+    // 0: a channel never given a user tone.
+    {"ChannelData", "Define_CTCSS", FieldRange{500, 2600, 0.0, 0.1, 1, "Hz"}},
+    {"SelfCodeData", "Code", Count(1, kAllCallId)},
+    {"SelfCodeData", "CC", Count(0, 15)},
+    {"DigiContactData", "Code", Count(1, kAllCallId)},
+    // 0: a scan list whose times were never set.
+    {"ScanTiming", "Scn_LookBackTimeA", FieldRange{5, 50, 0.0, 0.1, 1, "s"}},
+    {"ScanTiming", "Scn_LookBackTimeB", FieldRange{5, 50, 0.0, 0.1, 1, "s"}},
+    {"ScanTiming", "Scn_DropoutDelay", FieldRange{1, 50, 0.0, 0.1, 1, "s"}},
+    {"ScanTiming", "Scn_DwellTime", FieldRange{1, 50, 0.0, 0.1, 1, "s"}},
+    {"GpsZoneRec", "OnOff", Count(0, 1)},
+    {"GpsZoneRec", "Zone", CountOrNone(0, 15, 255)},
+    {"GpsZoneRec", "LatiDegree", Count(0, 90)},
+    {"GpsZoneRec", "LatiMinInt", Count(0, 59)},
+    {"GpsZoneRec", "LatiMinMark", Count(0, 99)},
+    {"GpsZoneRec", "LatiKind", Count(0, 1)},
+    {"GpsZoneRec", "LongtiDegree", Count(0, 180)},
+    {"GpsZoneRec", "LongtiMinInt", Count(0, 59)},
+    {"GpsZoneRec", "LongtiMinMark", Count(0, 99)},
+    {"GpsZoneRec", "LongtiKind", Count(0, 1)},
+    // An entry never filled holds 0; the editor bounds a distance it is given.
+    {"GpsZoneRec", "Distance", CountOrNone(10, 100000, 0)},
+    {"APRS_Information", "AprsUpDate", Count(0, 2)},
+    {"APRS_Information", "AprsTxDelay", Measured(0, 255, 20, 0, "ms")},
+    {"APRS_Information", "AprsTxCdt", Count(0, 2)},
+    {"APRS_Information", "AprsCtc", Count(0, 50)},
+    {"APRS_Information", "AprsDcs", Count(0, 511)},
+    {"APRS_Information", "AprsTxSpace", Count(0, 255)},
+    {"APRS_Information", "AprsFixTime", Count(0, 255)},
+    {"APRS_Information", "AprsBeep", Count(0, 1)},
+    {"APRS_Information", "FixPoinsion", Count(0, 1)},
+    {"APRS_Information", "LatiDegree", Count(0, 90)},
+    {"APRS_Information", "LatiMinInt", Count(0, 59)},
+    {"APRS_Information", "LatiMinMark", Count(0, 99)},
+    {"APRS_Information", "LatiKind", Count(0, 1)},
+    {"APRS_Information", "LongtiDegree", Count(0, 180)},
+    {"APRS_Information", "LongtiMinInt", Count(0, 59)},
+    {"APRS_Information", "LongtiMinMark", Count(0, 99)},
+    {"APRS_Information", "LongtiKind", Count(0, 1)},
+    {"APRS_Information", "DestId", Count(0, 15)},
+    {"APRS_Information", "SourceId", Count(0, 15)},
+    {"APRS_Information", "AprsTxPower", Count(0, 3)},
+    {"APRS_Information", "AprsPrewave", Measured(0, 255, 10, 0, "ms")},
+    {"APRS_Information", "DigiUpChan", Count(0, 256)},  // a channel number, 0 none
+    {"APRS_Information", "DigiUpId", Count(0, kAllCallId)},
+    {"APRS_Information", "DigiUpAttr", Count(0, 2)},
+    {"APRS_Information", "DigiAprsSlot", Count(0, 2)},
+    {"QiuckCall", "Call_ID", Count(0, 100)},  // a code's number in its list, 0 none
+    {"OneKey", "Content_ID", Count(0, 100)},  // a message's number, 0 none
+    // The import bounds these two itself (it raises or lowers a value outside them).
+    {"Tone5Infomation", "ToneLong", Measured(30, 100, 1, 0, "ms")},
+    {"Tone2Infomation", "FirstTone", Measured(288, 3106, 1, 1, "Hz")},
+    {"Tone2Infomation", "SecondTone", FieldRange{288, 3106, 0.0, 1, 1, "Hz"}},  // 0 no second tone
+}};
+
+constexpr std::array<std::string_view, 8> kCoordNames = {"LatiDegree",   "LatiMinInt",   "LatiMinMark",
+                                                        "LatiKind",     "LongtiDegree", "LongtiMinInt",
+                                                        "LongtiMinMark", "LongtiKind"};
+
+std::string Number(double value, int decimals) {
+    return decimals > 0 ? FormatFixed(value, decimals) : FormatGeneral(value);
+}
+
+// "%1 to %2" and "%1 or %2" in the user's language (English where the language file has no text).
+constexpr int32_t kRangeKey = 99643;
+constexpr int32_t kAlternativeKey = 99644;
+
+std::string Phrase(int32_t key, const char* fallback, const std::string& first, const std::string& second) {
+    std::string text = GetLanguageText(key);
+    if (text.find("%1") == std::string::npos || text.find("%2") == std::string::npos) text = fallback;
+    text.replace(text.find("%1"), 2, first);
+    text.replace(text.find("%2"), 2, second);
+    return text;
+}
+
+}  // namespace
+
+double FieldRange::Nearest(double stored) const {
+    if (Contains(stored)) return stored;
+    return std::clamp(stored, low, high);
+}
+
+std::string FieldRange::Text() const {
+    std::string text = Phrase(kRangeKey, "%1 to %2", Number(ToUser(low), decimals), Number(ToUser(high), decimals));
+    if (none) text = Phrase(kAlternativeKey, "%1 or %2", text, Number(ToUser(*none), decimals));
+    if (*unit != '\0') text += std::string(" ") + unit;
+    return text;
+}
+
+std::string FieldRange::ValueText(double stored) const {
+    std::string text = Number(ToUser(stored), decimals);
+    if (*unit != '\0') text += std::string(" ") + unit;
+    return text;
+}
+
+const FieldRange* FindFieldRange(std::string_view record, std::string_view field) {
+    for (const auto& entry : kRanges) {
+        if (entry.record == record && entry.field == field) return &entry.range;
+    }
+    return nullptr;
+}
+
+const FieldRange& GpsZoneCoordRange(GpsZoneRec::CoordPart part) {
+    static const std::array<const FieldRange*, 8> ranges = [] {
+        std::array<const FieldRange*, 8> found{};
+        for (std::size_t i = 0; i < found.size(); ++i) found[i] = FindFieldRange("GpsZoneRec", kCoordNames[i]);
+        return found;
+    }();
+    return *ranges[static_cast<std::size_t>(part) % ranges.size()];
+}
+
+const NamedFieldRange* FieldRangesBegin() { return kRanges.data(); }
+const NamedFieldRange* FieldRangesEnd() { return kRanges.data() + kRanges.size(); }

@@ -1,0 +1,89 @@
+#pragma once
+
+// The values the radio can hold in each stored number field that a list file or an editor sets, one
+// table for all: the import refuses a number outside it, a window corrects to the nearest value in it.
+// A field is found by its record type and its name as the record's ForEachField gives it; the parts
+// of a geofence entry's Coord array by their CoordPart names.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/channel_plan_records.h"
+#include "core/digital_records.h"
+#include "core/settings_records.h"
+#include "core/signalling_records.h"
+
+struct FieldRange {
+    // Stored values, both ends included.
+    double low = 0;
+    double high = 0;
+    // A stored value outside low..high that means "none" or "off" (a zone index of 255), if any.
+    std::optional<double> none;
+    // What one stored step is in the user's unit (a tone stored in tenths of a hertz: 0.1), the decimals
+    // the user sees and the unit's symbol ("" for a plain count or index).
+    double step = 1;
+    int decimals = 0;
+    const char* unit = "";
+
+    bool Contains(double stored) const { return (stored >= low && stored <= high) || (none && stored == *none); }
+    // The stored value in range nearest to `stored`: itself when in range or the "none" value, else the
+    // nearer end.
+    double Nearest(double stored) const;
+    // A stored value in the user's unit, and back (not rounded: whole-number fields round it themselves).
+    double ToUser(double stored) const { return stored * step; }
+    // A step below one unit is a whole fraction of it (a tenth): multiplying by the whole number keeps
+    // 2.5 s exactly 25 tenths.
+    double FromUser(double user) const { return step < 1 ? user * StepsPerUnit() : user / step; }
+    double StepsPerUnit() const { return static_cast<double>(static_cast<long long>(1 / step + 0.5)); }
+    // The range as the user reads it, in the user's language: "1 to 16777215", "50.0 to 260.0 Hz",
+    // "0 to 15 or 255".
+    std::string Text() const;
+    // One stored value as the user reads it, in the range's unit: "251.1 Hz".
+    std::string ValueText(double stored) const;
+};
+
+// The record types the table covers, by the names it keys them with.
+template <class R>
+inline constexpr std::string_view kRangedRecordName = {};
+template <>
+inline constexpr std::string_view kRangedRecordName<ChannelData> = "ChannelData";
+template <>
+inline constexpr std::string_view kRangedRecordName<SelfCodeData> = "SelfCodeData";
+template <>
+inline constexpr std::string_view kRangedRecordName<DigiContactData> = "DigiContactData";
+template <>
+inline constexpr std::string_view kRangedRecordName<ScanTiming> = "ScanTiming";
+template <>
+inline constexpr std::string_view kRangedRecordName<GpsZoneRec> = "GpsZoneRec";
+template <>
+inline constexpr std::string_view kRangedRecordName<APRS_Information> = "APRS_Information";
+template <>
+inline constexpr std::string_view kRangedRecordName<QiuckCall> = "QiuckCall";
+template <>
+inline constexpr std::string_view kRangedRecordName<OneKey> = "OneKey";
+template <>
+inline constexpr std::string_view kRangedRecordName<Tone5Infomation> = "Tone5Infomation";
+template <>
+inline constexpr std::string_view kRangedRecordName<Tone2Infomation> = "Tone2Infomation";
+
+// The range of field `field` of the record type named `record`; nullptr for a field without one.
+const FieldRange* FindFieldRange(std::string_view record, std::string_view field);
+
+template <class R>
+const FieldRange* FieldRangeOf(std::string_view field) {
+    static_assert(!kRangedRecordName<R>.empty(), "the range table does not cover this record type");
+    return FindFieldRange(kRangedRecordName<R>, field);
+}
+
+// The range of one part of a geofence entry's position.
+const FieldRange& GpsZoneCoordRange(GpsZoneRec::CoordPart part);
+
+// Every entry of the table, for a test or a window that lists them.
+struct NamedFieldRange {
+    std::string_view record;
+    std::string_view field;
+    FieldRange range;
+};
+const NamedFieldRange* FieldRangesBegin();
+const NamedFieldRange* FieldRangesEnd();

@@ -1,0 +1,54 @@
+#include "list_io/columns/list_value_columns.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "list_io/columns/list_import_fields.h"
+
+namespace {
+
+bool Listed(int16_t code, std::initializer_list<int16_t> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+}  // namespace
+
+bool IsValueColumn(PortListKind kind, int16_t code) {
+    using K = PortListKind;
+    switch (kind) {
+        case K::Channel:
+            // All but the name (1), the contact, radio-ID, scan-list and group-list names (9, 10, 20, 21).
+            return code >= 2 && code <= 33 && !Listed(code, {9, 10, 20, 21});
+        case K::RadioId:
+        case K::Contact:
+            return code == 1 || (kind == K::Contact && (code == 8 || code == 9));
+        case K::Zone:
+            return code >= 7 && code <= 10;  // the working channels' frequencies
+        case K::ScanList:
+            return Listed(code, {3, 4, 7, 8, 9, 10, 11, 14, 15, 16, 17});
+        case K::FiveToneCode:
+            return code == 2 || code == 3;
+        case K::TwoToneCode:
+            return code == 1 || code == 2;
+        case K::QuickCall:
+            return code == 1 || code == 2;
+        case K::OneTouch:
+            return Listed(code, {1, 2, 3, 5, 6, 7});
+        case K::Aprs:
+            return code >= 0 && code <= 44 && !Listed(code, {31, 33, 35, 36, 37, 38});
+        case K::GpsZone:
+            return code >= 1 && code <= 11;
+        default:
+            return false;
+    }
+}
+
+bool SameCellValue(std::string_view a, std::string_view b) {
+    const std::string_view x = FieldView(a);
+    const std::string_view y = FieldView(b);
+    if (SameIgnoringLetterCase(x, y)) return true;
+    const auto first = FieldNumber(x);
+    if (!first) return false;
+    const auto second = FieldNumber(y);
+    return second && *first == *second;
+}

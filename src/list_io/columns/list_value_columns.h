@@ -1,0 +1,19 @@
+#pragma once
+
+// Which columns of each list file hold values (a number, or a choice given as a language text) rather
+// than texts and names, and when two cells of such a column give the same value. A spreadsheet rewrites
+// a number (" 410.00000 ", "+410", "4.1E+02") and a user may type a choice in another letter case; the
+// value stays the one the export wrote.
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/list_kinds.h"
+
+// By the column codes of the field setters. Member lists, names, texts and code digits are not values:
+// "007" is another 5-Tone code than "7", and "Base" another name than "base".
+bool IsValueColumn(PortListKind kind, int16_t code);
+
+// Two cells of a value column: equal once the blanks around them are gone and the case of their ASCII
+// letters is ignored, or both numbers of the same value.
+bool SameCellValue(std::string_view a, std::string_view b);
