@@ -148,7 +148,7 @@ TEST_F(FrmDataExportTest, CancelledSaveDialogWritesNothingAndSaysNothing) {
 }
 
 TEST_F(FrmDataExportTest, UnwritableTargetIsReportedAndTheOldFileStays) {
-    const std::string failureText = GetLanguageText(99113, "OTHER");
+    const std::string failureText = GetLanguageText(99126);
     ASSERT_FALSE(failureText.empty());
     files.write("old.db3", "the earlier export");
     files.write("app.db3/old.db3", "a folder where the file should go, with an old file inside");

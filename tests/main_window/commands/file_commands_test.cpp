@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_failure_message.h"
 #include "core/list_clipboard.h"
 #include "main_window/commands/closing.h"
 #include "main_window/commands/command_fixture.h"
@@ -104,7 +105,7 @@ TEST_F(FileCommandTest, SaveAsThatIsCancelledOrFailsKeepsTheName) {
 
     ui_.QueueFileName(UnwritablePath());
     EXPECT_EQ(FileSaveAs(), SaveOutcome::Failed);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{Text(99113)}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{FileNotWrittenMessage(UnwritablePath(), "No such file or directory")}));
     ASSERT_EQ(ui_.fileDialogs.size(), 2u);
     EXPECT_EQ(ui_.fileDialogs[1].proposedName, name);
     EXPECT_FALSE(IsNewFile);
@@ -141,7 +142,7 @@ TEST_F(FileCommandTest, NewAndTheDefaultsEntryGoOnAfterTheSaveQuestionOnlyWhenNo
          {MsgAnswer::Yes, MsgAnswer::Ok},
          {},
          CommandOutcome::Cancelled,
-         {SaveQuestionFor("lost.rdt"), Text(99113)},
+         {SaveQuestionFor("lost.rdt"), FileNotWrittenMessage(UnwritablePath(), "No such file or directory")},
          false},
         {"yes, save question cancelled",
          Target::Titled,
@@ -185,7 +186,7 @@ TEST_F(FileCommandTest, NewAndTheDefaultsEntryGoOnAfterTheSaveQuestionOnlyWhenNo
          {MsgAnswer::Yes, MsgAnswer::Ok},
          {},
          CommandOutcome::Cancelled,
-         {SaveQuestionFor("lost.rdt"), Text(99113)},
+         {SaveQuestionFor("lost.rdt"), FileNotWrittenMessage(UnwritablePath(), "No such file or directory")},
          false,
          true},
         {"defaults: no", Target::Titled, {MsgAnswer::No}, {}, CommandOutcome::Done, {}, false, true},

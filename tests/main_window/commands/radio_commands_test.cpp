@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/file_failure_message.h"
 #include "codeplug_file/rdt_format.h"
 #include "codeplug_file/rdt_reader.h"
 #include "codeplug_file/rdt_writer.h"
@@ -227,7 +228,7 @@ TEST_F(RadioCommandTest, TheReadGoesOnAfterTheSaveQuestionOnlyWhenNothingIsLost)
     {
         const UserData before;
         EXPECT_EQ(Read(), CommandOutcome::Cancelled);
-        EXPECT_EQ(Texts(), (std::vector<std::string>{Msg(9001), "\"lost.rdt\"" + Text(99114), Text(99113)}));
+        EXPECT_EQ(Texts(), (std::vector<std::string>{Msg(9001), "\"lost.rdt\"" + Text(99114), FileNotWrittenMessage(UnwritablePath(), "No such file or directory")}));
         ExpectUntouched(before);
     }
     CurFileName = name;
