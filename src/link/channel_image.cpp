@@ -193,7 +193,7 @@ void SetCommDataByChannel(const Codeplug& cp) {
             // One bit per channel, whatever the flag's value.
             SetBitmapBit(kChannelBitmap, p);
             const uint32_t address = ChannelAddress(static_cast<uint32_t>(p));
-            PackImagePlace(kChannelListText, p + 1, channel.Name.text(), [&] { PackChannelRecord(channel, address); });
+            PackImagePlace(kChannelListText, p + 1, channel.Name, [&] { PackChannelRecord(channel, address); });
             if (mark) {
                 MarkUsedBlocks(address, kChannelRecordSize);
                 AddChannelSummary(channel, 0, -1);

@@ -94,7 +94,7 @@ void SetCommDataByContact(const Codeplug& cp) {
                 continue;
             }
             std::array<uint8_t, kContactRecordSize> record{};
-            PackImagePlace(kContactListText, static_cast<int32_t>(j + 1), contact.Name.text(),
+            PackImagePlace(kContactListText, static_cast<int32_t>(j + 1), contact.Name,
                            [&] { record = PackContactRecord(contact); });
             if (category) {
                 MarkUsedBlocks(entry, kContactIndexEntrySize);

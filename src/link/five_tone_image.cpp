@@ -78,7 +78,7 @@ void Build(const Tone5Data& t) {
     PackImagePlace(kPttIdText, 1, {}, [&] { Put5ToneCode(t.PttIdBegin, kTone5PttIdBegin, false); });
     PackImagePlace(kPttIdText, 2, {}, [&] { Put5ToneCode(t.PttIdEnd, kTone5PttIdEnd, false); });
     for (int j = 1; j <= 16; ++j) {
-        PackImagePlace(kInfoCodeText, j, t.InfoCode[j].ToneShow.text(),
+        PackImagePlace(kInfoCodeText, j, t.InfoCode[j].ToneShow,
                        [&] { Put5ToneInfoCode(t.InfoCode[j], Tone5InfoCodeAddress(static_cast<uint32_t>(j - 1))); });
     }
 
@@ -96,7 +96,7 @@ void Build(const Tone5Data& t) {
         // Exactly this code's bit, whatever Valid holds.
         SetBitmapBit(kTone5CodeBitmap, k);
         const uint32_t address = Tone5CodeAddress(static_cast<uint32_t>(k));
-        PackImagePlace(kCodeText, k + 1, code.ToneShow.text(), [&] { Put5ToneCode(code, address, true); });
+        PackImagePlace(kCodeText, k + 1, code.ToneShow, [&] { Put5ToneCode(code, address, true); });
         if (CategoryOn()) MarkUsedBlocks(address, kTone5CodeSize);
     }
 }

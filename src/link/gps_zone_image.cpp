@@ -22,7 +22,7 @@ void Build(const Codeplug& cp) {
         const auto bytes = Record(i);
         bytes[0] = zone.OnOff;
         bytes[1] = zone.Zone;
-        PackImagePlace(kGeofenceText, i + 1, zone.GpsName.text(), [&] {
+        PackImagePlace(kGeofenceText, i + 1, zone.GpsName, [&] {
             for (std::size_t k = 0; k < zone.Coord.size(); ++k) bytes[kCoordOffset + k] = CheckedByte(zone.Coord[k], "Coord");
         });
         const auto distance = static_cast<uint32_t>(zone.Distance);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 struct ImageFaultPlace {
     int32_t listKey = 0;  // language key (section OTHER) of the list's title
@@ -29,16 +30,21 @@ class ImageValueError : public std::runtime_error {
     ImageFaultPlace place;
 };
 
-// Runs pack; an ImageValueError from it that names no list yet is given this list and record.
-template <class Pack>
-void PackImagePlace(int32_t listKey, int32_t number, std::string_view name, Pack&& pack) {
+// Runs pack; an ImageValueError from it that names no list yet is given this list and record. The
+// name is a text or a text field, read only when a value is refused.
+template <class Name = std::string_view, class Pack>
+void PackImagePlace(int32_t listKey, int32_t number, const Name& name, Pack&& pack) {
     try {
         pack();
     } catch (ImageValueError& error) {
         if (error.place.listKey == 0) {
             error.place.listKey = listKey;
             error.place.number = number;
-            error.place.name = name;
+            if constexpr (std::is_convertible_v<const Name&, std::string_view>) {
+                error.place.name = std::string_view(name);
+            } else {
+                error.place.name = name.text();
+            }
         }
         throw;
     }

@@ -82,7 +82,7 @@ void SetCommDataByPerson(const Codeplug& cp) {
             // One bit per ID, whatever the flag's value.
             SetBitmapBit(kRadioIdBitmap, i);
             const uint32_t address = RadioIdAddress(static_cast<uint32_t>(i));
-            PackImagePlace(kRadioIdListText, i + 1, id.Name.text(), [&] { PutRadioId(id, address); });
+            PackImagePlace(kRadioIdListText, i + 1, id.Name, [&] { PutRadioId(id, address); });
             if (mark) MarkUsedBlocks(address, kRadioIdSize);
         }
         if (mark) MarkUsedBlocks(kRadioIdBitmap, kRadioIdBitmapSize);
@@ -118,7 +118,7 @@ void SetCommDataByZone(const Codeplug& cp) {
             if (zone.Valid <= 0) continue;
             // One bit per zone, whatever the flag's value.
             SetBitmapBit(kZoneBitmap, z);
-            PackImagePlace(kZoneListText, z + 1, zone.ZoneName.text(), [&] { PutZone(zone, z); });
+            PackImagePlace(kZoneListText, z + 1, zone.ZoneName, [&] { PutZone(zone, z); });
             if (mark) {
                 MarkUsedBlocks(ZoneNameAddress(static_cast<uint32_t>(z)), kZoneNameSize);
                 MarkUsedBlocks(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);

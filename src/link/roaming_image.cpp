@@ -94,7 +94,7 @@ void SetCommDataByRoam(const Codeplug& cp) {
             // One bit per record, whatever the flag's value.
             SetBitmapBit(kRoamingChannelBitmap, v);
             const uint32_t at = RoamingChannelAddress(static_cast<uint32_t>(v));
-            PackImagePlace(kRoamChannelText, v + 1, channel.WCName.text(), [&] { PutChannel(channel, at); });
+            PackImagePlace(kRoamChannelText, v + 1, channel.WCName, [&] { PutChannel(channel, at); });
             if (mark) MarkUsedBlocks(at, kRoamingChannelSize);
         }
         std::fill_n(CommData().begin() + kRoamingZoneBitmap, kRoamingZoneBitmapSize, uint8_t{0});
@@ -103,7 +103,7 @@ void SetCommDataByRoam(const Codeplug& cp) {
             if (zone.Valid <= 0) continue;
             SetBitmapBit(kRoamingZoneBitmap, z);
             const uint32_t at = RoamingZoneAddress(static_cast<uint32_t>(z));
-            PackImagePlace(kRoamZoneText, z + 1, zone.Name.text(), [&] { PutZone(zone, at); });
+            PackImagePlace(kRoamZoneText, z + 1, zone.Name, [&] { PutZone(zone, at); });
             if (mark) MarkUsedBlocks(at, kRoamingZoneSize);
         }
         if (mark) {

@@ -115,7 +115,7 @@ void SetCommDataByScan(const Codeplug& cp) {
             // One bit per list, whatever the flag's value.
             SetBitmapBit(kScanListBitmap, s);
             const uint32_t slot = ScanListAddress(static_cast<uint32_t>(s));
-            PackImagePlace(kScanListText, s + 1, list.name.text(), [&] { PutScanList(list, slot); });
+            PackImagePlace(kScanListText, s + 1, list.name, [&] { PutScanList(list, slot); });
             if (mark) {
                 MarkUsedBlocks(slot, kScanListHeadSize);
                 MarkUsedBlocks(slot + kScanListTailOffset, kScanListTailSize);

@@ -47,7 +47,7 @@ void Build(const Tone2Data& t, const FixedList<tone2_Decode, kTone2DecodeCapacit
         SetBitmapBit(kTone2EncodeBitmap, k);
         const uint32_t address = Tone2EncodeAddress(static_cast<uint32_t>(k));
         const auto bytes = ImageBytes(address, kTone2EncodeSize);
-        PackImagePlace(kEncodeText, k + 1, entry.ToneShow.text(), [&] {
+        PackImagePlace(kEncodeText, k + 1, entry.ToneShow, [&] {
             PackField("FirstTone", [&] { PutWord(bytes.subspan(0, 2), Tone2Word(entry.FirstTone)); });
             PackField("SecondTone", [&] { PutWord(bytes.subspan(2, 2), Tone2Word(entry.SecondTone)); });
             PackField("ToneShow", [&] {
@@ -67,7 +67,7 @@ void Build(const Tone2Data& t, const FixedList<tone2_Decode, kTone2DecodeCapacit
         SetBitmapBit(kTone2DecodeBitmap, d);
         const uint32_t address = Tone2DecodeAddress(static_cast<uint32_t>(d));
         const auto bytes = ImageBytes(address, kTone2DecodeSize);
-        PackImagePlace(kDecodeText, d + 1, entry.ToneShow.text(), [&] {
+        PackImagePlace(kDecodeText, d + 1, entry.ToneShow, [&] {
             PackField("FirstTone", [&] { PutWord(bytes.subspan(0, 2), Tone2Word(entry.FirstTone)); });
             PackField("SecondTone", [&] { PutWord(bytes.subspan(2, 2), Tone2Word(entry.SecondTone)); });
             bytes[4] = entry.Decode_ACK;
