@@ -135,6 +135,7 @@ void InitFiveToneDefault(Codeplug& cp) {
         code.ToneCount = 0;
         code.ToneLong = 70;
         code.Tones = "";
+        code.ToneShow = kNul;  // the last codeplug's code names go with its codes
     }
     // The tones of the ZVEI1 standard, digits 0-9 and A-F, in 0.1 Hz.
     tone5.DefineTone = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
@@ -308,7 +309,9 @@ void ResetOptionsAprsRoaming(Codeplug& cp) {
     aprs.AprsTxPower = 0;
     aprs.AprsPrewave = 0;
 
-    for (auto& channel : cp.RoamingChannelList) channel.Valid = 0;
+    // Absent roaming channels and zones are cleared whole: the file stores every slot, and a new
+    // codeplug must not hand on the last one's frequencies, names and members.
+    for (auto& channel : cp.RoamingChannelList) channel = Wander_Channel{};
     Wander_Channel& roamChannel = cp.RoamingChannelList[0];
     roamChannel.Valid = 1;
     roamChannel.RX_Freq = BandSlotMiddle(0);
@@ -317,7 +320,14 @@ void ResetOptionsAprsRoaming(Codeplug& cp) {
     roamChannel.CC = 0;
     roamChannel.WCName = "Roam Channel 1";
 
-    NumberAndClear(cp.RoamingZoneList);
+    for (std::size_t k = 0; k < cp.RoamingZoneList.size(); ++k) {
+        RomaZone& zone = cp.RoamingZoneList[k];
+        // The zone made present keeps its spare bytes, as every present record of a reset does.
+        const auto spare = k == 0 ? zone.Spare : decltype(zone.Spare){};
+        zone = RomaZone{};
+        zone.ID = static_cast<int16_t>(k + 1);
+        zone.Spare = spare;
+    }
     RomaZone& roamZone = cp.RoamingZoneList[0];
     roamZone.Valid = 1;
     roamZone.Name = "Roam Zone 1";

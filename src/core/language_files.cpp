@@ -19,10 +19,24 @@ std::string_view LanguageFileName(int16_t langIndex) {
 
 std::filesystem::path LanguageFolder() { return ProgramDir() / "language"; }
 
-std::optional<std::string> LanguageFileProblem(int16_t langIndex) {
+std::optional<LanguageFileFault> FindLanguageFileFault(int16_t langIndex) {
     auto file = ReadFileBytes(LanguageFolder() / LanguageFileName(langIndex));
-    if (file.status == FileReadStatus::Missing) return "is missing";
-    if (file.status != FileReadStatus::Ok) return "cannot be read";
-    if (ProfileFile::Parse(std::move(file.bytes)).Empty()) return "holds no texts";
+    if (file.status == FileReadStatus::Missing) return LanguageFileFault::Missing;
+    if (file.status != FileReadStatus::Ok) return LanguageFileFault::Unreadable;
+    if (ProfileFile::Parse(std::move(file.bytes)).Empty()) return LanguageFileFault::NoTexts;
     return std::nullopt;
+}
+
+std::optional<std::string> LanguageFileProblem(int16_t langIndex) {
+    const auto fault = FindLanguageFileFault(langIndex);
+    if (!fault) return std::nullopt;
+    switch (*fault) {
+        case LanguageFileFault::Missing:
+            return "is missing";
+        case LanguageFileFault::Unreadable:
+            return "cannot be read";
+        case LanguageFileFault::NoTexts:
+            break;
+    }
+    return "holds no texts";
 }

@@ -13,6 +13,9 @@
 std::string_view LanguageFileName(int16_t langIndex);
 // The folder the language files are looked for in: "language" in the program folder.
 std::filesystem::path LanguageFolder();
+// Why a language file cannot give a single text.
+enum class LanguageFileFault { Missing, Unreadable, NoTexts };
+std::optional<LanguageFileFault> FindLanguageFileFault(int16_t langIndex);
 // Why the language's file cannot give a single text ("is missing", "cannot be read", "holds no
 // texts"), or nothing when it can. Every window would show without its texts from such a file.
 std::optional<std::string> LanguageFileProblem(int16_t langIndex);

@@ -1,5 +1,7 @@
 #include "core/reference_maintenance.h"
 
+#include "core/repeated_names.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -198,12 +200,14 @@ int CheckCodeRef(const Entries& entries, int ref, int base, bool useFirst, IsUse
 std::vector<ComboItem> FillChannelCombo(const Codeplug& cp, int typeFilter, std::string_view firstText) {
     std::vector<ComboItem> items;
     if (!firstText.empty()) items.push_back({std::string(firstText), 0});
+    const std::size_t first = items.size();
     // Walking the list in order gives the items sorted by channel number.
     for (std::size_t c = 0; c < cp.ChannelList.size(); ++c) {
         const ChannelData& channel = cp.ChannelList[c];
         if (!IsPresent(channel) || (typeFilter >= 0 && (channel.Type & 1) != typeFilter)) continue;
         items.push_back({channel.Name.text(), static_cast<int32_t>(c + 1)});
     }
+    MarkRepeatedNames(items, first, [&](std::size_t i) { return ChannelKeyText(items[first + i].data); });
     return items;
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kBuildErrorText[] = "SetCommDataByEMG_CodeError";
 constexpr char kReadErrorText[] = "GetEMG_CodeFromCommData_Error:";
+constexpr int32_t kAesKeyText = 12030;
 constexpr uint32_t kDigitsOffset = 1;
 constexpr std::size_t kCountOffset = 34;
 constexpr int kMaxDigits = 64;  // 32 bytes, two digits each
@@ -26,8 +27,14 @@ void Build(const Codeplug& cp) {
         bytes[0] = key.key_id;
         // A fresh field holds NULs, which end the key.
         const std::string digits = TrimNullStr(key.EMG_Key.raw());
-        if (digits.size() > static_cast<std::size_t>(kMaxDigits)) throw std::length_error("key longer than its field");
-        PutHexText(AesKeyAddress(static_cast<uint32_t>(i)) + kDigitsOffset, digits);
+        PackImagePlace(kAesKeyText, i + 1, {}, [&] {
+            PackField("EMG_Key", [&] {
+                if (digits.size() > static_cast<std::size_t>(kMaxDigits)) {
+                    throw std::length_error("key longer than its field");
+                }
+                PutHexText(AesKeyAddress(static_cast<uint32_t>(i)) + kDigitsOffset, digits);
+            });
+        });
         bytes[kCountOffset] = key.aes_key_num;
     }
     MarkUsedBlocks(kAesKeyArea, kAesKeyAreaSize);
@@ -36,7 +43,7 @@ void Build(const Codeplug& cp) {
 }  // namespace
 
 void SetCommDataByAesKey(const Codeplug& cp) {
-    RunImageBuild(kBuildErrorText, [&] { Build(cp); });
+    RunImageBuild(kBuildErrorText, kAesKeyText, [&] { Build(cp); });
 }
 
 bool GetAesKeyFromCommData(Codeplug& staging) {

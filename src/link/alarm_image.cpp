@@ -1,5 +1,9 @@
 #include "link/alarm_image.h"
 
+#include <tuple>
+
+#include <string_view>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +23,7 @@
 namespace {
 
 constexpr std::size_t kEpmAlarmCategory = 9;
+constexpr int32_t kAlarmText = 12025;
 constexpr uint32_t kSettingsBlock = kAlarmSettings1;
 constexpr uint32_t kTargetContact = kAlarmSettings2;
 constexpr uint32_t kToneArea = kAlarmSettings3;
@@ -29,19 +34,32 @@ constexpr std::size_t kToneSteps = 14;
 template <class A>
 auto ByteFields(A& a) {
     return std::array{
-        std::pair{0U, &a.AnaKind},       std::pair{1U, &a.ToneType},      std::pair{2U, &a.Tone_ID},
-        std::pair{3U, &a.Time},          std::pair{4U, &a.Tx_Time},       std::pair{5U, &a.Rx_Time},
-        std::pair{8U, &a.Set1},          std::pair{9U, &a.Cycle},         std::pair{10U, &a.DigiKind},
-        std::pair{11U, &a.Digi_Time},    std::pair{12U, &a.Digi_Tx_Time}, std::pair{13U, &a.Digi_Rx_Time},
-        std::pair{16U, &a.Digi_Set},     std::pair{17U, &a.Digi_Cycle},   std::pair{18U, &a.AloneTime},
-        std::pair{19U, &a.AloneProTime}, std::pair{20U, &a.AloneAck},     std::pair{21U, &a.DigiAlarmRevEn}};
+        std::tuple{0U, &a.AnaKind, "AnaKind"},
+        std::tuple{1U, &a.ToneType, "ToneType"},
+        std::tuple{2U, &a.Tone_ID, "Tone_ID"},
+        std::tuple{3U, &a.Time, "Time"},
+        std::tuple{4U, &a.Tx_Time, "Tx_Time"},
+        std::tuple{5U, &a.Rx_Time, "Rx_Time"},
+        std::tuple{8U, &a.Set1, "Set1"},
+        std::tuple{9U, &a.Cycle, "Cycle"},
+        std::tuple{10U, &a.DigiKind, "DigiKind"},
+        std::tuple{11U, &a.Digi_Time, "Digi_Time"},
+        std::tuple{12U, &a.Digi_Tx_Time, "Digi_Tx_Time"},
+        std::tuple{13U, &a.Digi_Rx_Time, "Digi_Rx_Time"},
+        std::tuple{16U, &a.Digi_Set, "Digi_Set"},
+        std::tuple{17U, &a.Digi_Cycle, "Digi_Cycle"},
+        std::tuple{18U, &a.AloneTime, "AloneTime"},
+        std::tuple{19U, &a.AloneProTime, "AloneProTime"},
+        std::tuple{20U, &a.AloneAck, "AloneAck"},
+        std::tuple{21U, &a.DigiAlarmRevEn, "DigiAlarmRevEn"},
+    };
 }
 
 constexpr uint32_t kAnaChanOffset = 6;
 constexpr uint32_t kDigiChanOffset = 14;
 
-void PutChannel(uint32_t address, int16_t channel) {
-    if (channel < 0) throw std::out_of_range("alarm channel");
+void PutChannel(uint32_t address, int16_t channel, std::string_view field) {
+    if (channel < 0) throw ImageValueError(field, "alarm channel");
     CommData()[address] = static_cast<uint8_t>(channel & 0xFF);
     CommData()[address + 1] = static_cast<uint8_t>(channel / 256);
 }
@@ -53,14 +71,14 @@ int16_t GetChannel(uint32_t address) {
 }
 
 void PutTarget(const DigiContactData& target) {
-    CommData()[kTargetContact] = CheckedByte(target.Call_Type);
+    CommData()[kTargetContact] = CheckedByte(target.Call_Type, "DigiContact.Call_Type");
     PutStrAnsi(ImageBytes(kTargetContact + 1, 18), target.Name.text());
     PutStrAnsi(ImageBytes(kTargetContact + 19, 16), target.City.text());
     if (target.Code < 0 ||
         !PutBcd8(CommData().subspan(kTargetContact + 35).first<4>(), static_cast<uint32_t>(target.Code))) {
-        throw std::out_of_range("alarm call ID");
+        throw ImageValueError("DigiContact.Code", "alarm call ID");
     }
-    CommData()[kTargetContact + 39] = CheckedByte(target.Ring);
+    CommData()[kTargetContact + 39] = CheckedByte(target.Ring, "DigiContact.Ring");
 }
 
 void ReadTarget(DigiContactData& target) {
@@ -75,20 +93,22 @@ void ReadTarget(DigiContactData& target) {
 }  // namespace
 
 void SetCommDataByAlarm(const Codeplug& cp) {
-    RunImageBuild(kAlarmImageErrorText, [&] {
+    RunImageBuild(kAlarmImageErrorText, kAlarmText, [&] {
         const Alert_Information alert = cp.RadioSet.Alert;
-        for (const auto& [offset, field] : ByteFields(alert)) CommData()[kSettingsBlock + offset] = CheckedByte(*field);
-        PutChannel(kSettingsBlock + kAnaChanOffset, alert.AnaChan);
-        PutChannel(kSettingsBlock + kDigiChanOffset, alert.DigiChan);
+        for (const auto& [offset, field, name] : ByteFields(alert)) {
+            CommData()[kSettingsBlock + offset] = CheckedByte(*field, name);
+        }
+        PutChannel(kSettingsBlock + kAnaChanOffset, alert.AnaChan, "AnaChan");
+        PutChannel(kSettingsBlock + kDigiChanOffset, alert.DigiChan, "DigiChan");
         PutTarget(alert.DigiContact);
         for (std::size_t t = 0; t < alert.AlertTones.size(); ++t) {
             const AlertTone& tone = alert.AlertTones[t];
             const uint32_t at = kToneArea + kToneSize * static_cast<uint32_t>(t);
-            CommData()[at] = CheckedByte(tone.Num);
-            CommData()[at + 1] = CheckedByte(tone.Space);
+            CommData()[at] = CheckedByte(tone.Num, "AlertTones.Num");
+            CommData()[at + 1] = CheckedByte(tone.Space, "AlertTones.Space");
             for (std::size_t i = 0; i < kToneSteps; ++i) {
-                CommData()[at + 2 + i] = CheckedByte(tone.Freq[i]);
-                CommData()[at + 2 + kToneSteps + i] = CheckedByte(tone.Time[i]);
+                CommData()[at + 2 + i] = CheckedByte(tone.Freq[i], "AlertTones.Freq");
+                CommData()[at + 2 + kToneSteps + i] = CheckedByte(tone.Time[i], "AlertTones.Time");
             }
         }
         if (IsPackCategoryOn(EpmWriteFlags[kEpmAlarmCategory])) {
@@ -101,7 +121,7 @@ void SetCommDataByAlarm(const Codeplug& cp) {
 
 bool GetAlarmFromCommData(Codeplug& staging) {
     Alert_Information alert{};
-    for (const auto& [offset, field] : ByteFields(alert)) *field = CommData()[kSettingsBlock + offset];
+    for (const auto& [offset, field, name] : ByteFields(alert)) *field = CommData()[kSettingsBlock + offset];
     alert.AnaChan = GetChannel(kSettingsBlock + kAnaChanOffset);
     alert.DigiChan = GetChannel(kSettingsBlock + kDigiChanOffset);
     ReadTarget(alert.DigiContact);

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr std::size_t kEpmChannelCategory = 0;
+constexpr int32_t kChannelListText = 12000;
 constexpr std::size_t kNameOffset = 43;
 constexpr std::size_t kNameSize = 8;
 constexpr int kGroupCallMaxIndex = 249;
@@ -65,28 +66,37 @@ void ReadContact(std::span<const uint8_t> record, ChannelData& channel) {
 
 void PackChannelRecord(const ChannelData& c, uint32_t address) {
     const std::span<uint8_t, kChannelRecordSize> r = RecordAt(address);
-    if (!PutFreqBcd(r.subspan<0, 4>(), c.RX_Fre)) throw std::out_of_range("receive frequency");
-    if (!PutFreqBcd(r.subspan<4, 4>(), c.Offset_Fre)) throw std::out_of_range("offset frequency");
-    r[8] = CheckedByte(c.Type + 4 * c.Power + 16 * c.WN + 64 * c.Dup);
-    r[9] =
-        CheckedByte(c.Dec_Type + 4 * c.Enc_Type + 16 * c.Invert + 32 * c.OVIE + 64 * c.OacsuSet + 128 * c.TalkAround);
-    r[10] = CheckedByte(c.Enc_CTCSS);
-    r[11] = CheckedByte(c.Dec_CTCSS);
+    if (!PutFreqBcd(r.subspan<0, 4>(), c.RX_Fre)) throw ImageValueError("RX_Fre", "receive frequency");
+    if (!PutFreqBcd(r.subspan<4, 4>(), c.Offset_Fre)) throw ImageValueError("Offset_Fre", "offset frequency");
+    r[8] = PackedByte({{c.Type, 2, "Type"}, {c.Power, 2, "Power"}, {c.WN, 2, "WN"}, {c.Dup, 2, "Dup"}});
+    r[9] = PackedByte({{c.Dec_Type, 2, "Dec_Type"},
+                       {c.Enc_Type, 2, "Enc_Type"},
+                       {c.Invert, 1, "Invert"},
+                       {c.OVIE, 1, "OVIE"},
+                       {c.OacsuSet, 1, "OacsuSet"},
+                       {c.TalkAround, 1, "TalkAround"}});
+    r[10] = CheckedByte(c.Enc_CTCSS, "Enc_CTCSS");
+    r[11] = CheckedByte(c.Dec_CTCSS, "Dec_CTCSS");
     PutWord(r, 12, c.Enc_DCS);
     PutWord(r, 14, c.Dec_DCS);
     PutWord(r, 16, c.Define_CTCSS);
     r[18] = ToRefByte(c.R2ToneDecGroup, 255);
     const auto contact = static_cast<uint32_t>(c.Call_ID);
     for (std::size_t k = 0; k < 4; ++k) r[20 + k] = static_cast<uint8_t>(contact >> (8 * k));
-    r[24] = CheckedByte(c.Own_ID);
-    r[25] = CheckedByte(c.Ptt_ID + 16 * c.SQLCON);
-    r[26] = CheckedByte(c.RepLock + 16 * c.RPGA);
+    r[24] = CheckedByte(c.Own_ID, "Own_ID");
+    r[25] = PackedByte({{c.Ptt_ID, 4, "Ptt_ID"}, {c.SQLCON, 4, "SQLCON"}});
+    r[26] = PackedByte({{c.RepLock, 4, "RepLock"}, {c.RPGA, 4, "RPGA"}});
     r[28] = ToRefByte(c.GroupID, 255);
-    r[29] = CheckedByte(c.RPGRCODE_2T);
-    r[30] = CheckedByte(c.RPGRCODE_5T);
-    r[31] = CheckedByte(c.DTMFCode);
-    r[32] = CheckedByte(c.CC);
-    r[33] = CheckedByte(c.Slot + 4 * c.TDMA + 16 * c.TRUNK + 32 * c.GPS_Report + 64 * c.EMG_Kind + 128 * c.Alone);
+    r[29] = CheckedByte(c.RPGRCODE_2T, "RPGRCODE_2T");
+    r[30] = CheckedByte(c.RPGRCODE_5T, "RPGRCODE_5T");
+    r[31] = CheckedByte(c.DTMFCode, "DTMFCode");
+    r[32] = CheckedByte(c.CC, "CC");
+    r[33] = PackedByte({{c.Slot, 2, "Slot"},
+                        {c.TDMA, 2, "TDMA"},
+                        {c.TRUNK, 1, "TRUNK"},
+                        {c.GPS_Report, 1, "GPS_Report"},
+                        {c.EMG_Kind, 1, "EMG_Kind"},
+                        {c.Alone, 1, "Alone"}});
     r[34] = c.NormalEmgCode;
     for (std::size_t k = 0; k < c.ScanListSlot.size(); ++k) r[35 + k] = c.ScanListSlot[k];
     PutStrAnsi(r.subspan(kNameOffset, kNameSize), c.Name.text());
@@ -95,9 +105,14 @@ void PackChannelRecord(const ChannelData& c, uint32_t address) {
     r[53] = c.AnaAprsUpDate;
     r[54] = c.DigiAprsUpDate;
     r[55] = c.DigiAprsUpNum;
-    r[56] = CheckedByte(c.emgonoff + 2 * c.roam_forbid + 4 * c.auto_scan + 8 * c.mul_emg + 16 * c.random_emg +
-                        32 * c.ExtraFlag[0] + 64 * c.ExtraFlag[3]);
-    r[57] = CheckedByte(c.EMG_Key);
+    r[56] = PackedByte({{c.emgonoff, 1, "emgonoff"},
+                        {c.roam_forbid, 1, "roam_forbid"},
+                        {c.auto_scan, 1, "auto_scan"},
+                        {c.mul_emg, 1, "mul_emg"},
+                        {c.random_emg, 1, "random_emg"},
+                        {c.ExtraFlag[0], 1, "ExtraFlag"},
+                        {c.ExtraFlag[3], 2, "ExtraFlag"}});
+    r[57] = CheckedByte(c.EMG_Key, "EMG_Key");
     r[58] = c.ExtraFlag[1];
     r[59] = c.ExtraFlag[2];
 }
@@ -167,7 +182,7 @@ bool UnpackChannelRecord(ChannelData& channel, uint32_t address) {
 }
 
 void SetCommDataByChannel(const Codeplug& cp) {
-    RunImageBuild(kChannelImageErrorText, [&] {
+    RunImageBuild(kChannelImageErrorText, kChannelListText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmChannelCategory]);
         if (mark) MarkUsedBlocks(kChannelBitmap, kChannelBitmapSize);
         for (int p = 0; p < kChannelPositions; ++p) {
@@ -178,7 +193,7 @@ void SetCommDataByChannel(const Codeplug& cp) {
             // One bit per channel, whatever the flag's value.
             SetBitmapBit(kChannelBitmap, p);
             const uint32_t address = ChannelAddress(static_cast<uint32_t>(p));
-            PackChannelRecord(channel, address);
+            PackImagePlace(kChannelListText, p + 1, channel.Name, [&] { PackChannelRecord(channel, address); });
             if (mark) {
                 MarkUsedBlocks(address, kChannelRecordSize);
                 AddChannelSummary(channel, 0, -1);

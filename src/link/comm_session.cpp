@@ -1,5 +1,7 @@
 #include "link/comm_session.h"
 
+#include "link/image_fault.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -52,6 +54,13 @@ void Call(const std::function<void()>& hook) {
 }
 
 void Show(int32_t key) { Ui().ShowMessage(GetLanguageText(key)); }
+
+// Nothing was written; where a stored value was refused, the message says which one.
+void ShowImageFailed() {
+    std::string text = GetLanguageText(kImageFailedText);
+    if (const auto& fault = LastImageFault()) text += "\n" + ImageFaultText(*fault);
+    Ui().ShowMessage(text);
+}
 
 bool IsCodeplugKind(CommKind kind) {
     return kind == kCommReadCodeplug || kind == kCommWriteCodeplug || kind == kCommReadRadioInfo;
@@ -328,7 +337,7 @@ void CommNextStep() {
             break;
         case kStepEndFailed:
             EndCommSession(false);
-            Show(kImageFailedText);
+            ShowImageFailed();
             break;
         default:
             break;

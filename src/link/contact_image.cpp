@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int32_t kContactListText = 12005;
+
 static_assert(kContactCapacity == static_cast<std::size_t>(kContactPositions));
 
 // The production export's contact category.
@@ -44,14 +46,14 @@ int RingOption(int ring) { return !IsVibrationFitted() && ring >= 2 ? 0 : ring; 
 std::array<uint8_t, kContactRecordSize> PackContactRecord(const DigiContactData& contact) {
     std::array<uint8_t, kContactRecordSize> record{};
     const std::span<uint8_t> bytes(record);
-    bytes[kCallTypeAt] = CheckedByte(contact.Call_Type);
+    bytes[kCallTypeAt] = CheckedByte(contact.Call_Type, "Call_Type");
     PutStrAnsi(bytes.subspan(kNameAt, 16), contact.Name.text());
     PutStrAnsi(bytes.subspan(kCityAt, 15), contact.City.text());
     // An ID outside eight digits has no stored form; it must not go out erased.
     if (contact.Code < 0 || !PutBcd8(bytes.subspan<kCallIdAt, 4>(), static_cast<uint32_t>(contact.Code))) {
-        throw std::out_of_range("call ID does not fit eight digits");
+        throw ImageValueError("Code", "call ID does not fit eight digits");
     }
-    bytes[kRingAt] = CheckedByte(RingOption(contact.Ring));
+    bytes[kRingAt] = CheckedByte(RingOption(contact.Ring), "Ring");
     PutStrAnsi(bytes.subspan(kCallSignAt, 8), contact.CallSign.text());
     PutStrAnsi(bytes.subspan(kProvAt, 16), contact.Prov.text());
     PutStrAnsi(bytes.subspan(kCountryAt, 16), contact.Country.text());
@@ -77,7 +79,7 @@ bool UnpackContactRecord(std::span<const uint8_t> record, DigiContactData& conta
 
 void SetCommDataByContact(const Codeplug& cp) {
     if (!IsCodeplugTransferred()) return;
-    RunImageBuild(kContactBuildErrorText, [&] {
+    RunImageBuild(kContactBuildErrorText, kContactListText, [&] {
         const auto image = CommData();
         std::fill_n(image.begin() + kContactBitmap, kContactBitmapWriteSize, uint8_t{0xFF});
         const bool category = IsPackCategoryOn(EpmWriteFlags[kContactCategory]);
@@ -91,7 +93,9 @@ void SetCommDataByContact(const Codeplug& cp) {
                 MarkUsedBlocks(bitmapByte, 1);
                 continue;
             }
-            const auto record = PackContactRecord(contact);
+            std::array<uint8_t, kContactRecordSize> record{};
+            PackImagePlace(kContactListText, static_cast<int32_t>(j + 1), contact.Name,
+                           [&] { record = PackContactRecord(contact); });
             if (category) {
                 MarkUsedBlocks(entry, kContactIndexEntrySize);
                 MarkUsedBlocks(bitmapByte, 1);

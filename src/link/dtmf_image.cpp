@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kBuildErrorText[] = "SetCommDataByDTMFError";
 constexpr int kCategory = 6;
+constexpr int32_t kDtmfText = 12023;
 constexpr uint8_t kDefaultInterCode = 14;  // *
 constexpr uint8_t kNoGroupCode = 0xFF;
 constexpr std::size_t kIdDigits = 3;
@@ -24,10 +25,10 @@ void Build(const DTMFData& d) {
     const auto block = ImageBytes(kDtmfSettings1, kDtmfSettings1Size);
     block[0] = IsKeyCode(d.InterCode) ? static_cast<uint8_t>(d.InterCode) : kDefaultInterCode;
     block[1] = IsKeyCode(d.GroupCode) ? static_cast<uint8_t>(d.GroupCode) : kNoGroupCode;
-    block[2] = d.UncodeAck > 2 ? 0 : CheckedByte(d.UncodeAck);
-    block[3] = CheckedByte(d.DTMF_TM);
-    block[4] = d.EncodeDelay > 250 ? 0 : CheckedByte(d.EncodeDelay);
-    block[5] = CheckedByte(d.DTMF_DECTM);
+    block[2] = d.UncodeAck > 2 ? 0 : CheckedByte(d.UncodeAck, "UncodeAck");
+    block[3] = CheckedByte(d.DTMF_TM, "DTMF_TM");
+    block[4] = d.EncodeDelay > 250 ? 0 : CheckedByte(d.EncodeDelay, "EncodeDelay");
+    block[5] = CheckedByte(d.DTMF_DECTM, "DTMF_DECTM");
     const std::u16string id = Utf8ToUtf16(d.DTMFID.text());
     for (std::size_t i = 0; i < kIdDigits; ++i) {
         if (i >= id.size()) {
@@ -35,21 +36,23 @@ void Build(const DTMFData& d) {
         } else if (id[i] >= u'0' && id[i] <= u'9') {
             block[6 + i] = static_cast<uint8_t>(id[i] - u'0');
         } else {
-            throw std::invalid_argument("own ID not decimal");
+            throw ImageValueError("DTMFID", "own ID not decimal");
         }
     }
-    block[9] = CheckedByte(d.DTMF_Beep);
-    block[10] = CheckedByte(d.DTMF_ENDTM);
-    block[11] = CheckedByte(d.DTMF_LOCKOUTTM);
-    block[12] = CheckedByte(d.PTTID);
-    block[13] = CheckedByte(d.D_Code);
+    block[9] = CheckedByte(d.DTMF_Beep, "DTMF_Beep");
+    block[10] = CheckedByte(d.DTMF_ENDTM, "DTMF_ENDTM");
+    block[11] = CheckedByte(d.DTMF_LOCKOUTTM, "DTMF_LOCKOUTTM");
+    block[12] = CheckedByte(d.PTTID, "PTTID");
+    block[13] = CheckedByte(d.D_Code, "D_Code");
 
-    PutDigitCode(DtmfSpecialCodeAddress(0), d.PttIdBegin);
-    PutDigitCode(DtmfSpecialCodeAddress(1), d.PttIdEnd);
-    PutDigitCode(DtmfSpecialCodeAddress(2), d.RemoteKill);
-    PutDigitCode(DtmfSpecialCodeAddress(3), d.RemoteStun);
+    PackField("PttIdBegin", [&] { PutDigitCode(DtmfSpecialCodeAddress(0), d.PttIdBegin); });
+    PackField("PttIdEnd", [&] { PutDigitCode(DtmfSpecialCodeAddress(1), d.PttIdEnd); });
+    PackField("RemoteKill", [&] { PutDigitCode(DtmfSpecialCodeAddress(2), d.RemoteKill); });
+    PackField("RemoteStun", [&] { PutDigitCode(DtmfSpecialCodeAddress(3), d.RemoteStun); });
     for (std::size_t j = 0; j < d.DTMFCodes.size(); ++j) {
-        PutDigitCode(DtmfEncodeCodeAddress(static_cast<uint32_t>(j)), d.DTMFCodes[j]);
+        PackImagePlace(kDtmfText, static_cast<int32_t>(j + 1), {}, [&] {
+            PackField("Code", [&] { PutDigitCode(DtmfEncodeCodeAddress(static_cast<uint32_t>(j)), d.DTMFCodes[j]); });
+        });
     }
 
     if (IsPackCategoryOn(EpmWriteFlags[kCategory])) {
@@ -61,7 +64,7 @@ void Build(const DTMFData& d) {
 }  // namespace
 
 void SetCommDataByDTMF(const Codeplug& cp) {
-    RunImageBuild(kBuildErrorText, [&] { Build(cp.RadioSet.DTMF); });
+    RunImageBuild(kBuildErrorText, kDtmfText, [&] { Build(cp.RadioSet.DTMF); });
 }
 
 bool GetDTMFFromCommData(Codeplug& staging) {

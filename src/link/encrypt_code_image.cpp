@@ -1,5 +1,7 @@
 #include "link/encrypt_code_image.h"
 
+#include <string_view>
+
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 namespace {
 
 constexpr std::size_t kEpmEmgCodeCategory = 17;
+constexpr int32_t kEncryptCodeText = 12016;
 constexpr uint32_t kFirstCodeSize = 2;
 constexpr uint32_t kEntrySize = 40;
 constexpr uint32_t kSecondCodeOffset = 16;
@@ -22,8 +25,8 @@ uint32_t SecondCodeAddress(std::size_t i) {
 }
 
 // High byte first, unlike the other numbers of the image.
-void PutCode(uint32_t address, int32_t code) {
-    if (code < 0 || code > 0xFFFF) throw std::out_of_range("encryption code");
+void PutCode(uint32_t address, int32_t code, std::string_view field) {
+    if (code < 0 || code > 0xFFFF) throw ImageValueError(field, "encryption code");
     CommData()[address] = static_cast<uint8_t>(code >> 8);
     CommData()[address + 1] = static_cast<uint8_t>(code & 0xFF);
 }
@@ -33,10 +36,12 @@ int32_t GetCode(uint32_t address) { return CommData()[address] * 256 + CommData(
 }  // namespace
 
 void SetCommDataByEMG_Code(const Codeplug& cp) {
-    RunImageBuild(kEmgCodeImageErrorText, [&] {
+    RunImageBuild(kEmgCodeImageErrorText, kEncryptCodeText, [&] {
         for (std::size_t i = 0; i < cp.EncryptCodeList.size(); ++i) {
-            PutCode(FirstCodeAddress(i), cp.EncryptCodeList[i].Code_N);
-            PutCode(SecondCodeAddress(i), cp.EncryptCodeList[i].Code_E);
+            PackImagePlace(kEncryptCodeText, static_cast<int32_t>(i + 1), {}, [&] {
+                PutCode(FirstCodeAddress(i), cp.EncryptCodeList[i].Code_N, "Code_N");
+                PutCode(SecondCodeAddress(i), cp.EncryptCodeList[i].Code_E, "Code_E");
+            });
         }
         if (IsPackCategoryOn(EpmWriteFlags[kEpmEmgCodeCategory])) {
             MarkUsedBlocks(kEncryptCodes1, kEncryptCodes1Size);

@@ -14,6 +14,12 @@
 
 namespace {
 
+// The 5-Tone list and the titles of its tables (codes, information codes, PTT-ID codes).
+constexpr int32_t kFiveToneText = 12021;
+constexpr int32_t kCodeText = 29119;
+constexpr int32_t kInfoCodeText = 3005;
+constexpr int32_t kPttIdText = 1614;
+
 constexpr char kBuildErrorText[] = "SetCommDataBy5ToneError";
 constexpr int kCategory = 8;
 constexpr int kMaxCodeDigits = 40;  // 20 bytes, two digits each
@@ -47,19 +53,20 @@ void Build(const Tone5Data& t) {
     block[4] = t.UncodeToneLong;
     const auto& own = t.UncodeTones.units();
     for (int i = 0; i < kOwnIdDigits; ++i) {
-        block[5 + i] = i < t.UncodeToneCount ? DecimalDigit(own[static_cast<std::size_t>(i)]) : 0;
+        PackField("UncodeTones",
+                  [&] { block[5 + i] = i < t.UncodeToneCount ? DecimalDigit(own[static_cast<std::size_t>(i)]) : 0; });
     }
     block[11] = t.EncodeDelay;
     block[12] = t.EndTM;
     block[13] = t.LockOutTM;
     block[14] = t.UncodeResetTime;
-    block[15] = CheckedByte(t.FirstDelay);
-    block[16] = CheckedByte(t.Beep);
-    block[17] = CheckedByte(t.ANI_InterChar);
-    block[18] = CheckedByte(t.StopTimeCode);
-    block[19] = CheckedByte(t.StopTime);
-    block[20] = CheckedByte(t.DecodeTime);
-    block[21] = CheckedByte(t.FirstDelayAfterStop);
+    block[15] = CheckedByte(t.FirstDelay, "FirstDelay");
+    block[16] = CheckedByte(t.Beep, "Beep");
+    block[17] = CheckedByte(t.ANI_InterChar, "ANI_InterChar");
+    block[18] = CheckedByte(t.StopTimeCode, "StopTimeCode");
+    block[19] = CheckedByte(t.StopTime, "StopTime");
+    block[20] = CheckedByte(t.DecodeTime, "DecodeTime");
+    block[21] = CheckedByte(t.FirstDelayAfterStop, "FirstDelayAfterStop");
 
     const auto tones = ImageBytes(kTone5DefineTones, 2 * t.DefineTone.size());
     for (std::size_t i = 0; i < t.DefineTone.size(); ++i) {
@@ -68,9 +75,12 @@ void Build(const Tone5Data& t) {
         tones[2 * i + 1] = static_cast<uint8_t>(word >> 8);
     }
 
-    Put5ToneCode(t.PttIdBegin, kTone5PttIdBegin, false);
-    Put5ToneCode(t.PttIdEnd, kTone5PttIdEnd, false);
-    for (int j = 1; j <= 16; ++j) Put5ToneInfoCode(t.InfoCode[j], Tone5InfoCodeAddress(static_cast<uint32_t>(j - 1)));
+    PackImagePlace(kPttIdText, 1, {}, [&] { Put5ToneCode(t.PttIdBegin, kTone5PttIdBegin, false); });
+    PackImagePlace(kPttIdText, 2, {}, [&] { Put5ToneCode(t.PttIdEnd, kTone5PttIdEnd, false); });
+    for (int j = 1; j <= 16; ++j) {
+        PackImagePlace(kInfoCodeText, j, t.InfoCode[j].ToneShow,
+                       [&] { Put5ToneInfoCode(t.InfoCode[j], Tone5InfoCodeAddress(static_cast<uint32_t>(j - 1))); });
+    }
 
     if (CategoryOn()) {
         MarkUsedBlocks(kTone5SettingsBlock, 32);
@@ -86,7 +96,7 @@ void Build(const Tone5Data& t) {
         // Exactly this code's bit, whatever Valid holds.
         SetBitmapBit(kTone5CodeBitmap, k);
         const uint32_t address = Tone5CodeAddress(static_cast<uint32_t>(k));
-        Put5ToneCode(code, address, true);
+        PackImagePlace(kCodeText, k + 1, code.ToneShow, [&] { Put5ToneCode(code, address, true); });
         if (CategoryOn()) MarkUsedBlocks(address, kTone5CodeSize);
     }
 }
@@ -118,21 +128,23 @@ void PutSingleByteName(std::span<uint8_t> field, std::string_view name, uint8_t 
 void Put5ToneCode(const Tone5Infomation& code, uint32_t address, bool withName) {
     const auto entry = ImageBytes(address, kTone5EntrySize);
     const int count = code.ToneCount;
-    if (count > kMaxCodeDigits) throw std::length_error("code longer than its field");
+    if (count > kMaxCodeDigits) throw ImageValueError("ToneCount", "code longer than its field");
     entry[1] = code.ToneSet;
     entry[2] = code.ToneCount;
     entry[3] = Period(code.ToneLong);
     std::u16string digits = FilledDigits(code.Tones.raw(), static_cast<std::size_t>(count));
     if (count % 2 != 0) digits.push_back(u'E');
-    for (std::size_t i = 0; 2 * i < digits.size(); ++i) {
-        entry[4 + i] = static_cast<uint8_t>(HexDigitValue(digits[2 * i]) * 16 + HexDigitValue(digits[2 * i + 1]));
-    }
+    PackField("Tones", [&] {
+        for (std::size_t i = 0; 2 * i < digits.size(); ++i) {
+            entry[4 + i] = static_cast<uint8_t>(HexDigitValue(digits[2 * i]) * 16 + HexDigitValue(digits[2 * i + 1]));
+        }
+    });
     if (!withName) return;
     const std::string name = code.ToneShow.text();
     if (name.empty()) {
         std::fill_n(entry.begin() + 24, kNameBytes, uint8_t{0});
     } else {
-        PutSingleByteName(entry.subspan(24, kNameBytes), name, 0x20);
+        PackField("ToneShow", [&] { PutSingleByteName(entry.subspan(24, kNameBytes), name, 0x20); });
     }
 }
 
@@ -153,17 +165,19 @@ void Get5ToneCode(Tone5Infomation& code, uint32_t address, bool withName) {
 void Put5ToneInfoCode(const Tone5Infomation2& info, uint32_t address) {
     const auto entry = ImageBytes(address, kTone5EntrySize);
     const int count = info.ToneCount;
-    if (count > kMaxInfoDigits) throw std::length_error("code longer than its field");
+    if (count > kMaxInfoDigits) throw ImageValueError("ToneCount", "code longer than its field");
     entry[0] = info.CodeType;
     entry[1] = info.UncodeAck;
     entry[2] = info.ToneCount;
     const std::u16string digits = FilledDigits(info.Tones.raw(), static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < digits.size(); ++i) entry[3 + i] = static_cast<uint8_t>(HexDigitValue(digits[i]));
+    PackField("Tones", [&] {
+        for (std::size_t i = 0; i < digits.size(); ++i) entry[3 + i] = static_cast<uint8_t>(HexDigitValue(digits[i]));
+    });
     const std::string name = info.ToneShow.text();
     if (name.empty()) {
         std::fill_n(entry.begin() + 16, kNameBytes, uint8_t{0});
     } else {
-        PutSingleByteName(entry.subspan(16, kNameBytes), name, 0x20);
+        PackField("ToneShow", [&] { PutSingleByteName(entry.subspan(16, kNameBytes), name, 0x20); });
     }
 }
 
@@ -186,7 +200,7 @@ void Get5ToneInfoCode(Tone5Infomation2& info, uint32_t address) {
 }
 
 void SetCommDataBy5Tone(const Codeplug& cp) {
-    RunImageBuild(kBuildErrorText, [&] { Build(cp.RadioSet.Tone5); });
+    RunImageBuild(kBuildErrorText, kFiveToneText, [&] { Build(cp.RadioSet.Tone5); });
 }
 
 bool Get5ToneFromCommData(Codeplug& staging) {

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr char kBuildErrorText[] = "SetCommDataByGpsZoneError";
+constexpr int32_t kGeofenceText = 12009;
 constexpr std::size_t kCoordOffset = 2;
 constexpr std::size_t kDistanceOffset = 12;
 
@@ -21,10 +22,9 @@ void Build(const Codeplug& cp) {
         const auto bytes = Record(i);
         bytes[0] = zone.OnOff;
         bytes[1] = zone.Zone;
-        for (std::size_t k = 0; k < zone.Coord.size(); ++k) {
-            if (zone.Coord[k] < 0 || zone.Coord[k] > 0xFF) throw std::out_of_range("coordinate does not fit a byte");
-            bytes[kCoordOffset + k] = static_cast<uint8_t>(zone.Coord[k]);
-        }
+        PackImagePlace(kGeofenceText, i + 1, zone.GpsName, [&] {
+            for (std::size_t k = 0; k < zone.Coord.size(); ++k) bytes[kCoordOffset + k] = CheckedByte(zone.Coord[k], "Coord");
+        });
         const auto distance = static_cast<uint32_t>(zone.Distance);
         for (std::size_t b = 0; b < 4; ++b) bytes[kDistanceOffset + b] = static_cast<uint8_t>(distance >> (8 * b));
     }
@@ -34,7 +34,7 @@ void Build(const Codeplug& cp) {
 }  // namespace
 
 void SetCommDataByGpsZone(const Codeplug& cp) {
-    RunImageBuild(kBuildErrorText, [&] { Build(cp); });
+    RunImageBuild(kBuildErrorText, kGeofenceText, [&] { Build(cp); });
 }
 
 bool GetGpsZoneFromCommData(Codeplug& staging) {

@@ -55,7 +55,7 @@ void ReadGroupCall(GCall& list, uint32_t slot) {
 }  // namespace
 
 void SetCommDataByGCall(const Codeplug& cp) {
-    RunImageBuild(kGCallImageErrorText, [&] {
+    RunImageBuild(kGCallImageErrorText, 12015, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmGCallCategory]);
         for (int g = 0; g < kGroupCallPositions; ++g) {
             const GCall& list = cp.GroupCallList[static_cast<std::size_t>(g)];

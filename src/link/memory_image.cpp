@@ -95,9 +95,13 @@ bool IsPackCategoryOn(int16_t flag) {
     return EpmMode && flag > 0;
 }
 
-void RunImageBuild(std::string_view errorText, const std::function<void()>& build) {
+void RunImageBuild(std::string_view errorText, int32_t listKey, const std::function<void()>& build) {
     try {
-        build();
+        PackImagePlace(listKey, 0, {}, build);
+    } catch (const ImageValueError& error) {
+        ImageReady = false;
+        NoteImageFault(error.place);
+        Ui().ShowMessage(errorText);
     } catch (...) {
         ImageReady = false;
         Ui().ShowMessage(errorText);
@@ -106,6 +110,7 @@ void RunImageBuild(std::string_view errorText, const std::function<void()>& buil
 
 void SetCommDataAll(Codeplug& cp) {
     ImageReady = true;
+    ClearImageFault();
     if (IsCodeplugTransferred()) {
         CompactContacts(cp);
         for (std::size_t i = 0; i < kImageBuilderCount; ++i) {

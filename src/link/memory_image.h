@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/codeplug.h"
+#include "link/image_fault.h"
 
 inline constexpr uint32_t kCommDataSize = 0x8000000;  // 134,217,728 bytes
 
@@ -29,13 +30,6 @@ constexpr bool IsInImage(int64_t address, int64_t count) {
 
 // The `count` bytes from `address`; a range outside the image throws std::out_of_range.
 std::span<uint8_t> ImageBytes(uint32_t address, std::size_t count);
-
-// A field value for its one image byte; one outside 0-255 throws std::out_of_range, so the build
-// fails instead of storing a cut value.
-inline uint8_t CheckedByte(int value) {
-    if (value < 0 || value > 0xFF) throw std::out_of_range("value does not fit its byte");
-    return static_cast<uint8_t>(value);
-}
 
 // Set at the start of an image build; a builder that fails clears it, and a write then refuses
 // to send the image.
@@ -62,8 +56,10 @@ bool IsCodeplugTransferred();
 bool IsPackCategoryOn(int16_t flag);
 
 // Runs one builder's packing: anything it throws clears ImageReady and shows `errorText`, the
-// builder's own message, so the build goes on with the next builder.
-void RunImageBuild(std::string_view errorText, const std::function<void()>& build);
+// builder's own message, so the build goes on with the next builder. A refused value that names no
+// list yet is taken as one of list `listKey`'s settings, and the first refused value of a build is
+// kept (LastImageFault).
+void RunImageBuild(std::string_view errorText, int32_t listKey, const std::function<void()>& build);
 
 // Builds the whole image from the codeplug: sets ImageReady, compacts the contacts of the codeplug
 // when it is a transfer object (which moves contacts and re-links their references in `cp`), then

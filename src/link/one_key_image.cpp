@@ -17,6 +17,10 @@
 
 namespace {
 
+constexpr int32_t kOneKeyText = 12026;
+constexpr int32_t kQuickCallText = 29122;
+constexpr int32_t kOneTouchText = 29124;
+
 constexpr std::size_t kEpmOneKeyCategory = 15;
 constexpr uint32_t kQuickCallArea = kOneTouchSettings1;
 constexpr uint32_t kStatusArea = kOneTouchSettings1 + 0x100;
@@ -64,13 +68,14 @@ int QuickCallMaxIndex(int16_t kind) {
 }  // namespace
 
 void SetCommDataByOneKey(const Codeplug& cp) {
-    RunImageBuild(kOneKeyImageErrorText, [&] {
+    RunImageBuild(kOneKeyImageErrorText, kOneKeyText, [&] {
         // The content test adjusts a copy, never the codeplug.
         OneKeySettings settings = cp.RadioSet.OneKey;
         for (std::size_t i = 0; i < settings.QuickCalls.size(); ++i) {
             const QiuckCall& call = settings.QuickCalls[i];
             const uint32_t at = kQuickCallArea + 2 * static_cast<uint32_t>(i);
-            CommData()[at] = CheckedByte(call.Kind);
+            PackImagePlace(kQuickCallText, static_cast<int32_t>(i + 1), {},
+                           [&] { CommData()[at] = CheckedByte(call.Kind, "Kind"); });
             CommData()[at + 1] = ToRefByte(call.Call_ID, 255);
         }
         for (int j = 0; j < kStatusMessages; ++j) {
@@ -86,7 +91,8 @@ void SetCommDataByOneKey(const Codeplug& cp) {
             OneKey& op = settings.OneKeyList[k];
             const uint32_t at = kOperationArea + kOperationSize * static_cast<uint32_t>(k);
             CommData()[at] = 0;
-            CommData()[at + 1] = CheckedByte(op.MenuType);
+            PackImagePlace(kOneTouchText, static_cast<int32_t>(k + 1), {},
+                           [&] { CommData()[at + 1] = CheckedByte(op.MenuType, "MenuType"); });
             CommData()[at + 2] = ToRefByte(op.CallAttr, 255);
             CommData()[at + 3] = ToRefByte(op.CallKind, 255);
             PutRefLong(ImageBytes(at + 4, 4), op.CallList, 1000);

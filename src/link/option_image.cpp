@@ -17,6 +17,7 @@
 #include "core/single_byte_text.h"
 #include "core/unicode.h"
 #include "link/memory_image.h"
+#include "link/image_field_names.h"
 #include "link/memory_map.h"
 #include "link/passes.h"
 #include "link/password.h"
@@ -26,6 +27,8 @@ namespace {
 
 // The production export's settings category.
 constexpr std::size_t kSettingsCategory = 4;
+constexpr int32_t kOptionText = 12020;
+constexpr int32_t kAprsText = 12029;
 
 PcClockFn pcClock = nullptr;
 
@@ -159,9 +162,10 @@ void PutOneChar(BlockWriter& w, std::size_t at, std::string_view text) { w.Chars
 void WriteOptionBlock(std::span<uint8_t> block, const Codeplug& cp, const PcDateTime& now) {
     const ModeSetting& o = cp.RadioSet.Option;
     BlockWriter w(block);
-    ForEachOptionByte(o, [&w](std::size_t at, const auto& field) { w.Byte(at, field); });
+    const auto named = [&o](const auto& field, auto&& pack) { PackFieldOf(o, field, pack); };
+    ForEachOptionByte(o, [&](std::size_t at, const auto& field) { named(field, [&] { w.Byte(at, field); }); });
     w.Byte(26, cp.RadioSet.DTMF.DTMFSpeed);
-    w.Bcd(40, o.GpsUpDateId);
+    named(o.GpsUpDateId, [&] { w.Bcd(40, o.GpsUpDateId); });
     w.Byte(44, 0);
     w.Word(46, now.year);
     w.Byte(48, now.month);
@@ -174,17 +178,17 @@ void WriteOptionBlock(std::span<uint8_t> block, const Codeplug& cp, const PcDate
     for (std::size_t m = 0; m < kMelodies; ++m) {
         for (std::size_t k = 0; k < kMelodyNotes; ++k) {
             const Opt_Freq_Time& note = cp.AlertToneSet[kMelodyNotes * m + k];
-            w.Word(MelodyFreqAt(m, k), note.Freq);
-            w.Word(MelodyTimeAt(m, k), note.Time / 10);
+            PackField("AlertToneSet.Freq", [&] { w.Word(MelodyFreqAt(m, k), note.Freq); });
+            PackField("AlertToneSet.Time", [&] { w.Word(MelodyTimeAt(m, k), note.Time / 10); });
         }
     }
     w.Byte(122, 0);
-    w.Bcd(127, o.UserRecordUpDateId);
+    named(o.UserRecordUpDateId, [&] { w.Bcd(127, o.UserRecordUpDateId); });
     w.Word(134, ToRefWord(o.UserRecordUpDateCH, 0xFFFF));
-    w.Bcd(138, o.MsgUpDateId);
+    named(o.MsgUpDateId, [&] { w.Bcd(138, o.MsgUpDateId); });
     w.Word(144, ToRefWord(o.MsgUpDateCH, 0xFFFF));
     w.Word(148, ToRefWord(o.GpsUpDateChan, 0xFFFF));
-    w.Chars(159, 6, o.BhtPinCode.text(), 0x20);
+    named(o.BhtPinCode, [&] { w.Chars(159, 6, o.BhtPinCode.text(), 0x20); });
     w.Bits(181, o.VoiceCtrl_1_bit0, o.VoiceCtrl_1_bit1, o.VoiceCtrl_1_bit2, o.VoiceCtrl_1_bit3, o.VoiceCtrl_1_bit4,
            o.VoiceCtrl_1_bit5, o.VoiceCtrl_1_bit6, o.VoiceCtrl_1_bit7);
     w.Bits(182, o.VoiceCtrl_2_bit0, o.VoiceCtrl_2_bit1, o.VoiceCtrl_2_bit2, o.VoiceCtrl_2_bit3, o.VoiceCtrl_2_bit4,
@@ -195,19 +199,20 @@ void WriteOptionBlock(std::span<uint8_t> block, const Codeplug& cp, const PcDate
 
 void WriteAprsBlocks(std::span<uint8_t> settings, std::span<uint8_t> comment, const APRS_Information& a) {
     BlockWriter w(settings);
-    ForEachAprsByte(a, [&w](std::size_t at, const auto& field) { w.Byte(at, field); });
+    const auto named = [&a](const auto& field, auto&& pack) { PackFieldOf(a, field, pack); };
+    ForEachAprsByte(a, [&](std::size_t at, const auto& field) { named(field, [&] { w.Byte(at, field); }); });
     w.Byte(0, 0);
-    w.Freq(1, a.AprsTxFreq);
-    w.Word(8, a.AprsDcs);
-    w.Byte(13, IsGpsFitted() ? a.FixPoinsion : 1);
-    w.Chars(22, 6, a.DestAdd.text(), 0x20);
-    w.Chars(29, 6, a.SourceAdd.text(), 0);
-    w.Chars(36, 21, a.GateAdd.text(), 0);
-    PutOneChar(w, 57, a.GpsTable.text());
-    PutOneChar(w, 58, a.GpsIcon.text());
+    named(a.AprsTxFreq, [&] { w.Freq(1, a.AprsTxFreq); });
+    named(a.AprsDcs, [&] { w.Word(8, a.AprsDcs); });
+    named(a.FixPoinsion, [&] { w.Byte(13, IsGpsFitted() ? a.FixPoinsion : 1); });
+    named(a.DestAdd, [&] { w.Chars(22, 6, a.DestAdd.text(), 0x20); });
+    named(a.SourceAdd, [&] { w.Chars(29, 6, a.SourceAdd.text(), 0); });
+    named(a.GateAdd, [&] { w.Chars(36, 21, a.GateAdd.text(), 0); });
+    named(a.GpsTable, [&] { PutOneChar(w, 57, a.GpsTable.text()); });
+    named(a.GpsIcon, [&] { PutOneChar(w, 58, a.GpsIcon.text()); });
     for (std::size_t k = 0; k < a.DigiUpChan.size(); ++k) w.Word(62 + 2 * k, ToRefWord(a.DigiUpChan[k], 256));
-    w.Bcd(78, a.DigiUpId);
-    BlockWriter(comment).Chars(0, 61, a.AprsTxText.text(), 0);
+    named(a.DigiUpId, [&] { w.Bcd(78, a.DigiUpId); });
+    named(a.AprsTxText, [&] { BlockWriter(comment).Chars(0, 61, a.AprsTxText.text(), 0); });
 }
 
 bool ReadOptionBlock(std::span<const uint8_t> block, Codeplug& staging) {
@@ -282,14 +287,16 @@ PcDateTime ReadPcClock() {
 void SetPcClock(PcClockFn clock) { pcClock = clock; }
 
 void SetCommDataByOption(const Codeplug& cp) {
-    RunImageBuild(kOptionBuildErrorText, [&] {
+    RunImageBuild(kOptionBuildErrorText, kOptionText, [&] {
         const auto image = CommData();
         const PcDateTime now = pcClock != nullptr ? pcClock() : ReadPcClock();
         WriteOptionBlock(image.subspan(kOptionSettings, kOptionSettingsSize), cp, now);
         if (IsPackCategoryOn(EpmWriteFlags[kSettingsCategory])) MarkUsedBlocks(kOptionSettings, kOptionSettingsSize);
         SavePassWordBlock(cp);
-        WriteAprsBlocks(image.subspan(kAprsSettings, kAprsSettingsSize), image.subspan(kAprsComment, kAprsCommentSize),
-                        cp.AprsInfo);
+        PackImagePlace(kAprsText, 0, {}, [&] {
+            WriteAprsBlocks(image.subspan(kAprsSettings, kAprsSettingsSize),
+                            image.subspan(kAprsComment, kAprsCommentSize), cp.AprsInfo);
+        });
         if (IsPackCategoryOn(EpmWriteFlags[kSettingsCategory])) {
             MarkUsedBlocks(kAprsSettings, kAprsSettingsSize);
             MarkUsedBlocks(kAprsComment, kAprsCommentSize);

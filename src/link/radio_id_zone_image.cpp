@@ -19,6 +19,9 @@
 
 namespace {
 
+constexpr int32_t kRadioIdListText = 12001;
+constexpr int32_t kZoneListText = 12002;
+
 constexpr std::size_t kEpmRadioIdCategory = 1;
 constexpr std::size_t kEpmZoneCategory = 2;
 
@@ -43,10 +46,9 @@ std::string ReadName(uint32_t address, std::size_t size) {
 void PutRadioId(const SelfCodeData& id, uint32_t address) {
     const std::span<uint8_t> r = ImageBytes(address, kRadioIdSize);
     if (id.Code < 0 || !PutBcd8(r.subspan(kIdCodeOffset).first<4>(), static_cast<uint32_t>(id.Code))) {
-        throw std::out_of_range("radio ID is not eight decimal digits");
+        throw ImageValueError("Code", "radio ID is not eight decimal digits");
     }
-    if (id.CC < 0 || id.CC > 0xFF) throw std::out_of_range("radio ID option does not fit its byte");
-    r[kIdOptionOffset] = static_cast<uint8_t>(id.CC);
+    r[kIdOptionOffset] = CheckedByte(id.CC, "CC");
     PutStrAnsi(r.subspan(kIdNameOffset, kNameSize), id.Name.text());
     r[kIdNameOffset + kNameSize] = 0;
 }
@@ -61,7 +63,7 @@ void PutZone(const ZoneData& zone, int z) {
         uint16_t word = kNoMember;
         if (j < zone.Members.CH_Count) {
             // A negative member names no channel; as 0xFFFF it would end the list unseen.
-            if (zone.Members.Chs[k] < 0) throw std::out_of_range("zone member is no channel position");
+            if (zone.Members.Chs[k] < 0) throw ImageValueError("Chs", "zone member is no channel position");
             word = static_cast<uint16_t>(zone.Members.Chs[k]);
         }
         members[2 * k] = static_cast<uint8_t>(word & 0xFF);
@@ -72,7 +74,7 @@ void PutZone(const ZoneData& zone, int z) {
 }  // namespace
 
 void SetCommDataByPerson(const Codeplug& cp) {
-    RunImageBuild(kPersonImageErrorText, [&] {
+    RunImageBuild(kPersonImageErrorText, kRadioIdListText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmRadioIdCategory]);
         for (int i = 0; i < kRadioIdPositions; ++i) {
             const SelfCodeData& id = cp.RadioIdList[static_cast<std::size_t>(i)];
@@ -80,7 +82,7 @@ void SetCommDataByPerson(const Codeplug& cp) {
             // One bit per ID, whatever the flag's value.
             SetBitmapBit(kRadioIdBitmap, i);
             const uint32_t address = RadioIdAddress(static_cast<uint32_t>(i));
-            PutRadioId(id, address);
+            PackImagePlace(kRadioIdListText, i + 1, id.Name, [&] { PutRadioId(id, address); });
             if (mark) MarkUsedBlocks(address, kRadioIdSize);
         }
         if (mark) MarkUsedBlocks(kRadioIdBitmap, kRadioIdBitmapSize);
@@ -109,14 +111,14 @@ bool GetPersonFromCommData(Codeplug& staging) {
 }
 
 void SetCommDataByZone(const Codeplug& cp) {
-    RunImageBuild(kZoneImageErrorText, [&] {
+    RunImageBuild(kZoneImageErrorText, kZoneListText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmZoneCategory]);
         for (int z = 0; z < kZonePositions; ++z) {
             const ZoneData& zone = cp.ZoneList[static_cast<std::size_t>(z)];
             if (zone.Valid <= 0) continue;
             // One bit per zone, whatever the flag's value.
             SetBitmapBit(kZoneBitmap, z);
-            PutZone(zone, z);
+            PackImagePlace(kZoneListText, z + 1, zone.ZoneName, [&] { PutZone(zone, z); });
             if (mark) {
                 MarkUsedBlocks(ZoneNameAddress(static_cast<uint32_t>(z)), kZoneNameSize);
                 MarkUsedBlocks(ZoneMemberAddress(static_cast<uint32_t>(z)), kZoneMemberSize);

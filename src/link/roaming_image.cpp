@@ -1,5 +1,7 @@
 #include "link/roaming_image.h"
 
+#include <string_view>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,8 @@
 namespace {
 
 constexpr std::size_t kEpmRoamCategory = 4;
+constexpr int32_t kRoamChannelText = 12007;
+constexpr int32_t kRoamZoneText = 12006;
 constexpr uint32_t kChannelNameOffset = 10;
 constexpr std::size_t kNameSize = 16;
 constexpr int kZoneMembers = 64;
@@ -26,8 +30,8 @@ constexpr uint8_t kLastChannelIndex = 249;
 
 std::span<uint8_t, 4> FreqField(uint32_t address) { return CommData().subspan(address).first<4>(); }
 
-void PutFreq(uint32_t address, double mhz) {
-    if (!PutFreqBcd(FreqField(address), mhz)) throw std::out_of_range("roaming frequency");
+void PutFreq(uint32_t address, double mhz, std::string_view field) {
+    if (!PutFreqBcd(FreqField(address), mhz)) throw ImageValueError(field, "roaming frequency");
 }
 
 void ReadFreq(uint32_t address, double& mhz) {
@@ -36,8 +40,8 @@ void ReadFreq(uint32_t address, double& mhz) {
 }
 
 void PutChannel(const Wander_Channel& channel, uint32_t at) {
-    PutFreq(at, channel.RX_Freq);
-    PutFreq(at + 4, channel.TX_Freq);
+    PutFreq(at, channel.RX_Freq, "RX_Freq");
+    PutFreq(at + 4, channel.TX_Freq, "TX_Freq");
     CommData()[at + 8] = channel.CC;
     CommData()[at + 9] = channel.Slot;
     PutStrAnsi(CommData().subspan(at + kChannelNameOffset, kNameSize), channel.WCName.text());
@@ -50,7 +54,7 @@ void PutZone(const RomaZone& zone, uint32_t at) {
         uint8_t member = 0xFF;
         if (j < count) {
             const int16_t index = zone.RomaCH_Index[static_cast<std::size_t>(j)];
-            if (index < 0 || index > 255) throw std::out_of_range("roaming zone member");
+            if (index < 0 || index > 255) throw ImageValueError("RomaCH_Index", "roaming zone member");
             member = static_cast<uint8_t>(index);
         }
         CommData()[at + static_cast<uint32_t>(j)] = member;
@@ -82,7 +86,7 @@ void ReadZone(RomaZone& zone, uint32_t at) {
 }  // namespace
 
 void SetCommDataByRoam(const Codeplug& cp) {
-    RunImageBuild(kRoamImageErrorText, [&] {
+    RunImageBuild(kRoamImageErrorText, kRoamChannelText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmRoamCategory]);
         for (int v = 0; v < kRoamingChannelPositions; ++v) {
             const Wander_Channel& channel = cp.RoamingChannelList[static_cast<std::size_t>(v)];
@@ -90,7 +94,7 @@ void SetCommDataByRoam(const Codeplug& cp) {
             // One bit per record, whatever the flag's value.
             SetBitmapBit(kRoamingChannelBitmap, v);
             const uint32_t at = RoamingChannelAddress(static_cast<uint32_t>(v));
-            PutChannel(channel, at);
+            PackImagePlace(kRoamChannelText, v + 1, channel.WCName, [&] { PutChannel(channel, at); });
             if (mark) MarkUsedBlocks(at, kRoamingChannelSize);
         }
         std::fill_n(CommData().begin() + kRoamingZoneBitmap, kRoamingZoneBitmapSize, uint8_t{0});
@@ -99,7 +103,7 @@ void SetCommDataByRoam(const Codeplug& cp) {
             if (zone.Valid <= 0) continue;
             SetBitmapBit(kRoamingZoneBitmap, z);
             const uint32_t at = RoamingZoneAddress(static_cast<uint32_t>(z));
-            PutZone(zone, at);
+            PackImagePlace(kRoamZoneText, z + 1, zone.Name, [&] { PutZone(zone, at); });
             if (mark) MarkUsedBlocks(at, kRoamingZoneSize);
         }
         if (mark) {

@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr int32_t kScanListText = 12003;
+
 constexpr std::size_t kEpmScanCategory = 3;
 constexpr int kScanMembers = 32;
 constexpr std::size_t kNameOffset = 15;
@@ -64,7 +66,7 @@ void PutScanList(const Scan& list, uint32_t slot) {
         const auto k = static_cast<std::size_t>(j);
         const bool used = j < count;
         PutWord(slot + kMemberOffset + 2 * k, used ? static_cast<uint16_t>(list.Members.CH_Index[k]) : 0xFFFF);
-        CommData()[slot + kMemberZoneOffset + k] = used ? CheckedByte(list.Members.Zone_Index[k]) : uint8_t{0xFF};
+        CommData()[slot + kMemberZoneOffset + k] = used ? CheckedByte(list.Members.Zone_Index[k], "Zone_Index") : uint8_t{0xFF};
     }
 }
 
@@ -105,7 +107,7 @@ void ReadScanList(Codeplug& staging, int s, uint32_t slot) {
 }  // namespace
 
 void SetCommDataByScan(const Codeplug& cp) {
-    RunImageBuild(kScanImageErrorText, [&] {
+    RunImageBuild(kScanImageErrorText, kScanListText, [&] {
         const bool mark = IsPackCategoryOn(EpmWriteFlags[kEpmScanCategory]);
         for (int s = 0; s < kScanListPositions; ++s) {
             const Scan& list = cp.ScanLists[static_cast<std::size_t>(s)];
@@ -113,7 +115,7 @@ void SetCommDataByScan(const Codeplug& cp) {
             // One bit per list, whatever the flag's value.
             SetBitmapBit(kScanListBitmap, s);
             const uint32_t slot = ScanListAddress(static_cast<uint32_t>(s));
-            PutScanList(list, slot);
+            PackImagePlace(kScanListText, s + 1, list.name, [&] { PutScanList(list, slot); });
             if (mark) {
                 MarkUsedBlocks(slot, kScanListHeadSize);
                 MarkUsedBlocks(slot + kScanListTailOffset, kScanListTailSize);

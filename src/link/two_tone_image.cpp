@@ -14,6 +14,9 @@ namespace {
 
 constexpr char kBuildErrorText[] = "SetCommDataBy2ToneError";
 constexpr int kCategory = 7;
+constexpr int32_t kTwoToneText = 12022;
+constexpr int32_t kEncodeText = 29120;
+constexpr int32_t kDecodeText = 20150;
 constexpr std::size_t kEncodeNameOffset = 8;
 constexpr std::size_t kEncodeNameBytes = 8;
 constexpr std::size_t kDecodeNameOffset = 5;
@@ -44,9 +47,13 @@ void Build(const Tone2Data& t, const FixedList<tone2_Decode, kTone2DecodeCapacit
         SetBitmapBit(kTone2EncodeBitmap, k);
         const uint32_t address = Tone2EncodeAddress(static_cast<uint32_t>(k));
         const auto bytes = ImageBytes(address, kTone2EncodeSize);
-        PutWord(bytes.subspan(0, 2), Tone2Word(entry.FirstTone));
-        PutWord(bytes.subspan(2, 2), Tone2Word(entry.SecondTone));
-        PutSingleByteName(bytes.subspan(kEncodeNameOffset, kEncodeNameBytes), entry.ToneShow.text(), 0x00);
+        PackImagePlace(kEncodeText, k + 1, entry.ToneShow, [&] {
+            PackField("FirstTone", [&] { PutWord(bytes.subspan(0, 2), Tone2Word(entry.FirstTone)); });
+            PackField("SecondTone", [&] { PutWord(bytes.subspan(2, 2), Tone2Word(entry.SecondTone)); });
+            PackField("ToneShow", [&] {
+                PutSingleByteName(bytes.subspan(kEncodeNameOffset, kEncodeNameBytes), entry.ToneShow.text(), 0x00);
+            });
+        });
         if (CategoryOn()) MarkUsedBlocks(address, kTone2EncodeSize);
     }
     if (CategoryOn()) {
@@ -60,11 +67,15 @@ void Build(const Tone2Data& t, const FixedList<tone2_Decode, kTone2DecodeCapacit
         SetBitmapBit(kTone2DecodeBitmap, d);
         const uint32_t address = Tone2DecodeAddress(static_cast<uint32_t>(d));
         const auto bytes = ImageBytes(address, kTone2DecodeSize);
-        PutWord(bytes.subspan(0, 2), Tone2Word(entry.FirstTone));
-        PutWord(bytes.subspan(2, 2), Tone2Word(entry.SecondTone));
-        bytes[4] = entry.Decode_ACK;
-        // The last byte stays 0x00 after a name of the full 16 characters.
-        PutSingleByteName(bytes.subspan(kDecodeNameOffset, kDecodeNameBytes - 1), entry.ToneShow.text(), 0x00);
+        PackImagePlace(kDecodeText, d + 1, entry.ToneShow, [&] {
+            PackField("FirstTone", [&] { PutWord(bytes.subspan(0, 2), Tone2Word(entry.FirstTone)); });
+            PackField("SecondTone", [&] { PutWord(bytes.subspan(2, 2), Tone2Word(entry.SecondTone)); });
+            bytes[4] = entry.Decode_ACK;
+            // The last byte stays 0x00 after a name of the full 16 characters.
+            PackField("ToneShow", [&] {
+                PutSingleByteName(bytes.subspan(kDecodeNameOffset, kDecodeNameBytes - 1), entry.ToneShow.text(), 0x00);
+            });
+        });
         bytes[kDecodeNameOffset + kDecodeNameBytes - 1] = 0x00;
         if (CategoryOn()) MarkUsedBlocks(address, kTone2DecodeSize);
     }
@@ -80,7 +91,7 @@ uint16_t Tone2Word(double hz) {
 }
 
 void SetCommDataBy2Tone(const Codeplug& cp) {
-    RunImageBuild(kBuildErrorText, [&] { Build(cp.RadioSet.Tone2, cp.Tone2DecodeList); });
+    RunImageBuild(kBuildErrorText, kTwoToneText, [&] { Build(cp.RadioSet.Tone2, cp.Tone2DecodeList); });
 }
 
 bool Get2ToneFromCommData(Codeplug& staging) {

@@ -334,7 +334,7 @@ TEST_F(DataResetTest, FieldsTheResetDoesNotNameSurvive) {
     EXPECT_EQ(cp.RadioSet.Tone5.Spare[0], 0x43);
     EXPECT_EQ(cp.RadioSet.Tone5.PttIdBegin.Tones.text(), "12345");
     EXPECT_EQ(cp.RadioSet.Tone5.PttIdBegin.Valid, 0);
-    EXPECT_EQ(cp.RadioSet.Tone5.Codes[7].ToneShow.text(), "Kill");
+    EXPECT_EQ(cp.RadioSet.Tone5.Codes[7].ToneShow.text(), "");  // a code name goes with its code
     EXPECT_EQ(cp.RadioSet.DTMF.Spare[11], 0x44);
     EXPECT_EQ(cp.RadioSet.Tone2.EncodeList[3].Spare[0], 0x45);
     EXPECT_EQ(cp.RadioSet.Alert.DigiContact.ID, 77);
@@ -348,8 +348,9 @@ TEST_F(DataResetTest, FieldsTheResetDoesNotNameSurvive) {
     EXPECT_EQ(cp.ZoneList[2].Spare3[63], 0x47);
     EXPECT_EQ(cp.ScanLists[1].reserved_Name.text(), "x");
     EXPECT_EQ(cp.ScanLists[1].Members.Zone_Index[0], 5);
-    EXPECT_EQ(cp.RoamingChannelList[3].WCName.text(), "Far");
-    EXPECT_EQ(cp.RoamingZoneList[3].Name.text(), "Zone far");
+    // Absent roaming channels and zones keep nothing: the file stores them whole.
+    EXPECT_EQ(cp.RoamingChannelList[3].WCName.text(), "");
+    EXPECT_EQ(cp.RoamingZoneList[3].Name.text(), "");
     EXPECT_EQ(cp.RadioIdList[0].Code, 1234567);
     EXPECT_EQ(cp.ContactList[5].Spare[0], 0x48);
     EXPECT_EQ(cp.SmsList1[0].Context.text(), "hello");

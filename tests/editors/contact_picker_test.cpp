@@ -53,6 +53,29 @@ TEST_F(ContactPickerTest, NamesSortByUtf16UnitsAfterTheNoneEntry) {
     EXPECT_EQ(Names(false), (std::vector<std::string>{"Z", "\xE4\xB8\x80", "\xE5\x95\x8A"}));
 }
 
+// Contacts of one name show their call ID and call type; the choice still gives the plain name.
+TEST_F(ContactPickerTest, RepeatedNamesShowTheirIdAndCallType) {
+    AddContact(0, "Dispatch", 101, 1);
+    AddContact(1, "Dispatch", 102, 0);
+    AddContact(2, "Alpha", 7);
+    ContactSelNone = true;
+    ContactSelName = "Alpha";
+    ContactSelId = 7;
+    ContactPicker picker(cp);
+    std::vector<std::string> cells;
+    for (int cell = 0; cell < 4; ++cell) cells.push_back(picker.CellText(cell));
+    // The exchange sort leaves the two of one name as it meets them.
+    EXPECT_EQ(cells, (std::vector<std::string>{"None", "Alpha(7)", "Dispatch (102, Private Call)",
+                                               "Dispatch (101, Group Call)"}));
+    picker.MoveTo(3);
+    EXPECT_EQ(picker.CellText(3), "Dispatch (101, Group Call)");
+    EXPECT_EQ(picker.CellText(1), "Alpha");
+    ASSERT_TRUE(picker.Choose(3));
+    EXPECT_EQ(ContactSelName, "Dispatch");
+    EXPECT_EQ(ContactSelId, 101);
+    EXPECT_EQ(ContactSelIndex, 0);
+}
+
 TEST_F(ContactPickerTest, SevenEntriesFillTwoRowsAndAnEmptyCellChoosesNothing) {
     for (std::size_t i = 0; i < 7; ++i) AddContact(i, "C" + std::to_string(i), static_cast<int32_t>(100 + i));
     ContactSelName = "C3";
@@ -94,7 +117,9 @@ TEST_F(ContactPickerTest, TwinsMarkTheLastOrTheCallersIndexAndTheChoiceReturnsIt
     ContactSelId = 900;
     ContactPicker picker(cp);
     EXPECT_EQ(picker.Marked(), 2);  // the last of the two
-    EXPECT_EQ(picker.CellText(1), "Base");
+    // Twins say which is which: the call type tells them apart where the ID does not.
+    EXPECT_EQ(picker.CellText(1), "Base (900, Private Call)");
+    EXPECT_EQ(picker.CellText(2), "Base (900, Group Call)");
     EXPECT_TRUE(picker.Choose(picker.Marked()));
     EXPECT_EQ(ContactSelIndex, 9);
 

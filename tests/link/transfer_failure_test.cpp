@@ -218,11 +218,12 @@ TEST_F(TransferFailureTest, AWindowThatClosesWithoutItsTickFailsTheTransfer) {
 
 // Every builder that fails ends a write the same way: its own text, then the failure, after the
 // password block was read and before any block is written; "END" closes the exchange, and the
-// codeplug is as it was.
+// codeplug is as it was. The failure names the list, the record and the field of the refused value.
 struct BuilderFault {
     const char* name;
     const char* text;
     void (*spoil)(Codeplug&);
+    const char* place;  // the list, record and field, as the failure names them
 };
 
 void PrintTo(const BuilderFault& fault, std::ostream* out) { *out << fault.name; }
@@ -238,38 +239,93 @@ TEST_P(BuilderFaultTest, TheWriteEndsThroughEndWithTheBuildersText) {
 
     EXPECT_FALSE(Run(Start::Write));
 
-    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{GetParam().text, Text(2007), Text(99005)}));
+    const std::string refused = std::string("The stored value of field ") + GetParam().place + " cannot be prepared for the radio.";
+    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{GetParam().text, Text(2007), Text(99005) + "\n" + refused}));
     EXPECT_EQ(FrameTypes(), (std::vector<char>{'P', 0x02, 0x03, 0x04, 'R', 'E'}));
     ExpectUntouched(before);
     ExpectIdle();
 }
 
 const BuilderFault kBuilderFaults[] = {
-    {"Channel", "SetCommDataByChannelError", [](Codeplug& cp) { cp.ChannelList[0].RX_Fre = -1.0; }},
+    {"Channel", "SetCommDataByChannelError", [](Codeplug& cp) { cp.ChannelList[0].RX_Fre = -1.0; },
+     "RX_Fre in Channels, record 1 \"Mine\","},
+    {"ChannelPower", "SetCommDataByChannelError",
+     [](Codeplug& cp) {
+         cp.ChannelList[1].Valid = 1;
+         cp.ChannelList[1].RX_Fre = 430.0;
+         cp.ChannelList[1].Name = "Repeater";
+         cp.ChannelList[1].Power = 64;
+     },
+     "Power in Channels, record 2 \"Repeater\","},
+    {"ChannelDuplex", "SetCommDataByChannelError", [](Codeplug& cp) { cp.ChannelList[0].Dup = -1; },
+     "Dup in Channels, record 1 \"Mine\","},
+    {"ChannelColourCode", "SetCommDataByChannelError", [](Codeplug& cp) { cp.ChannelList[0].CC = -1; },
+     "CC in Channels, record 1 \"Mine\","},
     {"RadioId", "SetCommDataByPersonError",
      [](Codeplug& cp) {
          cp.RadioIdList[0].Valid = 1;
          cp.RadioIdList[0].Code = 100000000;
-     }},
+     },
+     "Code in Radio IDs, record 1,"},
+    {"RadioIdColourCode", "SetCommDataByPersonError",
+     [](Codeplug& cp) {
+         cp.RadioIdList[2].Valid = 1;
+         cp.RadioIdList[2].Name = "Me";
+         cp.RadioIdList[2].CC = -1;
+     },
+     "CC in Radio IDs, record 3 \"Me\","},
     {"Zone", "SetCommDataByZoneError",
      [](Codeplug& cp) {
          cp.ZoneList[0].Valid = 1;
          cp.ZoneList[0].ZoneName = "Z";
          cp.ZoneList[0].Members.CH_Count = 1;
          cp.ZoneList[0].Members.Chs[0] = -1;
-     }},
-    {"Option", "SetCommDataByOptionError", [](Codeplug& cp) { cp.AprsInfo.DigiUpId = 123456789; }},
+     },
+     "Chs in Zones, record 1 \"Z\","},
+    {"Aprs", "SetCommDataByOptionError", [](Codeplug& cp) { cp.AprsInfo.DigiUpId = 123456789; },
+     "DigiUpId in APRS"},
+    {"OptionBeep", "SetCommDataByOptionError", [](Codeplug& cp) { cp.RadioSet.Option.Beep = -1; },
+     "Beep in Optional Settings"},
+    {"OptionTimeOut", "SetCommDataByOptionError", [](Codeplug& cp) { cp.RadioSet.Option.TOT = 256; },
+     "TOT in Optional Settings"},
     {"FiveTone", "SetCommDataBy5ToneError",
      [](Codeplug& cp) {
          cp.RadioSet.Tone5.UncodeToneCount = 1;
          cp.RadioSet.Tone5.UncodeTones = "A";
-     }},
+     },
+     "UncodeTones in 5-Tone"},
+    {"FiveToneCode", "SetCommDataBy5ToneError",
+     [](Codeplug& cp) {
+         cp.RadioSet.Tone5.Codes[7].Valid = 1;
+         cp.RadioSet.Tone5.Codes[7].ToneCount = 3;
+         cp.RadioSet.Tone5.Codes[7].Tones = "12G";
+         cp.RadioSet.Tone5.Codes[7].ToneShow = "Kill";
+     },
+     "Tones in 5-Tone Codes, record 7 \"Kill\","},
+    {"FiveToneFirstDelay", "SetCommDataBy5ToneError", [](Codeplug& cp) { cp.RadioSet.Tone5.FirstDelay = -1; },
+     "FirstDelay in 5-Tone"},
     {"TwoTone", "SetCommDataBy2ToneError",
      [](Codeplug& cp) {
          cp.RadioSet.Tone2.EncodeList[1].Valid = 1;
          cp.RadioSet.Tone2.EncodeList[1].FirstTone = 7000.0;
-     }},
-    {"Dtmf", "SetCommDataByDTMFError", [](Codeplug& cp) { cp.RadioSet.DTMF.DTMFID = "1A2"; }},
+     },
+     "FirstTone in 2-Tone Codes, record 1,"},
+    {"TwoToneDecode", "SetCommDataBy2ToneError",
+     [](Codeplug& cp) {
+         cp.Tone2DecodeList[4].Valid = 1;
+         cp.Tone2DecodeList[4].SecondTone = -1.0;
+     },
+     "SecondTone in 2-Tone Decode, record 5,"},
+    {"Dtmf", "SetCommDataByDTMFError", [](Codeplug& cp) { cp.RadioSet.DTMF.DTMFID = "1A2"; }, "DTMFID in DTMF"},
+    {"DtmfOwnIdBlank", "SetCommDataByDTMFError", [](Codeplug& cp) { cp.RadioSet.DTMF.DTMFID = " 12"; },
+     "DTMFID in DTMF"},
+    {"DtmfPttId", "SetCommDataByDTMFError", [](Codeplug& cp) { cp.RadioSet.DTMF.PTTID = -1; }, "PTTID in DTMF"},
+    {"DtmfCode", "SetCommDataByDTMFError",
+     [](Codeplug& cp) {
+         cp.RadioSet.DTMF.DTMFCodes[2].Code = "12";
+         cp.RadioSet.DTMF.DTMFCodes[2].Length = 3;
+     },
+     "Code in DTMF, record 3,"},
     {"ScanList", "SetCommDataByScanError",
      [](Codeplug& cp) {
          cp.ScanLists[0].valid = 1;
@@ -277,28 +333,60 @@ const BuilderFault kBuilderFaults[] = {
          cp.ScanLists[0].Members.cH_Count = 1;
          cp.ScanLists[0].Members.CH_Index[0] = 0;
          cp.ScanLists[0].Members.Zone_Index[0] = 256;
-     }},
-    {"Alarm", "SetCommDataByAlarmError", [](Codeplug& cp) { cp.RadioSet.Alert.AnaKind = 256; }},
-    {"OneTouch", "SetCommDataByOneKeyError", [](Codeplug& cp) { cp.RadioSet.OneKey.QuickCalls[0].Kind = 256; }},
-    {"EncryptionCode", "SetCommDataByEMG_CodeError", [](Codeplug& cp) { cp.EncryptCodeList[3] = {65536, 1}; }},
+     },
+     "Zone_Index in Scan Lists, record 1 \"S\","},
+    {"Alarm", "SetCommDataByAlarmError", [](Codeplug& cp) { cp.RadioSet.Alert.AnaKind = 256; },
+     "AnaKind in Emergency Alarm"},
+    {"AlarmToneId", "SetCommDataByAlarmError", [](Codeplug& cp) { cp.RadioSet.Alert.Tone_ID = -1; },
+     "Tone_ID in Emergency Alarm"},
+    {"AlarmChannel", "SetCommDataByAlarmError", [](Codeplug& cp) { cp.RadioSet.Alert.DigiChan = -1; },
+     "DigiChan in Emergency Alarm"},
+    {"OneTouch", "SetCommDataByOneKeyError", [](Codeplug& cp) { cp.RadioSet.OneKey.QuickCalls[0].Kind = 256; },
+     "Kind in Quick Calls, record 1,"},
+    {"OneTouchMenu", "SetCommDataByOneKeyError", [](Codeplug& cp) { cp.RadioSet.OneKey.OneKeyList[3].MenuType = -1; },
+     "MenuType in One-Touch, record 4,"},
+    {"EncryptionCode", "SetCommDataByEMG_CodeError", [](Codeplug& cp) { cp.EncryptCodeList[3] = {65536, 1}; },
+     "Code_N in Encryption Codes, record 4,"},
+    {"EncryptionCodeSecond", "SetCommDataByEMG_CodeError", [](Codeplug& cp) { cp.EncryptCodeList[0] = {1, -1}; },
+     "Code_E in Encryption Codes, record 1,"},
     {"AesKey", "SetCommDataByEMG_CodeError",
      [](Codeplug& cp) {
          cp.AesKeyList[0].EMG_Key = "XYZ";
          cp.AesKeyList[0].aes_key_num = 3;
-     }},
+     },
+     "EMG_Key in AES Keys, record 1,"},
     {"Roaming", "SetCommDataByRoamError",
      [](Codeplug& cp) {
          cp.RoamingZoneList[0].Valid = 1;
+         cp.RoamingZoneList[0].Name = "Far";
          cp.RoamingZoneList[0].RomaCH_Count = 1;
          cp.RoamingZoneList[0].RomaCH_Index[0] = 256;
-     }},
-    {"Geofence", "SetCommDataByGpsZoneError", [](Codeplug& cp) { cp.GpsZoneList[0].Coord[0] = 256; }},
+     },
+     "RomaCH_Index in Roaming Zones, record 1 \"Far\","},
+    {"RoamingChannel", "SetCommDataByRoamError",
+     [](Codeplug& cp) {
+         cp.RoamingChannelList[2].Valid = 1;
+         cp.RoamingChannelList[2].WCName = "Hill";
+         cp.RoamingChannelList[2].TX_Freq = -5.0;
+     },
+     "TX_Freq in Roaming Channels, record 3 \"Hill\","},
+    {"Geofence", "SetCommDataByGpsZoneError", [](Codeplug& cp) { cp.GpsZoneList[0].Coord[0] = 256; },
+     "Coord in Geofence Zones, record 1,"},
     {"Contact", "SetCommDataByContactError",
      [](Codeplug& cp) {
          cp.ContactList[0].Valid = 1;
          cp.ContactList[0].Name = "A";
          cp.ContactList[0].Code = 100000000;
-     }},
+     },
+     "Code in Contacts, record 1 \"A\","},
+    {"ContactCallType", "SetCommDataByContactError",
+     [](Codeplug& cp) {
+         cp.ContactList[0].Valid = 1;
+         cp.ContactList[0].Name = "Dispatch";
+         cp.ContactList[0].Code = 101;
+         cp.ContactList[0].Call_Type = -1;
+     },
+     "Call_Type in Contacts, record 1 \"Dispatch\","},
 };
 
 INSTANTIATE_TEST_SUITE_P(Builders, BuilderFaultTest, ::testing::ValuesIn(kBuilderFaults),

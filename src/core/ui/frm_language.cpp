@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/language.h"
+#include "core/language_switch.h"
 #include "core/ui/control_helpers.h"
 #include "core/ui/form_language.h"
 #include "core/ui/missing_keys.h"
@@ -34,6 +35,11 @@ FrmLanguage::FrmLanguage(QWidget* parent)
 }
 
 void FrmLanguage::CommandOK_Click() {
-    SetLanguage(static_cast<int16_t>(Combo1->currentIndex() + 1));
-    accept();
+    // A language without its file would blank every window: the dialog then says so and the
+    // program keeps the language it has.
+    if (SwitchLanguage(static_cast<int16_t>(Combo1->currentIndex() + 1))) {
+        accept();
+    } else {
+        reject();
+    }
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 
 #include "core/code_texts.h"
 #include "core/language.h"
@@ -18,17 +17,6 @@ constexpr int32_t kOffText = 20050;
 constexpr int kFirstScrambleFreq = 13;
 constexpr int kLastScrambleFreq = 41;
 constexpr int kDcsCodes = 512;
-
-// The 0-based position of the first present record of each name, found in one pass (a list's items
-// come from the same records, so every name of them is there).
-template <class List, class NameOf>
-std::unordered_map<std::string, int32_t> FirstPresentByName(const List& list, NameOf nameOf) {
-    std::unordered_map<std::string, int32_t> first;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (IsPresent(list[i])) first.emplace(nameOf(list[i]), static_cast<int32_t>(i));
-    }
-    return first;
-}
 
 }  // namespace
 
@@ -104,17 +92,24 @@ std::vector<ComboItem> AesKeyItems(const Codeplug& cp) {
     return items;
 }
 
+// The filler lists the records it takes in list order, each under its own text (a repeated name
+// carries the record's number), so the k-th name item is the k-th record taken.
 std::vector<ComboItem> PersonItems(const Codeplug& cp) {
     std::vector<ComboItem> items = ShowPersonCombo(cp);
-    const auto first = FirstPresentByName(cp.RadioIdList, [](const SelfCodeData& r) { return r.Name.text(); });
-    for (ComboItem& item : items) item.data = first.at(item.text);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < cp.RadioIdList.size() && next < items.size(); ++i) {
+        if (IsPresent(cp.RadioIdList[i])) items[next++].data = static_cast<int32_t>(i);
+    }
     return items;
 }
 
 std::vector<ComboItem> GroupCallItems(const Codeplug& cp) {
     std::vector<ComboItem> items = ShowGCallCombo(cp);
-    const auto first = FirstPresentByName(cp.GroupCallList, [](const GCall& r) { return r.G_Name.text(); });
-    for (std::size_t i = 1; i < items.size(); ++i) items[i].data = first.at(items[i].text) + 1;
+    std::size_t next = 1;  // after the none entry
+    for (std::size_t i = 0; i < cp.GroupCallList.size() && next < items.size(); ++i) {
+        const GCall& list = cp.GroupCallList[i];
+        if (IsPresent(list) && list.G_Count > 0) items[next++].data = static_cast<int32_t>(i + 1);
+    }
     return items;
 }
 

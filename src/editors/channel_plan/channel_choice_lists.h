@@ -31,8 +31,9 @@ std::vector<ComboItem> Tone2DecodeItems(const Codeplug& cp);
 std::vector<ComboItem> AesKeyIdItems(const Codeplug& cp);
 // Text 20050 valued 0, then the key ID of each of the 255 AES keys in order, valued 1 to 255.
 std::vector<ComboItem> AesKeyItems(const Codeplug& cp);
-// Radio IDs and group-call lists by name, valued with what the channel stores for the name: the
-// radio ID's 0-based index, the group-call list's 1-based number (0 for the none entry).
+// Radio IDs and group-call lists by name (a repeated name with the record's number), each valued with
+// what the channel stores for its record: the radio ID's 0-based index, the group-call list's 1-based
+// number (0 for the none entry).
 std::vector<ComboItem> PersonItems(const Codeplug& cp);
 std::vector<ComboItem> GroupCallItems(const Codeplug& cp);
 // Numbers of the signalling codes as texts, valued with the stored code number (the number - 1).

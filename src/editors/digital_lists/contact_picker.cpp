@@ -1,11 +1,13 @@
 #include "editors/digital_lists/contact_picker.h"
 
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include "core/fixed_text.h"
 #include "core/language.h"
 #include "core/record_access.h"
+#include "core/repeated_names.h"
 #include "core/unicode.h"
 
 bool ContactSelNone = false;
@@ -41,6 +43,16 @@ std::vector<ContactSelEntry> BuildContactSelEntries(const Codeplug& cp, bool wit
 
 ContactPicker::ContactPicker(const Codeplug& cp) : entries_(BuildContactSelEntries(cp, ContactSelNone)) {
     ContactSelOK = false;
+    shown_.reserve(entries_.size());
+    for (const ContactSelEntry& entry : entries_) shown_.push_back(entry.name);
+    const std::size_t first = ContactSelNone ? 1 : 0;
+    if (first < shown_.size()) {
+        MarkRepeatedNames(std::span<std::string>(shown_).subspan(first), [](std::string& text) -> std::string& { return text; },
+                          [&](std::size_t i) {
+                              const ContactSelEntry& entry = entries_[first + i];
+                              return ContactKeyText(entry.callId, cp.ContactList[static_cast<std::size_t>(entry.index)].Call_Type);
+                          });
+    }
     int last = -1;
     int exact = -1;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -57,8 +69,10 @@ int ContactPicker::Rows() const { return static_cast<int>((entries_.size() + kCo
 std::string ContactPicker::CellText(int cell) const {
     if (cell < 0 || static_cast<std::size_t>(cell) >= entries_.size()) return {};
     const ContactSelEntry& entry = entries_[static_cast<std::size_t>(cell)];
-    if (cell == marked_) return entry.name + "(" + std::to_string(entry.callId) + ")";
-    return entry.name;
+    const std::string& shown = shown_[static_cast<std::size_t>(cell)];
+    // A repeated name already shows its call ID.
+    if (cell == marked_ && shown == entry.name) return entry.name + "(" + std::to_string(entry.callId) + ")";
+    return shown;
 }
 
 void ContactPicker::MoveTo(int cell) {

@@ -50,7 +50,8 @@ class ContactPicker {
     const std::vector<ContactSelEntry>& Entries() const { return entries_; }
     // Rows of the grid: the entries six to a row; 0 without entries.
     int Rows() const;
-    // The cell's text: "" past the last entry, the marked cell's name followed by "(ID)".
+    // The cell's text: "" past the last entry; a name that another entry shares followed by
+    // " (ID, call type)"; the marked cell's name of its own followed by "(ID)".
     std::string CellText(int cell) const;
     // The marked cell (row * 6 + column), -1 for none.
     int Marked() const { return marked_; }
@@ -64,5 +65,6 @@ class ContactPicker {
 
   private:
     std::vector<ContactSelEntry> entries_;
+    std::vector<std::string> shown_;  // each entry's cell text; a repeated name with its ID and call type
     int marked_ = -1;
 };

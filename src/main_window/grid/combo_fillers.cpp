@@ -7,17 +7,27 @@
 #include "core/language.h"
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
+#include "core/repeated_names.h"
 
 namespace {
 
 constexpr int32_t kNoneKey = 20089;
 
+// The names `wanted` gives for the present records, in list order; a name that repeats gets the
+// record's 1-based number after it.
 template <class List, class Wanted>
 void AddNames(const List& list, std::vector<ComboItem>& items, Wanted wanted) {
-    for (const auto& record : list) {
+    const std::size_t first = items.size();
+    std::vector<std::size_t> numbers;
+    for (std::size_t position = 0; position < list.size(); ++position) {
+        const auto& record = list[position];
         if (!IsPresent(record)) continue;
-        if (auto name = wanted(record)) items.push_back({std::move(*name), 0});
+        if (auto name = wanted(record)) {
+            items.push_back({std::move(*name), 0});
+            numbers.push_back(position + 1);
+        }
     }
+    MarkRepeatedNames(items, first, [&](std::size_t i) { return std::to_string(numbers[i]); });
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include "core/language.h"
 #include "core/ui/missing_keys.h"
 #include "core/ui/ui_test_support.h"
+#include "support/scripted_ui_host.h"
 
 namespace {
 
@@ -77,6 +80,27 @@ TEST_F(FrmLanguageTest, OkSwitchesTheLanguageAndCancelDoesNot) {
         EXPECT_EQ(LangIndex, c.langIndex) << c.button << c.pick;
         EXPECT_EQ(LangPath, c.langPath) << c.button << c.pick;
     }
+}
+
+// A language whose file is gone: the dialog names the file and its folder, closes as with Cancel, and
+// the texts stay those of the current language.
+TEST_F(FrmLanguageTest, OkOnALanguageWithoutItsFileSaysSoAndKeepsTheLanguage) {
+    SetLanguage(2);
+    const auto folder = dirs_.programDir().file("language");
+    std::filesystem::remove(folder / "Tchinese.ini");
+    ScriptedUiHost ui;
+    FrmLanguage dialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.findChild<QComboBox*>("Combo1")->setCurrentIndex(2);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
+        if (dialog.isVisible()) dialog.done(-1);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(ui.messages[0].text),
+              UiText(1505).replace("%1", "Tchinese.ini").replace("%2", QString::fromStdString(folder.string())));
+    EXPECT_EQ(LangIndex, 2);
+    EXPECT_EQ(UiText(1503), QString::fromUtf8("语言"));
 }
 
 TEST_F(FrmLanguageTest, TheNextLookupReadsTheChosenFile) {

@@ -1,5 +1,8 @@
 // The contact picker window: its grid, Escape, Enter and double-click, and a fresh grid per opening.
 
+#include <set>
+#include <tuple>
+
 #include <QTableWidget>
 
 #include "core/record_access.h"
@@ -64,6 +67,26 @@ TEST_F(ContactPickerWindow, EscapeLeavesTheCallersChoiceAndEnterChoosesTheCurren
     EXPECT_EQ(ContactSelName, "Contact 5");
     EXPECT_EQ(ContactSelId, 5);
     EXPECT_EQ(ContactSelIndex, 4);
+}
+
+TEST_F(ContactPickerWindow, ContactsOfOneNameShowTheirIdAndCallTypeInTheGrid) {
+    for (const auto& [i, id, type] : {std::tuple{0, 101, 1}, {1, 102, 0}}) {
+        DigiContactData& contact = CurrentCodeplug.ContactList[static_cast<std::size_t>(i)];
+        contact.Name = "Dispatch";
+        contact.Code = id;
+        contact.Call_Type = static_cast<int16_t>(type);
+    }
+    ContactSelName = "Contact 3";
+    ContactSelId = 3;
+    WhenModalOpens([](QDialog* dialog) {
+        auto* grid = dialog->findChild<QTableWidget*>("MSFlexGrid1");
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(Cell(grid, 0, 0), "Contact 3(3)");
+        const std::set<QString> dispatch{Cell(grid, 0, 5), Cell(grid, 1, 0)};
+        EXPECT_EQ(dispatch, (std::set<QString>{"Dispatch (101, Group Call)", "Dispatch (102, Private Call)"}));
+        QTest::keyClick(grid, Qt::Key_Escape);
+    });
+    ShowContactPicker(nullptr);
 }
 
 TEST_F(ContactPickerWindow, ADoubleClickChoosesAndEveryOpeningShowsTheContactsOfNow) {

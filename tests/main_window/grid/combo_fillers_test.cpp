@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "key_text_fixture.h"
@@ -71,6 +72,45 @@ TEST_F(ComboFillers, NameCombosListPresentRecordsInListOrder) {
     cp.RoamingZoneList[1].Name = "   ";  // no name
     EXPECT_EQ(Texts(ShowRoamZoneCombo(cp, "")), (Texts_{"Roam"}));
     EXPECT_EQ(Texts(ShowRoamZoneCombo(cp, "Off")), (Texts_{"Off", "Roam"}));
+}
+
+// A name another item of the list shares carries its record's number (a channel's as "CH n", from
+// the language file); a name of its own looks as before. Item values stay the records' own.
+TEST_F(ComboFillers, RepeatedNamesSayWhichRecordEachItemIs) {
+    for (const auto& [index, name] : {std::pair{4, "Repeater"}, {31, "Repeater"}, {7, "Base"}}) {
+        cp.ChannelList[index].Valid = 1;
+        cp.ChannelList[index].Type = 1;
+        cp.ChannelList[index].Name = name;
+    }
+    const std::string ch = T(20094);
+    EXPECT_EQ(ShowChannelCombo(cp, 1, "None"),
+              (std::vector<ComboItem>{{"None", 0}, {"Repeater (" + ch + " 5)", 5}, {"Base", 8}, {"Repeater (" + ch + " 32)", 32}}));
+
+    // "巡逻" (patrol) twice among the scan lists, after the fixed none entry.
+    for (const auto& [index, name] : {std::pair{0, "\u5DE1\u903B"}, {1, "Other"}, {2, "\u5DE1\u903B"}}) {
+        cp.ScanLists[index].valid = 1;
+        cp.ScanLists[index].name = name;
+    }
+    EXPECT_EQ(Texts(ShowScanListCombo(cp)), (Texts_{T(20089), "\u5DE1\u903B (1)", "Other", "\u5DE1\u903B (3)"}));
+
+    for (const int index : {2, 9}) {
+        cp.ZoneList[index].Valid = 1;
+        cp.ZoneList[index].ZoneName = "Town";
+        cp.RadioIdList[index].Valid = 1;
+        cp.RadioIdList[index].Name = "Me";
+        cp.GroupCallList[index].Valid = 1;
+        cp.GroupCallList[index].G_Name = "Team";
+        cp.GroupCallList[index].G_Count = 1;
+        cp.RoamingZoneList[index].Valid = 1;
+        cp.RoamingZoneList[index].Name = "Roam";
+    }
+    EXPECT_EQ(Texts(ShowZoneCombo(cp)), (Texts_{"Town (3)", "Town (10)"}));
+    EXPECT_EQ(Texts(ShowPersonCombo(cp)), (Texts_{"Me (3)", "Me (10)"}));
+    EXPECT_EQ(Texts(ShowGCallCombo(cp)), (Texts_{T(20089), "Team (3)", "Team (10)"}));
+    EXPECT_EQ(Texts(ShowRoamZoneCombo(cp, "Off")), (Texts_{"Off", "Roam (3)", "Roam (10)"}));
+
+    // A first entry that reads like a record's name is no record and stays as it is.
+    EXPECT_EQ(Texts(ShowRoamZoneCombo(cp, "Roam")), (Texts_{"Roam", "Roam (3)", "Roam (10)"}));
 }
 
 TEST_F(ComboFillers, CodeCombosListTheNumbersOfTheCodesInUse) {
