@@ -65,24 +65,22 @@ bool RecordEditorModel::HasRecord() const { return Row() >= 1 && Row() <= LastRo
 
 void RecordEditorModel::Load() {
     if (!HasRecord()) return;
+    edits_.Clear();
     LoadRecord();
-    untouched_ = Untouched();
-    if (!untouched_) return;
-    // What a commit without an edit stores, taken by one (its checks only prepare the write-back; a
-    // refusal stores nothing) and undone; then the load again, so that the editor's state is the
-    // loaded one.
-    untouched_->TakeOriginal();
+    edited_ = Edited();
+    if (!edited_) return;
+    for (const std::string_view field : CorrectedFields()) edits_.Mark(field);
+    // The window's record form as loaded, written once and undone: what the user's edits are told
+    // apart from.
+    edited_->TakeStored();
     {
-        // Not the user's commit: what its rules would say is not shown.
         UiHost& host = Ui();
         SilentUiHost quiet;
         SetUiHost(&quiet);
-        ApplyLeaveRules();
-        if (!CheckRecord()) WriteBack();
+        WriteLoadedForm();
         SetUiHost(&host);
     }
-    untouched_->TakeUntouched();
-    LoadRecord();
+    edited_->TakeLoaded();
 }
 
 CommitResult RecordEditorModel::Commit() {
@@ -98,7 +96,7 @@ CommitResult RecordEditorModel::Commit() {
     }
     WriteBack();
     // A record the user did not change stays as it was stored, and so does every reference to it.
-    if (!untouched_ || untouched_->KeepUntouched()) MaintainReferences();
+    if (!edited_ || edited_->Keep(edits_)) MaintainReferences();
     if (pending_ == PendingAction::Ok) return {CommitEnd::Close, {}};
     const int32_t row = Row();
     Ui().RefreshGridRow(kind_, row);

@@ -7,10 +7,11 @@
 //   leave rules -> checks in the editor's order -> write-back -> reference maintenance (at most one)
 //   -> OK: close; Previous/Next: redraw the row left (UiHost::RefreshGridRow), move CurListRow, load.
 //
-// The write-back keeps only what the user changed (editors/untouched_record.h): every load also runs
-// the leave rules, checks and write-back once on the loaded state, silently, keeps what they stored as
-// the untouched form and puts the record back. A commit that stores nothing else leaves the record
-// byte for byte as it was and maintains no references.
+// The write-back keeps only what the user edited (editors/edited_record.h): every load also runs the
+// leave rules, checks and write-back once on the loaded state, silently, keeps what it stored as the loaded form and puts the
+// record and the working copy back (the record is not loaded again). A user action that reaches a field
+// without changing its value in that form marks it (MarkEdited). A commit that stores nothing else
+// leaves the record byte for byte as it was and maintains no references.
 //
 // A refused check shows its message (language text, OK button), names the box to focus and ends the
 // commit with nothing written, the row and CurListRow unchanged. Cancel is the dialog's alone: it
@@ -27,9 +28,11 @@
 //   HasRecord()           whether there is a record to load and commit (a row inside the list as a
 //                         rule; an editor of a single record outside the lists says so itself).
 //   LastRow()             the last record number (the kind's list size as a rule).
-//   Untouched()           the stored record the write-back writes, so that a commit stores only what
-//                         the user changed (editors/untouched_record.h); nullptr for an editor that
-//                         keeps its record alone. A working copy's is its entry, with CorrectedFields().
+//   Edited()              the stored record the write-back writes, so that a commit stores only what
+//                         the user edited (editors/edited_record.h); nullptr for an editor that keeps
+//                         its record alone. A working copy's is its entry, with CorrectedFields().
+//   CorrectedFields()     the fields whose correction the window shows from its load on: stored by
+//                         every commit.
 // The Qt side (editors/ui/editor_frame_ui.h) draws the state, applies the box rules of
 // editors/text_box_rules.h and forwards OK, Previous, Next and Cancel here.
 
@@ -45,7 +48,9 @@
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
-#include "editors/untouched_record.h"
+#include "core/range_corrections.h"
+#include "core/edited_fields.h"
+#include "editors/edited_record.h"
 
 // The last record number of the list an editor of that kind edits; 0 for a kind without editor.
 int32_t LastRecordNumber(ListKind kind);
@@ -127,25 +132,36 @@ class RecordEditorModel {
     // The last record number: the size of the kind's list as a rule; an editor whose list is not the
     // one its cursor's kind names gives its own.
     virtual int32_t LastRow() const { return LastRecordNumber(kind_); }
-    virtual std::unique_ptr<UntouchedRecord> Untouched() { return nullptr; }
+    virtual std::unique_ptr<EditedRecord> Edited() { return nullptr; }
+    virtual std::vector<std::string_view> CorrectedFields() const { return {}; }
+    // The write-back of the loaded form (the leave rules and checks prepare it; a refusal writes
+    // nothing): a working copy keeps its state.
+    virtual void WriteLoadedForm() {
+        ApplyLeaveRules();
+        if (!CheckRecord()) WriteBack();
+    }
+
+    // A user action reached the field (a list its master refilled, a box typed into).
+    void MarkEdited(std::string_view field) { edits_.Mark(field); }
 
     // The edited entry of one of the codeplug's lists; the hooks run only for a row inside the list.
     template <class List>
     auto& EntryOf(List Codeplug::*list) {
         return (Data().*list)[static_cast<std::size_t>(Index())];
     }
-    // Untouched() of an editor that writes the entry of one of the lists itself.
+    // Edited() of an editor that writes the entry of one of the lists itself.
     template <class List>
-    std::unique_ptr<UntouchedRecord> UntouchedEntryOf(List Codeplug::*list) {
+    std::unique_ptr<EditedRecord> EditedEntryOf(List Codeplug::*list) {
         using Entry = std::remove_reference_t<decltype(EntryOf(list))>;
-        return MakeUntouchedRecord<Entry>([this, list]() -> Entry& { return EntryOf(list); });
+        return MakeEditedRecord<Entry>([this, list]() -> Entry& { return EntryOf(list); });
     }
 
   private:
     Codeplug& cp_;
     ListKind kind_;
     PendingAction pending_ = PendingAction::Ok;
-    std::unique_ptr<UntouchedRecord> untouched_;
+    std::unique_ptr<EditedRecord> edited_;
+    EditedFields edits_{true};
 };
 
 // An editor that edits a copy of the record: the load copies the entry into `edit` before
@@ -176,11 +192,13 @@ class WorkingCopyModel : public RecordEditorModel {
     // The record the copy is taken from and written back to: the list entry, as a rule.
     virtual Record& Stored() { return entry_(this->Data(), static_cast<std::size_t>(this->Index())); }
 
-    // The fields whose correction by the editor's rules is stored whenever the record is written.
-    virtual std::vector<std::string_view> CorrectedFields() const { return {}; }
-
-    std::unique_ptr<UntouchedRecord> Untouched() override {
-        return MakeUntouchedRecord<Record>([this]() -> Record& { return Stored(); }, CorrectedFields());
+    std::unique_ptr<EditedRecord> Edited() override {
+        return MakeEditedRecord<Record>([this]() -> Record& { return Stored(); });
+    }
+    void WriteLoadedForm() override {
+        const Record loaded = edit;
+        RecordEditorModel::WriteLoadedForm();
+        edit = loaded;
     }
 
     // The copy into the editor's own state (box texts, choices).
@@ -188,8 +206,14 @@ class WorkingCopyModel : public RecordEditorModel {
     // The editor's state that is not yet in the copy, into the copy.
     virtual void TakeControls() {}
 
+    // A value the radio cannot hold is shown corrected from the start, and stored so.
+    void CorrectCopy() {
+        for (const std::string_view field : CorrectToRanges(edit)) this->MarkEdited(field);
+    }
+
     void LoadRecord() override {
         edit = Stored();
+        CorrectCopy();
         LoadCopy();
     }
     void WriteBack() override {

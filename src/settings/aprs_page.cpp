@@ -12,7 +12,7 @@
 #include "core/number_text.h"
 #include "core/reference_maintenance.h"
 #include "core/stored_value_item.h"
-#include "core/untouched_fields.h"
+#include "core/edited_fields.h"
 #include "main_window/grid/lookups.h"
 #include "main_window/grid/main_combos.h"
 
@@ -423,16 +423,10 @@ APRS_Information AprsPageModel::Collect(bool warn) {
 
 void AprsPageModel::Ok() {
     APRS_Information a = Collect(true);
-    const APRS_Information edited = a;
     const APRS_Information& stored = cp_.AprsInfo;
     const double frequency = a.AprsTxFreq;
-    KeepUntouchedFields(a, stored, untouched_);
-    // A position's degrees and minutes go together: a stored one the boxes show otherwise (minutes of
-    // 60 or more) is never half replaced.
-    KeepUntouchedGroup(a, edited, stored, untouched_, &APRS_Information::LatiDegree, &APRS_Information::LatiMinInt,
-                       &APRS_Information::LatiMinMark);
-    KeepUntouchedGroup(a, edited, stored, untouched_, &APRS_Information::LongtiDegree,
-                       &APRS_Information::LongtiMinInt, &APRS_Information::LongtiMinMark);
+    // A position's degrees and minutes go together (WrittenTogether).
+    EditedFields().Keep(a, stored, untouched_);
     // Two corrections stand even untouched: a frequency outside the band, and the beacon's position
     // source without the GPS accessory.
     if (!IsFreqInBand(stored.AprsTxFreq)) a.AprsTxFreq = frequency;

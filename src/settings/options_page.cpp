@@ -8,7 +8,7 @@
 #include "core/number_text.h"
 #include "core/ui_host.h"
 #include "core/unicode.h"
-#include "core/untouched_fields.h"
+#include "core/edited_fields.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ void OptionsPageSession::Commit() {
     Collect();
     // The options as shown hold the corrections the show keeps (a choice of a missing accessory).
     ModeSetting option = EditOption;
-    KeepUntouchedFields(option, shownOption_, untouchedOption_);
+    EditedFields().Keep(option, shownOption_, untouchedOption_);
     cp_.AlertToneSet = EditAlertToneSet;
     cp_.RadioSet.Option = option;
 }

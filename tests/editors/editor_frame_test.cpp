@@ -127,9 +127,10 @@ TEST_F(Pipeline, NextWritesRedrawsTheRowLeftMovesAndLoads) {
     const CommitResult result = editor.Commit(PendingAction::Next);
 
     EXPECT_EQ(result.end, CommitEnd::Moved);
-    // Each load ends with what a commit without an edit would store, taken and undone.
+    // Each load ends with the loaded window's record form, written once and undone; the record is not
+    // loaded again.
     EXPECT_EQ(editor.calls, (std::vector<std::string>{"leave", "check", "write", "maintain", "load 6", "leave",
-                                                      "check", "write", "load 6"}));
+                                                      "check", "write"}));
     EXPECT_EQ(host.refreshedRows, (std::vector<std::pair<ListKind, int32_t>>{{ListKind::EncryptCode, 5}}));
     EXPECT_EQ(RowOf(ListKind::EncryptCode), 6);
     EXPECT_EQ(cp.EncryptCodeList[4].Code_N, 0x1234);
@@ -141,7 +142,7 @@ TEST_F(Pipeline, NextWritesRedrawsTheRowLeftMovesAndLoads) {
 
     editor.calls.clear();
     EXPECT_EQ(editor.Commit(PendingAction::Previous).end, CommitEnd::Moved);
-    EXPECT_EQ(editor.calls.back(), "load 5");
+    EXPECT_EQ(std::count(editor.calls.begin(), editor.calls.end(), "load 5"), 1);
     EXPECT_EQ(host.refreshedRows.back(), (std::pair<ListKind, int32_t>{ListKind::EncryptCode, 6}));
     EXPECT_EQ(cp.EncryptCodeList[5].Code_N, 0x4321);
     EXPECT_TRUE(host.messages.empty());

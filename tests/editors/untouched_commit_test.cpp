@@ -20,65 +20,110 @@
 #include "editors/digital_lists/contact_editor.h"
 #include "editors/digital_lists/encrypt_code_editor.h"
 #include "editors/digital_lists/gcall_editor.h"
-#include "editors/untouched_record.h"
+#include "core/signalling_records.h"
+#include "core/settings_records.h"
+#include "editors/edited_record.h"
 #include "support/sample_codeplug.h"
 
 namespace {
 
 // The merge on its own, on a group-call list: name "Team" with members 10, 11, 12 stored, and an
-// editor that would store them as 11, 10, 12 with a NUL after the name.
-TEST(KeepUntouchedEntry, OnlyTheFieldsTheUserChangedReachTheRecord) {
+// editor that wrote them after its load as 11, 10, 12 with a NUL after the name.
+TEST(EditedFields, OnlyTheFieldsTheUserEditedReachTheRecord) {
     GCall stored;
     stored.Valid = 1;
     stored.G_Name = "Team";
     stored.G_Count = 3;
     stored.G_List.fill(0);
     stored.G_List[0] = 10, stored.G_List[1] = 11, stored.G_List[2] = 12;
-    GCall untouched = stored;
-    untouched.G_Name = std::string("Team") + '\0';
-    untouched.G_List.fill(-1);
-    untouched.G_List[0] = 11, untouched.G_List[1] = 10, untouched.G_List[2] = 12;
+    GCall loaded = stored;
+    loaded.G_Name = std::string("Team") + '\0';
+    loaded.G_List.fill(-1);
+    loaded.G_List[0] = 11, loaded.G_List[1] = 10, loaded.G_List[2] = 12;
 
     const struct {
         const char* what;
-        std::string name;          // what the commit wrote
+        std::string name;  // what the commit wrote
         std::vector<int32_t> members;
-        bool present;              // the stored record was present
-        std::vector<std::string_view> corrected;
+        bool present;  // the stored record was present
+        std::vector<std::string_view> marked;
         bool edited;
-        std::string storedName;    // the name's raw characters afterwards
+        std::string storedName;  // the name's raw characters afterwards
         std::vector<int32_t> storedMembers;
     } cases[] = {
         {"nothing changed", std::string("Team") + '\0', {11, 10, 12}, true, {}, false, "Team", {10, 11, 12}},
         {"the name changed", std::string("Crew") + '\0', {11, 10, 12}, true, {}, true, std::string("Crew") + '\0',
          {10, 11, 12}},
-        {"a member removed", std::string("Team") + '\0', {11, 12}, true, {}, true, "Team", {11, 12}},
+        {"a member removed: the count goes with the list", std::string("Team") + '\0', {11, 12}, true, {}, true,
+         "Team", {11, 12}},
         {"a new record stands whole", std::string("Crew") + '\0', {11, 10, 12}, false, {}, true,
          std::string("Crew") + '\0', {11, 10, 12}},
-        {"a corrected field is written", std::string("Crew") + '\0', {11, 10, 12}, true, {"G_List"}, true,
-         std::string("Crew") + '\0', {11, 10, 12}},
+        {"a new record left as loaded stays absent", std::string("Team") + '\0', {11, 10, 12}, false, {}, false,
+         "Team", {10, 11, 12}},
+        {"a marked field is written though its form did not change", std::string("Team") + '\0', {11, 10, 12}, true,
+         {"G_List"}, true, "Team", {11, 10, 12}},
     };
     for (const auto& c : cases) {
         GCall original = stored;
         original.Valid = static_cast<int16_t>(c.present ? 1 : 0);
-        GCall base = untouched;
+        GCall entry = original;
+        GCall base = loaded;
         base.Valid = original.Valid;
-        GCall written = base;
-        written.Valid = 1;
-        written.G_Name = c.name;
-        written.G_List.fill(-1);
-        written.G_Count = static_cast<int16_t>(c.members.size());
-        for (std::size_t i = 0; i < c.members.size(); ++i) written.G_List[i] = c.members[i];
-        if (!c.present) base = written, base.G_Name = std::string("Group") + '\0';
+        EditedRecordOf<GCall> record([&entry]() -> GCall& { return entry; });
+        record.TakeStored();
+        entry = base;
+        record.TakeLoaded();
+        EXPECT_TRUE(entry == original) << c.what;
 
-        EXPECT_EQ(KeepUntouchedEntry(written, original, base, EditorUntouchedRules(c.corrected)), c.edited) << c.what;
-        EXPECT_EQ(written.G_Name.raw().substr(0, c.storedName.size()), c.storedName) << c.what;
-        EXPECT_EQ(written.G_Count, static_cast<int16_t>(c.storedMembers.size())) << c.what;
-        for (std::size_t i = 0; i < c.storedMembers.size(); ++i) EXPECT_EQ(written.G_List[i], c.storedMembers[i]) << c.what;
+        entry.Valid = c.present || c.edited ? 1 : 0;
+        entry.G_Name = c.name;
+        entry.G_List.fill(-1);
+        entry.G_Count = static_cast<int16_t>(c.members.size());
+        for (std::size_t i = 0; i < c.members.size(); ++i) entry.G_List[i] = c.members[i];
+        EditedFields edits{true};
+        for (const std::string_view field : c.marked) edits.Mark(field);
+
+        EXPECT_EQ(record.Keep(edits), c.edited) << c.what;
+        EXPECT_EQ(entry.G_Name.raw().substr(0, c.storedName.size()), c.storedName) << c.what;
+        EXPECT_EQ(entry.G_Count, static_cast<int16_t>(c.storedMembers.size())) << c.what;
+        for (std::size_t i = 0; i < c.storedMembers.size(); ++i) EXPECT_EQ(entry.G_List[i], c.storedMembers[i]) << c.what;
         if (!c.edited) {
-            EXPECT_TRUE(written == original) << c.what;
+            EXPECT_TRUE(entry == original) << c.what;
         }
     }
+}
+
+// Fields written together are named once and apply in every record holding all of them, at any depth:
+// a DTMF code's digits and length, entry by entry; the alarm's ID code with its tone type.
+TEST(EditedFields, AGroupIsWrittenWholeInTheRecordThatHoldsIt) {
+    DTMFData stored;
+    for (auto& code : stored.DTMFCodes) {
+        code.Code = "12 ";
+        code.Length = 3;
+    }
+    DTMFData loaded = stored;
+    for (auto& code : loaded.DTMFCodes) code.Code = "12";  // the form the page writes
+    DTMFData written = loaded;
+    written.DTMFCodes[4].Length = 2;  // the user shortened code 5 only
+    written.DTMFCodes[4].Code = "12";
+    EditedFields().Keep(written, stored, loaded);
+    EXPECT_TRUE(written.DTMFCodes[4].Code == FixedText<16>("12")) << "written with its length";
+    EXPECT_EQ(written.DTMFCodes[4].Length, 2);
+    EXPECT_TRUE(written.DTMFCodes[3] == stored.DTMFCodes[3]) << "another code keeps its stored form";
+
+    Alert_Information alarm;
+    alarm.ToneType = 0;
+    alarm.Tone_ID = 7;
+    Alert_Information shown = alarm;
+    shown.Tone_ID = 0;  // no code listed for "none": the box writes the first
+    Alert_Information edited = shown;
+    edited.ToneType = 1;  // the user picked DTMF; its list shows code 1
+    EditedFields().Keep(edited, alarm, shown);
+    EXPECT_EQ(edited.ToneType, 1);
+    EXPECT_EQ(edited.Tone_ID, 0);
+    Alert_Information untouched = shown;
+    EditedFields().Keep(untouched, alarm, shown);
+    EXPECT_TRUE(untouched == alarm);
 }
 
 class UntouchedCommitTest : public EditorTest {};

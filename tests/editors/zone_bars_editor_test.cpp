@@ -151,7 +151,7 @@ TEST_F(ZoneBarsEditorTest, TheDistanceIsClampedWhenItsBoxIsLeft) {
         {500, "", "500", 500},
         {3, "", "10", 10},
         {0, nullptr, "0", 0},
-        {250000, nullptr, "250000", 250000},
+        {250000, nullptr, "100000", 100000},  // beyond what the radio holds: corrected from the start
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed != nullptr ? c.typed : "not visited");
@@ -193,7 +193,8 @@ TEST_F(ZoneBarsEditorTest, TheZoneChoiceListsNamedZonesAndStoresTheOnePicked) {
         {0, 0, 2, 4},  // the second "Same" is zone 4, not the first zone of that name
         {4, 2, 1, 2},     {255, 3, -1, 255},
         {2, 1, 3, 255},   {3, -1, -1, 3},  // a blank-named zone stays unless the user picks
-        {20, -1, -1, 20}, {20, -1, 0, 0},
+        {20, -1, -1, 15},  // beyond what the radio holds: the nearest zone number
+        {20, -1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.stored));

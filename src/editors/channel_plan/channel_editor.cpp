@@ -55,8 +55,8 @@ bool ChannelEditor::HasRecord() const { return DefaultChMode || RecordEditorMode
 
 ChannelData& ChannelEditor::Stored() { return DefaultChMode ? DefaultChannel : WorkingCopyModel::Stored(); }
 
-std::unique_ptr<UntouchedRecord> ChannelEditor::Untouched() {
-    return DefaultChMode ? nullptr : WorkingCopyModel::Untouched();
+std::unique_ptr<EditedRecord> ChannelEditor::Edited() {
+    return DefaultChMode ? nullptr : WorkingCopyModel::Edited();
 }
 
 StepButtons ChannelEditor::Steps() const { return DefaultChMode ? StepButtons{} : RecordEditorModel::Steps(); }
@@ -125,6 +125,7 @@ void ChannelEditor::LoadRecord() {
     edit = Stored();
     // An empty slot is proposed as the template under a name of its own.
     if (!IsPresent(edit)) edit = GetDefaultChannelRec(Data(), Row());
+    CorrectCopy();
     LoadCopy();
     if (DefaultChMode) {
         // The template as a commit without an edit would store it.

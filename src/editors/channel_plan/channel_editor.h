@@ -141,7 +141,7 @@ class ChannelEditor : public WorkingCopyModel<ChannelData, kChannelCapacity> {
     bool HasRecord() const override;
     ChannelData& Stored() override;
     // The template of new channels is written whole with its file.
-    std::unique_ptr<UntouchedRecord> Untouched() override;
+    std::unique_ptr<EditedRecord> Edited() override;
     // The contact is always one that is present: the one picked, else the one the button names.
     std::vector<std::string_view> CorrectedFields() const override { return {"Call_ID"}; }
     void LoadRecord() override;

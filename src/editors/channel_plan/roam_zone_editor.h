@@ -21,5 +21,5 @@ class RoamZoneEditor : public MemberRecordEditor {
     ListViewItems AllItems() const override;
     void SplitItems(int count, std::span<const int16_t> entries, ListViewItems& available,
                     ListViewItems& shown) const override;
-    std::unique_ptr<UntouchedRecord> Untouched() override { return UntouchedEntryOf(&Codeplug::RoamingZoneList); }
+    std::unique_ptr<EditedRecord> Edited() override { return EditedEntryOf(&Codeplug::RoamingZoneList); }
 };

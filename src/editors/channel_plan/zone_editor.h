@@ -24,5 +24,5 @@ class ZoneEditor : public MemberRecordEditor {
     void SplitItems(int count, std::span<const int16_t> entries, ListViewItems& available,
                     ListViewItems& shown) const override;
     void MaintainReferences() override;
-    std::unique_ptr<UntouchedRecord> Untouched() override { return UntouchedEntryOf(&Codeplug::ZoneList); }
+    std::unique_ptr<EditedRecord> Edited() override { return EditedEntryOf(&Codeplug::ZoneList); }
 };

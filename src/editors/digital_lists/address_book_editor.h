@@ -32,7 +32,7 @@ class AddressBookEditor : public RecordEditorModel {
     void ApplyLeaveRules() override { LeaveNumberBox(); }
     std::optional<Refusal> CheckRecord() override;
     void WriteBack() override;
-    std::unique_ptr<UntouchedRecord> Untouched() override { return UntouchedEntryOf(&Codeplug::AddressBook); }
+    std::unique_ptr<EditedRecord> Edited() override { return EditedEntryOf(&Codeplug::AddressBook); }
 
   private:
     CommunicationUnit& Stored() { return EntryOf(&Codeplug::AddressBook); }

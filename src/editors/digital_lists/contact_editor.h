@@ -69,6 +69,11 @@ class ContactEditor : public WorkingCopyModel<DigiContactData, kContactCapacity>
     bool OtherHoldsAllCallId() const;
 
   protected:
+    // The contact's own rules correct its ID, call type and ring; no other range is applied here.
+    void LoadRecord() override {
+        edit = Stored();
+        LoadCopy();
+    }
     void LoadCopy() override;
     void ApplyLeaveRules() override;
     std::optional<Refusal> CheckRecord() override;

@@ -32,14 +32,20 @@ EncryptCodeEditor::EncryptCodeEditor(Codeplug& cp)
 void EncryptCodeEditor::LoadCopy() {
     normalText = HexText(edit.Code_N, kCodeLength);
     enhancedText = HexText(edit.Code_E, kCodeLength);
+    loadedTexts_ = {normalText, enhancedText};
 }
 
+// A box the user did not type into still shows the stored code: its rule does not re-form it.
 void EncryptCodeEditor::LeaveNormalBox() {
+    if (loadedTexts_[0] && normalText == *loadedTexts_[0]) return;
+    loadedTexts_[0].reset();
     normalText = Check_Encrypt("&H" + normalText);
     edit.Code_N = HexValue(normalText);
 }
 
 void EncryptCodeEditor::LeaveEnhancedBox() {
+    if (loadedTexts_[1] && enhancedText == *loadedTexts_[1]) return;
+    loadedTexts_[1].reset();
     if (!enhancedText.empty() && enhancedText.size() <= static_cast<std::size_t>(kCodeLength)) {
         edit.Code_E = HexValue(Check_Encrypt("&H" + enhancedText));
     }

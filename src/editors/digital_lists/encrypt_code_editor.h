@@ -3,6 +3,8 @@
 // The encryption-code pair editor's rules (Frm_X_EMG_Code): a normal and an enhanced code, each four
 // hexadecimal digits from 0001 to FFFF. It checks nothing at commit and maintains no references.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +26,8 @@ class EncryptCodeEditor : public WorkingCopyModel<EMG_Code, kEncryptCodeCapacity
     std::string normalText;
     std::string enhancedText;
 
-    // The normal box shows Check_Encrypt of its text, and the copy takes that value.
+    // The normal box the user typed into shows Check_Encrypt of its text, and the copy takes that value;
+    // untouched it shows the stored code as it is.
     void LeaveNormalBox();
     // The user enters the enhanced box: it empties, so a code is always typed whole.
     void EnterEnhancedBox() { enhancedText.clear(); }
@@ -35,4 +38,8 @@ class EncryptCodeEditor : public WorkingCopyModel<EMG_Code, kEncryptCodeCapacity
   protected:
     void LoadCopy() override;
     void ApplyLeaveRules() override;
+
+  private:
+    // The boxes as the load showed them, until the user first leaves each with a text of his own.
+    std::array<std::optional<std::string>, 2> loadedTexts_;
 };

@@ -36,7 +36,7 @@ class PersonEditor : public RecordEditorModel {
     void ApplyLeaveRules() override { LeaveNumberBox(); }
     std::optional<Refusal> CheckRecord() override;
     void WriteBack() override;
-    std::unique_ptr<UntouchedRecord> Untouched() override { return UntouchedEntryOf(&Codeplug::RadioIdList); }
+    std::unique_ptr<EditedRecord> Edited() override { return EditedEntryOf(&Codeplug::RadioIdList); }
     void MaintainReferences() override;
 
   private:

@@ -5,7 +5,7 @@
 #include "core/reference_maintenance.h"
 #include "core/ui_host.h"
 #include "core/unicode.h"
-#include "core/untouched_fields.h"
+#include "core/edited_fields.h"
 #include "signalling/five_tone/tone_standards.h"
 
 Tone5Data Tone5Edit;
@@ -148,14 +148,8 @@ OkEnd FiveToneSession::Ok() {
     // A field the user left alone keeps its stored bytes, whatever form the editor writes it in.
     const Tone5Data& stored = cp_.RadioSet.Tone5;
     Tone5Data tone5 = Tone5Edit;
-    KeepUntouchedFields(tone5, stored, untouched_);
-    // A code, and the own ID, go with their counts: each is written whole or kept whole.
-    KeepUntouchedRecords(tone5.Codes.items, Tone5Edit.Codes.items, stored.Codes.items, untouched_.Codes.items);
-    KeepUntouchedRecords(tone5.InfoCode.items, Tone5Edit.InfoCode.items, stored.InfoCode.items,
-                         untouched_.InfoCode.items);
-    KeepUntouchedRecord(tone5.PttIdBegin, Tone5Edit.PttIdBegin, stored.PttIdBegin, untouched_.PttIdBegin);
-    KeepUntouchedRecord(tone5.PttIdEnd, Tone5Edit.PttIdEnd, stored.PttIdEnd, untouched_.PttIdEnd);
-    KeepUntouchedGroup(tone5, Tone5Edit, stored, untouched_, &Tone5Data::UncodeTones, &Tone5Data::UncodeToneCount);
+    // A code, and the own ID, go with their counts: each is written whole or kept whole (WrittenTogether).
+    EditedFields().Keep(tone5, stored, untouched_);
     if (tone5 == cp_.RadioSet.Tone5) return OkEnd::Closed;
     cp_.RadioSet.Tone5 = tone5;
     UpdateSignalCodeRefs(cp_);

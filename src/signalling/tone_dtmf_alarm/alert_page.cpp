@@ -6,9 +6,10 @@
 
 #include "core/code_texts.h"
 #include "core/program_records.h"
+#include "core/range_corrections.h"
 #include "core/reference_maintenance.h"
 #include "core/stored_value_item.h"
-#include "core/untouched_fields.h"
+#include "core/edited_fields.h"
 #include "signalling/tone_dtmf_alarm/dtmf_page.h"
 
 namespace {
@@ -51,6 +52,8 @@ const std::array<int AlertPageModel::*, kAlertLists> AlertPageModel::kPositions{
 };
 
 AlertPageModel::AlertPageModel(Codeplug& cp) : EditAlert(cp.RadioSet.Alert), cp_(cp) {
+    // A value the radio cannot hold is shown corrected from the start, and stored so.
+    for (const std::string_view field : CorrectToRanges(EditAlert)) edits_.Mark(field);
     analogueChannels = FillChannelCombo(cp, 0, "");
     digitalChannels = FillChannelCombo(cp, 1, "");
     const Alert_Information& a = EditAlert;
@@ -139,6 +142,8 @@ AlertEnables AlertPageModel::Enables() const {
 
 void AlertPageModel::ChooseToneType(int entry) {
     if ((entry < 0 || entry >= kIdCodeTypes) && entry != EditAlert.ToneType) return;
+    // The ID code list refilled by the user's choice shows a code of the new type: it is stored.
+    if (entry != toneType) edits_.Mark("Tone_ID");
     toneType = entry;
     FillIdCodes();
 }
@@ -191,7 +196,7 @@ void AlertPageModel::WriteControls(Alert_Information& a) const {
 void AlertPageModel::Save() {
     Alert_Information a = EditAlert;
     WriteControls(a);
-    KeepUntouchedFields(a, cp_.RadioSet.Alert, untouched_);
+    edits_.Keep(a, cp_.RadioSet.Alert, untouched_);
     // A group or all call has no ring, whether the user chose the call type or it was stored.
     if (IsGroupOrAllCall()) a.DigiContact.Ring = 0;
     // The tones are the alarm-tone editor's: they keep what it confirmed.

@@ -13,6 +13,7 @@
 
 #include "core/codeplug.h"
 #include "core/combo_item.h"
+#include "core/edited_fields.h"
 
 // Entries of the fixed lists.
 inline constexpr int kAlarmKinds = 4;
@@ -110,5 +111,6 @@ class AlertPageModel {
     void FillIdCodes();
     void WriteControls(Alert_Information& a) const;
     Alert_Information untouched_;  // what the controls write with no edit
+    EditedFields edits_;
     Codeplug& cp_;
 };

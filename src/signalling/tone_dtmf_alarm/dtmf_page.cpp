@@ -6,9 +6,9 @@
 #include "core/code_texts.h"
 #include "core/fixed_text.h"
 #include "core/number_text.h"
+#include "core/range_corrections.h"
 #include "core/reference_maintenance.h"
 #include "core/stored_value_item.h"
-#include "core/untouched_fields.h"
 
 namespace {
 
@@ -124,13 +124,20 @@ std::string ComposeSpecialCall(std::string_view callee, char separator, std::str
 
 DtmfPageModel::DtmfPageModel(Codeplug& cp) : lists(DtmfLists()), cp_(cp) {
     // Opening the page never changes the codeplug: a value a list lacks is shown in an item of its own.
-    const DTMFData& dtmf = cp.RadioSet.DTMF;
+    // A value the radio cannot hold is shown corrected from the start, and stored so.
+    DTMFData dtmf = cp.RadioSet.DTMF;
+    for (const std::string_view field : CorrectToRanges(dtmf)) edits_.Mark(field);
     speed = ShowStoredValue(lists[kDtmfSpeedList], dtmf.DTMFSpeed);
 
-    // Only digits count as an own ID: anything else (" 12", "1E2") would fail every later write. A
-    // shorter ID shows as stored ("7"); leaving the box completes it.
+    // Only digits count as an own ID: anything else (" 12", "1E2") would fail every later write, so it
+    // is shown and stored as "000". A shorter ID shows as stored ("7"); leaving the box completes it.
     const std::string stored = dtmf.DTMFID.text();
-    ownId = IsDigits(stored) ? stored : std::string();
+    if (IsDigits(stored) || stored.empty()) {
+        ownId = stored;
+    } else {
+        ownId = PadWithZeros({}, kOwnIdLength);
+        edits_.Mark("DTMFID");
+    }
 
     separator = InRange(dtmf.InterCode, 10, 15) ? dtmf.InterCode : int16_t{14};
     group = ShowStoredValue(lists[kDtmfGroupList], dtmf.GroupCode);
@@ -149,7 +156,7 @@ DtmfPageModel::DtmfPageModel(Codeplug& cp) : lists(DtmfLists()), cp_(cp) {
     sideTone = dtmf.DTMF_Beep == 1;
     pttId = dtmf.PTTID == 1;
 
-    untouched_ = cp.RadioSet.DTMF;
+    untouched_ = dtmf;
     WriteControls(untouched_);
 }
 
@@ -235,13 +242,8 @@ void DtmfPageModel::Save() {
     DTMFData& stored = cp_.RadioSet.DTMF;
     DTMFData dtmf = stored;
     WriteControls(dtmf);
-    const DTMFData edited = dtmf;
-    KeepUntouchedFields(dtmf, stored, untouched_);
-    // A code goes with its length: written whole or kept whole.
-    for (std::size_t box = 0; box < kDtmfCodeBoxes; ++box) {
-        KeepUntouchedRecord(CodeOf(dtmf, box), CodeOf(edited, box),
-                            CodeOf(stored, box), CodeOf(untouched_, box));
-    }
+    // A code goes with its length (WrittenTogether).
+    edits_.Keep(dtmf, stored, untouched_);
     if (dtmf == stored) return;
     stored = dtmf;
     UpdateSignalCodeRefs(cp_);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/codeplug.h"
+#include "core/edited_fields.h"
 #include "core/combo_item.h"
 
 // Code boxes: M1-M16 (0-15), PTT-ID begin (16) and end (17), kill (18), stun (19).
@@ -119,4 +120,5 @@ class DtmfPageModel {
 
     Codeplug& cp_;
     DTMFData untouched_;  // what the controls write with no edit
+    EditedFields edits_;
 };

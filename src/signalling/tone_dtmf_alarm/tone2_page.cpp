@@ -9,7 +9,7 @@
 #include "core/number_text.h"
 #include "core/reference_maintenance.h"
 #include "core/stored_value_item.h"
-#include "core/untouched_fields.h"
+#include "core/edited_fields.h"
 
 namespace {
 
@@ -269,7 +269,7 @@ void Tone2PageModel::WriteControls(Tone2Data& tone2, std::array<std::string, 2>&
 void Tone2PageModel::Ok() {
     WriteControls(Tone2Edit, ownTone);
     Tone2Data tone2 = Tone2Edit;
-    KeepUntouchedFields(tone2, cp_.RadioSet.Tone2, untouched_);
+    EditedFields().Keep(tone2, cp_.RadioSet.Tone2, untouched_);
     // The decode entries are loaded as stored and change only by the user's edits.
     bool decodeChanged = false;
     for (std::size_t i = 0; i < Tone2DecodeEdit.size(); ++i) decodeChanged |= !(Tone2DecodeEdit[i] == cp_.Tone2DecodeList[i]);

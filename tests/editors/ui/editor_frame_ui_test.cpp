@@ -25,7 +25,7 @@ class ProbeModel : public WorkingCopyModel<EMG_Code, kEncryptCodeCapacity> {
 
   protected:
     // Every commit writes, so that each one counts.
-    std::unique_ptr<UntouchedRecord> Untouched() override { return nullptr; }
+    std::unique_ptr<EditedRecord> Edited() override { return nullptr; }
     void LoadCopy() override { text = std::to_string(edit.Code_N); }
     void TakeControls() override {
         ++commits;

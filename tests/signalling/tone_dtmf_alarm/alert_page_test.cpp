@@ -59,7 +59,7 @@ TEST_F(AlertPage, IdCodeLists) {
     switched.ChooseToneType(2);
     EXPECT_EQ(switched.idCode, 0);
 
-    // No ID code: the list is empty; the stored code it showed is gone with the user's choice.
+    // No ID code: the list the user's choice emptied stores no code, as for a new one.
     switched.ChooseToneType(0);
     EXPECT_TRUE(switched.idCodes.empty());
     EXPECT_EQ(switched.idCode, -1);
@@ -68,8 +68,8 @@ TEST_F(AlertPage, IdCodeLists) {
     EXPECT_EQ(Alert().ToneType, 0);
 }
 
-// Values the lists lack show in an item of their own and stay as stored; a group call's ring is cleared
-// all the same.
+// Values the lists lack show in an item of their own and stay as stored, values the radio cannot hold
+// show and are stored corrected; a group call's ring is cleared all the same.
 TEST_F(AlertPage, StoredValuesShowAsTheyAreAndOkKeepsThem) {
     Alert().Time = 0;
     Alert().Tx_Time = 256;
@@ -86,11 +86,11 @@ TEST_F(AlertPage, StoredValuesShowAsTheyAreAndOkKeepsThem) {
         return model.lists[list].at(static_cast<std::size_t>(position));
     };
     EXPECT_EQ(shown(kTimeList, model.time), (ComboItem{"0", 0}));
-    EXPECT_EQ(shown(kTxTimeList, model.txTime), (ComboItem{"256", 256}));
+    EXPECT_EQ(shown(kTxTimeList, model.txTime), (ComboItem{"255", 255}));
     EXPECT_EQ(shown(kRxTimeList, model.rxTime), (ComboItem{"255", 255}));
     EXPECT_EQ(model.rxTime, 254);
     EXPECT_EQ(shown(kAnaKindList, model.anaKind), (ComboItem{"7", 7}));
-    EXPECT_EQ(shown(kCycleList, model.cycle), (ComboItem{"300", 300}));
+    EXPECT_EQ(shown(kCycleList, model.cycle), (ComboItem{"255", 255}));
     EXPECT_EQ(model.analogueChannels, (std::vector<ComboItem>{{"A1", 1}, {"A3", 3}, {"2 (stored)", 2}}));
     EXPECT_EQ(model.anaChannel, 2);
     EXPECT_EQ(model.digiChannel, 0);
@@ -99,10 +99,10 @@ TEST_F(AlertPage, StoredValuesShowAsTheyAreAndOkKeepsThem) {
     EXPECT_FALSE(model.Enables().ring);
     model.Save();
     EXPECT_EQ(Alert().Time, 0);
-    EXPECT_EQ(Alert().Tx_Time, 256);
+    EXPECT_EQ(Alert().Tx_Time, 255);
     EXPECT_EQ(Alert().Rx_Time, 255);
     EXPECT_EQ(Alert().AnaKind, 7);
-    EXPECT_EQ(Alert().Cycle, 300);
+    EXPECT_EQ(Alert().Cycle, 255);
     EXPECT_EQ(Alert().AnaChan, 1);
     EXPECT_EQ(Alert().DigiChan, 1);
     EXPECT_EQ(Alert().DigiContact.Ring, 0);

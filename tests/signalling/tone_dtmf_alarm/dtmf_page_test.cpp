@@ -40,7 +40,7 @@ TEST_F(DtmfPage, ValuesOutsideTheListsAreShownAsTheyAreAndOkWritesOnlyWhatWasCha
         Dtmf().GroupCode = c.groupCode;
         Dtmf().UncodeAck = 3;
         Dtmf().EncodeDelay = 300;
-        Dtmf().DTMF_Beep = -1;
+        Dtmf().DTMF_Beep = 2;
         Dtmf().InterCode = 2;
         Dtmf().DTMF_TM = 0;
         Dtmf().DTMF_LOCKOUTTM = 3;
@@ -86,15 +86,18 @@ TEST_F(DtmfPage, OwnIdOnLoad) {
         std::string_view stored;
         std::string shown;
     };
-    for (const Case& c : {Case{"7", "7"}, Case{"12", "12"}, Case{"123", "123"}, Case{" 12", ""}, Case{"1E2", ""},
-                          Case{"", ""}, Case{"A12", ""}}) {
+    // An own ID the radio cannot take is shown as "000" from the start and stored so by OK.
+    for (const Case& c : {Case{"7", "7"}, Case{"12", "12"}, Case{"123", "123"}, Case{" 12", "000"},
+                          Case{"1E2", "000"}, Case{"", ""}, Case{"A12", "000"}}) {
         Dtmf().DTMFID = c.stored;
         const DTMFData before = Dtmf();
         DtmfPageModel model(*cp);
         EXPECT_EQ(model.ownId, c.shown) << c.stored;
         EXPECT_EQ(Dtmf(), before) << c.stored;  // only OK writes
         model.Save();
-        EXPECT_EQ(Dtmf(), before) << c.stored;  // nor does OK, without an edit
+        DTMFData expected = before;
+        if (c.shown == "000") expected.DTMFID = "000";
+        EXPECT_EQ(Dtmf(), expected) << c.stored;  // without an edit, only the correction
     }
 }
 
