@@ -35,7 +35,7 @@ class AprsPageTest : public ::testing::Test {
     void SetUp() override {
         ResetProgramState();
         dirs_.programDir().write("language/english.ini", std::string("[OTHER]\n2001=") + kOutOfBand +
-                                                             "\n29980=Off\n29994=All Call\n29998=None\n39022=ms\n");
+                                                             "\n20094=CH\n29980=Off\n29994=All Call\n29998=None\n39022=ms\n");
         SetLanguage(1);
         BandCode = 0;
         BandText = "UHF{400 - 480 MHz}";
@@ -150,7 +150,7 @@ TEST_F(AprsPageTest, ReportChannelsShowAndStoreByNumberAndAnUntouchedRowIsKept) 
     Aprs().DigiUpChan = {5, 3, 1, 7, 0, 300, -2, 5};
     Aprs().DigiAprsSlot = {0, 1, 2, 3, 0, 0, 0, 9};
     auto page = Open();
-    ASSERT_EQ(page->ChannelItems(), (std::vector<ComboItem>{{"None", 0}, {"Twin", 3}, {"Twin", 5}}));
+    ASSERT_EQ(page->ChannelItems(), (std::vector<ComboItem>{{"None", 0}, {"Twin (CH 3)", 3}, {"Twin (CH 5)", 5}}));
     EXPECT_EQ(page->State().channel, (std::array<int, 8>{2, 1, 3, 3, 0, 3, 3, 2}));
     EXPECT_EQ(page->ChannelItems(5).back(), (ComboItem{"300 (stored)", 300}));
     EXPECT_EQ(page->State().slot, (std::array<int, 8>{0, 1, 2, 3, 0, 0, 0, 3}));

@@ -162,12 +162,12 @@ TEST_F(OptionRowContextTest, TheWorkZoneIsKeptByIndex) {
     ASSERT_TRUE(StoreOptionRow(state, option, 24, 0));
     EXPECT_EQ(option.Work_Zone1, 5);
 
-    // Two present zones of one name stay apart, whichever is chosen.
+    // Two present zones of one name stay apart, whichever is chosen, and each says its number.
     zone(12, "Nine");
     for (const int16_t stored : {9, 12}) {
         option.Work_Zone1 = stored;
         state = Show();
-        EXPECT_EQ(SelectedText(state, 24), "Nine");
+        EXPECT_EQ(SelectedText(state, 24), "Nine (" + std::to_string(stored + 1) + ")");
         EXPECT_EQ(option.Work_Zone1, stored);
     }
     ASSERT_TRUE(StoreOptionRow(state, option, 24, 2));

@@ -1,6 +1,8 @@
 #include "list_io/columns/list_value_columns.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <initializer_list>
 
 #include "list_io/columns/list_import_fields.h"
@@ -51,4 +53,19 @@ bool SameCellValue(std::string_view a, std::string_view b) {
     if (!first) return false;
     const auto second = FieldNumber(y);
     return second && *first == *second;
+}
+
+std::string CellValueKey(std::string_view cell) {
+    const std::string_view text = FieldView(cell);
+    if (const auto number = FieldNumber(text)) {
+        // Set apart from texts by a byte no cell holds.
+        std::array<char, 40> digits{};
+        const int length = std::snprintf(digits.data(), digits.size(), "\x01%.17g", *number);
+        return std::string(digits.data(), static_cast<std::size_t>(std::max(length, 0)));
+    }
+    std::string key(text);
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;
 }

@@ -6,6 +6,7 @@
 // value stays the one the export wrote.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/list_kinds.h"
@@ -17,3 +18,7 @@ bool IsValueColumn(PortListKind kind, int16_t code);
 // Two cells of a value column: equal once the blanks around them are gone and the case of their ASCII
 // letters is ignored, or both numbers of the same value.
 bool SameCellValue(std::string_view a, std::string_view b);
+
+// One text per value of a value column's cell, so that cells of the same value give the same text: a
+// number by its value, any other text without the blanks around it and in lower-case ASCII letters.
+std::string CellValueKey(std::string_view cell);

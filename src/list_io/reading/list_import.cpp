@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/default_channel.h"
 #include "core/fixed_text.h"
@@ -12,6 +14,7 @@
 #include "list_io/columns/list_field_setters.h"
 #include "list_io/columns/list_import_fields.h"
 #include "list_io/columns/list_kind_table.h"
+#include "list_io/columns/list_value_columns.h"
 #include "list_io/columns/list_texts.h"
 #include "list_io/columns/list_value_texts.h"
 #include "list_io/merge/list_kept_record.h"
@@ -286,6 +289,18 @@ class FileImport {
         return Outcome::Ok;
     }
 
+    // The texts a line's or a record's identity is made of: the name as it stands, each key by its value
+    // (a spreadsheet writes "401.2625" for the export's "401.26250").
+    template <class CellAt>
+    static void IdentityCellTexts(std::size_t count, CellAt cellAt, std::vector<std::string>& keys,
+                                  std::vector<std::string_view>& cells) {
+        keys.clear();
+        cells.clear();
+        for (std::size_t i = 1; i < count; ++i) keys.push_back(CellValueKey(cellAt(i)));
+        if (count > 0) cells.push_back(cellAt(0));
+        for (const std::string& key : keys) cells.push_back(key);
+    }
+
     // Learns what a record line says of its record's name and key, before any line is read: which
     // record of before each line is depends on every line of the file.
     void Survey(const ListRecordCells& fields, int32_t counter) {
@@ -293,8 +308,10 @@ class FileImport {
         std::size_t numberColumn = 0;
         const int32_t number = LineNumber(fields, counter, numberColumn);
         if (number < 1 || number > capacity_) return;
+        std::vector<std::string> keys;
         std::vector<std::string_view> cells;
-        for (const std::size_t at : identityCells_) cells.push_back(TrimNullView(fields[at]));
+        IdentityCellTexts(identityCells_.size(), [&](std::size_t i) { return TrimNullView(fields[identityCells_[i]]); },
+                          keys, cells);
         if (surveyed_.size() <= static_cast<std::size_t>(counter)) surveyed_.resize(static_cast<std::size_t>(counter) + 1, -1);
         surveyed_[static_cast<std::size_t>(counter)] = static_cast<int32_t>(lines_.size());
         lines_.push_back({number, numberColumn != 0, JoinIdentityCells(cells)});
@@ -304,11 +321,13 @@ class FileImport {
     void DecideIdentities() {
         if (identityCells_.empty()) return;
         std::vector<std::optional<std::string>> before(static_cast<std::size_t>(capacity_));
+        std::vector<std::string> keys;
         std::vector<std::string_view> cells;
         for (int32_t n = 1; n <= capacity_; ++n) {
             if (!previous_.Take(session_.live(), n)) continue;
-            cells.clear();
-            for (const int16_t code : identityCodes_) cells.push_back(TrimNullView(previous_.Cell(code)));
+            IdentityCellTexts(identityCodes_.size(),
+                              [&](std::size_t i) { return TrimNullView(previous_.Cell(identityCodes_[i])); }, keys,
+                              cells);
             before[static_cast<std::size_t>(n - 1)] = JoinIdentityCells(cells);
         }
         identities_ = MatchRecordIdentities(lines_, before);
