@@ -101,22 +101,8 @@ std::vector<K> ImportedKinds() {
     return kinds;
 }
 
-class ListImportProperty : public ListIoTest {
+class ListImportProperty : public ShippedLanguagesTest {
   protected:
-    void SetUp() override {
-        ListIoTest::SetUp();
-        for (const char* file : {"english.ini", "chinese.ini", "Tchinese.ini"}) {
-            std::ifstream in(SourceDir() / "data" / "language" / file, std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            dirs.programDir().write(std::string("language/") + file, bytes.str());
-        }
-    }
-    void TearDown() override {
-        SetLanguage(kEnglish);
-        ListIoTest::TearDown();
-    }
-
     // The seed's codeplug, language and same-name option: every combination comes round every six seeds.
     void Prepare(uint32_t seed) {
         SetLanguage(static_cast<int16_t>(kEnglish + seed % kLanguages));

@@ -81,22 +81,8 @@ struct SetFile {
     void Save() const { std::ofstream(path, std::ios::binary) << SpreadsheetFile(lines); }
 };
 
-class ValueProperty : public ListIoTest {
+class ValueProperty : public ShippedLanguagesTest {
   protected:
-    void SetUp() override {
-        ListIoTest::SetUp();
-        for (const char* file : {"english.ini", "chinese.ini", "Tchinese.ini"}) {
-            std::ifstream in(SourceDir() / "data" / "language" / file, std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            dirs.programDir().write(std::string("language/") + file, bytes.str());
-        }
-    }
-    void TearDown() override {
-        SetLanguage(kEnglish);
-        ListIoTest::TearDown();
-    }
-
     // The seed's codeplug, in the seed's language and same-name option; its files are written into
     // `dir` as they are asked for (Exported), as a set's files are named.
     void Prepare(uint32_t seed, const TempDir& dir) {

@@ -1,6 +1,7 @@
 #include "list_io_fixture.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "support/sample_codeplug.h"
 #include "support/source_dir.h"
@@ -356,4 +357,19 @@ std::string ShippedEnglishTexts(int first, int last) {
         if (key >= first && key <= last) lines += line + "\n";
     }
     return lines;
+}
+
+void ShippedLanguagesTest::SetUp() {
+    ListIoTest::SetUp();
+    for (const char* file : {"english.ini", "chinese.ini", "Tchinese.ini"}) {
+        std::ifstream in(SourceDir() / "data" / "language" / file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        dirs.programDir().write(std::string("language/") + file, bytes.str());
+    }
+}
+
+void ShippedLanguagesTest::TearDown() {
+    SetLanguage(1);
+    ListIoTest::TearDown();
 }

@@ -65,6 +65,14 @@ class ListIoTest : public ::testing::Test {
     Codeplug& cp = *owned;
 };
 
+// The same with the three shipped language files in place of the key file, for tests that read and
+// write files in every language.
+class ShippedLanguagesTest : public ListIoTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 // The text the key file holds for a key.
 inline std::string T(int key) { return "T" + std::to_string(key); }
 
