@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double kAllCallId = 16777215;  // the highest ID the radio's three ID bytes hold
+constexpr double kEightDigits = 99999999;  // the highest ID stored as eight decimal digits
 
 FieldRange Count(double low, double high) { return FieldRange{low, high, std::nullopt, 1, 0, ""}; }
 FieldRange CountOrNone(double low, double high, double none) { return FieldRange{low, high, none, 1, 0, ""}; }
@@ -17,7 +18,7 @@ FieldRange Measured(double low, double high, double step, int decimals, const ch
 }
 
 // Each line: the editors' bounds of the field, in its stored coding.
-const std::array<NamedFieldRange, 112> kRanges = {{
+const std::array<NamedFieldRange, 144> kRanges = {{
     {"ChannelData", "CC", Count(0, 15)},
     {"ChannelData", "EMG_Key", Count(0, 255)},  // 0 none, else entry n of the AES key list
     // 0: a channel never given a user tone.
@@ -105,6 +106,38 @@ const std::array<NamedFieldRange, 112> kRanges = {{
     {"ChannelData", "auto_scan", Count(0, 1)},
     {"ChannelData", "mul_emg", Count(0, 1)},
     {"ChannelData", "random_emg", Count(0, 1)},
+    {"ModeSetting", "Beep", Count(0, 255)},
+    {"ModeSetting", "AutoPowerOff", Count(0, 255)},
+    {"ModeSetting", "TOT", Count(0, 255)},
+    {"ModeSetting", "Language", Count(0, 255)},
+    {"ModeSetting", "SQL1", Count(0, 255)},
+    {"ModeSetting", "PowerSave", Count(0, 255)},
+    {"ModeSetting", "VOX", Count(0, 255)},
+    {"ModeSetting", "VOX_Delay", Count(0, 255)},
+    {"ModeSetting", "MicLevel", Count(0, 255)},
+    {"ModeSetting", "PF", Count(0, 255)},
+    {"ModeSetting", "STE_Type", Count(0, 255)},
+    {"ModeSetting", "STE_Freq", Count(0, 255)},
+    {"ModeSetting", "GroupTalkHold", Count(0, 255)},
+    {"ModeSetting", "PersonTalkHold", Count(0, 255)},
+    {"ModeSetting", "PreWave", Count(0, 255)},
+    {"ModeSetting", "Preamble", Count(0, 255)},
+    {"ModeSetting", "Work_Zone1", Count(0, 255)},
+    {"ModeSetting", "Record_En", Count(0, 255)},
+    {"ModeSetting", "FailAlarm", Count(0, 255)},
+    {"ModeSetting", "MonType", Count(0, 255)},
+    {"ModeSetting", "Gps", Count(0, 255)},
+    {"ModeSetting", "TBST", Count(0, 255)},
+    {"ModeSetting", "CallRing", Count(0, 255)},
+    {"ModeSetting", "TmZone", Count(0, 255)},
+    {"ModeSetting", "TalkTips", Count(0, 255)},
+    {"ModeSetting", "OverVoice", Count(0, 255)},
+    {"ModeSetting", "VoxHeadset", Count(0, 255)},
+    {"ModeSetting", "SqOnVoice", Count(0, 255)},
+    {"ModeSetting", "MaxVol", Count(0, 255)},
+    {"ModeSetting", "GpsUpDateId", Count(0, kEightDigits)},
+    {"ModeSetting", "UserRecordUpDateId", Count(0, kEightDigits)},
+    {"ModeSetting", "MsgUpDateId", Count(0, kEightDigits)},
     {"DTMFData", "UncodeAck", Count(0, 32767)},  // above 2: none, as the radio reads it
     {"DTMFData", "DTMF_TM", Count(0, 255)},
     {"DTMFData", "EncodeDelay", Count(0, 32767)},  // above 250: none

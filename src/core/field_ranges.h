@@ -67,6 +67,8 @@ inline constexpr std::string_view kRangedRecordName<Tone5Infomation> = "Tone5Inf
 template <>
 inline constexpr std::string_view kRangedRecordName<Tone2Infomation> = "Tone2Infomation";
 template <>
+inline constexpr std::string_view kRangedRecordName<ModeSetting> = "ModeSetting";
+template <>
 inline constexpr std::string_view kRangedRecordName<DTMFData> = "DTMFData";
 template <>
 inline constexpr std::string_view kRangedRecordName<DTMFInfomation> = "DTMFInfomation";

@@ -32,6 +32,7 @@ TEST(FieldRanges, EveryEntryNamesAFieldOfItsRecord) {
     CollectFields<OneKey>(fields);
     CollectFields<Tone5Infomation>(fields);
     CollectFields<Tone2Infomation>(fields);
+    CollectFields<ModeSetting>(fields);
     CollectFields<DTMFData>(fields);
     CollectFields<DTMFInfomation>(fields);
     CollectFields<Alert_Information>(fields);
