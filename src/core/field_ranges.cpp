@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double kAllCallId = 16777215;  // the highest ID the radio's three ID bytes hold
+constexpr double kEightDigits = 99999999;  // the highest ID stored as eight decimal digits
 
 FieldRange Count(double low, double high) { return FieldRange{low, high, std::nullopt, 1, 0, ""}; }
 FieldRange CountOrNone(double low, double high, double none) { return FieldRange{low, high, none, 1, 0, ""}; }
@@ -17,7 +18,7 @@ FieldRange Measured(double low, double high, double step, int decimals, const ch
 }
 
 // Each line: the editors' bounds of the field, in its stored coding.
-const std::array<NamedFieldRange, 51> kRanges = {{
+const std::array<NamedFieldRange, 144> kRanges = {{
     {"ChannelData", "CC", Count(0, 15)},
     {"ChannelData", "EMG_Key", Count(0, 255)},  // 0 none, else entry n of the AES key list
     // 0: a channel never given a user tone.
@@ -73,6 +74,100 @@ const std::array<NamedFieldRange, 51> kRanges = {{
     {"Tone5Infomation", "ToneLong", Measured(30, 100, 1, 0, "ms")},
     {"Tone2Infomation", "FirstTone", Measured(288, 3106, 1, 1, "Hz")},
     {"Tone2Infomation", "SecondTone", FieldRange{288, 3106, 0.0, 1, 1, "Hz"}},  // 0 no second tone
+    // The values the field's bits or byte hold in the radio image.
+    {"ChannelData", "Type", Count(0, 3)},
+    {"ChannelData", "Power", Count(0, 3)},
+    {"ChannelData", "WN", Count(0, 3)},
+    {"ChannelData", "Dup", Count(0, 3)},
+    {"ChannelData", "Dec_Type", Count(0, 3)},
+    {"ChannelData", "Enc_Type", Count(0, 3)},
+    {"ChannelData", "Invert", Count(0, 1)},
+    {"ChannelData", "OVIE", Count(0, 1)},
+    {"ChannelData", "OacsuSet", Count(0, 1)},
+    {"ChannelData", "TalkAround", Count(0, 1)},
+    {"ChannelData", "Enc_CTCSS", Count(0, 255)},
+    {"ChannelData", "Dec_CTCSS", Count(0, 255)},
+    {"ChannelData", "Own_ID", Count(0, 255)},
+    {"ChannelData", "Ptt_ID", Count(0, 15)},
+    {"ChannelData", "SQLCON", Count(0, 15)},
+    {"ChannelData", "RepLock", Count(0, 15)},
+    {"ChannelData", "RPGA", Count(0, 15)},
+    {"ChannelData", "RPGRCODE_2T", Count(0, 255)},
+    {"ChannelData", "RPGRCODE_5T", Count(0, 255)},
+    {"ChannelData", "DTMFCode", Count(0, 255)},
+    {"ChannelData", "Slot", Count(0, 3)},
+    {"ChannelData", "TDMA", Count(0, 3)},
+    {"ChannelData", "TRUNK", Count(0, 1)},
+    {"ChannelData", "GPS_Report", Count(0, 1)},
+    {"ChannelData", "EMG_Kind", Count(0, 1)},
+    {"ChannelData", "Alone", Count(0, 1)},
+    {"ChannelData", "emgonoff", Count(0, 1)},
+    {"ChannelData", "roam_forbid", Count(0, 1)},
+    {"ChannelData", "auto_scan", Count(0, 1)},
+    {"ChannelData", "mul_emg", Count(0, 1)},
+    {"ChannelData", "random_emg", Count(0, 1)},
+    {"ModeSetting", "Beep", Count(0, 255)},
+    {"ModeSetting", "AutoPowerOff", Count(0, 255)},
+    {"ModeSetting", "TOT", Count(0, 255)},
+    {"ModeSetting", "Language", Count(0, 255)},
+    {"ModeSetting", "SQL1", Count(0, 255)},
+    {"ModeSetting", "PowerSave", Count(0, 255)},
+    {"ModeSetting", "VOX", Count(0, 255)},
+    {"ModeSetting", "VOX_Delay", Count(0, 255)},
+    {"ModeSetting", "MicLevel", Count(0, 255)},
+    {"ModeSetting", "PF", Count(0, 255)},
+    {"ModeSetting", "STE_Type", Count(0, 255)},
+    {"ModeSetting", "STE_Freq", Count(0, 255)},
+    {"ModeSetting", "GroupTalkHold", Count(0, 255)},
+    {"ModeSetting", "PersonTalkHold", Count(0, 255)},
+    {"ModeSetting", "PreWave", Count(0, 255)},
+    {"ModeSetting", "Preamble", Count(0, 255)},
+    {"ModeSetting", "Work_Zone1", Count(0, 255)},
+    {"ModeSetting", "Record_En", Count(0, 255)},
+    {"ModeSetting", "FailAlarm", Count(0, 255)},
+    {"ModeSetting", "MonType", Count(0, 255)},
+    {"ModeSetting", "Gps", Count(0, 255)},
+    {"ModeSetting", "TBST", Count(0, 255)},
+    {"ModeSetting", "CallRing", Count(0, 255)},
+    {"ModeSetting", "TmZone", Count(0, 255)},
+    {"ModeSetting", "TalkTips", Count(0, 255)},
+    {"ModeSetting", "OverVoice", Count(0, 255)},
+    {"ModeSetting", "VoxHeadset", Count(0, 255)},
+    {"ModeSetting", "SqOnVoice", Count(0, 255)},
+    {"ModeSetting", "MaxVol", Count(0, 255)},
+    {"ModeSetting", "GpsUpDateId", Count(0, kEightDigits)},
+    {"ModeSetting", "UserRecordUpDateId", Count(0, kEightDigits)},
+    {"ModeSetting", "MsgUpDateId", Count(0, kEightDigits)},
+    {"DTMFData", "UncodeAck", Count(0, 32767)},  // above 2: none, as the radio reads it
+    {"DTMFData", "DTMF_TM", Count(0, 255)},
+    {"DTMFData", "EncodeDelay", Count(0, 32767)},  // above 250: none
+    {"DTMFData", "DTMF_DECTM", Count(0, 255)},
+    {"DTMFData", "DTMF_Beep", Count(0, 255)},
+    {"DTMFData", "DTMF_ENDTM", Count(0, 255)},
+    {"DTMFData", "DTMF_LOCKOUTTM", Count(0, 255)},
+    {"DTMFData", "PTTID", Count(0, 255)},
+    {"DTMFData", "D_Code", Count(0, 255)},
+    {"DTMFInfomation", "Length", Count(0, 16)},
+    {"Alert_Information", "AnaKind", Count(0, 255)},
+    {"Alert_Information", "ToneType", Count(0, 255)},
+    {"Alert_Information", "Tone_ID", Count(0, 255)},
+    {"Alert_Information", "Time", Count(0, 255)},
+    {"Alert_Information", "Tx_Time", Count(0, 255)},
+    {"Alert_Information", "Rx_Time", Count(0, 255)},
+    {"Alert_Information", "AnaChan", Count(0, 32767)},
+    {"Alert_Information", "Set1", Count(0, 255)},
+    {"Alert_Information", "Cycle", Count(0, 255)},
+    {"Alert_Information", "DigiKind", Count(0, 255)},
+    {"Alert_Information", "DigiChan", Count(0, 32767)},
+    {"Alert_Information", "Digi_Time", Count(0, 255)},
+    {"Alert_Information", "Digi_Tx_Time", Count(0, 255)},
+    {"Alert_Information", "Digi_Rx_Time", Count(0, 255)},
+    {"Alert_Information", "Digi_Set", Count(0, 255)},
+    {"Alert_Information", "Digi_Cycle", Count(0, 255)},
+    {"Alert_Information", "AloneTime", Count(0, 255)},
+    {"Alert_Information", "AloneProTime", Count(0, 255)},
+    {"Alert_Information", "AloneAck", Count(0, 255)},
+    {"Alert_Information", "DigiAlarmRevEn", Count(0, 255)},
 }};
 
 constexpr std::array<std::string_view, 8> kCoordNames = {"LatiDegree",   "LatiMinInt",   "LatiMinMark",

@@ -66,6 +66,14 @@ template <>
 inline constexpr std::string_view kRangedRecordName<Tone5Infomation> = "Tone5Infomation";
 template <>
 inline constexpr std::string_view kRangedRecordName<Tone2Infomation> = "Tone2Infomation";
+template <>
+inline constexpr std::string_view kRangedRecordName<ModeSetting> = "ModeSetting";
+template <>
+inline constexpr std::string_view kRangedRecordName<DTMFData> = "DTMFData";
+template <>
+inline constexpr std::string_view kRangedRecordName<DTMFInfomation> = "DTMFInfomation";
+template <>
+inline constexpr std::string_view kRangedRecordName<Alert_Information> = "Alert_Information";
 
 // The range of field `field` of the record type named `record`; nullptr for a field without one.
 const FieldRange* FindFieldRange(std::string_view record, std::string_view field);
@@ -74,6 +82,16 @@ template <class R>
 const FieldRange* FieldRangeOf(std::string_view field) {
     static_assert(!kRangedRecordName<R>.empty(), "the range table does not cover this record type");
     return FindFieldRange(kRangedRecordName<R>, field);
+}
+
+// The same for any record type: nullptr for every field of a type the table does not cover.
+template <class R>
+const FieldRange* FieldRangeIfCovered(std::string_view field) {
+    if constexpr (kRangedRecordName<R>.empty()) {
+        return nullptr;
+    } else {
+        return FindFieldRange(kRangedRecordName<R>, field);
+    }
 }
 
 // The range of one part of a geofence entry's position.

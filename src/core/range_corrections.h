@@ -1,14 +1,14 @@
 #pragma once
 
 // A window's correction of stored values the radio cannot hold: each number field of a record (and
-// each entry of a number array) outside its range (core/field_ranges_window.h) becomes the nearest
+// each entry of a number array) outside its range (core/field_ranges.h) becomes the nearest
 // value inside it. The window shows the corrected value from its load on and stores it with OK.
 
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
-#include "core/field_ranges_window.h"
+#include "core/field_ranges.h"
 #include "core/record_layout.h"
 
 namespace range_detail {
@@ -29,7 +29,7 @@ std::vector<std::string_view> CorrectToRanges(R& record) {
     std::vector<std::string_view> corrected;
     R::ForEachField(record, [&corrected](const char* name, auto& field) {
         using F = std::remove_cvref_t<decltype(field)>;
-        const FieldRange* range = WindowFieldRange<R>(name);
+        const FieldRange* range = FieldRangeIfCovered<R>(name);
         if (range == nullptr) return;
         bool changed = false;
         if constexpr (std::is_arithmetic_v<F>) {

@@ -6,6 +6,7 @@
 #include "core/language.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/range_corrections.h"
 #include "core/ui_host.h"
 #include "core/unicode.h"
 #include "core/edited_fields.h"
@@ -75,6 +76,8 @@ OptionsPageSession::OptionsPageSession(Codeplug& cp, MelodyPlayer play) : cp_(cp
 
 void OptionsPageSession::Load(const OptionRowContext& context) {
     EditOption = cp_.RadioSet.Option;
+    // A value the radio cannot hold is shown corrected from the start; OK keeps what the show holds.
+    CorrectToRanges(EditOption);
     EditAlertToneSet = cp_.AlertToneSet;
     pin = PinBoxText(EditOption.BhtPinCode);
     storedPin_ = pin;

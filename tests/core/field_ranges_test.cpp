@@ -32,6 +32,10 @@ TEST(FieldRanges, EveryEntryNamesAFieldOfItsRecord) {
     CollectFields<OneKey>(fields);
     CollectFields<Tone5Infomation>(fields);
     CollectFields<Tone2Infomation>(fields);
+    CollectFields<ModeSetting>(fields);
+    CollectFields<DTMFData>(fields);
+    CollectFields<DTMFInfomation>(fields);
+    CollectFields<Alert_Information>(fields);
     const char* coordNames[] = {"LatiDegree",   "LatiMinInt",   "LatiMinMark",   "LatiKind",
                                 "LongtiDegree", "LongtiMinInt", "LongtiMinMark", "LongtiKind"};
     for (std::size_t part = 0; part < std::size(coordNames); ++part) {

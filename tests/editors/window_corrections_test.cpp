@@ -15,6 +15,8 @@
 #include "link/dtmf_image.h"
 #include "core/stored_value_item.h"
 #include "link/memory_image.h"
+#include "link/option_image.h"
+#include "settings/options_page.h"
 #include "signalling/tone_dtmf_alarm/alert_page.h"
 #include "signalling/tone_dtmf_alarm/dtmf_page.h"
 
@@ -114,6 +116,37 @@ TEST_F(WindowCorrections, TheAlarmsIdCodeFollowsTheToneTypeTheUserPicks) {
     twice.ChooseToneType(1);
     twice.Save();
     EXPECT_EQ(alarm.Tone_ID, 2);
+}
+
+TEST_F(WindowCorrections, TheOptionsPageShowsAndStoresWhatTheRadioTakes) {
+    ResetOptionsAprsRoaming(cp);
+    ModeSetting& option = cp.RadioSet.Option;
+    option.Beep = -1;
+    option.AutoPowerOff = -1;
+    option.TOT = -1;
+    option.PF[2] = 256;
+    option.GpsUpDateId = -1;
+    option.STE_Freq = 200;  // inside the range, outside the list: kept
+    ASSERT_FALSE(Builds(SetCommDataByOption));
+    host.messages.clear();
+    OptionsPageSession page(cp);
+    page.Load();
+    EXPECT_EQ(page.EditOption.Beep, 0);
+    EXPECT_EQ(page.EditOption.TOT, 0);
+    EXPECT_EQ(page.rows.reportIds[0].text, "0");
+    page.Commit();
+    EXPECT_EQ(option.Beep, 0);
+    EXPECT_EQ(option.AutoPowerOff, 0);
+    EXPECT_EQ(option.TOT, 0);
+    EXPECT_EQ(option.PF[2], 255);
+    EXPECT_EQ(option.GpsUpDateId, 0);
+    EXPECT_EQ(option.STE_Freq, 200);
+    EXPECT_TRUE(Builds(SetCommDataByOption));
+    const ModeSetting corrected = option;
+    OptionsPageSession again(cp);
+    again.Load();
+    again.Commit();
+    EXPECT_TRUE(option == corrected);
 }
 
 TEST_F(WindowCorrections, TheChannelEditorShowsAndStoresWhatTheRadioTakes) {
