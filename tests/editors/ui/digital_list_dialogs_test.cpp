@@ -218,7 +218,10 @@ TEST_F(DigitalListDialogs, TheContactButtonStoresThePickedContactOrNone) {
     DoubleClick(keys, 1, 4);
     WhenModalOpens([](QDialog* picker) {
         auto* grid = picker->findChild<QTableWidget*>("MSFlexGrid1");
-        EXPECT_EQ(grid->item(0, 2)->text(), "Alice(200)");  // the stored contact is marked
+        // The stored contact is the current cell; its name, which another contact shares, says its key.
+        EXPECT_EQ(grid->currentRow(), 0);
+        EXPECT_EQ(grid->currentColumn(), 2);
+        EXPECT_EQ(grid->item(0, 2)->text(), "Alice (200, Private Call)");
         grid->setCurrentCell(0, 0);
         QTest::keyClick(grid, Qt::Key_Return);
     });
