@@ -592,6 +592,117 @@ TEST_F(TwoDispatchers, AnEditedCallIdBesideAnUnchangedNameChangesTheContact) {
     ExpectSame(*src, *work, 0, "one call ID edited");
 }
 
+// The "|"-separated parts of a member cell, and back.
+std::vector<std::string> MemberParts(const std::string& cell) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = cell.find('|', start);
+        parts.push_back(cell.substr(start, end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+std::string JoinedParts(const std::vector<std::string>& parts) {
+    std::string cell;
+    for (std::size_t k = 0; k < parts.size(); ++k) cell += (k > 0 ? "|" : "") + parts[k];
+    return cell;
+}
+
+// Two channels of one name told apart by their frequencies: channel 18, the second member of zone 2
+// and of scan list 2 and that list's first priority channel, and channel 34, the second member of
+// zone 3 and of scan list 3.
+class TwinChannels : public TwoDispatchers {
+  protected:
+    void SetUp() override {
+        TwoDispatchers::SetUp();
+        src->ChannelList[33].Name = src->ChannelList[17].Name.text();
+        src->ScanLists[1].Timing.Scn_PriorityCH1 = 17 + 2;
+        AllowSameName = 1;
+    }
+};
+
+// Where names may repeat, edited frequencies beside an unchanged channel name are a change of that
+// channel.
+TEST_F(TwinChannels, EditedFrequenciesBesideAnUnchangedNameChangeTheChannel) {
+    struct Case {
+        K kind;
+        std::size_t rxCell;  // the receive frequencies' cell; the transmit ones' follows it
+        bool members;
+        const char* what;
+    };
+    constexpr std::size_t kMemberRxCell = 3;
+    const Case cases[] = {{K::Zone, kMemberRxCell, true, "zone member"},
+                          {K::ScanList, kMemberRxCell, true, "scan-list member"},
+                          {K::ScanList, 8, false, "scan-list priority channel"}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        Export(*src, dir);
+        const ListImportFile imported{c.kind, dir.file(FileOf(c.kind))};
+        auto work = std::make_unique<Codeplug>(*src);
+        ASSERT_TRUE(RunListImport(std::span(&imported, 1), {}, *work));
+        ExpectSame(*src, *work, 0, std::string(c.what) + ": the file unchanged");
+
+        ListFile file(dir.file(FileOf(c.kind)));
+        std::vector<std::string>& line = *file.Record(2);
+        const std::vector<std::string> twinLine = *file.Record(3);
+        for (const std::size_t f : {std::size_t{0}, std::size_t{1}}) {
+            const std::string twin = MemberParts(twinLine[kMemberRxCell + f])[1];
+            std::string& cell = line[c.rxCell + f];
+            if (c.members) {
+                std::vector<std::string> parts = MemberParts(cell);
+                ASSERT_NE(parts[1], twin) << c.what;
+                parts[1] = twin;
+                cell = JoinedParts(parts);
+            } else {
+                ASSERT_NE(cell, twin) << c.what;
+                cell = twin;
+            }
+        }
+        file.Save();
+        ASSERT_TRUE(RunListImport(std::span(&imported, 1), {}, *work));
+        auto want = std::make_unique<Codeplug>(*src);
+        if (c.kind == K::Zone) {
+            want->ZoneList[1].Members.Chs[1] = 33;
+            // Channel 18 is then in no zone: scan list 2, whose members are channels of zones, lets it go.
+            ScanMembers& members = want->ScanLists[1].Members;
+            for (auto* list : {&members.CH_Index, &members.Zone_Index}) {
+                std::copy(list->begin() + 2, list->end(), list->begin() + 1);
+                list->back() = -1;
+            }
+            --members.cH_Count;
+        } else if (c.members) {
+            want->ScanLists[1].Members.CH_Index[1] = 33;
+            want->ScanLists[1].Members.Zone_Index[1] = 2;
+        } else {
+            want->ScanLists[1].Timing.Scn_PriorityCH1 = 33 + 2;
+        }
+        ExpectSame(*want, *work, 0, std::string(c.what) + ": its frequencies edited");
+    }
+}
+
+// The members' frequencies written otherwise, as a spreadsheet rewrites numbers, are no change: the
+// zone and the scan list keep the member the file cannot name (a channel without a name), which the
+// look-up of an edited cell would lose.
+TEST_F(TwinChannels, MemberFrequenciesOfTheSameValueAreNoChange) {
+    src->ChannelList[20].Name = "";
+    for (const K kind : {K::Zone, K::ScanList}) {
+        TempDir dir;
+        Export(*src, dir);
+        ListFile file(dir.file(FileOf(kind)));
+        std::vector<std::string>& line = *file.Record(2);
+        for (const std::size_t cell : {std::size_t{3}, std::size_t{4}}) {
+            std::vector<std::string> parts = MemberParts(line[cell]);
+            for (std::string& part : parts) part = " 0" + part + " ";
+            line[cell] = JoinedParts(parts);
+        }
+        file.Save();
+        auto work = std::make_unique<Codeplug>(*src);
+        const ListImportFile imported{kind, dir.file(FileOf(kind))};
+        ASSERT_TRUE(RunListImport(std::span(&imported, 1), {}, *work));
+        ExpectSame(*src, *work, 0, "frequencies written otherwise in the file of kind " + std::to_string(static_cast<int>(kind)));
+    }
+}
+
 TEST_F(TwoDispatchers, AGroupListKeepsItsPrivateCallUnchangedAndWhenANameIsAdded) {
     GCall& group = src->GroupCallList[0];
     group.G_List.fill(-1);

@@ -45,6 +45,31 @@ bool IsValueColumn(PortListKind kind, int16_t code) {
     }
 }
 
+bool IsValueListColumn(PortListKind kind, int16_t code) {
+    using K = PortListKind;
+    switch (kind) {
+        case K::Zone:
+            return code == 5 || code == 6;
+        case K::ScanList:
+            return code == 12 || code == 13;
+        case K::GroupCall:
+            return code == 3;
+        default:
+            return false;
+    }
+}
+
+bool SameCellValues(std::string_view a, std::string_view b) {
+    for (;;) {
+        const std::size_t aEnd = a.find('|');
+        const std::size_t bEnd = b.find('|');
+        if (!SameCellValue(a.substr(0, aEnd), b.substr(0, bEnd))) return false;
+        if (aEnd == std::string_view::npos || bEnd == std::string_view::npos) return aEnd == bEnd;
+        a.remove_prefix(aEnd + 1);
+        b.remove_prefix(bEnd + 1);
+    }
+}
+
 bool SameCellValue(std::string_view a, std::string_view b) {
     const std::string_view x = FieldView(a);
     const std::string_view y = FieldView(b);

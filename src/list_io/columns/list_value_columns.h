@@ -15,6 +15,13 @@
 // "007" is another 5-Tone code than "7", and "Base" another name than "base".
 bool IsValueColumn(PortListKind kind, int16_t code);
 
+// The member columns whose cells are numbers separated by "|": the members' frequencies beside their
+// names, the group-list members' call IDs.
+bool IsValueListColumn(PortListKind kind, int16_t code);
+
+// Two cells of a value list column: as many parts, each of the same value as its counterpart.
+bool SameCellValues(std::string_view a, std::string_view b);
+
 // Two cells of a value column: equal once the blanks around them are gone and the case of their ASCII
 // letters is ignored, or both numbers of the same value.
 bool SameCellValue(std::string_view a, std::string_view b);

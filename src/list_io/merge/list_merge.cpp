@@ -30,8 +30,6 @@ constexpr int16_t kQuickCallTarget = 1;
 constexpr int16_t kContactTarget = 2;
 constexpr std::string_view kQuickCallText = "QuickCall ";
 constexpr int32_t kQuickCallSlots = 4;
-// The group-list file's column of its members' call IDs, beside their names.
-constexpr int16_t kMemberNumbersColumn = kMembersColumn + 1;
 
 std::size_t At(K kind) { return static_cast<std::size_t>(kind); }
 
@@ -41,11 +39,20 @@ std::string FileText(const MergeContext& m, K kind, int32_t key) {
     return ListTextIn(m.staged.Origins[At(kind)].language, key);
 }
 
-// Whether imported record `index` keeps, for the column code, the reference its predecessor of the
-// same number held: its line gave its record number and the cell read as the export wrote it, or the
-// header did not carry the column.
+// Whether imported record `index` keeps, for the column code, the reference its record of before held:
+// the line is that record, and the cell, and the call IDs or frequencies beside a name, read as the
+// export wrote them, or the header did not carry them. Where names may repeat, an edited key beside an
+// unchanged name is a change of the reference, looked up by the name and that key; without the option
+// the export writes no keys, and a file's key columns are passed over.
 bool KeepsUncarried(const MergeContext& m, K kind, std::size_t index, int16_t code) {
-    return m.staged.Origins[At(kind)].KeepsPrevious(index, code);
+    const StagedFileOrigin& origin = m.staged.Origins[At(kind)];
+    if (!origin.KeepsPrevious(index, code)) return false;
+    if (!m.sameName) return true;
+    const KeyColumns keys = KeyColumnsBeside(kind, code);
+    for (int16_t key = keys.first; key <= keys.last; ++key) {
+        if (!origin.KeepsPrevious(index, key)) return false;
+    }
+    return true;
 }
 
 // The merge's look-ups may take the names the conflict check learned of the staged contacts only when
@@ -179,9 +186,7 @@ int PickGivenOrFirst(MergeContext& m, K kind, std::size_t index, int16_t code, i
 
 int32_t ResolveContact(MergeContext& m, std::size_t i, const ChannelData* old, int firstContact) {
     const K kind = K::Channel;
-    // An edited call ID beside an unchanged name is a change of the reference.
-    if (old != nullptr && KeepsUncarried(m, kind, i, kChContactColumn) &&
-        KeepsUncarried(m, kind, i, kChContactNumberColumn)) {
+    if (old != nullptr && KeepsUncarried(m, kind, i, kChContactColumn)) {
         return FollowContact(m, old->Call_ID, false, firstContact, {kind, i, kChContactColumn, {}}).index;
     }
     const std::string_view name = CutNullView(m.staged.StagedChContactName[i]);
@@ -530,8 +535,7 @@ void ResolveOneTouch(MergeContext& m) {
         const OneKey& was = wasEntries[e];
         // A target the file left as it was stays on the same quick call, or on its contact while that is
         // still the same record.
-        if (entry.CallAttr == was.CallAttr && KeepsUncarried(m, K::OneTouch, e, kOneTouchTargetColumn) &&
-            KeepsUncarried(m, K::OneTouch, e, kOneTouchTargetNumberColumn)) {
+        if (entry.CallAttr == was.CallAttr && KeepsUncarried(m, K::OneTouch, e, kOneTouchTargetColumn)) {
             entry.CallList = was.CallList;
             if (entry.CallAttr == kContactTarget && was.CallList > 0) {
                 const NotePlace place{K::OneTouch, e, kOneTouchTargetColumn, {}};
@@ -701,8 +705,7 @@ void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, MergeLookups& 
     for (std::size_t g = 0; g < rebuilt && g < cp.GroupCallList.size(); ++g) {
         previous.clear();
         const GCall* old = m != nullptr ? FindPresentRecord(m->before.GroupCallList, m->BeforeOf(K::GroupCall, g)) : nullptr;
-        if (old != nullptr && KeepsUncarried(*m, K::GroupCall, g, kMembersColumn) &&
-            KeepsUncarried(*m, K::GroupCall, g, kMemberNumbersColumn)) {
+        if (old != nullptr && KeepsUncarried(*m, K::GroupCall, g, kMembersColumn)) {
             GCall& group = cp.GroupCallList[g];
             group.G_List = old->G_List;
             group.G_Count = old->G_Count;

@@ -30,6 +30,24 @@ constexpr ReferenceColumn kColumns[] = {
     {K::RoamingZone, kMembersColumn, kMembersColumn, T::RoamingChannel, true, true},
 };
 
+struct KeyedName {
+    PortListKind kind;
+    int16_t name;
+    KeyColumns keys;
+};
+
+constexpr KeyedName kKeyedNames[] = {
+    {K::Channel, kChContactColumn, {kChContactNumberColumn, kChContactNumberColumn}},
+    {K::Zone, kMembersColumn, {kZoneMemberFreqColumn, kZoneMemberFreqColumn + 1}},
+    {K::Zone, kZoneWorkColumn, {kZoneWorkFreqColumn, kZoneWorkFreqColumn + 1}},
+    {K::Zone, kZoneWorkColumn + 1, {kZoneWorkFreqColumn + 2, kZoneWorkFreqColumn + 3}},
+    {K::ScanList, kMembersColumn, {kScanMemberFreqColumn, kScanMemberFreqColumn + 1}},
+    {K::ScanList, kScanPriorityColumn, {kScanPriorityFreqColumn, kScanPriorityFreqColumn + 1}},
+    {K::ScanList, kScanPriorityColumn + 1, {kScanPriorityFreqColumn + 2, kScanPriorityFreqColumn + 3}},
+    {K::GroupCall, kMembersColumn, {kMemberNumbersColumn, kMemberNumbersColumn}},
+    {K::OneTouch, kOneTouchTargetColumn, {kOneTouchTargetNumberColumn, kOneTouchTargetNumberColumn}},
+};
+
 }  // namespace
 
 std::span<const ReferenceColumn> ReferenceColumns() { return kColumns; }
@@ -39,4 +57,11 @@ const ReferenceColumn* FindReferenceColumn(PortListKind kind, int16_t code) {
         if (column.kind == kind && code >= column.first && code <= column.last) return &column;
     }
     return nullptr;
+}
+
+KeyColumns KeyColumnsBeside(PortListKind kind, int16_t nameCode) {
+    for (const KeyedName& keyed : kKeyedNames) {
+        if (keyed.kind == kind && keyed.name == nameCode) return keyed.keys;
+    }
+    return {0, -1};
 }

@@ -21,11 +21,17 @@ inline constexpr int16_t kChScanListColumn = 20;
 inline constexpr int16_t kChGroupColumn = 21;
 inline constexpr int16_t kChContactNumberColumn = 32;
 inline constexpr int16_t kMembersColumn = 2;       // zone, scan-list, group-list and roaming-zone members
+inline constexpr int16_t kMemberNumbersColumn = 3;  // the group-list members' call IDs
 inline constexpr int16_t kZoneWorkColumn = 3;      // and 4 for the second work channel
 inline constexpr int16_t kScanPriorityColumn = 5;  // and 6
 inline constexpr int16_t kQuickCallCodeColumn = 2;
 inline constexpr int16_t kOneTouchTargetColumn = 4;
 inline constexpr int16_t kOneTouchTargetNumberColumn = 7;
+// The frequencies beside the names of channels: receive, then transmit.
+inline constexpr int16_t kZoneMemberFreqColumn = 5;
+inline constexpr int16_t kZoneWorkFreqColumn = 7;  // and 9 for the second work channel
+inline constexpr int16_t kScanMemberFreqColumn = 12;
+inline constexpr int16_t kScanPriorityFreqColumn = 14;  // and 16
 
 enum class RefTarget : uint8_t {
     Channel,
@@ -55,3 +61,12 @@ std::span<const ReferenceColumn> ReferenceColumns();
 
 // The reference column of the kind with the code, nullptr when the column holds a value.
 const ReferenceColumn* FindReferenceColumn(PortListKind kind, int16_t code);
+
+// The cells beside a name column that tell records of one name apart (a contact's call ID, a channel's
+// frequencies), codes first to last: an edit of one of them is an edit of the reference the name
+// gives. An empty range (first > last) for a column without them.
+struct KeyColumns {
+    int16_t first;
+    int16_t last;
+};
+KeyColumns KeyColumnsBeside(PortListKind kind, int16_t nameCode);

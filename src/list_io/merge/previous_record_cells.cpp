@@ -41,7 +41,8 @@ bool PreviousRecordCells::Same(int16_t code, std::string_view text) const {
     if (at < 0) return false;
     const std::string_view was = row_.cells[static_cast<std::size_t>(at)];
     // Most cells come back as written; only the others are read as values.
-    return was == text || (IsValueColumn(kind_, code) && SameCellValue(was, text));
+    return was == text || (IsValueColumn(kind_, code) && SameCellValue(was, text)) ||
+           (IsValueListColumn(kind_, code) && SameCellValues(was, text));
 }
 
 std::string_view PreviousRecordCells::Cell(int16_t code) const {
