@@ -37,17 +37,6 @@ constexpr uint32_t kSeeds = 50;
 constexpr int16_t kEnglish = 1;
 constexpr int16_t kLanguages = 3;  // English, Simplified and Traditional Chinese
 
-// A user who keeps the names a file repeats: goes on at the same-name question, renames nothing and
-// does not look at the conflict log.
-class KeepingNamesUi : public ScriptedUiHost {
-  public:
-    MsgAnswer ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) override {
-        if (buttons == MsgButtons::Ok) return ScriptedUiHost::ShowMessage(text, buttons, icon, title);
-        messages.push_back({std::string(text), buttons, icon, std::string(title)});
-        return text == GetConflictPrompt(ImportConflict::SameName) ? MsgAnswer::Yes : MsgAnswer::No;
-    }
-};
-
 // The fields in which two records differ (" Name RX_Fre").
 template <class Record>
 std::string FieldsDiffering(const Record& want, const Record& got) {

@@ -48,16 +48,6 @@ constexpr uint32_t kSeeds = 50;
 constexpr int16_t kEnglish = 1;
 constexpr int16_t kLanguages = 3;
 
-// Goes on at the same-name question and renames nothing.
-class KeepingNamesUi : public ScriptedUiHost {
-  public:
-    MsgAnswer ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) override {
-        if (buttons == MsgButtons::Ok) return ScriptedUiHost::ShowMessage(text, buttons, icon, title);
-        messages.push_back({std::string(text), buttons, icon, std::string(title)});
-        return text == GetConflictPrompt(ImportConflict::SameName) ? MsgAnswer::Yes : MsgAnswer::No;
-    }
-};
-
 // A set's list file as its cells, decoded; saved back as a spreadsheet saves it.
 struct SetFile {
     std::filesystem::path path;

@@ -11,6 +11,8 @@
 #include "core/language.h"
 #include "core/program_records.h"
 #include "core/program_state.h"
+#include "list_io/reading/list_import_conflicts.h"
+#include "support/scripted_ui_host.h"
 #include "support/temp_dir.h"
 
 // The lines of the shipped English language file for the keys first to last (a section's keys only).
@@ -71,6 +73,17 @@ class ShippedLanguagesTest : public ListIoTest {
   protected:
     void SetUp() override;
     void TearDown() override;
+};
+
+// A user who keeps the names a file repeats: goes on at the same-name question, renames nothing and
+// does not look at the conflict log.
+class KeepingNamesUi : public ScriptedUiHost {
+  public:
+    MsgAnswer ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) override {
+        if (buttons == MsgButtons::Ok) return ScriptedUiHost::ShowMessage(text, buttons, icon, title);
+        messages.push_back({std::string(text), buttons, icon, std::string(title)});
+        return text == GetConflictPrompt(ImportConflict::SameName) ? MsgAnswer::Yes : MsgAnswer::No;
+    }
 };
 
 // The text the key file holds for a key.
