@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <random>
@@ -15,10 +16,7 @@
 #include "core/codeplug.h"
 #include "core/data_reset.h"
 #include "core/program_records.h"
-#include "core/program_state.h"
-#include "core/stored_value_item.h"
 #include "settings/aprs_page.h"
-#include "settings/option_fields.h"
 #include "settings/option_pages.h"
 #include "settings/options_page.h"
 #include "window_edit_property.h"
@@ -221,24 +219,30 @@ TEST_F(WindowEditProperty, OptionCheckPages) {
     }, kSeeds);
 }
 
-// What the APRS page shows: each list's item, each box, each report row's channel and slot.
-// The position shows on the minutes tab, where the page opens: the decimal tab's boxes and hemisphere
-// lists are worked out from it when that tab is chosen.
+// What the APRS page shows: each list's item, each box, each report row's channel and slot; the
+// position in the form of the tab in sight (the other tab's form is worked out when it is chosen).
 std::vector<std::string> ShownOn(const AprsPageModel& page) {
-    std::vector<std::string> shown;
-    const auto item = ItemShown;
     const AprsPageState& state = page.State();
+    const bool minutes = state.tab == kAprsMinutesTab;
+    const std::vector<int> otherTab = minutes ? std::vector<int>{kAprsLatKindTwin, kAprsLonKindTwin}
+                                              : std::vector<int>{kAprsLatDegrees, kAprsLatKind, kAprsLonDegrees,
+                                                                 kAprsLonKind};
+    const std::vector<int> otherBoxes = minutes ? std::vector<int>{kAprsLatDecimalBox, kAprsLonDecimalBox}
+                                                : std::vector<int>{kAprsLatMinutesBox, kAprsLonMinutesBox};
+    const auto hidden = [](const std::vector<int>& list, int control) {
+        return std::find(list.begin(), list.end(), control) != list.end();
+    };
+    std::vector<std::string> shown{minutes ? "minutes tab" : "decimal tab"};
     for (int combo = 0; combo < kAprsComboCount; ++combo) {
-        if (combo == kAprsLatKindTwin || combo == kAprsLonKindTwin) continue;
-        shown.push_back(item(page.ComboItems(combo), state.combo[static_cast<std::size_t>(combo)]));
+        if (hidden(otherTab, combo)) continue;
+        shown.push_back(ItemShown(page.ComboItems(combo), state.combo[static_cast<std::size_t>(combo)]));
     }
     for (int box = 0; box < kAprsBoxCount; ++box) {
-        if (box == kAprsLatDecimalBox || box == kAprsLonDecimalBox) continue;
-        shown.push_back(state.box[static_cast<std::size_t>(box)]);
+        if (!hidden(otherBoxes, box)) shown.push_back(state.box[static_cast<std::size_t>(box)]);
     }
     for (int row = 0; row < kAprsReportRows; ++row) {
-        shown.push_back(item(page.ChannelItems(row), state.channel[static_cast<std::size_t>(row)]));
-        shown.push_back(item(page.SlotItems(row), state.slot[static_cast<std::size_t>(row)]));
+        shown.push_back(ItemShown(page.ChannelItems(row), state.channel[static_cast<std::size_t>(row)]));
+        shown.push_back(ItemShown(page.SlotItems(row), state.slot[static_cast<std::size_t>(row)]));
     }
     shown.push_back(std::to_string(state.beaconEnabled) + std::to_string(state.positionEnabled) +
                     std::to_string(state.uploadIdEnabled));
@@ -287,11 +291,20 @@ void EditAprs(AprsPageModel& page, std::mt19937& rng, AllowedChanges& allowed) {
         }
         case 1: {
             const bool latitude = rng() % 2 == 0;
-            const std::string minutes = std::to_string(Uniform(rng, 0, 59)) + "." + Digits(rng, 2);
-            const int box = latitude ? kAprsLatMinutesBox : kAprsLonMinutesBox;
-            page.EditBox(box, minutes);
-            page.LeaveBox(box);
             allowed.Add(latitude ? "LatiMinInt" : "LongtiMinInt");
+            if (rng() % 2 == 0) {
+                const std::string minutes = std::to_string(Uniform(rng, 0, 59)) + "." + Digits(rng, 2);
+                const int box = latitude ? kAprsLatMinutesBox : kAprsLonMinutesBox;
+                page.EditBox(box, minutes);
+                page.LeaveBox(box);
+                return;
+            }
+            // Decimal degrees on the other tab.
+            page.SwitchTab(kAprsDecimalTab);
+            const std::string degrees = std::to_string(Uniform(rng, 0, latitude ? 89 : 179)) + "." + Digits(rng, 5);
+            const int box = latitude ? kAprsLatDecimalBox : kAprsLonDecimalBox;
+            page.EditBox(box, degrees);
+            page.LeaveBox(box);
             return;
         }
         case 2:
@@ -331,6 +344,9 @@ TEST_F(WindowEditProperty, AprsPage) {
         aprs.AprsDcs = static_cast<int16_t>(rng() % 512);
         aprs.DigiUpId = static_cast<int32_t>(rng() % 16777216);
         HoldToRanges(aprs);
+        // A position within the globe: no minutes beyond the last degree.
+        if (aprs.LatiDegree == 90) aprs.LatiMinInt = aprs.LatiMinMark = 0;
+        if (aprs.LongtiDegree == 180) aprs.LongtiMinInt = aprs.LongtiMinMark = 0;
         const APRS_Information before = aprs;
 
         AprsPageModel page(plug, options);
@@ -341,7 +357,8 @@ TEST_F(WindowEditProperty, AprsPage) {
         const std::vector<std::string> atOk = ShownOn(page);
         page.Ok();
 
-        const AprsPageModel reopened(plug, options);
+        AprsPageModel reopened(plug, options);
+        reopened.SwitchTab(page.State().tab);
         ExpectShownAlike(ShownOn(reopened), atOk);
         ExpectOnlyAllowed(before, aprs, allowed);
     });

@@ -7,15 +7,15 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/codeplug.h"
 #include "core/data_reset.h"
 #include "core/number_text.h"
-#include "core/stored_value_item.h"
 #include "core/number_format.h"
 #include "signalling/five_tone/five_tone_session.h"
 #include "signalling/five_tone/tone_standards.h"

@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
