@@ -23,8 +23,11 @@ const std::vector<std::vector<std::string_view>>& WrittenTogether() {
         // A position's degrees and minutes: a stored one the boxes show otherwise is never half replaced.
         {"LatiDegree", "LatiMinInt", "LatiMinMark"},
         {"LongtiDegree", "LongtiMinInt", "LongtiMinMark"},
-        // A 5-Tone code and an information code are written whole.
-        {"ID", "Valid", "CodeType", "ToneSet", "ToneCount", "ToneLong", "Tones", "ToneShow", "Spare"},
+        // A 5-Tone code with its count and flag, and its standard with the period it proposes, each apart:
+        // an edit of a code's name or standard leaves its tones as stored, in whatever form.
+        {"Valid", "ToneCount", "Tones"},
+        {"ToneSet", "ToneLong"},
+        // An information code is written whole.
         {"CodeType", "UncodeAck", "ToneCount", "Tones", "ToneShow", "Spare"},
     };
     return groups;

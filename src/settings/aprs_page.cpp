@@ -69,9 +69,17 @@ void LeaveMinutes(std::string& text) {
     text = FormatMinutes(std::clamp(minutes, 0.0, kMaxMinutes));
 }
 
-// Leaving a decimal-degree box: 0 to the limit, five decimals; the value as shown.
+// Leaving a decimal-degree box: 0 to the limit, five decimals; the value as shown. The record holds
+// hundredths of a minute, so the box shows the nearest position it holds: what it shows is stored.
 double LeaveDegrees(std::string& text, double limit) {
-    text = FormatFixed(std::clamp(NumberOr0(text), 0.0, limit), 5);
+    const double degrees = std::clamp(NumberOr0(text), 0.0, limit);
+    double whole = std::floor(degrees);
+    double hundredths = RoundHalfEven((degrees - whole) * 6000);
+    if (hundredths >= 6000) {
+        whole += 1;
+        hundredths = 0;
+    }
+    text = FormatFixed(whole + hundredths / 6000, 5);
     return NumberOr0(text);
 }
 

@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -20,38 +18,14 @@
 #include "core/stored_value_item.h"
 #include "signalling/tone_dtmf_alarm/alert_page.h"
 #include "signalling/tone_dtmf_alarm/dtmf_page.h"
+#include "window_edit_property.h"
 
 namespace {
 
-// The names of the top-level fields whose values differ.
-template <class R>
-std::set<std::string> ChangedFields(const R& before, const R& after) {
-    std::vector<std::string> names;
-    R::ForEachField(before, [&](const char* name, const auto&) { names.emplace_back(name); });
-    std::size_t i = 0;
-    std::set<std::string> changed;
-    R::ForEachField(after, [&](const char*, const auto& field) {
-        std::size_t j = 0;
-        R::ForEachField(before, [&](const char*, const auto& other) {
-            if constexpr (std::is_same_v<decltype(field), decltype(other)>) {
-                if (j == i && !(field == other)) changed.insert(names[i]);
-            }
-            ++j;
-        });
-        ++i;
-    });
-    return changed;
-}
-
-// A position in the list other than `current`.
-int OtherPosition(std::mt19937& rng, std::size_t size, int current) {
-    if (size < 2) return current;
-    int position = current;
-    while (position == current) position = static_cast<int>(rng() % size);
-    return position;
-}
-
-constexpr auto kBound = std::chrono::seconds(3);
+using window_property::AllowedChanges;
+using window_property::ExpectOnlyAllowed;
+using window_property::ForSeeds;
+using window_property::OtherPosition;
 
 struct AlarmList {
     AlertList list;
@@ -94,10 +68,7 @@ AlarmShown ShownOn(const AlertPageModel& page) {
 }
 
 TEST(WindowEditProperty, AlarmPage) {
-    const auto start = std::chrono::steady_clock::now();
-    for (uint32_t seed = 1; seed <= 400 && std::chrono::steady_clock::now() - start < kBound; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 rng(seed);
+    ForSeeds([](std::mt19937& rng) {
         auto cp = std::make_unique<Codeplug>();
         OptionBlock = {};
         ResetDtmfSettings(*cp);
@@ -116,7 +87,7 @@ TEST(WindowEditProperty, AlarmPage) {
         const Alert_Information before = alarm;
 
         AlertPageModel page(*cp);
-        std::set<std::string> edited;
+        AllowedChanges edited;
         const std::size_t pick = rng() % (std::size(kAlarmLists) + 1);
         if (pick < std::size(kAlarmLists)) {
             const AlarmList& l = kAlarmLists[pick];
@@ -131,11 +102,8 @@ TEST(WindowEditProperty, AlarmPage) {
 
         const AlertPageModel reopened(*cp);
         EXPECT_EQ(ShownOn(reopened), atOk);
-        for (const std::string& field : ChangedFields(before, alarm)) {
-            EXPECT_TRUE(edited.count(field) == 1) << field << " changed, " << *edited.begin() << " edited";
-        }
-        if (HasFailure()) return;
-    }
+        ExpectOnlyAllowed(before, alarm, edited);
+    });
     OptionBlock = {};
 }
 
@@ -163,10 +131,7 @@ std::vector<int32_t> ShownOn(const DtmfPageModel& page) {
 }
 
 TEST(WindowEditProperty, DtmfPage) {
-    const auto start = std::chrono::steady_clock::now();
-    for (uint32_t seed = 1; seed <= 400 && std::chrono::steady_clock::now() - start < kBound; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 rng(seed);
+    ForSeeds([](std::mt19937& rng) {
         auto cp = std::make_unique<Codeplug>();
         ResetDtmfSettings(*cp);
         DTMFData& dtmf = cp->RadioSet.DTMF;
@@ -177,7 +142,7 @@ TEST(WindowEditProperty, DtmfPage) {
         const DTMFData before = dtmf;
 
         DtmfPageModel page(*cp);
-        std::set<std::string> edited;
+        AllowedChanges edited;
         const std::size_t pick = rng() % (std::size(kDtmfLists) + 1);
         if (pick < std::size(kDtmfLists)) {
             const DtmfListControl& l = kDtmfLists[pick];
@@ -192,11 +157,8 @@ TEST(WindowEditProperty, DtmfPage) {
 
         const DtmfPageModel reopened(*cp);
         EXPECT_EQ(ShownOn(reopened), atOk);
-        for (const std::string& field : ChangedFields(before, dtmf)) {
-            EXPECT_TRUE(edited.count(field) == 1) << field << " changed, " << *edited.begin() << " edited";
-        }
-        if (HasFailure()) return;
-    }
+        ExpectOnlyAllowed(before, dtmf, edited);
+    });
 }
 
 }  // namespace

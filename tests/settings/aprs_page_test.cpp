@@ -223,6 +223,8 @@ TEST_F(AprsPageTest, NumericBoxesKeepOnlyTheirCharactersAndClampOnLeaving) {
         {kAprsLatMinutesBox, "59.996", "59.99"},  {kAprsLatMinutesBox, "12ab.3", "12.30"},
         {kAprsLatDecimalBox, "95", "90.00000"},   {kAprsLonDecimalBox, "200", "180.00000"},
         {kAprsLonDecimalBox, "-7.5", "7.50000"},  {kAprsLatDecimalBox, "x", "0.00000"},
+        // Degrees show as near as hundredths of a minute hold them, which is what OK stores.
+        {kAprsLatDecimalBox, "12.34561", "12.34567"}, {kAprsLonDecimalBox, "7.99999", "8.00000"},
         {kAprsUploadIdBox, "-12", "12"},          {kAprsUploadIdBox, "20000000", "16776415"},
         {kAprsUploadIdBox, "1 2e3", "123"},       {kAprsUploadIdBox, "123456789", "12345678"},
         {kAprsFreqBox, "4-30.0125", "430.01250"},
@@ -317,6 +319,10 @@ TEST_F(AprsPageTest, ThePositionConvertsBetweenItsTwoForms) {
     EXPECT_EQ(Aprs().LatiDegree, 12);
     EXPECT_EQ(Aprs().LatiMinInt, 20);  // 0.34567 * 60 = 20.74
     EXPECT_EQ(Aprs().LatiMinMark, 74);
+    // Reopened, the decimal tab shows the latitude as it was left.
+    auto reopened = Open();
+    reopened->SwitchTab(kAprsDecimalTab);
+    EXPECT_EQ(reopened->State().box[kAprsLatDecimalBox], "12.34567");
 }
 
 TEST_F(AprsPageTest, MinutesAreStoredAsWholeAndHundredths) {

@@ -182,12 +182,15 @@ void CodeListModel::SaveGridCell(Tone5Data& edit, int row, int column, std::stri
     Tone5Infomation& code = edit.Codes[row];
     std::string shown(value);
     switch (column) {
-        case kCodeColumn:
+        case kCodeColumn: {
+            const bool wasFree = code.Valid <= 0;
             shown = Get5ToneStoreCode(value, selfId);
             code.Tones = shown;
             code.ToneCount = CountOf(shown);
             code.Valid = shown.empty() ? 0 : 1;
+            if (wasFree && code.Valid > 0) ShowKeptSettings(row, code);
             break;
+        }
         case kStandardColumn:
             code.ToneSet = static_cast<uint8_t>(StandardPosition(value));
             if (Cell(row, kPeriodColumn).empty()) SetCell(row, kPeriodColumn, std::to_string(kPeriodOfNothing));
@@ -204,6 +207,12 @@ void CodeListModel::SaveGridCell(Tone5Data& edit, int row, int column, std::stri
             break;
     }
     SetCell(row, column, shown);
+}
+
+void CodeListModel::ShowKeptSettings(int row, const Tone5Infomation& code) {
+    SetCell(row, kStandardColumn, StandardEntry(ToneStandardEntries(), code.ToneSet));
+    SetCell(row, kPeriodColumn, std::to_string(code.ToneLong));
+    SetCell(row, kNameColumn, code.ToneShow.text());
 }
 
 void CodeListModel::PickStandard(Tone5Data& edit, int row, std::string_view standard) {

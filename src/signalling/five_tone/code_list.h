@@ -73,6 +73,9 @@ class CodeListModel {
     // stored form (Valid from whether it is empty), the standard's entry text, the period or the
     // name. Nothing outside rows 1..100 and columns 2..5.
     void SaveGridCell(Tone5Data& edit, int row, int column, std::string_view value, std::string_view selfId);
+    // A free row given a code: its standard, period and name cells show what the record kept while the
+    // row was free, as the commit writes them.
+    void ShowKeptSettings(int row, const Tone5Infomation& code);
     // A standard picked for the row: the record's period and the period cell become its default.
     void PickStandard(Tone5Data& edit, int row, std::string_view standard);
     // A special code reset: the record's code emptied (count 0), the kind and code cells too.

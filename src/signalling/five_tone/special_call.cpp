@@ -67,6 +67,7 @@ bool ComposeSpecialCall(const SpecialCall& call, std::string_view ownId, Tone5Da
         return true;
     }
     Tone5Infomation& record = edit.Codes[row];
+    if (record.Valid <= 0) codes.ShowKeptSettings(row, record);
     std::string stored = Get5ToneStoreCode(code, ownId);
     if (call.kind == SpecialKind::Data) stored = Get5ToneWithE(Get5ToneWithE(code) + HexMessage(call.message));
     record.Tones = stored;

@@ -14,7 +14,9 @@ inline constexpr std::size_t kAlarmToneCount = 5;
 inline constexpr std::size_t kAlarmToneSteps = 14;
 
 // The lists: repeat count "1" to "10"; interval and duration entry k is k x 10 ms (256 entries);
-// frequency entry 0 is silence, entry k from 1 is 390 + 10k Hz (217 entries).
+// frequency entry 0 is silence, entry k from 1 is 390 + 10k Hz (217 entries). A stored count or
+// frequency the radio holds but the list lacks shows in an item of its own after the entries: entry
+// kRepeatEntries or kFrequencyEntries.
 inline constexpr int kRepeatEntries = 10;
 inline constexpr int kMillisecondEntries = 256;
 inline constexpr int kFrequencyEntries = 217;
@@ -23,6 +25,9 @@ inline constexpr int kFrequencyEntries = 217;
 std::string RepeatEntryText(int entry);
 std::string MillisecondEntryText(int entry);
 std::string FrequencyEntryText(int entry);
+// The text of an item of its own, in the entries' form: the count, the frequency in Hz.
+std::string RepeatValueText(int16_t num);
+std::string FrequencyValueText(int16_t freq);
 
 class AlertVoicePageModel {
   public:
@@ -31,19 +36,21 @@ class AlertVoicePageModel {
 
     std::array<AlertTone, kAlarmToneCount> EditAlarmTones{};
 
-    // Replaces every stored value that has no entry by the value of the entry shown for it: a count
-    // outside 1-10 by 1, an interval or duration outside 0-255 by 0, a frequency other than 0 and
-    // 40-255 by 0. The editor runs it once before it shows the tones.
+    // Corrects every stored value the radio cannot hold (outside its byte, 0-255) to the nearest one
+    // it holds; the editor runs it once before it shows the tones, and OK stores the correction. A
+    // value inside 0-255 stays as stored, in an item of its own where the list lacks it.
     void NormaliseForShow();
 
-    // The entry each list shows for tone t (after NormaliseForShow).
+    // The entry each list shows for tone t (after NormaliseForShow): kRepeatEntries or
+    // kFrequencyEntries for the item of its own.
     int RepeatEntry(std::size_t t) const;
     int IntervalEntry(std::size_t t) const;
     int FrequencyEntry(std::size_t t, std::size_t step) const;
     int DurationEntry(std::size_t t, std::size_t step) const;
 
     // A choice of the user into the working copy. The step choices return whether the value changed
-    // (the tone's graph is then drawn again). An entry outside its list changes nothing.
+    // (the tone's graph is then drawn again). The item of its own chooses the stored value again; an
+    // entry outside the list and that item changes nothing.
     void ChooseRepeat(std::size_t t, int entry);
     void ChooseInterval(std::size_t t, int entry);
     bool ChooseFrequency(std::size_t t, std::size_t step, int entry);
@@ -51,4 +58,7 @@ class AlertVoicePageModel {
 
     // OK: the five tones into the codeplug's alarm settings.
     void Store(Codeplug& cp) const;
+
+  private:
+    std::array<AlertTone, kAlarmToneCount> shown_{};  // as the load showed them
 };

@@ -174,8 +174,9 @@ TEST_F(CodeListTest, TheCellEditorsOpenWhereACellMayBeEditedAndCommitOnceOnEvery
     EXPECT_EQ(Tone5Edit.Codes[3].ToneShow.text(), "Ani");
     ASSERT_EQ(session.Ok(), OkEnd::Closed);
     EXPECT_EQ(Stored().Codes[3].ToneShow.text(), "Name7");
-    EXPECT_EQ(Stored().Codes[3].Tones.text(), "6789012345");
-    EXPECT_EQ(Stored().Codes[3].ToneCount, 10);
+    // The name edited, the code left alone keeps its stored tones.
+    EXPECT_EQ(Stored().Codes[3].Tones.text(), "67890SelfID");
+    EXPECT_EQ(Stored().Codes[3].ToneCount, 11);
 }
 
 TEST_F(CodeListTest, ASpecialCodeIsResetOnlyWhenTheUserSaysOk) {

@@ -136,4 +136,53 @@ TEST_F(FiveToneSessionTest, OkWritesTheCollectedCopyAndRepairsTheCodeReferences)
     EXPECT_EQ(host.refreshedGrids, std::vector<ListKind>{ListKind::Channel});
 }
 
+// Edits beside a code leave its tones as stored, also in a form the editor would write otherwise (a
+// repeated tone without its repeat tone); a free row given a code shows the settings it kept, and OK
+// stores what the row showed.
+TEST_F(FiveToneSessionTest, EditsBesideACodeKeepItsTonesAndAFreedRowShowsWhatItKept) {
+    Tone5Infomation& named = Stored().Codes[3];
+    named.Valid = 1;
+    named.Tones = "1235539";
+    named.ToneCount = 7;
+    named.ToneSet = 2;
+    named.ToneLong = 50;
+    Tone5Infomation& free = Stored().Codes[4];
+    free.Valid = 0;
+    free.ToneSet = 15;
+    free.ToneLong = 91;
+    free.ToneShow = "Kept";
+    Stored().PttIdBegin.Tones = "4499";
+    Stored().PttIdBegin.ToneCount = 4;
+    session.Load();
+    ASSERT_EQ(session.codes.Cell(3, kCodeColumn), "1235539");
+    ASSERT_EQ(session.codes.Cell(4, kNameColumn), "");
+
+    session.EnterCell(3, kNameColumn);
+    session.editorValue = "Base";
+    session.CommitCell(3, kNameColumn);
+    session.EnterCell(3, kStandardColumn);
+    session.PickCellStandard(6);
+    session.CommitCell(3, kStandardColumn);
+    session.ChoosePttIdStandard(0, 9);
+    session.EnterCell(4, kCodeColumn);
+    session.editorValue = "678";
+    session.CommitCell(4, kCodeColumn);
+    EXPECT_EQ(session.codes.Cell(4, kStandardColumn), ToneStandardEntries()[15]);
+    EXPECT_EQ(session.codes.Cell(4, kPeriodColumn), "91");
+    EXPECT_EQ(session.codes.Cell(4, kNameColumn), "Kept");
+    ASSERT_EQ(session.Ok(), OkEnd::Closed);
+
+    EXPECT_EQ(named.Tones.text(), "1235539");
+    EXPECT_EQ(named.ToneShow.text(), "Base");
+    EXPECT_EQ(named.ToneSet, 6);
+    EXPECT_EQ(named.ToneLong, 100);  // the period the standard proposes
+    EXPECT_EQ(Stored().PttIdBegin.Tones.text(), "4499");
+    EXPECT_EQ(Stored().PttIdBegin.ToneSet, 9);
+    EXPECT_EQ(free.Valid, 1);
+    EXPECT_EQ(free.Tones.text(), "678");
+    EXPECT_EQ(free.ToneSet, 15);
+    EXPECT_EQ(free.ToneLong, 91);
+    EXPECT_EQ(free.ToneShow.text(), "Kept");
+}
+
 }  // namespace

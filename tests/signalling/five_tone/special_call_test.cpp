@@ -6,6 +6,7 @@
 #include "five_tone_fixture.h"
 #include "signalling/five_tone/code_list.h"
 #include "signalling/five_tone/special_call.h"
+#include "signalling/five_tone/tone_standards.h"
 
 namespace {
 
@@ -106,6 +107,21 @@ TEST(SpecialCallListsTest, StoredSeparatorAndPresetNumber) {
     EXPECT_EQ(PresetCodeNumber(100), 99);
     EXPECT_EQ(PresetCodeNumber(0), 0);
     EXPECT_EQ(PresetCodeNumber(101), 0);
+}
+
+// A call composed into a free row: the row shows the standard, period and name its record kept.
+TEST_F(SpecialCallTest, ACallIntoAFreeRowShowsTheSettingsTheRowKept) {
+    Tone5Infomation& record = edit.Codes[9];
+    record.Valid = 0;
+    record.ToneSet = 15;
+    record.ToneLong = 91;
+    record.ToneShow = "Kept";
+    codes.ShowRows(edit, "54321");
+    ASSERT_EQ(codes.Cell(9, kNameColumn), "");
+    ASSERT_TRUE(ComposeSpecialCall({SpecialKind::Ani, 0, 8, "12345", "", 0}, "54321", edit, codes));
+    EXPECT_EQ(codes.Cell(9, kStandardColumn), ToneStandardEntries()[15]);
+    EXPECT_EQ(codes.Cell(9, kPeriodColumn), "91");
+    EXPECT_EQ(codes.Cell(9, kNameColumn), "Kept");
 }
 
 }  // namespace

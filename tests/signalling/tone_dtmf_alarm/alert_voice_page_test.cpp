@@ -26,7 +26,9 @@ TEST_F(AlertVoicePage, EntryTexts) {
     EXPECT_EQ(FrequencyEntryText(kFrequencyEntries - 1), "2550");
 }
 
-TEST_F(AlertVoicePage, StoredValuesWithoutAnEntryShowAsTheEntryShown) {
+TEST_F(AlertVoicePage, StoredValuesTheListsLackShowInItemsOfTheirOwnAndUnholdableOnesAreCorrected) {
+    constexpr int kOwnRepeat = kRepeatEntries;
+    constexpr int kOwnFrequency = kFrequencyEntries;
     struct Case {
         int16_t stored;
         int repeatEntry;  // Num
@@ -37,10 +39,12 @@ TEST_F(AlertVoicePage, StoredValuesWithoutAnEntryShowAsTheEntryShown) {
         int16_t freq;
     };
     const Case cases[] = {
-        {0, 0, 1, 0, 0, 0, 0},          {1, 0, 1, 1, 1, 0, 0},           {10, 9, 10, 10, 10, 0, 0},
-        {11, 0, 1, 11, 11, 0, 0},       {25, 0, 1, 25, 25, 0, 0},        {39, 0, 1, 39, 39, 0, 0},
-        {40, 0, 1, 40, 40, 1, 40},      {255, 0, 1, 255, 255, 216, 255}, {256, 0, 1, 0, 0, 0, 0},
-        {-1, 0, 1, 0, 0, 0, 0},
+        {0, kOwnRepeat, 0, 0, 0, 0, 0},           {1, 0, 1, 1, 1, kOwnFrequency, 1},
+        {10, 9, 10, 10, 10, kOwnFrequency, 10},   {11, kOwnRepeat, 11, 11, 11, kOwnFrequency, 11},
+        {39, kOwnRepeat, 39, 39, 39, kOwnFrequency, 39}, {40, kOwnRepeat, 40, 40, 40, 1, 40},
+        {255, kOwnRepeat, 255, 255, 255, 216, 255},
+        // The radio holds a byte: a value beyond it becomes the nearest it holds.
+        {256, kOwnRepeat, 255, 255, 255, 216, 255}, {-1, kOwnRepeat, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         AlertTone& stored = cp->RadioSet.Alert.AlertTones[3];
@@ -62,6 +66,26 @@ TEST_F(AlertVoicePage, StoredValuesWithoutAnEntryShowAsTheEntryShown) {
         // The other tones are as they were.
         EXPECT_EQ(model.EditAlarmTones[2], cp->RadioSet.Alert.AlertTones[2]);
     }
+    EXPECT_EQ(RepeatValueText(0), "0");
+    EXPECT_EQ(FrequencyValueText(25), "250");
+}
+
+// Another entry chosen, then the item of its own again: the stored value is back.
+TEST_F(AlertVoicePage, TheItemOfItsOwnChosenAgainGivesTheStoredValueBack) {
+    AlertTone& stored = cp->RadioSet.Alert.AlertTones[1];
+    stored.Num = 20;
+    stored.Freq[5] = 7;
+    AlertVoicePageModel model(*cp);
+    model.NormaliseForShow();
+    model.ChooseRepeat(1, 2);
+    EXPECT_TRUE(model.ChooseFrequency(1, 5, 3));
+    EXPECT_EQ(model.EditAlarmTones[1].Num, 3);
+    model.ChooseRepeat(1, kRepeatEntries);
+    EXPECT_TRUE(model.ChooseFrequency(1, 5, kFrequencyEntries));
+    EXPECT_EQ(model.EditAlarmTones[1], stored);
+    model.Store(*cp);
+    EXPECT_EQ(cp->RadioSet.Alert.AlertTones[1].Num, 20);
+    EXPECT_EQ(cp->RadioSet.Alert.AlertTones[1].Freq[5], 7);
 }
 
 TEST_F(AlertVoicePage, ChoicesChangeOnlyTheirValue) {

@@ -57,6 +57,18 @@ QComboBox* ListOf(QStringListModel* entries, const QString& name, QWidget* paren
     return combo;
 }
 
+// Shows entry `entry` of the combo; one past the shared entries is a stored value the list lacks,
+// given an item of its own in a list of the combo's own.
+void ShowEntry(QComboBox* combo, int entry, const std::string& ownText) {
+    const auto* shared = qobject_cast<QStringListModel*>(combo->model());
+    if (shared != nullptr && entry == shared->rowCount()) {
+        QStringList texts = shared->stringList();
+        texts.push_back(QString::fromStdString(ownText));
+        combo->setModel(new QStringListModel(texts, combo));
+    }
+    combo->setCurrentIndex(entry);
+}
+
 }  // namespace
 
 Frm_AlertVoice::Frm_AlertVoice(QWidget* parent)
@@ -164,10 +176,11 @@ QWidget* Frm_AlertVoice::BuildTab(std::size_t t) {
 void Frm_AlertVoice::ShowAlertTones() {
     model_.NormaliseForShow();
     for (std::size_t t = 0; t < kAlarmToneCount; ++t) {
-        Combo1[t]->setCurrentIndex(model_.RepeatEntry(t));
+        const AlertTone& tone = model_.EditAlarmTones[t];
+        ShowEntry(Combo1[t], model_.RepeatEntry(t), RepeatValueText(tone.Num));
         Combo2[t]->setCurrentIndex(model_.IntervalEntry(t));
         for (std::size_t s = 0; s < kAlarmToneSteps; ++s) {
-            Combo3[t * kAlarmToneSteps + s]->setCurrentIndex(model_.FrequencyEntry(t, s));
+            ShowEntry(Combo3[t * kAlarmToneSteps + s], model_.FrequencyEntry(t, s), FrequencyValueText(tone.Freq[s]));
             Combo4[t * kAlarmToneSteps + s]->setCurrentIndex(model_.DurationEntry(t, s));
         }
         Picture1[t]->update();

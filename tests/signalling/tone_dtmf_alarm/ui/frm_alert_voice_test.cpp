@@ -65,20 +65,24 @@ TEST_F(FrmAlertVoiceTest, OpensOnTheSecondToneWithEveryStoredValueShownAsAnEntry
     EXPECT_EQ(tabs->count(), 5);
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(tabs->tabText(1), "Alarm Tone 2");
-    EXPECT_EQ(Combo(dialog, "Combo3", 2)->currentText(), "Silence");
+    EXPECT_EQ(Combo(dialog, "Combo3", 2)->currentText(), "250");
     EXPECT_EQ(Combo(dialog, "Combo3", 0)->currentText(), "2500");  // the reset tones: 2500 Hz on even steps
     EXPECT_EQ(Combo(dialog, "Combo4", 0)->currentText(), "100");
-    EXPECT_EQ(Combo(dialog, "Combo1", 4)->currentText(), "1");
-    EXPECT_EQ(Combo(dialog, "Combo2", 3)->currentText(), "0");
+    // A count and a frequency the radio holds but the lists lack, each in an item of its own; an
+    // interval the radio cannot hold corrected to the nearest it holds.
+    EXPECT_EQ(Combo(dialog, "Combo1", 4)->currentText(), "0");
+    EXPECT_EQ(Combo(dialog, "Combo1", 4)->count(), kRepeatEntries + 1);
+    EXPECT_EQ(Combo(dialog, "Combo1", 3)->count(), kRepeatEntries);
+    EXPECT_EQ(Combo(dialog, "Combo2", 3)->currentText(), "2550");
     EXPECT_EQ(Combo(dialog, "Combo3", 14 * 4 + 13)->count(), 217);
     EXPECT_EQ(Child<QLabel>(dialog, "Label5_20")->text(), "Step 6");
     EXPECT_EQ(CurrentCodeplug.RadioSet.Alert, before);  // shown, not stored
 
     dialog.CommandOK->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(Stored(0).Freq[2], 0);
-    EXPECT_EQ(Stored(4).Num, 1);
-    EXPECT_EQ(Stored(3).Space, 0);
+    EXPECT_EQ(Stored(0).Freq[2], 25);
+    EXPECT_EQ(Stored(4).Num, 0);
+    EXPECT_EQ(Stored(3).Space, 255);
 }
 
 TEST_F(FrmAlertVoiceTest, AChosenFrequencyIsStoredAndRedrawsItsGraph) {
