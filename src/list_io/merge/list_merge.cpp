@@ -5,8 +5,6 @@
 
 #include "core/fixed_text.h"
 #include "core/list_checks.h"
-#include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
 #include "list_io/columns/list_kind_table.h"
@@ -28,8 +26,6 @@ constexpr int32_t kNoneKey = 30350;
 // What the channel file's group-list column holds for a channel without a group list.
 constexpr int16_t kQuickCallTarget = 1;
 constexpr int16_t kContactTarget = 2;
-constexpr std::string_view kQuickCallText = "QuickCall ";
-constexpr int32_t kQuickCallSlots = 4;
 
 std::size_t At(K kind) { return static_cast<std::size_t>(kind); }
 
@@ -609,14 +605,6 @@ void ResolveRoamZones(MergeContext& m) {
 }
 
 }  // namespace
-
-int32_t ParseQuickCallTarget(std::string_view text) {
-    if (text.size() <= kQuickCallText.size() || text.substr(0, kQuickCallText.size()) != kQuickCallText) return 0;
-    const auto number = ParseNumber(text.substr(kQuickCallText.size()));
-    if (!number) return 0;
-    const auto slot = RoundToInt32(*number);
-    return slot && *slot >= 1 && *slot <= kQuickCallSlots ? *slot : 0;
-}
 
 void CopyStagedList(const StagedLists& staged, Codeplug& cp, PortListKind kind) {
     const Codeplug& s = staged.cp;
