@@ -12,7 +12,7 @@
 #include "list_io/merge/list_kept_record.h"
 #include "list_io/merge/list_merge.h"
 #include "list_io/merge/list_merge_pick.h"
-#include "list_io/reading/list_column_map.h"
+#include "list_io/shared/list_column_map.h"
 #include "list_io_fixture.h"
 #include "merge_records.h"
 #include "support/scripted_ui_host.h"

@@ -2,7 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "list_io/columns/list_texts.h"
+#include "list_io/shared/list_texts.h"
 #include "main_window/grid/lookups.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/columns/list_texts.h"
 #include "list_io/columns/list_value_texts.h"
 #include "list_io/columns/one_touch_list_columns.h"
 #include "list_io/merge/list_merge_code_refs.h"
 #include "list_io/merge/list_merge_index.h"
 #include "list_io/merge/list_merge_kept.h"
 #include "list_io/merge/list_merge_lookups.h"
-#include "list_io/merge/list_report_texts.h"
+#include "list_io/shared/list_report_texts.h"
+#include "list_io/shared/list_texts.h"
 #include "main_window/grid/lookups.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "core/codeplug.h"
 #include "list_io/merge/list_merge_report.h"
-#include "list_io/reading/list_import_staged_names.h"
-#include "list_io/reading/list_import_staging.h"
+#include "list_io/shared/list_import_staged_names.h"
+#include "list_io/shared/list_import_staging.h"
 
 
 // Merges the staged lists whose ListImported flag is set into `cp`. Does nothing when no flag is set.

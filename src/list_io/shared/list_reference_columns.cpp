@@ -1,4 +1,4 @@
-#include "list_io/merge/list_reference_columns.h"
+#include "list_io/shared/list_reference_columns.h"
 
 namespace {
 
