@@ -5,47 +5,57 @@ namespace {
 using K = PortListKind;
 using T = RefTarget;
 
-// The codes past a member list's or a single channel's name are the numbers or frequencies that
-// tell records of one name apart.
 constexpr int16_t kLast = 99;  // beyond every list's last column
 
+// Where names may repeat, the numbers or frequencies beside a name tell its records apart.
+constexpr KeyColumns kNoKeys = {};
+constexpr KeyColumns FrequenciesFrom(int16_t rx) { return {rx, static_cast<int16_t>(rx + 1)}; }
+
 constexpr ReferenceColumn kColumns[] = {
-    {K::Channel, kChContactColumn, kChContactColumn, T::Contact, true, false},
-    {K::Channel, kChRadioIdColumn, kChRadioIdColumn, T::RadioId, true, false},
-    {K::Channel, kChDtmfColumn, kChFiveToneColumn, T::Code, false, false},  // DTMF, 2-Tone, 5-Tone code numbers
-    {K::Channel, kChScanListColumn, kChScanListColumn, T::ScanList, true, true},
-    {K::Channel, kChGroupColumn, kChGroupColumn, T::GroupList, true, false},
-    {K::Channel, kChContactNumberColumn, kChContactNumberColumn, T::Contact, true, false},
-    {K::Zone, kMembersColumn, kMembersColumn, T::Channel, true, true},
-    {K::Zone, kZoneWorkColumn, kZoneWorkColumn + 1, T::Channel, true, false},
-    {K::Zone, kZoneWorkColumn + 2, kLast, T::Channel, true, false},  // their frequencies and the members'
-    {K::ScanList, kMembersColumn, kMembersColumn, T::Channel, true, true},
-    {K::ScanList, kScanPriorityColumn, kScanPriorityColumn + 1, T::Channel, true, false},
-    {K::ScanList, 12, kLast, T::Channel, true, false},  // their frequencies and the members'
-    // Names, numbers; one column each in the one-column-per-member layout.
-    {K::GroupCall, kMembersColumn, kLast, T::GroupCallContact, true, true},
-    {K::QuickCall, kQuickCallCodeColumn, kQuickCallCodeColumn, T::Code, false, false},
-    {K::OneTouch, kOneTouchTargetColumn, kOneTouchTargetColumn, T::Contact, true, false},
-    {K::OneTouch, kOneTouchTargetNumberColumn, kOneTouchTargetNumberColumn, T::Contact, true, false},
-    {K::RoamingZone, kMembersColumn, kMembersColumn, T::RoamingChannel, true, true},
-};
-
-struct KeyedName {
-    PortListKind kind;
-    int16_t name;
-    KeyColumns keys;
-};
-
-constexpr KeyedName kKeyedNames[] = {
-    {K::Channel, kChContactColumn, {kChContactNumberColumn, kChContactNumberColumn}},
-    {K::Zone, kMembersColumn, {kZoneMemberFreqColumn, kZoneMemberFreqColumn + 1}},
-    {K::Zone, kZoneWorkColumn, {kZoneWorkFreqColumn, kZoneWorkFreqColumn + 1}},
-    {K::Zone, kZoneWorkColumn + 1, {kZoneWorkFreqColumn + 2, kZoneWorkFreqColumn + 3}},
-    {K::ScanList, kMembersColumn, {kScanMemberFreqColumn, kScanMemberFreqColumn + 1}},
-    {K::ScanList, kScanPriorityColumn, {kScanPriorityFreqColumn, kScanPriorityFreqColumn + 1}},
-    {K::ScanList, kScanPriorityColumn + 1, {kScanPriorityFreqColumn + 2, kScanPriorityFreqColumn + 3}},
-    {K::GroupCall, kMembersColumn, {kMemberNumbersColumn, kMemberNumbersColumn}},
-    {K::OneTouch, kOneTouchTargetColumn, {kOneTouchTargetNumberColumn, kOneTouchTargetNumberColumn}},
+    {K::Channel,
+     kChContactColumn,
+     kChContactColumn,
+     T::Contact,
+     true,
+     false,
+     {kChContactNumberColumn, kChContactNumberColumn}},
+    {K::Channel, kChRadioIdColumn, kChRadioIdColumn, T::RadioId, true, false, kNoKeys},
+    {K::Channel, kChDtmfColumn, kChFiveToneColumn, T::Code, false, false,
+     kNoKeys},  // DTMF, 2-Tone, 5-Tone code numbers
+    {K::Channel, kChScanListColumn, kChScanListColumn, T::ScanList, true, true, kNoKeys},
+    {K::Channel, kChGroupColumn, kChGroupColumn, T::GroupList, true, false, kNoKeys},
+    {K::Channel, kChContactNumberColumn, kChContactNumberColumn, T::Contact, true, false, kNoKeys},
+    {K::Zone, kMembersColumn, kMembersColumn, T::Channel, true, true, FrequenciesFrom(kZoneMemberFreqColumn)},
+    {K::Zone, kZoneWorkColumn, kZoneWorkColumn, T::MemberChannel, true, false, FrequenciesFrom(kZoneWorkFreqColumn)},
+    {K::Zone, kZoneWorkColumn + 1, kZoneWorkColumn + 1, T::MemberChannel, true, false,
+     FrequenciesFrom(kZoneWorkFreqColumn + 2)},
+    {K::Zone, kZoneMemberFreqColumn, kLast, T::Channel, true, false, kNoKeys},  // the members' frequencies and theirs
+    {K::ScanList, kMembersColumn, kMembersColumn, T::Channel, true, true, FrequenciesFrom(kScanMemberFreqColumn)},
+    {K::ScanList, kScanPriorityColumn, kScanPriorityColumn, T::Channel, true, false,
+     FrequenciesFrom(kScanPriorityFreqColumn)},
+    {K::ScanList, kScanPriorityColumn + 1, kScanPriorityColumn + 1, T::Channel, true, false,
+     FrequenciesFrom(kScanPriorityFreqColumn + 2)},
+    {K::ScanList, kScanMemberFreqColumn, kLast, T::Channel, true, false,
+     kNoKeys},  // the members' frequencies and theirs
+    {K::GroupCall,
+     kMembersColumn,
+     kMembersColumn,
+     T::GroupCallContact,
+     true,
+     true,
+     {kMemberNumbersColumn, kMemberNumbersColumn}},
+    // The numbers; in the one-column-per-member layout the further members' names and numbers.
+    {K::GroupCall, kMemberNumbersColumn, kLast, T::GroupCallContact, true, true, kNoKeys},
+    {K::QuickCall, kQuickCallCodeColumn, kQuickCallCodeColumn, T::Code, false, false, kNoKeys},
+    {K::OneTouch,
+     kOneTouchTargetColumn,
+     kOneTouchTargetColumn,
+     T::Contact,
+     true,
+     false,
+     {kOneTouchTargetNumberColumn, kOneTouchTargetNumberColumn}},
+    {K::OneTouch, kOneTouchTargetNumberColumn, kOneTouchTargetNumberColumn, T::Contact, true, false, kNoKeys},
+    {K::RoamingZone, kMembersColumn, kMembersColumn, T::RoamingChannel, true, true, kNoKeys},
 };
 
 }  // namespace
@@ -57,11 +67,4 @@ const ReferenceColumn* FindReferenceColumn(PortListKind kind, int16_t code) {
         if (column.kind == kind && code >= column.first && code <= column.last) return &column;
     }
     return nullptr;
-}
-
-KeyColumns KeyColumnsBeside(PortListKind kind, int16_t nameCode) {
-    for (const KeyedName& keyed : kKeyedNames) {
-        if (keyed.kind == kind && keyed.name == nameCode) return keyed.keys;
-    }
-    return {0, -1};
 }
