@@ -16,8 +16,8 @@
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "full_codeplug.h"
-#include "list_io/export/byte_sink.h"
 #include "list_io/export/list_set_export.h"
+#include "list_io/shared/byte_sink.h"
 #include "platform/streaming_file_writer.h"
 #include "raw_write.h"
 

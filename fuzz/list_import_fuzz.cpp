@@ -18,10 +18,10 @@
 #include "fuzz_config_folder.h"
 #include "list_fuzz_language.h"
 #include "list_io/columns/list_field_setters.h"
+#include "list_io/export/list_lines.h"
 #include "list_io/merge/list_merge.h"
 #include "list_io/reading/list_import.h"
-#include "list_io/reading/list_line_splitter.h"
-#include "list_io/reading/list_lines.h"
+#include "list_io/shared/list_line_splitter.h"
 #include "platform/paths.h"
 
 namespace {

@@ -11,15 +11,15 @@
 #include "core/program_state.h"
 #include "core/ui_host.h"
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/columns/list_texts.h"
 #include "list_io/merge/list_merge.h"
 #include "list_io/reading/list_import.h"
 #include "list_io/reading/list_import_carried_names.h"
 #include "list_io/reading/list_import_conflicts.h"
 #include "list_io/reading/list_import_scratch.h"
-#include "list_io/reading/list_import_staging.h"
-#include "list_io/reading/list_reason_texts.h"
 #include "list_io/reading/list_set_import.h"
+#include "list_io/shared/list_import_staging.h"
+#include "list_io/shared/list_reason_texts.h"
+#include "list_io/shared/list_texts.h"
 
 namespace {
 

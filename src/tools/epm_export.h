@@ -17,7 +17,7 @@
 #include "core/epm_categories.h"
 #include "core/sparse_list.h"
 #include "core/ui_host.h"
-#include "list_io/export/byte_sink.h"
+#include "list_io/shared/byte_sink.h"
 
 inline constexpr int kEpmLinesPerChannel = 10;
 inline constexpr std::size_t kEpmSummaryCapacity = 32768;

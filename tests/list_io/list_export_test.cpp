@@ -14,7 +14,7 @@
 #include "core/record_access.h"
 #include "list_io/columns/list_columns.h"
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/reading/list_lines.h"
+#include "list_io/export/list_lines.h"
 #include "list_io_fixture.h"
 #include "main_window/grid/lookups.h"
 #include "platform/codepage.h"

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "core/fixed_text.h"
-#include "list_io/reading/list_import_staging.h"
+#include "list_io/shared/list_import_staging.h"
 #include "list_io_fixture.h"
 
 namespace {

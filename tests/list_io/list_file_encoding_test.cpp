@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/columns/list_texts.h"
 #include "list_io/export/list_export.h"
-#include "list_io/reading/list_column_map.h"
 #include "list_io/reading/list_import.h"
-#include "list_io/reading/list_reason_texts.h"
 #include "list_io/reading/list_set_import.h"
+#include "list_io/shared/list_column_map.h"
+#include "list_io/shared/list_reason_texts.h"
+#include "list_io/shared/list_texts.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
 #include "spreadsheet_saves.h"

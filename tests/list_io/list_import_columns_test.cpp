@@ -14,7 +14,7 @@
 #include "list_io/columns/list_kind_table.h"
 #include "list_io/export/list_export.h"
 #include "list_io/list_import_run.h"
-#include "list_io/reading/list_column_map.h"
+#include "list_io/shared/list_column_map.h"
 #include "list_io_fixture.h"
 #include "main_window/grid/main_combos.h"
 #include "merge_records.h"

@@ -9,7 +9,7 @@
 
 #include "core/record_access.h"
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/columns/list_texts.h"
+#include "list_io/shared/list_texts.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"

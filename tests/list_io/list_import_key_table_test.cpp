@@ -1,4 +1,4 @@
-#include "list_io/reading/list_import_key_table.h"
+#include "list_io/shared/list_import_key_table.h"
 
 #include <gtest/gtest.h>
 

@@ -19,9 +19,9 @@
 #include "list_io/columns/list_kind_table.h"
 #include "list_io/export/list_set_export.h"
 #include "list_io/list_import_run.h"
-#include "list_io/merge/list_reference_columns.h"
 #include "list_io/reading/list_import_conflicts.h"
-#include "list_io/reading/list_import_staging.h"
+#include "list_io/shared/list_import_staging.h"
+#include "list_io/shared/list_reference_columns.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
 #include "random_codeplug.h"
@@ -807,6 +807,19 @@ TEST(ReferenceColumns, EachColumnOfAKindIsNamedOnce) {
         }
     }
     EXPECT_EQ(FindReferenceColumn(K::Channel, 1), nullptr) << "a channel's name is its own value";
+}
+
+// The numbers or frequencies beside a name are reference cells of the same kind, so that an edit of one
+// alone is stored as a change of the reference rather than passed over as an unchanged value.
+TEST(ReferenceColumns, TheKeysBesideANameAreReferenceCellsOfItsKind) {
+    for (const ReferenceColumn& column : ReferenceColumns()) {
+        for (int16_t key = column.keys.first; key <= column.keys.last; ++key) {
+            const ReferenceColumn* keyColumn = FindReferenceColumn(column.kind, key);
+            ASSERT_NE(keyColumn, nullptr) << "kind " << static_cast<int>(column.kind) << " key " << key;
+            EXPECT_TRUE(keyColumn->byName) << "kind " << static_cast<int>(column.kind) << " key " << key;
+            EXPECT_NE(keyColumn, &column) << "kind " << static_cast<int>(column.kind) << " key " << key;
+        }
+    }
 }
 
 }  // namespace

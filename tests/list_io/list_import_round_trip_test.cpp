@@ -11,8 +11,8 @@
 #include "list_io/columns/list_import_fields.h"
 #include "list_io/columns/list_kind_table.h"
 #include "list_io/export/list_export.h"
+#include "list_io/export/list_lines.h"
 #include "list_io/reading/list_import.h"
-#include "list_io/reading/list_lines.h"
 #include "list_io_fixture.h"
 #include "support/temp_dir.h"
 

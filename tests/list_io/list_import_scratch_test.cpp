@@ -15,7 +15,7 @@
 #include "list_io/merge/list_merge.h"
 #include "list_io/reading/list_import.h"
 #include "list_io/reading/list_import_conflicts.h"
-#include "list_io/reading/list_import_staging.h"
+#include "list_io/shared/list_import_staging.h"
 #include "list_io_fixture.h"
 #include "support/scripted_ui_host.h"
 

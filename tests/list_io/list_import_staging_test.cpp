@@ -1,10 +1,10 @@
-#include "list_io/reading/list_import_staging.h"
+#include "list_io/shared/list_import_staging.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "list_io/reading/list_column_map.h"
+#include "list_io/shared/list_column_map.h"
 #include "list_io_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "list_io/reading/list_line_splitter.h"
+#include "list_io/shared/list_line_splitter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/shared/list_reason_texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "list_io/reading/list_lines.h"
+#include "list_io/export/list_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "core/record_access.h"
@@ -12,7 +13,7 @@
 #include "list_io/merge/list_kept_record.h"
 #include "list_io/merge/list_merge.h"
 #include "list_io/merge/list_merge_pick.h"
-#include "list_io/reading/list_column_map.h"
+#include "list_io/shared/list_column_map.h"
 #include "list_io_fixture.h"
 #include "merge_records.h"
 #include "support/scripted_ui_host.h"
@@ -45,6 +46,37 @@ TEST(MergePick, FollowsTheTargetThroughRenamesMovesAndRepeats) {
         EXPECT_EQ(pick.index, c.expected.index) << c.what;
         EXPECT_EQ(pick.fellBack, c.expected.fellBack) << c.what;
     }
+}
+
+// The reference table says how a column's names are picked: each name of a member list takes a record
+// of its own, first the one the record held at that place; a single reference picks afresh each time.
+TEST(MergePick, AMemberColumnGivesEachNameARecordOfItsOwnAndASingleOnePicksAfresh) {
+    struct Step {
+        std::vector<int> carriers;
+        std::vector<int> preferred;
+        int expected;
+    };
+    const struct {
+        const char* what;
+        K kind;
+        int16_t code;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"members in their order, then none left", K::Zone, kMembersColumn,
+         {{{3, 5}, {5, 3}, 5}, {{3, 5}, {5, 3}, 3}, {{3, 5}, {5, 3}, -1}}},
+        {"a member gone: another preferred, then the first left", K::GroupCall, kMembersColumn,
+         {{{3, 5, 8}, {-1, 8}, 8}, {{3, 5, 8}, {-1, 8}, 3}}},
+        {"a single reference", K::Channel, kChContactColumn, {{{3, 5}, {5}, 5}, {{3, 5}, {5}, 5}, {{3, 5}, {-1}, 3}}},
+    };
+    for (const auto& c : cases) {
+        ReferencePicker picker(c.kind, c.code);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            EXPECT_EQ(picker.Pick(step.carriers, step.preferred), step.expected) << c.what << ", pick " << i;
+        }
+    }
+    EXPECT_THROW(ReferencePicker(K::Channel, kChDtmfColumn), std::logic_error) << "a code number names no record";
+    EXPECT_THROW(ReferencePicker(K::Channel, 1), std::logic_error) << "a value column";
 }
 
 // Channels "A", "B", "A" (as a radio read leaves repeated names) in a zone and a scan list.

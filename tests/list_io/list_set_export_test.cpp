@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/columns/list_texts.h"
-#include "list_io/reading/list_lines.h"
+#include "list_io/export/list_lines.h"
+#include "list_io/shared/list_texts.h"
 #include "list_io_fixture.h"
 #include "platform/codepage.h"
 #include "test_sinks.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "list_io/merge/previous_record_cells.h"
-#include "list_io/reading/list_column_map.h"
+#include "list_io/shared/list_column_map.h"
 #include "list_io_fixture.h"
 #include "merge_records.h"
 

@@ -7,9 +7,9 @@
 
 #include "core/record_access.h"
 #include "list_io/columns/list_kind_table.h"
+#include "list_io/export/list_lines.h"
 #include "list_io/merge/list_kept_record.h"
-#include "list_io/reading/list_import_staging.h"
-#include "list_io/reading/list_lines.h"
+#include "list_io/shared/list_import_staging.h"
 #include "list_io_fixture.h"
 
 namespace {

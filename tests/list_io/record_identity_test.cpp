@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "list_io/merge/record_identity.h"
+#include "list_io/shared/record_identity.h"
 
 namespace {
 

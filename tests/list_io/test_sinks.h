@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "list_io/export/byte_sink.h"
+#include "list_io/shared/byte_sink.h"
 
 // Keeps what is written in memory.
 class StringSink : public ByteSink {

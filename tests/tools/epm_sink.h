@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "list_io/export/byte_sink.h"
+#include "list_io/shared/byte_sink.h"
 
 class EpmDigestSink : public ByteSink {
   public:

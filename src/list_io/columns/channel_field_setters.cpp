@@ -11,10 +11,10 @@
 #include "core/number_text.h"
 #include "list_io/columns/list_field_setters.h"
 #include "list_io/columns/list_import_fields.h"
-#include "list_io/columns/list_texts.h"
 #include "list_io/columns/list_value_texts.h"
-#include "list_io/merge/list_report_texts.h"
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/shared/list_reason_texts.h"
+#include "list_io/shared/list_report_texts.h"
+#include "list_io/shared/list_texts.h"
 #include "main_window/grid/main_combos.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "core/freq_codec.h"
 #include "core/record_access.h"
 #include "list_io/columns/list_number_forms.h"
-#include "list_io/columns/list_texts.h"
 #include "list_io/columns/list_value_texts.h"
+#include "list_io/shared/list_texts.h"
 #include "main_window/grid/cell_formatters.h"
 #include "main_window/grid/lookups.h"
 

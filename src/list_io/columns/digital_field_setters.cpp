@@ -7,8 +7,8 @@
 #include "core/unicode.h"
 #include "list_io/columns/list_field_setters.h"
 #include "list_io/columns/list_import_fields.h"
-#include "list_io/columns/list_texts.h"
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/shared/list_reason_texts.h"
+#include "list_io/shared/list_texts.h"
 
 namespace {
 

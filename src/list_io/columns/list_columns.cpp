@@ -4,8 +4,8 @@
 
 #include "core/program_records.h"
 #include "core/program_state.h"
-#include "list_io/columns/list_texts.h"
 #include "list_io/columns/list_value_texts.h"
+#include "list_io/shared/list_texts.h"
 
 std::string HeadingText(const ListHeading& heading) {
     std::string text = heading.key != 0 ? ListCellText(heading.key, heading.section) : std::string(heading.fixed);

@@ -19,7 +19,7 @@
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "core/record_access.h"
-#include "list_io/export/list_file_writer.h"
+#include "list_io/shared/list_file_writer.h"
 
 // What building a record line noticed beyond the line itself.
 struct ListRowNotes {

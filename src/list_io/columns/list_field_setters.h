@@ -10,7 +10,7 @@
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
-#include "list_io/reading/list_import_staging.h"
+#include "list_io/shared/list_import_staging.h"
 
 struct ImportFieldTarget {
     StagedLists& staged;

@@ -5,9 +5,9 @@
 #include "core/fixed_text.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "list_io/columns/list_texts.h"
-#include "list_io/merge/list_report_texts.h"
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/shared/list_reason_texts.h"
+#include "list_io/shared/list_report_texts.h"
+#include "list_io/shared/list_texts.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/program_records.h"
-#include "list_io/columns/list_texts.h"
+#include "list_io/shared/list_texts.h"
 
 namespace {
 

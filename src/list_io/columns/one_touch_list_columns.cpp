@@ -1,6 +1,8 @@
 #include "list_io/columns/one_touch_list_columns.h"
 
-#include "list_io/columns/list_texts.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "list_io/shared/list_texts.h"
 #include "main_window/grid/lookups.h"
 
 namespace {
@@ -11,6 +13,7 @@ constexpr int32_t kNoneKey = 30350;
 constexpr int16_t kQuickCallTarget = 1;
 constexpr int16_t kContactTarget = 2;
 constexpr int32_t kQuickCallSlots = 4;  // targets 1 to 4 name quick-call slots 0 to 3
+constexpr std::string_view kQuickCallText = "QuickCall ";
 
 using QuickCallRow = ListRow<QiuckCall>;
 
@@ -66,11 +69,19 @@ std::string GetOneTouchTargetText(const Codeplug& cp, const OneKey& entry) {
     if (entry.CallList > 0) {
         if (entry.CallAttr == kQuickCallTarget && entry.CallList <= kQuickCallSlots &&
             cp.RadioSet.OneKey.QuickCalls[static_cast<std::size_t>(entry.CallList - 1)].Kind > 0) {
-            return "QuickCall " + std::to_string(entry.CallList);
+            return std::string(kQuickCallText) + std::to_string(entry.CallList);
         }
         if (entry.CallAttr == kContactTarget) return GetContactName(cp, entry.CallList - 1);
     }
     return ListCellText(kNoneKey);
+}
+
+int32_t ParseQuickCallTarget(std::string_view text) {
+    if (text.size() <= kQuickCallText.size() || text.substr(0, kQuickCallText.size()) != kQuickCallText) return 0;
+    const auto number = ParseNumber(text.substr(kQuickCallText.size()));
+    if (!number) return 0;
+    const auto slot = RoundToInt32(*number);
+    return slot && *slot >= 1 && *slot <= kQuickCallSlots ? *slot : 0;
 }
 
 void WriteQuickCallHeader(ListFieldWriter& out) { WriteHeaderLine<QiuckCall>(kQuickCallColumns, out, TrailingComma::No); }

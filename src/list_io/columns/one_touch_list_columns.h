@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/codeplug.h"
 #include "list_io/columns/list_columns.h"
@@ -18,3 +19,5 @@ bool WriteOneTouchRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, L
 // The call target of a one-touch operation: "QuickCall n" for a quick-call slot in use, the contact's
 // name for a contact, else language text 30350.
 std::string GetOneTouchTargetText(const Codeplug& cp, const OneKey& entry);
+// The one-touch target a quick-call text names ("QuickCall 1" to "QuickCall 4"), 0 for any other text.
+int32_t ParseQuickCallTarget(std::string_view text);

@@ -10,11 +10,11 @@
 #include "core/unicode.h"
 #include "list_io/columns/list_field_setters.h"
 #include "list_io/columns/list_import_fields.h"
-#include "list_io/columns/list_texts.h"
 #include "list_io/columns/list_value_texts.h"
-#include "list_io/merge/list_merge.h"
-#include "list_io/merge/list_report_texts.h"
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/columns/one_touch_list_columns.h"
+#include "list_io/shared/list_reason_texts.h"
+#include "list_io/shared/list_report_texts.h"
+#include "list_io/shared/list_texts.h"
 
 namespace {
 

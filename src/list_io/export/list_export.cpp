@@ -13,9 +13,9 @@
 #include "core/ui_host.h"
 #include "list_io/columns/list_columns.h"
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/columns/list_texts.h"
-#include "list_io/reading/list_lines.h"
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/export/list_lines.h"
+#include "list_io/shared/list_reason_texts.h"
+#include "list_io/shared/list_texts.h"
 #include "platform/streaming_file_writer.h"
 
 namespace {

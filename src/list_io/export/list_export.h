@@ -12,7 +12,7 @@
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
-#include "list_io/export/byte_sink.h"
+#include "list_io/shared/byte_sink.h"
 
 enum class ListFileStatus {
     Written,  // the whole file was written

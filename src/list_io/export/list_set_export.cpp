@@ -7,7 +7,7 @@
 #include "core/language.h"
 #include "core/unicode.h"
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/columns/list_texts.h"
+#include "list_io/shared/list_texts.h"
 #include "platform/codepage.h"
 #include "platform/streaming_file_writer.h"
 

@@ -10,8 +10,8 @@
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
-#include "list_io/export/byte_sink.h"
 #include "list_io/export/list_export.h"
+#include "list_io/shared/byte_sink.h"
 
 struct ListSetEntry {
     PortListKind kind = PortListKind::Channel;

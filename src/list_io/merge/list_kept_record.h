@@ -8,7 +8,7 @@
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
-#include "list_io/reading/list_import_staging.h"
+#include "list_io/shared/list_import_staging.h"
 
 // Copies record `from` (1-based, as the kind's file numbers it) of `live` into record `number` of the
 // staging copy: a record that moved keeps its own fields. Kinds without numbered records, and numbers

@@ -5,19 +5,17 @@
 
 #include "core/fixed_text.h"
 #include "core/list_checks.h"
-#include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/columns/list_texts.h"
 #include "list_io/columns/list_value_texts.h"
 #include "list_io/columns/one_touch_list_columns.h"
 #include "list_io/merge/list_merge_code_refs.h"
 #include "list_io/merge/list_merge_index.h"
 #include "list_io/merge/list_merge_kept.h"
 #include "list_io/merge/list_merge_lookups.h"
-#include "list_io/merge/list_report_texts.h"
+#include "list_io/shared/list_report_texts.h"
+#include "list_io/shared/list_texts.h"
 #include "main_window/grid/lookups.h"
 
 namespace {
@@ -28,8 +26,6 @@ constexpr int32_t kNoneKey = 30350;
 // What the channel file's group-list column holds for a channel without a group list.
 constexpr int16_t kQuickCallTarget = 1;
 constexpr int16_t kContactTarget = 2;
-constexpr std::string_view kQuickCallText = "QuickCall ";
-constexpr int32_t kQuickCallSlots = 4;
 
 std::size_t At(K kind) { return static_cast<std::size_t>(kind); }
 
@@ -48,8 +44,9 @@ bool KeepsUncarried(const MergeContext& m, K kind, std::size_t index, int16_t co
     const StagedFileOrigin& origin = m.staged.Origins[At(kind)];
     if (!origin.KeepsPrevious(index, code)) return false;
     if (!m.sameName) return true;
-    const KeyColumns keys = KeyColumnsBeside(kind, code);
-    for (int16_t key = keys.first; key <= keys.last; ++key) {
+    const ReferenceColumn* column = FindReferenceColumn(kind, code);
+    if (column == nullptr) return true;
+    for (int16_t key = column->keys.first; key <= column->keys.last; ++key) {
         if (!origin.KeepsPrevious(index, key)) return false;
     }
     return true;
@@ -59,51 +56,62 @@ bool KeepsUncarried(const MergeContext& m, K kind, std::size_t index, int16_t co
 // the file gave every contact its name: a numbered line of a file without the name column keeps the
 // name of before.
 bool ContactNamesKept(const StagedLists& staged) {
-    constexpr int16_t kName = 3;
     const ColumnMap& columns = staged.Origins[At(K::Contact)].columns;
     const auto has = [&](int16_t c) { return std::find(columns.begin(), columns.end(), c) != columns.end(); };
-    return staged.ListImported[At(K::Contact)] && has(kRecordNumberColumn) && !has(kName);
+    return staged.ListImported[At(K::Contact)] && has(kRecordNumberColumn) && !has(kContactNameColumn);
 }
 
 bool Holds(std::span<const int> records, int record) {
     return std::find(records.begin(), records.end(), record) != records.end();
 }
 
-// Of the records a reference of the file matches (`carriers`, in list order), for the item after those
-// `taken`: the preferred one at its position, else the first preferred one not yet taken (in the order
-// preferred), else the first not taken; -1 when every one is taken. `preferred` holds what the record
-// held before (-1 where that is gone), so a list re-imported unchanged keeps its order and each
-// repeated name of a member list takes a record of its own.
-int PickAmong(std::span<const int> carriers, std::span<const int> preferred, std::span<const int> taken) {
-    const auto usable = [&](int c) { return c >= 0 && Holds(carriers, c) && !Holds(taken, c); };
-    if (taken.size() < preferred.size() && usable(preferred[taken.size()])) return preferred[taken.size()];
-    for (const int c : preferred) {
-        if (usable(c)) return c;
+// What the notes of a reference column name: the records of its target.
+int32_t TargetWord(K kind, int16_t code) {
+    const ReferenceColumn* column = FindReferenceColumn(kind, code);
+    switch (column != nullptr ? column->target : RefTarget::Code) {
+        case RefTarget::Channel:
+            return report_key::kChannelWord;
+        case RefTarget::MemberChannel:
+            return report_key::kMemberChannelWord;
+        case RefTarget::Contact:
+            return report_key::kContactWord;
+        case RefTarget::GroupCallContact:
+            return report_key::kGroupCallContactWord;
+        case RefTarget::RadioId:
+            return report_key::kRadioIdWord;
+        case RefTarget::Zone:
+            return report_key::kZoneWord;
+        case RefTarget::ScanList:
+            return report_key::kScanListWord;
+        case RefTarget::GroupList:
+            return report_key::kGroupListWord;
+        case RefTarget::RoamingChannel:
+            return report_key::kRoamingChannelWord;
+        case RefTarget::Code:
+            break;
     }
-    for (const int c : carriers) {
-        if (!Holds(taken, c)) return c;
-    }
-    return -1;
+    return 0;
 }
 
 // The note of a member name whose every record of that name another member took.
 void NoteAllTaken(MergeReport& report, const StagedLists& staged, K kind, std::size_t index, int16_t code,
-                  int32_t what, std::string_view name) {
-    report.Fallback(staged, kind, index, code, ReportText(report_key::kSeveralCarryKey, {ListText(what), name}),
-                    LeftOut());
+                  std::string_view name) {
+    report.Fallback(staged, kind, index, code,
+                    ReportText(report_key::kSeveralCarryKey, {ListText(TargetWord(kind, code)), name}), LeftOut());
 }
 
 // Notes, once for the list, that a name of the file matched several records.
-void NoteSeveral(MergeReport& report, const StagedLists& staged, K kind, std::size_t index, int16_t code, int32_t what,
+void NoteSeveral(MergeReport& report, const StagedLists& staged, K kind, std::size_t index, int16_t code,
                  std::string_view name) {
-    report.Fallback(staged, kind, index, code, ReportText(report_key::kSeveralCarryKey, {ListText(what), name}),
+    report.Fallback(staged, kind, index, code,
+                    ReportText(report_key::kSeveralCarryKey, {ListText(TargetWord(kind, code)), name}),
                     ListText(report_key::kEachTakesItsOwnKey));
 }
 
-void NoteSeveral(MergeContext& m, K kind, std::size_t index, int16_t code, int32_t what, std::string_view name) {
+void NoteSeveral(MergeContext& m, K kind, std::size_t index, int16_t code, std::string_view name) {
     if (m.severalNoted[At(kind)]) return;
     m.severalNoted[At(kind)] = true;
-    NoteSeveral(m.report, m.staged, kind, index, code, what, name);
+    NoteSeveral(m.report, m.staged, kind, index, code, name);
 }
 
 // The outcome of a single reference of the file that matched nothing and kept the previous target.
@@ -134,7 +142,7 @@ void ResolveScanSlots(MergeContext& m, std::size_t i, const ChannelData* old) {
     }
     std::array<uint8_t, kChannelScanSlots> slots{};
     slots.fill(kNoScanList);
-    std::vector<int> taken;
+    ReferencePicker picker(K::Channel, kChScanListColumn);
     for (const auto& name : m.staged.StagedChScanNames[i]) {
         const std::string_view text = CutNullView(name);
         if (text.empty()) continue;
@@ -142,44 +150,45 @@ void ResolveScanSlots(MergeContext& m, std::size_t i, const ChannelData* old) {
         std::erase_if(m.carriedNow, [](int s) { return s >= kNoScanList; });
         if (m.carriedNow.empty()) {
             m.report.Fallback(m.staged, K::Channel, i, kChScanListColumn,
-                              NoneNamed(report_key::kScanListWord, text), LeftOut());
+                              NoneNamed(TargetWord(K::Channel, kChScanListColumn), text), LeftOut());
             continue;
         }
-        const int picked = PickAmong(m.carriedNow, previous, taken);
+        const int picked = picker.Pick(m.carriedNow, previous);
         if (picked < 0) {
-            NoteAllTaken(m.report, m.staged, K::Channel, i, kChScanListColumn, report_key::kScanListWord, text);
+            NoteAllTaken(m.report, m.staged, K::Channel, i, kChScanListColumn, text);
             continue;
         }
         if (m.carriedNow.size() > 1 && !Holds(previous, picked)) {
-            NoteSeveral(m, K::Channel, i, kChScanListColumn, report_key::kScanListWord, text);
+            NoteSeveral(m, K::Channel, i, kChScanListColumn, text);
         }
-        slots[taken.size()] = static_cast<uint8_t>(picked);
-        taken.push_back(picked);
+        slots[picker.count() - 1] = static_cast<uint8_t>(picked);
     }
     m.cp.ChannelList[i].ScanListSlot = slots;
 }
 
 // A single reference the file gives for record `index`: `carriers` the records it matches, `previous`
 // what the record held before (-1 none). Returns -1 when it matched nothing and there was nothing before.
-int PickGiven(MergeContext& m, K kind, std::size_t index, int16_t code, int32_t what, std::string_view name,
+int PickGiven(MergeContext& m, K kind, std::size_t index, int16_t code, std::string_view name,
               std::span<const int> carriers, int previous, const std::string& previousName) {
     if (!carriers.empty()) {
         const int one[] = {previous};
-        const int picked = PickAmong(carriers, one, {});
-        if (carriers.size() > 1 && picked != previous) NoteSeveral(m, kind, index, code, what, name);
+        const int picked = ReferencePicker(kind, code).Pick(carriers, one);
+        if (carriers.size() > 1 && picked != previous) NoteSeveral(m, kind, index, code, name);
         return picked;
     }
     if (previous < 0) return -1;
+    const int32_t what = TargetWord(kind, code);
     m.report.Fallback(m.staged, kind, index, code, NoneNamed(what, name), KeptPrevious(what, previousName));
     return previous;
 }
 
 // PickGiven, else `first` (the first present record, or 0 when none is present) with a note.
 template <class NameOf>
-int PickGivenOrFirst(MergeContext& m, K kind, std::size_t index, int16_t code, int32_t what, std::string_view name,
+int PickGivenOrFirst(MergeContext& m, K kind, std::size_t index, int16_t code, std::string_view name,
                      std::span<const int> carriers, int previous, int first, bool firstPresent, NameOf nameOf) {
-    const int picked = PickGiven(m, kind, index, code, what, name, carriers, previous, nameOf(previous));
+    const int picked = PickGiven(m, kind, index, code, name, carriers, previous, nameOf(previous));
     if (picked >= 0) return picked;
+    const int32_t what = TargetWord(kind, code);
     m.report.Fallback(m.staged, kind, index, code, NoneNamed(what, name), UsedInstead(what, nameOf(first), firstPresent));
     return first;
 }
@@ -195,8 +204,8 @@ int32_t ResolveContact(MergeContext& m, std::size_t i, const ChannelData* old, i
     const std::vector<int> carriers = m.carriedNow;
     const int previous = old != nullptr ? PreviousContact(m, old->Call_ID, false) : -1;
     const bool present = FindPresentRecord(m.cp.ContactList, firstContact) != nullptr;
-    return PickGivenOrFirst(m, kind, i, kChContactColumn, report_key::kContactWord, name, carriers, previous,
-                            firstContact, present, [&](int c) { return GetContactName(m.cp, c); });
+    return PickGivenOrFirst(m, kind, i, kChContactColumn, name, carriers, previous, firstContact, present,
+                            [&](int c) { return GetContactName(m.cp, c); });
 }
 
 int ResolveRadioId(MergeContext& m, std::size_t i, const ChannelData* old, int firstId) {
@@ -210,8 +219,8 @@ int ResolveRadioId(MergeContext& m, std::size_t i, const ChannelData* old, int f
     const std::vector<int> carriers = m.carriedNow;
     const int previous = old != nullptr ? PreviousRadioId(m, old->Own_ID) : -1;
     const bool present = FindPresentRecord(m.cp.RadioIdList, firstId) != nullptr;
-    return PickGivenOrFirst(m, kind, i, kChRadioIdColumn, report_key::kRadioIdWord, name, carriers, previous, firstId,
-                            present, [&](int r) { return GetPersonName(m.cp, r); });
+    return PickGivenOrFirst(m, kind, i, kChRadioIdColumn, name, carriers, previous, firstId, present,
+                            [&](int r) { return GetPersonName(m.cp, r); });
 }
 
 // The 1-based group list, 0 none.
@@ -228,10 +237,10 @@ int ResolveGroupList(MergeContext& m, std::size_t i, const ChannelData* old) {
     if (name.empty() || (m.carriedNow.empty() && name == CutNullStr(FileText(m, kind, kNoGroupListKey)))) return 0;
     const std::vector<int> carriers = m.carriedNow;
     const int previous = old != nullptr && old->GroupID > 0 ? PreviousGroupList(m, old->GroupID - 1) : -1;
-    const int picked = PickGiven(m, kind, i, kChGroupColumn, report_key::kGroupListWord, name, carriers, previous,
-                                 GetGCallName(m.cp, previous + 1));
+    const int picked =
+        PickGiven(m, kind, i, kChGroupColumn, name, carriers, previous, GetGCallName(m.cp, previous + 1));
     if (picked >= 0) return picked + 1;
-    m.report.Fallback(m.staged, kind, i, kChGroupColumn, NoneNamed(report_key::kGroupListWord, name), NoneUsed());
+    m.report.Fallback(m.staged, kind, i, kChGroupColumn, NoneNamed(TargetWord(kind, kChGroupColumn), name), NoneUsed());
     return 0;
 }
 
@@ -288,11 +297,10 @@ int ResolveWorkChannel(MergeContext& m, std::size_t z, std::size_t w, const Zone
     }
     // A work channel outside the members that still carries the name stays as it was, unnoted.
     if (carriers.empty() && Holds(m.carriedNow, previous)) return previous;
-    const int picked = PickGiven(m, K::Zone, z, code, report_key::kMemberChannelWord, name, carriers, previous,
-                                 GetChannelName(m.cp, previous, ""));
+    const int picked = PickGiven(m, K::Zone, z, code, name, carriers, previous, GetChannelName(m.cp, previous, ""));
     if (picked >= 0) return picked;
     m.report.Fallback(
-        m.staged, K::Zone, z, code, NoneNamed(report_key::kMemberChannelWord, name),
+        m.staged, K::Zone, z, code, NoneNamed(TargetWord(K::Zone, code), name),
         UsedInstead(report_key::kChannelWord, GetChannelName(m.cp, 0, ""), IsPresent(m.cp.ChannelList[0])));
     return 0;
 }
@@ -318,34 +326,33 @@ void ResolveZones(MergeContext& m) {
             old != nullptr ? PreviousMembers(m, old->Members.Chs, old->Members.CH_Count) : std::vector<int>();
         std::array<int16_t, 16> members{};
         members.fill(-1);
-        std::vector<int> taken;
+        ReferencePicker picker(K::Zone, kMembersColumn);
         for (std::size_t k = 0; k < refs.memberNames.size(); ++k) {
             const std::string_view name = CutNullView(refs.memberNames[k]);
             if (name.empty()) continue;
             m.now.ChannelsCarrying(name, FreqsGiven(m.sameName, refs.memberRx[k], refs.memberTx[k]), m.carriedNow);
             if (m.carriedNow.empty()) {
-                m.report.Fallback(m.staged, K::Zone, z, kMembersColumn, NoneNamed(report_key::kChannelWord, name),
-                                  LeftOut());
+                m.report.Fallback(m.staged, K::Zone, z, kMembersColumn,
+                                  NoneNamed(TargetWord(K::Zone, kMembersColumn), name), LeftOut());
                 continue;
             }
-            const int channel = PickAmong(m.carriedNow, previous, taken);
+            const int channel = picker.Pick(m.carriedNow, previous);
             if (channel < 0) {
-                NoteAllTaken(m.report, m.staged, K::Zone, z, kMembersColumn, report_key::kChannelWord, name);
+                NoteAllTaken(m.report, m.staged, K::Zone, z, kMembersColumn, name);
                 continue;
             }
             if (m.carriedNow.size() > 1 && !Holds(previous, channel)) {
-                NoteSeveral(m, K::Zone, z, kMembersColumn, report_key::kChannelWord, name);
+                NoteSeveral(m, K::Zone, z, kMembersColumn, name);
             }
-            members[taken.size()] = static_cast<int16_t>(channel);
-            taken.push_back(channel);
+            members[picker.count() - 1] = static_cast<int16_t>(channel);
         }
         ZoneData& zone = cp.ZoneList[z];
-        if (taken.empty()) {
+        if (picker.count() == 0) {
             zone.Valid = 0;
             continue;
         }
         zone.Members.Chs = members;
-        zone.Members.CH_Count = static_cast<int16_t>(taken.size());
+        zone.Members.CH_Count = static_cast<int16_t>(picker.count());
         zone.CurWorkCH = static_cast<int16_t>(ResolveWorkChannel(m, z, 0, old));
         zone.CurWorkCH_Sub = static_cast<int16_t>(ResolveWorkChannel(m, z, 1, old));
     }
@@ -397,11 +404,11 @@ int16_t ResolvePriorityOf(MergeContext& m, const ChoiceTexts& choices, std::size
     const std::vector<int> carriers = m.carriedNow;
     const int16_t oldValue = old == nullptr ? int16_t{0} : (p == 0 ? old->Timing.Scn_PriorityCH1 : old->Timing.Scn_PriorityCH2);
     const int previous = oldValue >= 2 ? PreviousChannel(m, oldValue - 2) : -1;
-    const int picked = PickGiven(m, K::ScanList, s, code, report_key::kChannelWord, text, carriers, previous,
-                                 GetChannelName(m.cp, previous, ""));
+    const int picked = PickGiven(m, K::ScanList, s, code, text, carriers, previous, GetChannelName(m.cp, previous, ""));
     if (picked >= 0) return static_cast<int16_t>(picked + 2);
-    m.report.Fallback(m.staged, K::ScanList, s, code, NoneNamed(report_key::kChannelWord, text),
-                      UsedInstead(report_key::kChannelWord, choices.Of(m.cp, fallback), fallback >= 2 && first >= 0));
+    const int32_t what = TargetWord(K::ScanList, code);
+    m.report.Fallback(m.staged, K::ScanList, s, code, NoneNamed(what, text),
+                      UsedInstead(what, choices.Of(m.cp, fallback), fallback >= 2 && first >= 0));
     return fallback;
 }
 
@@ -430,7 +437,7 @@ void ResolveScanLists(MergeContext& m) {
         std::array<int16_t, 32> zones{};
         channels.fill(-1);
         zones.fill(-1);
-        std::vector<int> taken;
+        ReferencePicker picker(K::ScanList, kMembersColumn);
         for (std::size_t k = 0; k < refs.memberNames.size(); ++k) {
             const std::string_view name = TrimNullView(refs.memberNames[k]);
             if (name.empty()) continue;
@@ -440,31 +447,31 @@ void ResolveScanLists(MergeContext& m) {
                 if (m.now.ZoneOfChannel(c) >= 0) inZones.push_back(c);
             }
             if (inZones.empty()) {
-                const std::string problem = m.carriedNow.empty() ? NoneNamed(report_key::kChannelWord, name)
-                                                                 : ReportText(report_key::kInNoZoneKey, {name});
+                const std::string problem = m.carriedNow.empty()
+                                                ? NoneNamed(TargetWord(K::ScanList, kMembersColumn), name)
+                                                : ReportText(report_key::kInNoZoneKey, {name});
                 m.report.Fallback(m.staged, K::ScanList, s, kMembersColumn, problem, LeftOut());
                 continue;
             }
-            const int channel = PickAmong(inZones, previous, taken);
+            const int channel = picker.Pick(inZones, previous);
             if (channel < 0) {
-                NoteAllTaken(m.report, m.staged, K::ScanList, s, kMembersColumn, report_key::kChannelWord, name);
+                NoteAllTaken(m.report, m.staged, K::ScanList, s, kMembersColumn, name);
                 continue;
             }
             if (inZones.size() > 1 && !Holds(previous, channel)) {
-                NoteSeveral(m, K::ScanList, s, kMembersColumn, report_key::kChannelWord, name);
+                NoteSeveral(m, K::ScanList, s, kMembersColumn, name);
             }
-            channels[taken.size()] = static_cast<int16_t>(channel);
-            zones[taken.size()] = static_cast<int16_t>(m.now.ZoneOfChannel(channel));
-            taken.push_back(channel);
+            channels[picker.count() - 1] = static_cast<int16_t>(channel);
+            zones[picker.count() - 1] = static_cast<int16_t>(m.now.ZoneOfChannel(channel));
         }
         Scan& scan = cp.ScanLists[s];
-        if (taken.empty()) {
+        if (picker.count() == 0) {
             scan.valid = 0;
             continue;
         }
         scan.Members.CH_Index = channels;
         scan.Members.Zone_Index = zones;
-        scan.Members.cH_Count = static_cast<int16_t>(taken.size());
+        scan.Members.cH_Count = static_cast<int16_t>(picker.count());
         scan.Timing.Scn_PriorityCH1 = ResolvePriorityOf(m, choices, s, 0, old);
         scan.Timing.Scn_PriorityCH2 = ResolvePriorityOf(m, choices, s, 1, old);
     }
@@ -479,8 +486,7 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
     const bool wide = staged.Origins[At(K::GroupCall)].groupListWideLayout;
     std::array<int32_t, kGroupMemberCapacity> members{};
     members.fill(-1);
-    std::size_t count = 0;
-    std::vector<int> taken;
+    ReferencePicker picker(K::GroupCall, kMembersColumn);
     std::vector<int> carriers;
     // Rows past those stored name nothing; in the rest most slots are empty.
     const std::size_t slots = g < staged.StagedGroupMembers.stored() ? refs.names.size() : 0;
@@ -497,29 +503,26 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
         const auto column = static_cast<int16_t>(wide ? kMembersColumn + j : kMembersColumn);
         if (carriers.empty()) {
             if (report != nullptr) {
-                report->Fallback(staged, K::GroupCall, g, column, NoneNamed(report_key::kGroupCallContactWord, name),
+                report->Fallback(staged, K::GroupCall, g, column, NoneNamed(TargetWord(K::GroupCall, column), name),
                                  LeftOut());
             }
             continue;
         }
-        const int32_t contact = PickAmong(carriers, preferred, taken);
+        const int32_t contact = picker.Pick(carriers, preferred);
         if (contact < 0) {
-            if (report != nullptr) {
-                NoteAllTaken(*report, staged, K::GroupCall, g, column, report_key::kGroupCallContactWord, name);
-            }
+            if (report != nullptr) NoteAllTaken(*report, staged, K::GroupCall, g, column, name);
             continue;
         }
         if (carriers.size() > 1 && !Holds(preferred, contact) && report != nullptr && severalNoted != nullptr &&
             !*severalNoted) {
             *severalNoted = true;
-            NoteSeveral(*report, staged, K::GroupCall, g, column, report_key::kGroupCallContactWord, name);
+            NoteSeveral(*report, staged, K::GroupCall, g, column, name);
         }
-        taken.push_back(contact);
-        members[count++] = contact;
+        members[picker.count() - 1] = contact;
     }
     GCall& group = cp.GroupCallList[g];
     group.G_List = members;
-    group.G_Count = static_cast<int16_t>(count);
+    group.G_Count = static_cast<int16_t>(picker.count());
     return group.G_Count;
 }
 
@@ -551,10 +554,9 @@ void ResolveOneTouch(MergeContext& m) {
             const int previous =
                 was.CallAttr == kContactTarget && was.CallList > 0 ? PreviousContact(m, was.CallList - 1, false) : -1;
             const bool present = FindPresentRecord(m.cp.ContactList, firstContact) != nullptr;
-            entry.CallList =
-                PickGivenOrFirst(m, K::OneTouch, e, kOneTouchTargetColumn, report_key::kContactWord, text, carriers,
-                                 previous, firstContact, present, [&](int c) { return GetContactName(m.cp, c); }) +
-                1;
+            entry.CallList = PickGivenOrFirst(m, K::OneTouch, e, kOneTouchTargetColumn, text, carriers, previous,
+                                              firstContact, present, [&](int c) { return GetContactName(m.cp, c); }) +
+                             1;
         }
     }
 }
@@ -581,42 +583,33 @@ void ResolveRoamZones(MergeContext& m) {
         }
         std::array<int16_t, kRoamZoneMemberCapacity> members{};
         members.fill(-1);
-        std::vector<int> taken;
+        ReferencePicker picker(K::RoamingZone, kMembersColumn);
         for (const auto& name : staged.StagedRoamZoneMembers[z]) {
             const std::string_view text = CutNullView(name);
             if (text.empty()) continue;
             m.now.RoamChannelsCarrying(text, m.carriedNow);
             if (m.carriedNow.empty()) {
                 m.report.Fallback(staged, K::RoamingZone, z, kMembersColumn,
-                                  NoneNamed(report_key::kRoamingChannelWord, text), LeftOut());
+                                  NoneNamed(TargetWord(K::RoamingZone, kMembersColumn), text), LeftOut());
                 continue;
             }
-            const int channel = PickAmong(m.carriedNow, previous, taken);
+            const int channel = picker.Pick(m.carriedNow, previous);
             if (channel < 0) {
-                NoteAllTaken(m.report, staged, K::RoamingZone, z, kMembersColumn, report_key::kRoamingChannelWord, text);
+                NoteAllTaken(m.report, staged, K::RoamingZone, z, kMembersColumn, text);
                 continue;
             }
             if (m.carriedNow.size() > 1 && !Holds(previous, channel)) {
-                NoteSeveral(m, K::RoamingZone, z, kMembersColumn, report_key::kRoamingChannelWord, text);
+                NoteSeveral(m, K::RoamingZone, z, kMembersColumn, text);
             }
-            members[taken.size()] = static_cast<int16_t>(channel);
-            taken.push_back(channel);
+            members[picker.count() - 1] = static_cast<int16_t>(channel);
         }
         zone.RomaCH_Index = members;
-        zone.RomaCH_Count = static_cast<int16_t>(taken.size());
-        if (taken.empty()) zone.Valid = 0;
+        zone.RomaCH_Count = static_cast<int16_t>(picker.count());
+        if (picker.count() == 0) zone.Valid = 0;
     }
 }
 
 }  // namespace
-
-int32_t ParseQuickCallTarget(std::string_view text) {
-    if (text.size() <= kQuickCallText.size() || text.substr(0, kQuickCallText.size()) != kQuickCallText) return 0;
-    const auto number = ParseNumber(text.substr(kQuickCallText.size()));
-    if (!number) return 0;
-    const auto slot = RoundToInt32(*number);
-    return slot && *slot >= 1 && *slot <= kQuickCallSlots ? *slot : 0;
-}
 
 void CopyStagedList(const StagedLists& staged, Codeplug& cp, PortListKind kind) {
     const Codeplug& s = staged.cp;

@@ -12,8 +12,8 @@
 
 #include "core/codeplug.h"
 #include "list_io/merge/list_merge_report.h"
-#include "list_io/reading/list_import_staged_names.h"
-#include "list_io/reading/list_import_staging.h"
+#include "list_io/shared/list_import_staged_names.h"
+#include "list_io/shared/list_import_staging.h"
 
 
 // Merges the staged lists whose ListImported flag is set into `cp`. Does nothing when no flag is set.
@@ -30,6 +30,3 @@ void CopyStagedList(const StagedLists& staged, Codeplug& cp, PortListKind kind);
 // Member names that match no group-call contact are noted in the report, when one is given.
 void RebuildGroupMembers(const StagedLists& staged, Codeplug& cp, int16_t allowSameName,
                          MergeReport* report = nullptr);
-
-// The one-touch target a quick-call text names ("QuickCall 1" to "QuickCall 4"), 0 for any other text.
-int32_t ParseQuickCallTarget(std::string_view text);

@@ -4,8 +4,8 @@
 
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
-#include "list_io/columns/list_texts.h"
-#include "list_io/merge/list_report_texts.h"
+#include "list_io/shared/list_report_texts.h"
+#include "list_io/shared/list_texts.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "core/codeplug.h"
 #include "list_io/merge/list_merge_lookups.h"
-#include "list_io/reading/list_import_key_table.h"
-#include "list_io/reading/list_import_staged_names.h"
+#include "list_io/shared/list_import_key_table.h"
+#include "list_io/shared/list_import_staged_names.h"
 
 class MergeLookups {
   public:

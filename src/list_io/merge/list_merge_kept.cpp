@@ -8,8 +8,8 @@
 #include "core/list_checks.h"
 #include "core/record_access.h"
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/columns/list_texts.h"
-#include "list_io/merge/list_report_texts.h"
+#include "list_io/shared/list_report_texts.h"
+#include "list_io/shared/list_texts.h"
 #include "main_window/grid/lookups.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "list_io/merge/list_merge_index.h"
 #include "list_io/merge/list_merge_pick.h"
 #include "list_io/merge/list_merge_report.h"
-#include "list_io/merge/list_reference_columns.h"
-#include "list_io/reading/list_import_staging.h"
+#include "list_io/shared/list_import_staging.h"
+#include "list_io/shared/list_reference_columns.h"
 
 inline constexpr int16_t kGroupCallType = 1;
 inline constexpr uint8_t kNoScanList = 255;

@@ -1,6 +1,8 @@
 #include "list_io/merge/list_merge_pick.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -18,6 +20,30 @@ MergePick Pick(int o, int self, std::span<const int> before, std::span<const int
     return {fallback, true};
 }
 
+bool Holds(std::span<const int> records, int record) {
+    return std::find(records.begin(), records.end(), record) != records.end();
+}
+
+int PickAmong(std::span<const int> carriers, std::span<const int> preferred, std::span<const int> taken) {
+    const auto usable = [&](int c) { return c >= 0 && Holds(carriers, c) && !Holds(taken, c); };
+    if (taken.size() < preferred.size() && usable(preferred[taken.size()])) return preferred[taken.size()];
+    for (const int c : preferred) {
+        if (usable(c)) return c;
+    }
+    for (const int c : carriers) {
+        if (!Holds(taken, c)) return c;
+    }
+    return -1;
+}
+
+const ReferenceColumn& NamingColumn(PortListKind kind, int16_t code) {
+    const ReferenceColumn* column = FindReferenceColumn(kind, code);
+    if (column == nullptr || !column->byName) {
+        throw std::logic_error("Column " + std::to_string(code) + " names no records");
+    }
+    return *column;
+}
+
 }  // namespace
 
 MergePick PickCapturedRef(int o, int self, std::span<const int> before, std::span<const int> now, bool selfAccepted,
@@ -28,7 +54,15 @@ MergePick PickCapturedRef(int o, int self, std::span<const int> before, std::spa
     return pick;
 }
 
-MergePick PickCapturedRef(int o, std::span<const int> before, std::span<const int> now, bool oAccepted,
-                          bool oCarries, int fallback) {
+MergePick PickCapturedRef(int o, std::span<const int> before, std::span<const int> now, bool oAccepted, bool oCarries,
+                          int fallback) {
     return PickCapturedRef(o, o, before, now, oAccepted, oCarries, fallback);
+}
+
+ReferencePicker::ReferencePicker(PortListKind kind, int16_t code) : column_(NamingColumn(kind, code)) {}
+
+int ReferencePicker::Pick(std::span<const int> carriers, std::span<const int> preferred) {
+    const int pick = PickAmong(carriers, preferred, picked_);
+    if (pick >= 0 && column_.members) picked_.push_back(pick);
+    return pick;
 }

@@ -1,7 +1,7 @@
 #include "list_io/merge/list_merge_report.h"
 
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/columns/list_texts.h"
+#include "list_io/shared/list_texts.h"
 
 void MergeReport::Fallback(const StagedLists& staged, PortListKind kind, std::size_t index, int16_t code,
                            std::string_view problem, std::string_view outcome, std::string_view recordName) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/list_kinds.h"
-#include "list_io/merge/list_report_texts.h"
-#include "list_io/reading/list_import_staging.h"
+#include "list_io/shared/list_import_staging.h"
+#include "list_io/shared/list_report_texts.h"
 
 struct MergeReport {
     // One line per fallback: where the reference was given, the name that matched nothing and what

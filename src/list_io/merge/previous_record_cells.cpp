@@ -3,7 +3,7 @@
 #include <array>
 
 #include "list_io/columns/list_value_columns.h"
-#include "list_io/reading/list_lines.h"
+#include "list_io/export/list_lines.h"
 
 ProgramLine MakeProgramLine(PortListKind kind, const ListHeaderTables& tables) {
     ProgramLine line;

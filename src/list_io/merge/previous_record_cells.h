@@ -12,9 +12,9 @@
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
-#include "list_io/reading/list_column_map.h"
-#include "list_io/reading/list_line_splitter.h"
-#include "list_io/reading/list_record_cells.h"
+#include "list_io/shared/list_column_map.h"
+#include "list_io/shared/list_line_splitter.h"
+#include "list_io/shared/list_record_cells.h"
 
 // The program's own header line of a kind: each cell's heading and column code.
 struct ProgramLine {

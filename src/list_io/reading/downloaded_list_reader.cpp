@@ -1,7 +1,7 @@
 #include "list_io/reading/downloaded_list_reader.h"
 
-#include "list_io/reading/list_line_splitter.h"
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/shared/list_line_splitter.h"
+#include "list_io/shared/list_reason_texts.h"
 
 namespace {
 

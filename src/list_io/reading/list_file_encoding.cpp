@@ -1,6 +1,6 @@
 #include "list_io/reading/list_file_encoding.h"
 
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/shared/list_reason_texts.h"
 #include "platform/codepage_decode.h"
 
 namespace {

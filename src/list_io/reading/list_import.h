@@ -18,12 +18,12 @@
 #include "core/codeplug.h"
 #include "core/language.h"
 #include "core/list_kinds.h"
-#include "list_io/columns/list_texts.h"
 #include "list_io/merge/previous_record_cells.h"
-#include "list_io/reading/list_column_map.h"
 #include "list_io/reading/list_import_problems.h"
-#include "list_io/reading/list_import_staging.h"
-#include "list_io/reading/list_record_cells.h"
+#include "list_io/shared/list_column_map.h"
+#include "list_io/shared/list_import_staging.h"
+#include "list_io/shared/list_record_cells.h"
+#include "list_io/shared/list_texts.h"
 
 struct ListImportHooks {
     // After each record line (the file-progress window's item step).

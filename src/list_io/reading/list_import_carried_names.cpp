@@ -8,9 +8,9 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "list_io/columns/list_kind_table.h"
+#include "list_io/export/list_lines.h"
 #include "list_io/merge/previous_record_cells.h"
-#include "list_io/reading/list_line_splitter.h"
-#include "list_io/reading/list_lines.h"
+#include "list_io/shared/list_line_splitter.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
-#include "list_io/reading/list_column_map.h"
-#include "list_io/reading/list_record_cells.h"
+#include "list_io/shared/list_column_map.h"
+#include "list_io/shared/list_record_cells.h"
 
 class ImportCarriedNames {
   public:

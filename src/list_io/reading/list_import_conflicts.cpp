@@ -12,7 +12,7 @@
 #include "core/unique_names.h"
 #include "list_io/columns/list_import_fields.h"
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/columns/list_texts.h"
+#include "list_io/shared/list_texts.h"
 #include "platform/codepage.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "core/list_kinds.h"
-#include "list_io/reading/list_column_map.h"
-#include "list_io/reading/list_import_key_table.h"
-#include "list_io/reading/list_import_staged_names.h"
-#include "list_io/reading/list_import_staging.h"
-#include "list_io/reading/list_record_cells.h"
+#include "list_io/shared/list_column_map.h"
+#include "list_io/shared/list_import_key_table.h"
+#include "list_io/shared/list_import_staged_names.h"
+#include "list_io/shared/list_import_staging.h"
+#include "list_io/shared/list_record_cells.h"
 
 enum class ImportConflict : int16_t { None = 0, SameId = 1, SameName = 2, RenameQuestion = 3 };
 

@@ -1,7 +1,7 @@
 #include "list_io/reading/list_import_problems.h"
 
-#include "list_io/merge/list_report_texts.h"
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/shared/list_reason_texts.h"
+#include "list_io/shared/list_report_texts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/number_text.h"
 #include "list_io/columns/list_kind_table.h"
 #include "list_io/reading/list_file_encoding.h"
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/shared/list_reason_texts.h"
 #include "platform/file_io.h"
 
 namespace {

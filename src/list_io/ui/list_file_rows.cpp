@@ -10,7 +10,7 @@
 #include "core/language.h"
 #include "core/ui/form_language.h"
 #include "list_io/columns/list_kind_table.h"
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/shared/list_reason_texts.h"
 
 namespace {
 

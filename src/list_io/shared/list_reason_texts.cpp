@@ -1,6 +1,6 @@
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/shared/list_reason_texts.h"
 
-#include "list_io/merge/list_report_texts.h"
+#include "list_io/shared/list_report_texts.h"
 
 std::string ReasonText(int32_t key, std::initializer_list<std::string_view> values) {
     std::string text = ReportText(key, values);

@@ -1,6 +1,6 @@
-#include "list_io/merge/list_report_texts.h"
+#include "list_io/shared/list_report_texts.h"
 
-#include "list_io/columns/list_texts.h"
+#include "list_io/shared/list_texts.h"
 
 std::string ReportText(int32_t key, std::initializer_list<std::string_view> values) {
     return FillText(ListText(key), values);

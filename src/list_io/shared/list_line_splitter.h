@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "list_io/reading/list_record_cells.h"
+#include "list_io/shared/list_record_cells.h"
 
 inline constexpr std::size_t kMaxListFields = 100;
 

@@ -1,9 +1,9 @@
-#include "list_io/reading/list_line_splitter.h"
+#include "list_io/shared/list_line_splitter.h"
 
 #include <algorithm>
 
 #include "core/fixed_text.h"
-#include "list_io/reading/list_reason_texts.h"
+#include "list_io/shared/list_reason_texts.h"
 
 ListLineFields SplitListLine(std::string_view line) {
     ListLineFields result;

@@ -1,4 +1,4 @@
-#include "list_io/reading/list_import_staging.h"
+#include "list_io/shared/list_import_staging.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,7 +9,7 @@
 #include "core/data_reset.h"
 #include "core/default_channel.h"
 #include "core/fixed_text.h"
-#include "list_io/merge/list_report_texts.h"
+#include "list_io/shared/list_report_texts.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
-#include "list_io/merge/list_report_texts.h"
-#include "list_io/reading/list_column_map.h"
+#include "list_io/shared/list_column_map.h"
+#include "list_io/shared/list_report_texts.h"
 
 // The channels a zone or scan list names: two single channels (a zone's work channels, a scan list's
 // priority channels) and the members, by name and by frequencies in MHz (-1 when not given).

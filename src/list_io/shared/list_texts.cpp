@@ -1,4 +1,4 @@
-#include "list_io/columns/list_texts.h"
+#include "list_io/shared/list_texts.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "list_io/export/list_file_writer.h"
+#include "list_io/shared/list_file_writer.h"
 
 #include <algorithm>
 #include <memory>

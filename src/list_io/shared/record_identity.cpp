@@ -1,4 +1,4 @@
-#include "list_io/merge/record_identity.h"
+#include "list_io/shared/record_identity.h"
 
 #include <deque>
 #include <map>

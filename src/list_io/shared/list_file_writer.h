@@ -18,8 +18,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "list_io/export/byte_sink.h"
-#include "list_io/export/printable_units.h"
+#include "list_io/shared/byte_sink.h"
+#include "list_io/shared/printable_units.h"
 
 // Whether a line ends with a comma after its last field (an empty trailing field).
 enum class TrailingComma { No, Yes };

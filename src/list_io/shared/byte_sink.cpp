@@ -1,4 +1,4 @@
-#include "list_io/export/byte_sink.h"
+#include "list_io/shared/byte_sink.h"
 
 namespace {
 

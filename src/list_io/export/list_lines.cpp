@@ -1,4 +1,4 @@
-#include "list_io/reading/list_lines.h"
+#include "list_io/export/list_lines.h"
 
 #include "list_io/columns/aprs_geofence_columns.h"
 #include "list_io/columns/channel_list_columns.h"

@@ -1,9 +1,9 @@
-#include "list_io/reading/list_column_map.h"
+#include "list_io/shared/list_column_map.h"
 
 #include <initializer_list>
 
 #include "core/fixed_text.h"
-#include "list_io/columns/list_texts.h"
+#include "list_io/shared/list_texts.h"
 
 namespace {
 
