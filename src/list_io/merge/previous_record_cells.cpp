@@ -19,21 +19,6 @@ ProgramLine MakeProgramLine(PortListKind kind, const ListHeaderTables& tables) {
     return line;
 }
 
-void PreviousRecordCells::Begin(PortListKind kind, const ProgramLine& line) {
-    kind_ = kind;
-    lineCells_ = line.codes.size();
-    taken_.reset();
-    row_.clear();
-    positionOfCode_.clear();
-    for (std::size_t i = 0; i < line.codes.size(); ++i) {
-        const int16_t code = line.codes[i];
-        if (code < 0) continue;
-        const auto at = static_cast<std::size_t>(code);
-        if (positionOfCode_.size() <= at) positionOfCode_.resize(at + 1, -1);
-        if (positionOfCode_[at] < 0) positionOfCode_[at] = static_cast<int>(i);
-    }
-}
-
 namespace {
 
 // The fields of a line this program wrote, each in quotes, as SplitListLine gives them: found by the
@@ -72,8 +57,19 @@ struct PreviousRecordCells::TakenLines {
     static constexpr std::size_t kChunkBytes = 64 * 1024;
     static constexpr std::size_t kLineBytesGuess = 4 * 1024;
 
-    explicit TakenLines(const Codeplug& codeplug, int32_t capacity)
-        : before(&codeplug), firstCell(static_cast<std::size_t>(std::max(capacity, 0)), kNotTaken) {}
+    // Starts afresh for the records of `codeplug`, keeping the memory: a list set's files take a
+    // megabyte between them, and fresh memory for each costs more than filling it again.
+    void Restart(const Codeplug& codeplug, int32_t capacity) {
+        before = &codeplug;
+        firstCell.assign(static_cast<std::size_t>(std::max(capacity, 0)), kNotTaken);
+        cells.clear();
+        for (std::string& kept : chunks) kept.clear();
+        chunk = 0;
+        // The texts it kept are those of the file before (its language, its codeplug).
+        writer.reset();
+        line.Reserve(kLineBytesGuess);
+        writer.emplace(line, ListLineForm::Text);
+    }
 
     // Keeps the fields of the line just written and split where they never move: a chunk is filled up
     // to the room it was made with. Nearly every cell is a view into the line, which is copied whole.
@@ -86,44 +82,67 @@ struct PreviousRecordCells::TakenLines {
         };
         std::size_t bytes = written.size();
         for (const std::string_view cell : fields) bytes += inLine(cell) ? 0 : cell.size();
-        if (chunks.empty() || chunks.back().capacity() - chunks.back().size() < bytes) {
-            chunks.emplace_back().reserve(std::max(bytes, kChunkBytes));
-        }
-        std::string& chunk = chunks.back();
-        const std::size_t lineAt = chunk.size();
-        chunk.append(written);
+        while (chunk < chunks.size() && chunks[chunk].capacity() - chunks[chunk].size() < bytes) ++chunk;
+        if (chunk == chunks.size()) chunks.emplace_back().reserve(std::max(bytes, kChunkBytes));
+        std::string& into = chunks[chunk];
+        const std::size_t lineAt = into.size();
+        into.append(written);
         for (const std::string_view cell : fields) {
             if (inLine(cell)) {
                 const auto offset = static_cast<std::size_t>(cell.data() - written.data());
-                cells.push_back(std::string_view(chunk).substr(lineAt + offset, cell.size()));
+                cells.push_back(std::string_view(into).substr(lineAt + offset, cell.size()));
                 continue;
             }
-            const std::size_t at = chunk.size();
-            chunk.append(cell);
-            cells.push_back(std::string_view(chunk).substr(at, cell.size()));
+            const std::size_t at = into.size();
+            into.append(cell);
+            cells.push_back(std::string_view(into).substr(at, cell.size()));
         }
     }
 
-    const Codeplug* before;
+    const Codeplug* before = nullptr;
     std::vector<int32_t> firstCell;  // by record: its first cell in `cells`, or kNotTaken, kAbsent
     std::vector<std::string_view> cells;
     std::vector<std::string> chunks;
+    std::size_t chunk = 0;  // the first that may still have room
     ListFileBuffer line;
     std::optional<ListFieldWriter> writer;  // writes `line`
     std::vector<std::string_view> fields;   // of `line`
     ListLineCells split;                    // the general reading of a line, when it takes one
 };
 
+std::unique_ptr<PreviousRecordCells::TakenLines>& PreviousRecordCells::SpareTakenLines() {
+    static thread_local std::unique_ptr<TakenLines> spare;
+    return spare;
+}
+
 PreviousRecordCells::PreviousRecordCells() = default;
-PreviousRecordCells::~PreviousRecordCells() = default;
+
+PreviousRecordCells::~PreviousRecordCells() {
+    if (taken_) SpareTakenLines() = std::move(taken_);
+}
+
+void PreviousRecordCells::Begin(PortListKind kind, const ProgramLine& line) {
+    kind_ = kind;
+    lineCells_ = line.codes.size();
+    if (taken_) taken_->before = nullptr;  // taken afresh
+    row_.clear();
+    positionOfCode_.clear();
+    for (std::size_t i = 0; i < line.codes.size(); ++i) {
+        const int16_t code = line.codes[i];
+        if (code < 0) continue;
+        const auto at = static_cast<std::size_t>(code);
+        if (positionOfCode_.size() <= at) positionOfCode_.resize(at + 1, -1);
+        if (positionOfCode_[at] < 0) positionOfCode_[at] = static_cast<int>(i);
+    }
+}
 
 bool PreviousRecordCells::Take(const Codeplug& before, int32_t number) {
     const int32_t capacity = GetListCapacity(kind_);
     if (number < 1 || number > capacity) return false;
     if (!taken_ || taken_->before != &before) {
-        taken_ = std::make_unique<TakenLines>(before, capacity);
-        taken_->line.Reserve(TakenLines::kLineBytesGuess);
-        taken_->writer.emplace(taken_->line, ListLineForm::Text);
+        if (!taken_) taken_ = std::move(SpareTakenLines());
+        if (!taken_) taken_ = std::make_unique<TakenLines>();
+        taken_->Restart(before, capacity);
     }
     TakenLines& taken = *taken_;
     int32_t& first = taken.firstCell[static_cast<std::size_t>(number - 1)];

@@ -52,6 +52,9 @@ class PreviousRecordCells {
   private:
     // The lines of the records taken so far, as the export writes them.
     struct TakenLines;
+    // The memory of the lines of the file read last, for the next.
+    static std::unique_ptr<TakenLines>& SpareTakenLines();
+
 
     PortListKind kind_ = PortListKind::Channel;
     std::vector<int> positionOfCode_;  // by column code: its cell in the program's line, -1 none

@@ -539,6 +539,14 @@ struct SplitRecordLines {
     std::vector<Line> lines;              // the lines that are not empty, in file order
     std::size_t next = 0;                 // the line the reading takes next
 
+    // Empty for the next file; the memory stays, as a file's lines take up to a few megabytes.
+    void Clear() {
+        cells.clear();
+        rewritten.clear();
+        lines.clear();
+        next = 0;
+    }
+
     void Add(std::string_view text, const ListLineCells& split) {
         Line& line = lines.emplace_back();
         line.first = cells.size();
@@ -585,7 +593,8 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
     std::size_t lineNumber = 0;
     int32_t counter = 0;  // 0 while the header line is expected
     ListLineCells split;  // reused from line to line
-    SplitRecordLines records;  // split by the survey
+    static thread_local SplitRecordLines records;  // split by the survey
+    records.Clear();
     bool surveyed = false;
     while (position < text.size()) {
         const std::string_view line = NextLine(text, position);
