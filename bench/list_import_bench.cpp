@@ -3,7 +3,9 @@
 // of every list's capacity; their "us_per_record" counters stay flat when the import is linear. Each
 // scaling run past the first also imports the set of the point below it, iteration by iteration, and
 // its "us_per_added_record" counter is the time of each record the larger set adds: what is left
-// once the cost that every import pays, however few its records, is taken out.
+// once the cost that every import pays, however few its records, is taken out. The full set is also
+// imported into the codeplug File > New makes, afresh at each iteration: there no line is a record of
+// before, and every cell is stored.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/data_reset.h"
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "core/ui_host.h"
@@ -46,9 +49,15 @@ LowerSet ExportLowerSet(int percent, const fs::path& folder) {
     return lower;
 }
 
+// What each timed import goes into.
+enum class Target {
+    Previous,    // the codeplug of the import before: from the second iteration on, every record is one of before
+    NewCodeplug  // the codeplug File > New makes, copied in before each import
+};
+
 // `lowerPercent` > 0: the set of that point is imported too, after each timed import, into a codeplug
 // of its own (the timed import's starting point stays what it was).
-void ImportAgainstExport(benchmark::State& state, int percent, int lowerPercent = 0) {
+void ImportAgainstExport(benchmark::State& state, int percent, int lowerPercent = 0, Target into = Target::Previous) {
     AllowSameName = 0;  // names are checked for repeats: the import's costliest path
     OptionBlock.Bytes.fill(1);
     const fs::path folder = BenchFolder("vr70m_import_bench");
@@ -59,6 +68,11 @@ void ImportAgainstExport(benchmark::State& state, int percent, int lowerPercent 
     KeepFirstPercent(*source, percent);
     const fs::path index = folder / "set.LST";
     auto target = std::make_unique<Codeplug>();
+    std::unique_ptr<Codeplug> fresh;
+    if (into == Target::NewCodeplug) {
+        InitAllData();
+        fresh = std::make_unique<Codeplug>(CurrentCodeplug);
+    }
     const double records = CountListSetRecords(*source);
     // The completion message is the window's to show; written to stderr it would be timed as well.
     SilentUiHost ui;
@@ -72,6 +86,8 @@ void ImportAgainstExport(benchmark::State& state, int percent, int lowerPercent 
         const auto exportStart = Clock::now();
         BuildListSetTable();
         benchmark::DoNotOptimize(ExportListSet(*source, index).ok());
+        const auto exportEnd = Clock::now();
+        if (fresh) *target = *fresh;  // timed on neither side
         const auto importStart = Clock::now();
         // A failed import (no language files beside the program, say) is quick and would pass for fast.
         imported = RunListSetImport(index, {}, *target) && imported;
@@ -81,7 +97,7 @@ void ImportAgainstExport(benchmark::State& state, int percent, int lowerPercent 
             lowerSeconds += Seconds(importEnd, Clock::now());
         }
 
-        exportSeconds += Seconds(exportStart, importStart);
+        exportSeconds += Seconds(exportStart, exportEnd);
         importSeconds += Seconds(importStart, importEnd);
         state.SetIterationTime(Seconds(importStart, importEnd));
     }
@@ -102,6 +118,11 @@ void ImportAgainstExport(benchmark::State& state, int percent, int lowerPercent 
 
 void BM_ImportFullListSet(benchmark::State& state) { ImportAgainstExport(state, 100); }
 BENCHMARK(BM_ImportFullListSet)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ImportFullListSetIntoNewCodeplug(benchmark::State& state) {
+    ImportAgainstExport(state, 100, 0, Target::NewCodeplug);
+}
+BENCHMARK(BM_ImportFullListSetIntoNewCodeplug)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The scaling points, each run with the point below it (0: none).
 constexpr std::array<std::array<int, 2>, 3> kScalingPoints{{{10, 0}, {50, 10}, {100, 50}}};

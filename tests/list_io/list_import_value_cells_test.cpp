@@ -97,6 +97,35 @@ class ImportValueCells : public ListIoTest {
     ScriptedUiHost ui;
 };
 
+// A record's key cells are told apart by their values: a text a spreadsheet rewrites keeps its key,
+// and any other value gets another, however close.
+TEST(CellValueKeys, CellsOfOneValueShareAKeyAndNoOthersDo) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"401.26250", "401.2625", true},
+        {" 410.00000 ", "4.1E+02", true},
+        {"+410", "410", true},
+        {"&H10", "16", true},
+        {"7", "007", true},
+        {"0.1", "0.10000000000000001", true},
+        {"Off", " off ", true},
+        {"", " ", true},
+        {"401.26250", "401.26251", false},
+        {"401.2625", "401.262500001", false},
+        {"1E+300", "1E+301", false},
+        {"Analog", "Analogue", false},
+        {"12", "12a", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CellValueKey(c.a) == CellValueKey(c.b), c.same) << '"' << c.a << "\" and \"" << c.b << '"';
+        EXPECT_EQ(CellValueKey(c.a) == CellValueKey(c.b), SameCellValue(c.a, c.b)) << c.a << " " << c.b;
+    }
+}
+
 TEST_F(ImportValueCells, EveryCellIsRefusedNamingItOrTakenAsTheValueItReadsAs) {
     // A codeplug read in Simplified Chinese: the other language's word is then the Traditional one.
     for (const uint32_t seed : {1u}) {

@@ -1,8 +1,8 @@
 #include "list_io/columns/list_value_columns.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 
 #include "list_io/columns/list_import_fields.h"
@@ -83,10 +83,15 @@ bool SameCellValue(std::string_view a, std::string_view b) {
 std::string CellValueKey(std::string_view cell) {
     const std::string_view text = FieldView(cell);
     if (const auto number = FieldNumber(text)) {
-        // Set apart from texts by a byte no cell holds.
-        std::array<char, 40> digits{};
-        const int length = std::snprintf(digits.data(), digits.size(), "\x01%.17g", *number);
-        return std::string(digits.data(), static_cast<std::size_t>(std::max(length, 0)));
+        // Set apart from texts by a byte no cell holds, then the number's bits in 13 digits of five bits
+        // each (short enough for a string to hold without memory of its own): two numbers give the
+        // same text exactly when they are the same number (0 and -0 apart, as their digits are; a
+        // cell's number is always finite).
+        constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuv";
+        const auto bits = std::bit_cast<uint64_t>(*number);
+        std::string key(14, '\x01');
+        for (std::size_t i = 0; i < 13; ++i) key[13 - i] = kDigits[(bits >> (5 * i)) & 0x1F];
+        return key;
     }
     std::string key(text);
     for (char& c : key) {

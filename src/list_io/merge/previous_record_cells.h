@@ -5,6 +5,7 @@
 // keeps its target while that is still the same record.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,12 +27,16 @@ ProgramLine MakeProgramLine(PortListKind kind, const ListHeaderTables& tables);
 
 class PreviousRecordCells {
   public:
+    PreviousRecordCells();
+    ~PreviousRecordCells();
+
     // For the files of the kind; `line` is the program's own header line of the kind, which must
     // outlive the use.
     void Begin(PortListKind kind, const ProgramLine& line);
 
     // The export line of record `number` (1-based) of `before`; false when the record is not present
-    // there (the export writes no line for it).
+    // there (the export writes no line for it). Each record's line is made once, however often it is
+    // taken: `before` must stay as it is until the next Begin (another codeplug starts afresh).
     bool Take(const Codeplug& before, int32_t number);
     // Whether `text` is what the taken line holds in the column of `code` (false for a code the
     // program's line has not): the same text, or in a column of values the same value.
@@ -45,9 +50,15 @@ class PreviousRecordCells {
                          int16_t numbersCode) const;
 
   private:
+    // The lines of the records taken so far, as the export writes them.
+    struct TakenLines;
+    // The memory of the lines of the file read last, for the next.
+    static std::unique_ptr<TakenLines>& SpareTakenLines();
+
+
     PortListKind kind_ = PortListKind::Channel;
     std::vector<int> positionOfCode_;  // by column code: its cell in the program's line, -1 none
     std::size_t lineCells_ = 0;
-    std::string line_;
-    ListLineCells row_;
+    std::unique_ptr<TakenLines> taken_;
+    std::vector<std::string_view> row_;  // the cells of the record taken last
 };

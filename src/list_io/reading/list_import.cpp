@@ -1,6 +1,8 @@
 #include "list_io/reading/list_import.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -259,6 +261,7 @@ class FileImport {
         (*previousOf_)[static_cast<std::size_t>(number - 1)] = kept ? previousNumber - 1 : -1;
         std::vector<int16_t>& unchanged = (*unchangedCodes_)[static_cast<std::size_t>(number - 1)];
         unchanged.clear();
+        if (kept) unchanged.reserve(mapped + 1);  // grown once, not cell by cell
         // The one-column-per-member group-list layout spreads the program's member columns over several:
         // they are compared together.
         if (kept && wideLayout_ &&
@@ -308,8 +311,8 @@ class FileImport {
         std::size_t numberColumn = 0;
         const int32_t number = LineNumber(fields, counter, numberColumn);
         if (number < 1 || number > capacity_) return;
-        std::vector<std::string> keys;
-        std::vector<std::string_view> cells;
+        std::vector<std::string>& keys = identityKeys_;
+        std::vector<std::string_view>& cells = identityTexts_;
         IdentityCellTexts(identityCells_.size(), [&](std::size_t i) { return TrimNullView(fields[identityCells_[i]]); },
                           keys, cells);
         if (surveyed_.size() <= static_cast<std::size_t>(counter)) surveyed_.resize(static_cast<std::size_t>(counter) + 1, -1);
@@ -321,8 +324,8 @@ class FileImport {
     void DecideIdentities() {
         if (identityCells_.empty()) return;
         std::vector<std::optional<std::string>> before(static_cast<std::size_t>(capacity_));
-        std::vector<std::string> keys;
-        std::vector<std::string_view> cells;
+        std::vector<std::string>& keys = identityKeys_;
+        std::vector<std::string_view>& cells = identityTexts_;
         for (int32_t n = 1; n <= capacity_; ++n) {
             if (!previous_.Take(session_.live(), n)) continue;
             IdentityCellTexts(identityCodes_.size(),
@@ -477,6 +480,8 @@ class FileImport {
     // says, by line counter the line's place among them, and the record of before each one is.
     std::vector<std::size_t> identityCells_;
     std::vector<int16_t> identityCodes_;
+    std::vector<std::string> identityKeys_;  // reused from line to line: the key texts of one
+    std::vector<std::string_view> identityTexts_;  // and all its identity texts
     std::vector<IdentityLine> lines_;
     std::vector<int32_t> surveyed_;
     std::vector<int32_t> identities_;
@@ -520,14 +525,61 @@ bool IsWideGroupListHeader(std::string_view line) {
     return false;
 }
 
+// The record lines of a file, split once for the survey and kept for the reading after it.
+struct SplitRecordLines {
+    struct Line {
+        std::size_t first = 0;  // in `cells`
+        std::size_t count = 0;
+        bool nulFree = false;
+        std::string problem;  // why the line could not be split; empty when it was
+        std::size_t problemField = 0;
+    };
+    std::vector<std::string_view> cells;  // into the file's text, or into `rewritten`
+    std::deque<std::string> rewritten;    // the few cells that are not the line's text as it stands
+    std::vector<Line> lines;              // the lines that are not empty, in file order
+    std::size_t next = 0;                 // the line the reading takes next
+
+    // Empty for the next file; the memory stays, as a file's lines take up to a few megabytes.
+    void Clear() {
+        cells.clear();
+        rewritten.clear();
+        lines.clear();
+        next = 0;
+    }
+
+    void Add(std::string_view text, const ListLineCells& split) {
+        Line& line = lines.emplace_back();
+        line.first = cells.size();
+        line.count = split.cells.size();
+        line.nulFree = split.cells.nulFree();
+        line.problem = split.problem;
+        line.problemField = split.problemField;
+        const std::less_equal<const char*> notAfter;
+        for (const std::string_view cell : split.cells) {
+            const bool inText =
+                notAfter(text.data(), cell.data()) && notAfter(cell.data() + cell.size(), text.data() + text.size());
+            cells.push_back(inText ? cell : std::string_view(rewritten.emplace_back(cell)));
+        }
+    }
+    // The next line's cells into `split`, as SplitListLine would give them.
+    void TakeNext(ListLineCells& split) {
+        const Line& line = lines.at(next++);
+        const auto from = cells.begin() + static_cast<std::ptrdiff_t>(line.first);
+        split.cells.Refill(line.nulFree).assign(from, from + static_cast<std::ptrdiff_t>(line.count));
+        split.problem = line.problem;
+        split.problemField = line.problemField;
+    }
+};
+
 // Lets the file survey the record lines from `position` on, then decide which record each is.
-void SurveyLines(FileImport& file, std::string_view text, std::size_t position) {
+void SurveyLines(FileImport& file, std::string_view text, std::size_t position, SplitRecordLines& kept) {
     ListLineCells split;
     int32_t counter = 1;
     while (position < text.size()) {
         const std::string_view line = NextLine(text, position);
         if (line.empty()) continue;
         SplitListLine(line, split);
+        kept.Add(text, split);
         if (split.ok()) file.Survey(split.cells, counter);
         ++counter;
     }
@@ -541,11 +593,18 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
     std::size_t lineNumber = 0;
     int32_t counter = 0;  // 0 while the header line is expected
     ListLineCells split;  // reused from line to line
+    static thread_local SplitRecordLines records;  // split by the survey
+    records.Clear();
+    bool surveyed = false;
     while (position < text.size()) {
         const std::string_view line = NextLine(text, position);
         ++lineNumber;
         if (line.empty()) continue;
-        SplitListLine(line, split);
+        if (surveyed) {
+            records.TakeNext(split);
+        } else {
+            SplitListLine(line, split);
+        }
         if (!split.ok()) {
             // A bad header leaves nothing to read the lines by.
             if (file.Refuse(FormError(kind, path), lineNumber, split.problemField, split.problem,
@@ -559,7 +618,10 @@ ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind k
         if (counter == 0) {
             const bool wide = kind == PortListKind::GroupCall && IsWideGroupListHeader(line);
             outcome = file.Header(split.cells, lineNumber, wide);
-            if (outcome == Outcome::Ok) SurveyLines(file, text, position);
+            if (outcome == Outcome::Ok) {
+                SurveyLines(file, text, position, records);
+                surveyed = true;
+            }
         } else {
             outcome = file.Record(split.cells, lineNumber, counter);
         }

@@ -101,14 +101,51 @@ void ImportCarriedNames::Build(PortListKind kind, Kind& tally) const {
 }
 
 void ImportCarriedNames::Count(PortListKind kind, const ColumnMap& columns, const ListRecordCells& fields) {
-    const auto line = Describe(kind, columns, fields);
-    if (!line) return;
-    Kind* const tally = &kinds_[static_cast<int>(kind)];
-    if (!line->key) {
-        tally->undescribed.emplace(line->name);
-        return;
+    const NameAndKey described = ColumnsOf(kind);
+    if (described.name < 0) return;
+    const auto name = CellOf(described.name, columns, fields);
+    if (!name) return;
+    Kind& tally = kinds_[static_cast<int>(kind)];
+    std::array<std::string_view, 2> key{};
+    for (std::size_t k = 0; k < key.size(); ++k) {
+        if (described.key[k] < 0) continue;
+        const auto cell = CellOf(described.key[k], columns, fields);
+        if (!cell) {
+            tally.undescribed.emplace(TrimNullView(*name));
+            return;
+        }
+        key[k] = TrimNullView(*cell);
     }
-    ++tally->lines[std::string(line->name)][*line->key];
+    // Cut at their first NUL, the texts hold none.
+    tally.uncounted += TrimNullView(*name);
+    tally.uncounted += '\0';
+    for (std::size_t k = 0; k < key.size(); ++k) {
+        if (described.key[k] < 0) continue;
+        tally.uncounted += key[k];
+        tally.uncounted += '\0';
+    }
+}
+
+void ImportCarriedNames::CountNoted(PortListKind kind, Kind& tally) {
+    const NameAndKey described = ColumnsOf(kind);
+    std::string_view noted = tally.uncounted;
+    const auto next = [&noted] {
+        const std::size_t end = noted.find('\0');
+        const std::string_view text = noted.substr(0, end);
+        noted.remove_prefix(std::min(end + 1, noted.size()));
+        return text;
+    };
+    while (!noted.empty()) {
+        const std::string_view name = next();
+        std::string key;
+        for (const int16_t code : described.key) {
+            if (code < 0) continue;
+            key += KeyValue(next());
+            key += '\n';
+        }
+        ++tally.lines[std::string(name)][key];
+    }
+    tally.uncounted.clear();
 }
 
 bool ImportCarriedNames::Carried(PortListKind kind, std::string_view name) {
@@ -116,6 +153,7 @@ bool ImportCarriedNames::Carried(PortListKind kind, std::string_view name) {
     if (found == kinds_.end()) return false;
     Kind& tally = found->second;
     if (!tally.built) Build(kind, tally);
+    if (!tally.uncounted.empty()) CountNoted(kind, tally);
     if (tally.undescribed.contains(name)) return false;
     const auto lines = tally.lines.find(name);
     const auto before = tally.before.find(name);

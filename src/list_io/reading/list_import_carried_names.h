@@ -38,7 +38,11 @@ class ImportCarriedNames {
         Tally before;
         Tally lines;
         std::set<std::string, std::less<>> undescribed;  // names of lines without a key column
+        // The lines counted since `lines` was last brought up to date: each line's name and key cells,
+        // every text ended by a NUL. Most imports never ask, and a line is noted by one append.
+        std::string uncounted;
     };
+    static void CountNoted(PortListKind kind, Kind& tally);
     void Build(PortListKind kind, Kind& tally) const;
 
     const Codeplug& before_;

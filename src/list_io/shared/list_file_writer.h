@@ -61,6 +61,8 @@ class ListFieldWriter {
     ListFieldWriter(std::string& out, ListLineForm form) : text_(&out), form_(form) {}
     // Writes the file form into a buffer: the quick way a whole file is written.
     explicit ListFieldWriter(ListFileBuffer& out) : buffer_(&out), form_(ListLineForm::File) {}
+    // Writes either form into a buffer, which its user may empty between lines.
+    ListFieldWriter(ListFileBuffer& out, ListLineForm form) : buffer_(&out), form_(form) {}
 
     // A field of one value.
     template <class Value>

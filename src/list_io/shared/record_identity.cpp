@@ -42,7 +42,10 @@ std::optional<IdentityColumns> IdentityColumnsOf(PortListKind kind) {
 }
 
 std::string JoinIdentityCells(std::span<const std::string_view> cells) {
+    std::size_t size = 0;
+    for (const std::string_view cell : cells) size += cell.size() + 1;
     std::string text;
+    text.reserve(size);
     for (const std::string_view cell : cells) {
         text.append(cell);
         text.push_back(kCellSeparator);
