@@ -20,36 +20,9 @@
 #include "core/stored_value_item.h"
 #include "signalling/tone_dtmf_alarm/alert_page.h"
 #include "signalling/tone_dtmf_alarm/dtmf_page.h"
+#include "window_edit_support.h"
 
 namespace {
-
-// The names of the top-level fields whose values differ.
-template <class R>
-std::set<std::string> ChangedFields(const R& before, const R& after) {
-    std::vector<std::string> names;
-    R::ForEachField(before, [&](const char* name, const auto&) { names.emplace_back(name); });
-    std::size_t i = 0;
-    std::set<std::string> changed;
-    R::ForEachField(after, [&](const char*, const auto& field) {
-        std::size_t j = 0;
-        R::ForEachField(before, [&](const char*, const auto& other) {
-            if constexpr (std::is_same_v<decltype(field), decltype(other)>) {
-                if (j == i && !(field == other)) changed.insert(names[i]);
-            }
-            ++j;
-        });
-        ++i;
-    });
-    return changed;
-}
-
-// A position in the list other than `current`.
-int OtherPosition(std::mt19937& rng, std::size_t size, int current) {
-    if (size < 2) return current;
-    int position = current;
-    while (position == current) position = static_cast<int>(rng() % size);
-    return position;
-}
 
 constexpr auto kBound = std::chrono::seconds(3);
 
