@@ -143,6 +143,8 @@ class RecordEditorModel {
 
     // A user action reached the field (a list its master refilled, a box typed into).
     void MarkEdited(std::string_view field) { edits_.Mark(field); }
+    // The fields the user's actions reached so far, for an editor that stores its record itself.
+    const EditedFields& Edits() const { return edits_; }
 
     // The edited entry of one of the codeplug's lists; the hooks run only for a row inside the list.
     template <class List>

@@ -5,15 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "core/default_channel.h"
 #include "core/list_checks.h"
 #include "core/program_records.h"
 #include "editor_test_fixture.h"
+#include "window_edit_property.h"
 #include "editors/digital_lists/contact_picker.h"
 
 namespace {
+
+using window_property::ChangedFieldNames;
 
 class ChannelEditorTest : public EditorTest {
   protected:
@@ -269,6 +274,26 @@ TEST_F(ChannelEditorTest, TheDefaultModeEditsTheTemplateWithoutStepsOrProposedNa
     EXPECT_EQ(DefaultChannel.Name.text(), "");
     EXPECT_DOUBLE_EQ(DefaultChannel.RX_Fre, 440.5);
     EXPECT_TRUE(host.refreshedRows.empty());
+}
+
+// The template keeps what the window cannot show (a tone outside its list, scan-list slots with a gap)
+// when the user edits another control, as a channel of the list does.
+TEST_F(ChannelEditorTest, TheDefaultModeStoresOnlyWhatTheUserEdited) {
+    DefaultChannel.Dec_Type = 1;
+    DefaultChannel.Dec_CTCSS = 60;
+    DefaultChannel.ScanListSlot = {255, 2, 255, 255, 255, 255, 255, 255};
+    DefaultChannel.Call_ID = 3;
+    const ChannelData stored = DefaultChannel;
+    DefaultChMode = true;
+    OpenOn(ListKind::Channel, 0);
+    ChannelEditor editor(cp);
+    editor.Load();
+    editor.SelectCombo1(1, 3);
+    ASSERT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
+    ChannelData expected = stored;
+    expected.Power = 3;
+    EXPECT_EQ(ChangedFieldNames(expected, DefaultChannel), std::set<std::string>{});
+    EXPECT_TRUE(std::filesystem::exists(dirs.userDir().file("Default.ini")));  // written with its file
 }
 
 TEST_F(ChannelEditorTest, StepsMoveWithinTheListAndWriteEachChannelLeft) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -114,6 +115,30 @@ std::set<std::string> ChangedFields(const R& before, const R& after) {
     std::set<std::string> changed;
     detail::Diff("", before, after, changed);
     return changed;
+}
+
+// The names of the fields whose values differ, for a test that names fields as the editors do: a
+// nested record's fields by their own names, an array as one field.
+template <class R>
+std::set<std::string> ChangedFieldNames(const R& before, const R& after) {
+    std::set<std::string> names;
+    for (const std::string& path : ChangedFields(before, after)) {
+        const std::string_view name = detail::LastName(path);
+        names.emplace(name.substr(0, name.find('[')));
+    }
+    return names;
+}
+
+// The fields with those written together with any of them.
+inline std::set<std::string> WithFieldsWrittenTogether(std::set<std::string> fields) {
+    for (const auto& group : WrittenTogether()) {
+        bool reached = false;
+        for (const auto name : group) reached = reached || fields.count(std::string(name)) == 1;
+        if (reached) {
+            for (const auto name : group) fields.emplace(name);
+        }
+    }
+    return fields;
 }
 
 // What one edit may change: fields (or whole records and lists) by path, each with the fields

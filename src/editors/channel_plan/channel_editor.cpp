@@ -129,6 +129,8 @@ void ChannelEditor::LoadRecord() {
     LoadCopy();
     if (DefaultChMode) {
         // The template as a commit without an edit would store it.
+        storedTemplate_ = Stored();
+        for (const std::string_view field : CorrectedFields()) MarkEdited(field);
         const ChannelData loaded = edit;
         TakeNameAndContact();
         untouchedTemplate_ = edit;

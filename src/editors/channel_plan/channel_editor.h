@@ -163,7 +163,8 @@ class ChannelEditor : public WorkingCopyModel<ChannelData, kChannelCapacity> {
     virtual void BuildSquelchModeList();
 
   private:
-    // The template of new channels as a commit without an edit would store it.
+    // The template of new channels as stored, and as a commit without an edit would store it.
+    ChannelData storedTemplate_;
     ChannelData untouchedTemplate_;
     ChoiceBox& Box(int box);
     void TakeSquelchMode();

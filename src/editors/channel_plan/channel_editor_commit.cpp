@@ -33,9 +33,14 @@ void ChannelEditor::TakeNameAndContact() {
 std::optional<Refusal> ChannelEditor::CheckRecord() {
     if (DefaultChMode) {
         TakeNameAndContact();
-        if (edit == untouchedTemplate_) return std::nullopt;  // nothing changed: neither it nor its file is written
+        // Only what the user edited is stored, as in a channel of the list; a template never stored
+        // is written whole.
+        ChannelData kept = edit;
+        if (IsPresent(storedTemplate_)) Edits().Keep(kept, storedTemplate_, untouchedTemplate_);
+        // Nothing changed: neither it nor its file is written.
+        if (edit == untouchedTemplate_ || kept == DefaultChannel) return std::nullopt;
         const ChannelData before = DefaultChannel;
-        DefaultChannel = edit;
+        DefaultChannel = kept;
         if (SaveDefaultIni()) return std::nullopt;
         DefaultChannel = before;
         return Refusal{kSaveFailedText, -1};
