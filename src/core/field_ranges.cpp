@@ -18,7 +18,7 @@ FieldRange Measured(double low, double high, double step, int decimals, const ch
 }
 
 // Each line: the editors' bounds of the field, in its stored coding.
-const std::array<NamedFieldRange, 144> kRanges = {{
+const std::array<NamedFieldRange, 147> kRanges = {{
     {"ChannelData", "CC", Count(0, 15)},
     {"ChannelData", "EMG_Key", Count(0, 255)},  // 0 none, else entry n of the AES key list
     // 0: a channel never given a user tone.
@@ -26,6 +26,9 @@ const std::array<NamedFieldRange, 144> kRanges = {{
     {"SelfCodeData", "Code", Count(1, kAllCallId)},
     {"SelfCodeData", "CC", Count(0, 15)},
     {"DigiContactData", "Code", Count(1, kAllCallId)},
+    {"DigiContactData", "Call_Type", Count(0, 255)},  // the image's byte; 0 to 2 name the call types
+    {"EMG_Code", "Code_N", Count(0, 0xFFFF)},  // the image's 16 bits
+    {"EMG_Code", "Code_E", Count(0, 0xFFFF)},
     // 0: a scan list whose times were never set.
     {"ScanTiming", "Scn_LookBackTimeA", FieldRange{5, 50, 0.0, 0.1, 1, "s"}},
     {"ScanTiming", "Scn_LookBackTimeB", FieldRange{5, 50, 0.0, 0.1, 1, "s"}},
@@ -224,6 +227,13 @@ const FieldRange& GpsZoneCoordRange(GpsZoneRec::CoordPart part) {
         return found;
     }();
     return *ranges[static_cast<std::size_t>(part) % ranges.size()];
+}
+
+const FieldRange* FindFieldEntryRange(std::string_view record, std::string_view field, std::size_t index) {
+    if (record == "GpsZoneRec" && field == "Coord") {
+        return index < kCoordNames.size() ? &GpsZoneCoordRange(static_cast<GpsZoneRec::CoordPart>(index)) : nullptr;
+    }
+    return FindFieldRange(record, field);
 }
 
 const NamedFieldRange* FieldRangesBegin() { return kRanges.data(); }

@@ -5,6 +5,7 @@
 // A field is found by its record type and its name as the record's ForEachField gives it; the parts
 // of a geofence entry's Coord array by their CoordPart names.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,8 @@ inline constexpr std::string_view kRangedRecordName<SelfCodeData> = "SelfCodeDat
 template <>
 inline constexpr std::string_view kRangedRecordName<DigiContactData> = "DigiContactData";
 template <>
+inline constexpr std::string_view kRangedRecordName<EMG_Code> = "EMG_Code";
+template <>
 inline constexpr std::string_view kRangedRecordName<ScanTiming> = "ScanTiming";
 template <>
 inline constexpr std::string_view kRangedRecordName<GpsZoneRec> = "GpsZoneRec";
@@ -96,6 +99,19 @@ const FieldRange* FieldRangeIfCovered(std::string_view field) {
 
 // The range of one part of a geofence entry's position.
 const FieldRange& GpsZoneCoordRange(GpsZoneRec::CoordPart part);
+
+// The range of entry `index` of an array field: the field's own, or for a geofence entry's Coord the
+// range of that part of the position; nullptr for a field without one.
+const FieldRange* FindFieldEntryRange(std::string_view record, std::string_view field, std::size_t index);
+
+template <class R>
+const FieldRange* FieldEntryRangeIfCovered(std::string_view field, std::size_t index) {
+    if constexpr (kRangedRecordName<R>.empty()) {
+        return nullptr;
+    } else {
+        return FindFieldEntryRange(kRangedRecordName<R>, field, index);
+    }
+}
 
 // Every entry of the table, for a test or a window that lists them.
 struct NamedFieldRange {

@@ -69,14 +69,35 @@ void PackSingle(int16_t& count, std::span<T> members) {
     count = static_cast<int16_t>(DropNegatives(used, members, std::span<T>()));
 }
 
+bool NamesRecord(long long member, std::size_t targetSize) {
+    return member >= 0 && member < static_cast<long long>(targetSize);
+}
+
 // Clamps the count and removes every member that names no record of a list of targetSize.
 template <class T>
 void ClampSingle(int16_t& count, std::span<T> members, std::size_t targetSize) {
     const int used = UsedMembers(count, members.size());
     for (int p = 0; p < used; ++p) {
-        if (members[p] >= static_cast<long long>(targetSize)) members[p] = -1;
+        if (!NamesRecord(members[p], targetSize)) members[p] = -1;
     }
     count = static_cast<int16_t>(DropNegatives(used, members, std::span<T>()));
+}
+
+}  // namespace
+
+bool MembersNameRecords(long long count, std::span<const int16_t> members, std::size_t targetSize) {
+    if (count < 0 || count > static_cast<long long>(members.size())) return false;
+    return std::all_of(members.begin(), members.begin() + count,
+                       [targetSize](int16_t member) { return NamesRecord(member, targetSize); });
+}
+
+bool ScanMembersNameRecords(const ScanMembers& m) {
+    return MembersNameRecords(m.cH_Count, m.CH_Index, kChannelCapacity) &&
+           MembersNameRecords(m.cH_Count, m.Zone_Index, kZoneCapacity);
+}
+
+void ClampMemberList(int16_t& count, std::span<int16_t> members, std::size_t targetSize) {
+    ClampSingle(count, members, targetSize);
 }
 
 void ClampScanMembers(const Codeplug& cp, ScanMembers& m) {
@@ -93,6 +114,8 @@ void ClampScanMembers(const Codeplug& cp, ScanMembers& m) {
     }
     m.cH_Count = static_cast<int16_t>(DropNegatives(used, AsSpan(m.CH_Index), AsSpan(m.Zone_Index)));
 }
+
+namespace {
 
 // A priority channel: 0 none, 1 the selected channel, n >= 2 the channel at position n - 2.
 int16_t ClampPriorityChannel(int16_t value) {

@@ -41,6 +41,17 @@ void PackMemberList(int16_t& count, std::span<int32_t> members);
 // becomes -1 with it.
 void PackMemberPairList(int16_t& count, std::span<int16_t> members, std::span<int16_t> parallel);
 
+// Whether a member list is one the radio can hold as it stands: a count of 0 to the array size and
+// every counted member naming a record of a list of targetSize (what ClampMemberLists leaves alone).
+bool MembersNameRecords(long long count, std::span<const int16_t> members, std::size_t targetSize);
+// The same for a scan list: every counted member names a channel and a zone of the lists.
+bool ScanMembersNameRecords(const ScanMembers& members);
+
+// The count brought into 0 to the array size and every counted member that names no record of a list
+// of targetSize removed, as ClampMemberLists does it; ClampScanMembers the same for a scan list.
+void ClampMemberList(int16_t& count, std::span<int16_t> members, std::size_t targetSize);
+void ClampScanMembers(const Codeplug& cp, ScanMembers& members);
+
 // Makes member lists read from a file, the radio or an import safe to use: every member count is
 // brought into 0 to its capacity, a member that names no record of its target list is removed (a
 // scan member whose zone lies outside the zone list takes the first present zone that holds its

@@ -1,9 +1,10 @@
 #pragma once
 
 // A window's correction of stored values the radio cannot hold: each number field of a record (and
-// each entry of a number array) outside its range (core/field_ranges.h) becomes the nearest
-// value inside it. The window shows the corrected value from its load on and stores it with OK.
+// each entry of a number array, by the entry's own range where the entries differ) outside its range
+// (core/field_ranges.h) becomes the nearest value inside it. The window shows the corrected value from its load on and stores it with OK.
 
+#include <cstddef>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -29,14 +30,16 @@ std::vector<std::string_view> CorrectToRanges(R& record) {
     std::vector<std::string_view> corrected;
     R::ForEachField(record, [&corrected](const char* name, auto& field) {
         using F = std::remove_cvref_t<decltype(field)>;
-        const FieldRange* range = FieldRangeIfCovered<R>(name);
-        if (range == nullptr) return;
         bool changed = false;
         if constexpr (std::is_arithmetic_v<F>) {
-            changed = range_detail::Correct(field, *range);
+            const FieldRange* range = FieldRangeIfCovered<R>(name);
+            changed = range != nullptr && range_detail::Correct(field, *range);
         } else if constexpr (IsStdArray<F>::value) {
             if constexpr (std::is_arithmetic_v<typename F::value_type>) {
-                for (auto& entry : field) changed = range_detail::Correct(entry, *range) || changed;
+                for (std::size_t i = 0; i < field.size(); ++i) {
+                    const FieldRange* range = FieldEntryRangeIfCovered<R>(name, i);
+                    changed = (range != nullptr && range_detail::Correct(field[i], *range)) || changed;
+                }
             }
         }
         if (changed) corrected.emplace_back(name);

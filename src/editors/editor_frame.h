@@ -208,9 +208,11 @@ class WorkingCopyModel : public RecordEditorModel {
     // The editor's state that is not yet in the copy, into the copy.
     virtual void TakeControls() {}
 
-    // A value the radio cannot hold is shown corrected from the start, and stored so.
-    void CorrectCopy() {
-        for (const std::string_view field : CorrectToRanges(edit)) this->MarkEdited(field);
+    // A value the radio cannot hold is shown corrected from the start, and stored so; whether there was one.
+    bool CorrectCopy() {
+        const std::vector<std::string_view> corrected = CorrectToRanges(edit);
+        for (const std::string_view field : corrected) this->MarkEdited(field);
+        return !corrected.empty();
     }
 
     void LoadRecord() override {

@@ -25,6 +25,7 @@ TEST(FieldRanges, EveryEntryNamesAFieldOfItsRecord) {
     CollectFields<ChannelData>(fields);
     CollectFields<SelfCodeData>(fields);
     CollectFields<DigiContactData>(fields);
+    CollectFields<EMG_Code>(fields);
     CollectFields<ScanTiming>(fields);
     CollectFields<GpsZoneRec>(fields);
     CollectFields<APRS_Information>(fields);
@@ -41,7 +42,11 @@ TEST(FieldRanges, EveryEntryNamesAFieldOfItsRecord) {
     for (std::size_t part = 0; part < std::size(coordNames); ++part) {
         EXPECT_EQ(&GpsZoneCoordRange(static_cast<GpsZoneRec::CoordPart>(part)),
                   FindFieldRange("GpsZoneRec", coordNames[part]));
+        // A window correcting the position's array finds each entry's own range.
+        EXPECT_EQ(FindFieldEntryRange("GpsZoneRec", "Coord", part), FindFieldRange("GpsZoneRec", coordNames[part]));
     }
+    EXPECT_EQ(FindFieldEntryRange("GpsZoneRec", "Coord", std::size(coordNames)), nullptr);
+    EXPECT_EQ(FindFieldEntryRange("ModeSetting", "PF", 3), FindFieldRange("ModeSetting", "PF"));
     for (auto* entry = FieldRangesBegin(); entry != FieldRangesEnd(); ++entry) {
         const std::string key = std::string(entry->record) + "." + std::string(entry->field);
         const bool coordPart = entry->record == "GpsZoneRec" && fields.count(key) == 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -379,8 +381,8 @@ TEST_F(ContactEditorTest, EveryCommitRepairsWhatNamesTheContact) {
 }
 
 // Contacts as a file may hold them, every byte arbitrary: the load shows the lists' items or the stored
-// call type in an item of its own, and OK without an edit writes only the call-type rule's corrections
-// and leaves every other byte as it was.
+// call type in an item of its own (brought into its byte's 0 to 255), and OK without an edit writes only
+// those corrections and the call-type rule's and leaves every other byte as it was.
 TEST_F(ContactEditorTest, AContactOfArbitraryBytesLoadsWithinTheListsAndOkKeepsTheOtherBytes) {
     uint32_t seed = 2024;
     std::vector<uint8_t> bytes(StoredSize<DigiContactData>());
@@ -397,9 +399,10 @@ TEST_F(ContactEditorTest, AContactOfArbitraryBytesLoadsWithinTheListsAndOkKeepsT
         if (round % 5 == 0) cp.ContactList[2].Valid = 0;                          // the all-call ID free
         OptionBlock.Bytes[OptionBlockData::kVibration] = static_cast<uint8_t>(round % 2);
         const DigiContactData stored = contact;
+        const int heldType = std::clamp<int>(stored.Call_Type, 0, 255);
         Open(5);
         EXPECT_TRUE((editor.callType >= kPrivate && editor.callType <= kAll) ||
-                    (IsPresent(stored) && editor.callType == stored.Call_Type))
+                    (IsPresent(stored) && editor.callType == heldType))
             << editor.callType;
         EXPECT_TRUE(editor.ring >= 0 && editor.ring < E::RingItems()) << editor.ring;
         EXPECT_EQ(BytesOf(contact), BytesOf(stored));  // the load writes nothing
@@ -413,6 +416,7 @@ TEST_F(ContactEditorTest, AContactOfArbitraryBytesLoadsWithinTheListsAndOkKeepsT
         expected.Code = contact.Code;
         expected.Ring = contact.Ring;
         if (IsPresent(contact)) {
+            expected.Call_Type = static_cast<int16_t>(heldType == stored.Call_Type ? stored.Call_Type : editor.callType);
             if (editor.callType == kAll) {
                 EXPECT_EQ(contact.Code, kAllCallId);
             }

@@ -155,14 +155,14 @@ TEST_F(PersonEditorTest, AnEmptyNumberDeletesAndTheChannelsFollow) {
     EXPECT_EQ(host.refreshedGrids, std::vector<ListKind>{ListKind::Channel});
 }
 
-// A colour code outside the list shows in an item of its own and stays as stored until the user picks one.
+// A colour code outside 0 to 15 is shown and stored as the nearest of them; the user's pick is stored.
 TEST_F(PersonEditorTest, ColourCodeKeptOrBroughtIntoRange) {
-    for (const auto& [stored, shown] : {std::pair{7, 7}, std::pair{20, 20}, std::pair{-1, -1}, std::pair{15, 15}}) {
+    for (const auto& [stored, shown] : {std::pair{7, 7}, std::pair{20, 15}, std::pair{-1, 0}, std::pair{15, 15}}) {
         cp.RadioIdList[0].CC = static_cast<int16_t>(stored);
         Open(1);
         EXPECT_EQ(editor.colourCode, shown);
         EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
-        EXPECT_EQ(cp.RadioIdList[0].CC, stored);
+        EXPECT_EQ(cp.RadioIdList[0].CC, shown);
         Open(1);
         editor.colourCode = 3;
         EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/data_reset.h"
 #include "core/record_access.h"
 #include "core/stored_value_item.h"
@@ -45,6 +47,8 @@ class ScanListEditorTest : public EditorTest {
         scan.Members.CH_Index.fill(-1);
         scan.Members.Zone_Index.fill(-1);
         std::copy(channels.begin(), channels.end(), scan.Members.CH_Index.begin());
+        // A zone the radio takes; the editor shows each member in the first zone that holds it.
+        std::fill_n(scan.Members.Zone_Index.begin(), channels.size(), int16_t{0});
         scan.Members.cH_Count = static_cast<int16_t>(channels.size());
         return scan;
     }
@@ -124,8 +128,17 @@ TEST_F(ScanListEditorTest, StoredMembersOutsideTheListsOrTheZonesAreDropped) {
     editor.Load();
     EXPECT_EQ(editor.members, (std::vector<ScanMemberRef>{{4, 2}, {1, 0}, {8, 5}}));
     EXPECT_EQ(MembersOf(editor.lists.available), (std::vector<ScanMemberRef>{{3, 0}, {6, 2}}));
-    // Without an edit of the members they stay as stored; once the user moves one, the shown ones are.
+    // Members the radio cannot hold (past the channel list, negative) make OK store the shown ones; left
+    // as they are then, they stay; once the user moves one, the shown ones are stored.
+    EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
+    EXPECT_EQ(std::vector<int16_t>(scan.Members.CH_Index.begin(), scan.Members.CH_Index.begin() + 4),
+              (std::vector<int16_t>{4, 1, 8, -1}));
+    EXPECT_EQ(std::vector<int16_t>(scan.Members.Zone_Index.begin(), scan.Members.Zone_Index.begin() + 4),
+              (std::vector<int16_t>{2, 0, 5, -1}));
+    scan.Members.Zone_Index = {14, 14, 14};
     const ScanMembers stored = scan.Members;
+    OpenOn(ListKind::ScanList, 1);
+    editor.Load();
     EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
     EXPECT_TRUE(scan.Members == stored);
     OpenOn(ListKind::ScanList, 1);

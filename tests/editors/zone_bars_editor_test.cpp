@@ -58,7 +58,7 @@ TEST_F(ZoneBarsEditorTest, TheBoxRulesConvertBetweenTheTabsAndOkStoresDegreesAnd
     } cases[] = {
         {"latitude above 90", decimal(kLat, "95", true), kLat, 90, "00.00", "90.00000", {90, 0, 0}},
         {"longitude above 180", decimal(kLon, "200", true), kLon, 180, "00.00", "180.00000", {180, 0, 0}},
-        {"minutes carry", decimal(kLat, "89.99999", true), kLat, 90, "00.00", "89.99999", {90, 0, 0}},
+        {"minutes carry", decimal(kLat, "89.99999", true), kLat, 90, "00.00", "90.00000", {90, 0, 0}},
         {"decimal to minutes", decimal(kLat, "12.50833", true), kLat, 12, "30.50", "12.50833", {12, 30, 50}},
         {"no number", decimal(kLon, "1.2.3", true), kLon, 0, "00.00", "0.00000", {0, 0, 0}},
         {"OK runs the tab's rules", decimal(kLat, "95", false), kLat, 90, "00.00", "90.00000", {90, 0, 0}},

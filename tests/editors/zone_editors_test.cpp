@@ -146,15 +146,15 @@ TEST_F(ZoneEditorTest, StoredMembersArePackedIntoTheCommitOnlyAndStrayEntriesNam
     // Cancel is the dialog going without a commit: every record as it was.
     EXPECT_TRUE(cp == before);
 
-    // Clearing the name keeps the members the load packed.
+    // Clearing the name keeps the members the load packed, without the one past the channel list.
     editor.Load();
     editor.nameText = "";
     EXPECT_EQ(editor.Commit(PendingAction::Ok).end, CommitEnd::Close);
     const ZoneData& zone = cp.ZoneList[1];
     EXPECT_EQ(zone.Valid, 0);
-    EXPECT_EQ(zone.Members.CH_Count, 5);
+    EXPECT_EQ(zone.Members.CH_Count, 4);
     EXPECT_EQ(Entries(zone.Members.Chs),
-              (std::vector<int16_t>{6, 2, 300, 3, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+              (std::vector<int16_t>{6, 2, 3, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
 TEST_F(ZoneEditorTest, AChannelTakenOutOfItsOnlyZoneLeavesTheScanLists) {

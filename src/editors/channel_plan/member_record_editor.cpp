@@ -23,6 +23,11 @@ void MemberRecordEditor::LoadRecord() {
     }
     packedCount_ = stored.count;
     packedEntries_.assign(stored.entries.begin(), stored.entries.end());
+    const bool held = MembersNameRecords(stored.count, stored.entries, static_cast<std::size_t>(targetSize_));
+    if (!held) {
+        ClampMemberList(packedCount_, std::span<int16_t>(packedEntries_), static_cast<std::size_t>(targetSize_));
+        MarkEdited(stored.membersField);
+    }
     PackMemberList(packedCount_, std::span<int16_t>(packedEntries_));
     nameText = stored.name.text();
     ListViewItems available;
@@ -31,6 +36,7 @@ void MemberRecordEditor::LoadRecord() {
     lists.available = IndexedMemberItems(available);
     lists.members = IndexedMemberItems(shown);
     for (const MemberItem& item : lists.members) members.push_back(static_cast<int16_t>(item.value));
+    if (!held && members.empty()) MarkEdited("Valid");
 }
 
 void MemberRecordEditor::EnterNameBox() {

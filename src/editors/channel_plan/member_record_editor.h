@@ -6,6 +6,10 @@
 // stored record. The load packs the stored members (repeats and empty entries out) into a copy only;
 // the commit writes that packed copy first, so Cancel leaves the record byte for byte as it was.
 //
+// A stored member list the radio cannot hold (a count outside 0 to the member entries, a counted member
+// naming no record of the target list) is shown without those members from the load on, and every
+// commit stores the members shown; a record left without members by it is stored not present.
+//
 // Commit, in order: a name box that is exactly "" or no members makes the record not present (its
 // name and stored members stay); else a name another present record of the list bears is refused
 // (99000, whatever the duplicate-name option); else the name (cut with CutNullStr, one NUL after it),
@@ -14,6 +18,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/fixed_text.h"
@@ -52,6 +57,7 @@ class MemberRecordEditor : public RecordEditorModel {
         int16_t& count;
         std::span<int16_t> entries;
         FixedText<16>& name;
+        std::string_view membersField;  // the member entries' field name
     };
     virtual StoredParts Stored() = 0;
     virtual std::string DefaultName() = 0;

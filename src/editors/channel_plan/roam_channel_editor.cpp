@@ -17,9 +17,11 @@ void RoamChannelEditor::LoadCopy() {
         TextBox1 = {"", "", proposedName_};
         colourCode = kColourCodes - 1;
         slot = kSlots - 1;
+        loadedFreqTexts_ = {TextBox1[kRxBox], TextBox1[kTxBox]};
         return;
     }
     TextBox1 = {FormatFreq(edit.RX_Freq), FormatFreq(edit.TX_Freq), edit.WCName.text()};
+    loadedFreqTexts_ = {TextBox1[kRxBox], TextBox1[kTxBox]};
     // A stored choice the list does not hold shows its first item.
     colourCode = edit.CC < kColourCodes ? edit.CC : 0;
     slot = edit.Slot < kSlots ? edit.Slot : 0;
@@ -39,11 +41,24 @@ std::optional<Refusal> RoamChannelEditor::CheckRecord() {
         return Refusal{key, kNameBox};
     }
     name_ = candidate.name;
-    // Both held against the band and shown as they will be stored, also when the next check refuses.
-    TextBox1[kRxBox] = FormatFreqText(rx, edit.RX_Freq, true);
-    TextBox1[kTxBox] = FormatFreqText(tx, edit.TX_Freq, true);
-    if (TextBox1[kRxBox] == TextBox1[kTxBox]) return Refusal{kSameFreqText, -1};
+    if (rx == tx) return Refusal{kSameFreqText, -1};
     return std::nullopt;
+}
+
+void RoamChannelEditor::LeaveFreqBox(int box) {
+    if (box != kRxBox && box != kTxBox) return;
+    std::optional<std::string>& loaded = loadedFreqTexts_[static_cast<std::size_t>(box)];
+    std::string& text = TextBox1[static_cast<std::size_t>(box)];
+    if (loaded && text == *loaded) return;
+    const std::string typed = CutNullStr(text);
+    if (!ParseNumber(typed)) return;
+    loaded.reset();
+    text = FormatFreqText(typed, box == kRxBox ? edit.RX_Freq : edit.TX_Freq, true);
+}
+
+void RoamChannelEditor::ApplyLeaveRules() {
+    LeaveFreqBox(kRxBox);
+    LeaveFreqBox(kTxBox);
 }
 
 void RoamChannelEditor::TakeControls() {

@@ -4,12 +4,15 @@
 // code, time slot and name, edited in a copy of the record. Emptying all three boxes empties the
 // record; otherwise the commit refuses, in this order, a receive text that is no number (99122), a
 // transmit text that is no number (99123), a name another present roaming channel has (99000,
-// whatever the duplicate-name option) and, once both frequencies are held against the band (2001
-// warns and goes on), equal frequencies (99124). Roaming zones keep the index of a channel emptied
+// whatever the duplicate-name option) and equal frequencies (99124). A frequency box the user typed a
+// number into is held against the band (2001 warns and goes on) when he leaves it, and by the commit's
+// leave rules, and then shows the frequency as it is stored; a box he did not type into shows the
+// stored frequency as it is, which stays. Roaming zones keep the index of a channel emptied
 // here and hide it themselves, so no reference repair runs. An empty slot left as loaded (no
 // frequencies, the proposed name) stays empty.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "editors/editor_frame.h"
@@ -40,8 +43,12 @@ class RoamChannelEditor : public WorkingCopyModel<Wander_Channel, kRoamingChanne
     int colourCode = 0;
     int slot = 0;
 
+    // Leaving the receive or transmit box (see above); a text that is no number stays for the commit.
+    void LeaveFreqBox(int box);
+
   protected:
     void LoadCopy() override;
+    void ApplyLeaveRules() override;
     std::optional<Refusal> CheckRecord() override;
     void TakeControls() override;
 
@@ -49,4 +56,6 @@ class RoamChannelEditor : public WorkingCopyModel<Wander_Channel, kRoamingChanne
     bool emptied_ = false;
     std::string proposedName_;  // the name an empty slot was loaded with, "" for a present record
     std::string name_;  // the checked name, cut with CutNullStr
+    // The frequency boxes as the load showed them, until the user leaves each with a text of his own.
+    std::array<std::optional<std::string>, 2> loadedFreqTexts_;
 };

@@ -7,7 +7,7 @@ RoamZoneEditor::RoamZoneEditor(Codeplug& cp)
 
 MemberRecordEditor::StoredParts RoamZoneEditor::Stored() {
     RomaZone& zone = EntryOf(&Codeplug::RoamingZoneList);
-    return {zone.Valid, zone.RomaCH_Count, zone.RomaCH_Index, zone.Name};
+    return {zone.Valid, zone.RomaCH_Count, zone.RomaCH_Index, zone.Name, "RomaCH_Index"};
 }
 
 std::string RoamZoneEditor::DefaultName() { return GetDefaultRoamZoneName(Data(), Index()); }

@@ -6,6 +6,7 @@
 
 #include "core/default_names.h"
 #include "core/language.h"
+#include "core/list_checks.h"
 #include "core/number_format.h"
 #include "core/program_state.h"
 #include "core/record_access.h"
@@ -131,6 +132,12 @@ void ScanListEditor::LoadCopy() {
     settings = edit.Timing;
     ListViewItems available;
     ListViewItems shown;
+    // Members the radio cannot hold are left out from the load on; every commit stores what is shown.
+    const bool held = !IsPresent(edit) || ScanMembersNameRecords(edit.Members);
+    if (!held) {
+        ClampScanMembers(Data(), edit.Members);
+        MarkEdited("CH_Index");
+    }
     if (IsPresent(edit)) {
         nameText = edit.name.text();
         ShowScanChannelLists(Data(), edit.Members, available, shown);
@@ -153,6 +160,7 @@ void ScanListEditor::LoadCopy() {
     lists = {entries(available), entries(shown)};
     members.clear();
     for (const MemberItem& item : lists.members) members.push_back(*ScanMemberOf(item.value));
+    if (!held && members.empty()) MarkEdited("valid");
     FillPriorityCombos();
     ShowScanSettings();
     frameEnabled = true;

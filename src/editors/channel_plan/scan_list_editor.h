@@ -13,7 +13,9 @@
 //                   valued by its master position;
 //   the four times  items valued item + 5 (look-back A and B, 0.5 s on) or item + 1 (dropout delay and
 //                   dwell time, 0.1 s on).
-// Scn_Mode is not edited and goes back as loaded.
+// Scn_Mode is not edited and goes back as loaded. A stored member list the radio cannot hold (a count
+// outside 0 to 32, a member naming no channel or zone of the lists) is shown without those members from
+// the load on and stored as shown.
 
 #include <array>
 #include <cstdint>

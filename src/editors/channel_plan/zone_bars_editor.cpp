@@ -61,6 +61,13 @@ void ZoneBarsEditor::LoadCopy() {
     distanceText = std::to_string(edit.Distance);
 }
 
+void ZoneBarsEditor::LoadRecord() {
+    edit = Stored();
+    const bool corrected = CorrectCopy();
+    LoadCopy();
+    if (corrected) LeaveTab(tab);
+}
+
 void ZoneBarsEditor::DecimalToDegrees(Axis axis) {
     Coordinate& c = coordinates[axis];
     const double value = std::clamp(ParseNumber(c.decimalText).value_or(0), 0.0, double(MaxDegree(axis)));
@@ -82,11 +89,11 @@ void ZoneBarsEditor::DegreesToDecimal(Axis axis) {
     c.decimalText = FormatFixed(c.degree + minutes / 60.0, 5);
 }
 
+// The box then shows the position the degrees and minutes hold, which is what the commit stores: a
+// typed 0.00006 degrees is less than half a hundredth of a minute and shows 0.00000.
 void ZoneBarsEditor::LeaveDecimalBox(Axis axis) {
-    Coordinate& c = coordinates[axis];
-    const double value = std::clamp(ParseNumber(c.decimalText).value_or(0), 0.0, double(MaxDegree(axis)));
-    c.decimalText = FormatFixed(value, 5);
     DecimalToDegrees(axis);
+    DegreesToDecimal(axis);
 }
 
 void ZoneBarsEditor::LeaveMinutesBox(Axis axis) {

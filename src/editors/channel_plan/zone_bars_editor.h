@@ -55,7 +55,7 @@ class ZoneBarsEditor : public WorkingCopyModel<GpsZoneRec, kGpsZoneCapacity> {
     int tab = kDecimalTab;
 
     // Leaving a box: the decimal degrees (a text that is no number 0, above the axis's maximum the
-    // maximum) then into degrees and minutes; the minutes (0 at the maximum degree, a text that is no
+    // maximum) into degrees and minutes, and the decimal box shows them again; the minutes (0 at the maximum degree, a text that is no
     // number 0, 60 or more 59.99) then into decimal degrees; the distance clamped to 10 to 100000 (a
     // text that is no number takes the stored distance, clamped).
     void LeaveDecimalBox(Axis axis);
@@ -65,6 +65,9 @@ class ZoneBarsEditor : public WorkingCopyModel<GpsZoneRec, kGpsZoneCapacity> {
     void ChangeTab(int newTab);
 
   protected:
+    // A corrected position is shown as the shown tab's rules hold it (90 degrees and minutes past the
+    // pole as 90 degrees 00.00), which is what OK stores.
+    void LoadRecord() override;
     void LoadCopy() override;
     // OK (not Previous nor Next) first applies the rules of the tab shown.
     void ApplyLeaveRules() override;

@@ -10,7 +10,7 @@ ZoneEditor::ZoneEditor(Codeplug& cp)
 
 MemberRecordEditor::StoredParts ZoneEditor::Stored() {
     ZoneData& zone = EntryOf(&Codeplug::ZoneList);
-    return {zone.Valid, zone.Members.CH_Count, zone.Members.Chs, zone.ZoneName};
+    return {zone.Valid, zone.Members.CH_Count, zone.Members.Chs, zone.ZoneName, "Chs"};
 }
 
 std::string ZoneEditor::DefaultName() { return GetDefaultZoneName(Data(), Index()); }

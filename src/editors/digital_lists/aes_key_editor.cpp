@@ -1,6 +1,8 @@
 #include "editors/digital_lists/aes_key_editor.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 
 #include "core/fixed_text.h"
 #include "core/language.h"
@@ -12,6 +14,15 @@ AesKeyEditor::AesKeyEditor(Codeplug& cp) : WorkingCopyModel(cp, ListKind::AesKey
 void AesKeyEditor::LoadCopy() {
     keyId = edit.key_id;
     keyText = TrimNullStr(edit.EMG_Key.raw());
+    // A character that is no hexadecimal digit has no form in the radio: the key is shown without it from
+    // the load on, and stored so.
+    std::string digits;
+    std::copy_if(keyText.begin(), keyText.end(), std::back_inserter(digits),
+                 [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    if (digits != keyText) {
+        keyText = digits;
+        MarkEdited("EMG_Key");
+    }
 }
 
 bool AesKeyEditor::ChooseKeyId(int index) {

@@ -2,7 +2,8 @@
 
 // The AES key editor's rules (Frm_X_EMG_Code1): a key ID (none, or 1 to 255) and the key as up to 64
 // hexadecimal digits. A key ID other than none is taken only while no other stored key holds it; the
-// rule runs when the user chooses an ID, not at the commit, which refuses nothing.
+// rule runs when the user chooses an ID, not at the commit, which refuses nothing. A stored key holding
+// other characters than hexadecimal digits is shown and stored without them.
 
 #include <string>
 

@@ -30,6 +30,11 @@ void ForEachOptionalField(Contact& contact, Visit visit) {
     visit(ContactEditor::kFirstOptionalBox + 4, contact.Remarks);
 }
 
+// A call ID as the ID box holds it: 0 to 16776415, or the all-call ID.
+int32_t BoxCallId(int32_t id) {
+    return id == DigiContactData::kAllCallId ? id : std::clamp(id, int32_t{0}, DigiContactData::kMaxCallId);
+}
+
 }  // namespace
 
 ContactEditor::ContactEditor(Codeplug& cp) : WorkingCopyModel(cp, ListKind::Contact, &Codeplug::ContactList) {}
@@ -102,6 +107,14 @@ std::optional<Refusal> ContactEditor::LeaveIdBox() {
     }
     id = GetIdText(std::clamp(GetLongFromText(id, 0), int32_t{0}, DigiContactData::kMaxCallId));
     return std::nullopt;
+}
+
+void ContactEditor::LoadRecord() {
+    edit = Stored();
+    const int32_t id = edit.Code;
+    CorrectCopy();
+    edit.Code = BoxCallId(id);  // stored by every commit (CorrectedFields)
+    LoadCopy();
 }
 
 void ContactEditor::LoadCopy() {

@@ -69,11 +69,10 @@ class ContactEditor : public WorkingCopyModel<DigiContactData, kContactCapacity>
     bool OtherHoldsAllCallId() const;
 
   protected:
-    // The contact's own rules correct its ID, call type and ring; no other range is applied here.
-    void LoadRecord() override {
-        edit = Stored();
-        LoadCopy();
-    }
+    // Values the radio cannot hold are shown corrected from the load on: the call type (and any other
+    // field of the range table) to the table's range, the call ID by the ID box's own rule, under which
+    // New's first contact holds ID 0 (the table's range, the list import's, starts at 1).
+    void LoadRecord() override;
     void LoadCopy() override;
     void ApplyLeaveRules() override;
     std::optional<Refusal> CheckRecord() override;

@@ -1,6 +1,7 @@
 #include "editors/digital_lists/person_editor.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/code_texts.h"
 #include "core/default_names.h"
@@ -15,7 +16,13 @@ PersonEditor::PersonEditor(Codeplug& cp) : RecordEditorModel(cp, ListKind::Radio
 SelfCodeData& PersonEditor::Stored() { return EntryOf(&Codeplug::RadioIdList); }
 
 void PersonEditor::LoadRecord() {
-    const SelfCodeData& person = Stored();
+    // A number or colour code the radio cannot hold is shown corrected from the start, and stored so.
+    SelfCodeData person = Stored();
+    bool numberCorrected = false;
+    for (const std::string_view field : CorrectToRanges(person)) {
+        MarkEdited(field);
+        numberCorrected = numberCorrected || field == "Code";
+    }
     if (person.Valid < 1) {
         numberText.clear();
         nameText.clear();
@@ -23,7 +30,9 @@ void PersonEditor::LoadRecord() {
         return;
     }
     numberText = GetIdText(person.Code);
-    colourCode = person.CC;  // also one the list lacks: it is shown in an item of its own
+    // The number box's own rule, which OK applies, holds a corrected number tighter than the range.
+    if (numberCorrected) LeaveNumberBox();
+    colourCode = person.CC;
     nameText = person.Name.text();
 }
 

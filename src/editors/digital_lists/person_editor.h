@@ -2,7 +2,8 @@
 
 // The radio-ID editor's rules (Frm_X_Person): one of the radio's own IDs, its number, name and colour
 // code. It keeps no working copy: the load reads the stored record and the commit writes Code, CC,
-// Name and Valid straight into it once the checks have passed; an empty number deletes the ID.
+// Name and Valid straight into it once the checks have passed; an empty number deletes the ID. A number
+// or colour code outside the range the radio holds is shown corrected from the load on and stored so.
 
 #include <string>
 

@@ -277,6 +277,10 @@ TEST_F(ChannelPlanDialogs, TheRoamingChannelDialogTabsInItsOrderFiltersKeysAndFo
     EXPECT_EQ(dialog.TextBox1[0]->text(), "430.12345");
     QTest::keyClick(dialog.TextBox1[0], Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), dialog.TextBox1[1]);
+    // Leaving a frequency box shows the frequency as OK stores it, on its 50 Hz step.
+    QTest::keyClicks(dialog.TextBox1[1], Mhz(RxLowLimit[0] + 3.00006));
+    QTest::keyClick(dialog.TextBox1[1], Qt::Key_Return);
+    EXPECT_EQ(dialog.TextBox1[1]->text(), Mhz(RxLowLimit[0] + 3.00005));
     Type(dialog.TextBox1[2], "A name of twenty chars");
     EXPECT_EQ(dialog.TextBox1[2]->text(), "A name of twenty");
 

@@ -123,13 +123,13 @@ TEST_F(EditorFrameUi, KeysTypedLengthAndReturn) {
 }
 
 TEST_F(EditorFrameUi, ALoadedTextLongerThanTheTypedLimitIsShownWhole) {
-    CurrentCodeplug.EncryptCodeList[1].Code_N = 1234567;
+    CurrentCodeplug.EncryptCodeList[1].Code_N = 65535;
     ProbeDialog dialog;
     Show(dialog);
-    EXPECT_EQ(dialog.box->text(), "1234567");
-    dialog.box->setCursorPosition(7);
+    EXPECT_EQ(dialog.box->text(), "65535");
+    dialog.box->setCursorPosition(5);
     QTest::keyClick(dialog.box, Qt::Key_8);
-    EXPECT_EQ(dialog.box->text(), "1234567");
+    EXPECT_EQ(dialog.box->text(), "65535");
 }
 
 TEST_F(EditorFrameUi, TheByteRuleCutsWhatTheUserTyped) {

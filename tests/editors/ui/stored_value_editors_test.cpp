@@ -9,7 +9,6 @@
 #include "core/program_records.h"
 #include "editors/channel_plan/ui/frm_x_scan.h"
 #include "editors/digital_lists/ui/frm_x_contact.h"
-#include "editors/digital_lists/ui/frm_x_person.h"
 #include "editors/ui/editor_dialog_fixture.h"
 #include "support/sample_codeplug.h"
 #include "support/scripted_ui_host.h"
@@ -35,15 +34,10 @@ std::string ShownThenOk(ListKind kind, int32_t row, const std::function<QComboBo
 
 TEST_F(StoredValueEditors, AStoredValueTheListLacksIsShownAndKept) {
     PutContact(CurrentCodeplug, 0, 100, 0, "Dispatch");
-    SelfCodeData& person = CurrentCodeplug.RadioIdList[0];
-    person.Valid = 1;
-    person.Code = 1001;
-    person.Name = "Radio 1";
     Scan& scan = CurrentCodeplug.ScanLists[0];
     scan.valid = 1;
     scan.name = "Hills";
     const auto contactList = [](Frm_X_Contact& d) { return d.Combo1[1]; };
-    const auto colourList = [](Frm_X_Person& d) { return d.Combo1; };
     const auto scanTime = [](std::size_t combo) { return [combo](Frm_X_Scan& d) { return d.Combo1[combo]; }; };
     struct Case {
         const char* what;
@@ -54,8 +48,6 @@ TEST_F(StoredValueEditors, AStoredValueTheListLacksIsShownAndKept) {
     const Case cases[] = {
         {"contact call type", [](Codeplug& cp) { cp.ContactList[0].Call_Type = 5; },
          [&] { return ShownThenOk<Frm_X_Contact>(ListKind::Contact, 1, contactList); }, "5 (stored)"},
-        {"radio-ID colour code", [](Codeplug& cp) { cp.RadioIdList[0].CC = 20; },
-         [&] { return ShownThenOk<Frm_X_Person>(ListKind::RadioId, 1, colourList); }, "20"},
         {"scan look-back time A", [](Codeplug& cp) { cp.ScanLists[0].Timing.Scn_LookBackTimeA = 0; },
          [&] { return ShownThenOk<Frm_X_Scan>(ListKind::ScanList, 1, scanTime(5)); }, "0.0"},
         {"scan look-back time B", [](Codeplug& cp) { cp.ScanLists[0].Timing.Scn_LookBackTimeB = 51; },

@@ -41,6 +41,11 @@ Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent)
                     .maxLength = RoamChannelEditor::kFreqLength,
                     .changed = [this, box](const QString& text) {
                         model_.TextBox1[static_cast<std::size_t>(box)] = text.toStdString();
+                    },
+                    .leave = [this, box] {
+                        model_.LeaveFreqBox(box);
+                        const auto i = static_cast<std::size_t>(box);
+                        TextBox1[i]->setText(FromUtf8(model_.TextBox1[i]));
                     }});
     }
     SetBoxRule(TextBox1[2], {.keys = kNameBoxKeys,
