@@ -9,6 +9,7 @@
 #include "core/codeplug.h"
 #include "core/default_channel.h"
 #include "core/freq_codec.h"
+#include "core/list_blanks.h"
 #include "core/list_clipboard.h"
 #include "core/program_records.h"
 #include "platform/paths.h"
@@ -41,22 +42,24 @@ std::chrono::year_month_day LocalToday() {
            std::chrono::day{static_cast<unsigned>(local.tm_mday)};
 }
 
-// Slots a sparse list does not store already read as absent and numbered by their position.
-template <class List>
-void NumberAndClear(List& list) {
-    for (std::size_t k = 0; k < list.StoredSize(); ++k) {
-        auto& record = list[k];
-        record.ID = static_cast<decltype(record.ID)>(k + 1);
-        record.Valid = 0;
-    }
+// A record the reset marks absent is cleared whole before the reset's own fields: a new codeplug
+// holds nothing of the last one, not even in slots no window shows.
+template <class Record>
+void ClearAbsent(Record& record, std::size_t position) {
+    record = Record{};
+    record.ID = static_cast<decltype(record.ID)>(position + 1);
+    record.Valid = 0;
 }
 
-// A list keeping only the slots written: the reset's fields written into the stored slots, and the
-// slots that then read as their blanks no longer stored.
+template <class List>
+void ClearAbsentRecords(List& list) {
+    for (std::size_t k = 0; k < list.size(); ++k) ClearAbsent(list[k], k);
+}
+
+// A list keeping only the slots written, every record absent: no slot stored, each reads as its blank.
 template <class List>
 void ResetSparseList(List& list) {
-    ClearStoredSlots(list);
-    list.DropBlankTail();
+    list = List{};
 }
 
 }  // namespace
@@ -124,12 +127,11 @@ void InitFiveToneDefault(Codeplug& cp) {
         info.Tones = kNul;
         info.ToneShow = kNul;
     }
-    tone5.PttIdBegin.Valid = 0;
-    tone5.PttIdEnd.Valid = 0;
+    tone5.PttIdBegin = Tone5Infomation{};
+    tone5.PttIdEnd = Tone5Infomation{};
     for (int number = tone5.Codes.kFirst; number <= tone5.Codes.kLast; ++number) {
         Tone5Infomation& code = tone5.Codes[number];
-        code.ID = static_cast<int16_t>(number);
-        code.Valid = 0;
+        ClearAbsent(code, static_cast<std::size_t>(number - 1));
         code.CodeType = 0;
         code.ToneSet = 0;
         code.ToneCount = 0;
@@ -184,8 +186,7 @@ void ResetTwoToneSettings(Codeplug& cp) {
     tone2.DecodeType = 0;
     for (int number = tone2.EncodeList.kFirst; number <= tone2.EncodeList.kLast; ++number) {
         Tone2Infomation& entry = tone2.EncodeList[number];
-        entry.ID = static_cast<int16_t>(number);
-        entry.Valid = 0;
+        ClearAbsent(entry, static_cast<std::size_t>(number - 1));
         entry.FirstTone = 0;
         entry.SecondTone = 0;
         entry.ToneShow = "";
@@ -194,8 +195,8 @@ void ResetTwoToneSettings(Codeplug& cp) {
 
     int16_t position = 0;
     for (auto& entry : cp.Tone2DecodeList) {
+        entry = tone2_Decode{};
         entry.ID = position++;  // 0-based, unlike the encode entries
-        entry.Valid = 0;
         entry.FirstTone = 0;
         entry.SecondTone = 0;
         entry.Decode_ACK = 0;
@@ -391,7 +392,7 @@ void ResetOneTouchSettings(Codeplug& cp) {
     }
     int16_t number = 0;
     for (auto& status : oneKey.StatusList) {
-        status.Valid = 0;
+        status = StatusInformation{};
         status.ID = ++number;
         status.Content = "";
     }
@@ -417,6 +418,7 @@ void ResetEncryptCodes(Codeplug& cp) {
 
 void ResetChannels(Codeplug& cp) {
     LoadDefaultChannel();
+    ClearAbsentRecords(cp.ChannelList);
     ClearChannelList(cp);
     // A single-family band has the same limits in both slots, so both channels then share a frequency.
     CreateDefaultChannel(cp, 1, BandSlotMiddle(0), 0, 0);
@@ -424,8 +426,10 @@ void ResetChannels(Codeplug& cp) {
 }
 
 void ClearChannelList(Codeplug& cp) {
-    NumberAndClear(cp.ChannelList);
-    for (auto& channel : cp.ChannelList) {
+    for (std::size_t k = 0; k < cp.ChannelList.size(); ++k) {
+        ChannelData& channel = cp.ChannelList[k];
+        channel.ID = static_cast<int16_t>(k + 1);
+        channel.Valid = 0;
         channel.Call_ID_Index = -1;
         channel.GroupID_Index = -1;
     }
@@ -447,10 +451,10 @@ void ResetScanTiming(Codeplug& cp, int32_t position) {
     scan->Timing = timing;
 }
 
-void ResetRadioIds(Codeplug& cp) { NumberAndClear(cp.RadioIdList); }
+void ResetRadioIds(Codeplug& cp) { ClearAbsentRecords(cp.RadioIdList); }
 
 void ResetZones(Codeplug& cp) {
-    NumberAndClear(cp.ZoneList);
+    ClearAbsentRecords(cp.ZoneList);
     for (auto& zone : cp.ZoneList) {
         zone.Members.CH_Count = 0;
         zone.Members.Chs.fill(-1);
@@ -463,6 +467,7 @@ void ResetZones(Codeplug& cp) {
 void ResetScanLists(Codeplug& cp) {
     for (std::size_t position = 0; position < cp.ScanLists.size(); ++position) {
         Scan& scan = cp.ScanLists[position];
+        scan = Scan{};
         scan.id = static_cast<int16_t>(position + 1);
         scan.valid = 0;
         scan.name = "";
@@ -477,13 +482,16 @@ void ResetAddressBook(Codeplug& cp) {
 }
 
 void ResetContacts(Codeplug& cp) {
+    // Contact 1 stays present and keeps the bytes the reset does not name; every other slot is cleared.
+    DigiContactData first = std::as_const(cp.ContactList)[0];
     ResetSparseList(cp.ContactList);
-    DigiContactData& first = cp.ContactList[0];
+    ClearContactSlot(first, 0);
     first.Valid = 1;
     first.Call_Type = 1;  // group call
     first.Name = "Contact 1";
     first.City = "Unknown";
     first.Ring = 0;
+    cp.ContactList[0] = first;
 }
 
 void ResetCallLogs(Codeplug& cp) {
@@ -499,9 +507,15 @@ void ResetMessageLists(Codeplug& cp) {
     ResetSparseList(cp.PrefabSmsList);
 }
 
-void ResetRecordings(Codeplug& cp) { NumberAndClear(cp.RecordingList); }
+void ResetRecordings(Codeplug& cp) {
+    ResetSparseList(cp.RecordingList);
+    ResetSparseList(cp.RecordingDataList);
+}
 
-void ResetRadioRecordings() { NumberAndClear(RadioRecordingList); }
+void ResetRadioRecordings() {
+    ResetSparseList(RadioRecordingList);
+    ResetSparseList(RadioRecordingDataList);
+}
 
 void ResetGroupCallLists(Codeplug& cp) {
     ResetSparseList(cp.GroupCallList);

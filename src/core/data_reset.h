@@ -2,8 +2,10 @@
 
 // The data-model reset: the start values of every list and single record of the codeplug, the
 // untitled state, the default codeplug of the model and band, and the start values of the embedded
-// production information. The resets build each record from the current one: fields a reset does
-// not name keep their values. Each reset takes the codeplug it works on, so the import staging copy
+// production information. A record a reset leaves present is built from the current one: fields the
+// reset does not name (spare bytes, the options after the programming password) keep their values. A
+// record a reset marks absent is cleared whole, so a new codeplug holds nothing of the last one. Each
+// reset takes the codeplug it works on, so the import staging copy
 // runs the same resets on its own codeplug.
 
 #include <chrono>
@@ -52,7 +54,7 @@ void ResetContacts(Codeplug& cp);
 void ResetCallLogs(Codeplug& cp);
 void ResetMessageLists(Codeplug& cp);
 void ResetRecordings(Codeplug& cp);
-// The recordings read from a radio (RadioRecordingList): renumbered and marked absent, data kept.
+// The recordings read from a radio (RadioRecordingList) and their data: every slot absent and blank.
 void ResetRadioRecordings();
 void ResetGroupCallLists(Codeplug& cp);
 void ResetRepeaterOffsets(Codeplug& cp);

@@ -1,7 +1,9 @@
 #include "core/default_channel.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <new>
 #include <span>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 
 #include "core/band.h"
 #include "core/codeplug.h"
+#include "core/file_failure_message.h"
 #include "core/freq_codec.h"
 #include "core/language.h"
 #include "core/list_kinds.h"
@@ -122,25 +125,30 @@ void LoadDefaultChannel() {
     DefaultChannel = loaded;
 }
 
-bool SaveDefaultIni() {
+bool SaveDefaultIni(std::string& failure) {
+    std::string why;
     try {
+        const auto target = ConfigFileForWrite(kDefaultChannelFile);
         std::vector<uint8_t> record;
         EncodeRecord(DefaultChannel, record);
         // The bytes after the record stay as the file held them; an unreadable file counts as empty. A
         // file too large to read is left as it is rather than rewritten from a part.
         const auto source = ConfigFileForRead(kDefaultChannelFile);
-        if (SettingsFileTooLarge(source) || SettingsFileTooLarge(ConfigFileForWrite(kDefaultChannelFile))) {
-            return false;
+        if (SettingsFileTooLarge(source) || SettingsFileTooLarge(target)) {
+            why = FileWriteFailureText(EFBIG);
+        } else if (auto read = ReadWholeFileBytes(source, kMaxSettingsFileSize); read.truncated) {
+            why = FileWriteFailureText(EFBIG);
+        } else {
+            std::string bytes = std::move(read.bytes);
+            if (bytes.size() < record.size()) bytes.resize(record.size());
+            std::copy(record.begin(), record.end(), bytes.begin());
+            if (WriteFileAtomically(target, bytes, why)) return true;
         }
-        auto read = ReadWholeFileBytes(source, kMaxSettingsFileSize);
-        if (read.truncated) return false;
-        std::string bytes = std::move(read.bytes);
-        if (bytes.size() < record.size()) bytes.resize(record.size());
-        std::copy(record.begin(), record.end(), bytes.begin());
-        return WriteFileAtomically(ConfigFileForWrite(kDefaultChannelFile), bytes);
-    } catch (...) {
-        return false;
+    } catch (const std::bad_alloc&) {
+        why = FileWriteFailureText(ENOMEM);
     }
+    failure = FileNotWrittenMessage(ConfigFileForWrite(kDefaultChannelFile), why);
+    return false;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/channel_plan_records.h"
@@ -32,8 +33,9 @@ void NormaliseDefaultChannel(ChannelData& channel);
 // missing, shorter than one record or unreadable.
 void LoadDefaultChannel();
 // Writes DefaultChannel as the record at the start of "Default.ini" (the user's copy), replacing
-// the file atomically; a longer file keeps the bytes after the record. False when it could not be written.
-bool SaveDefaultIni();
+// the file atomically; a longer file keeps the bytes after the record. False when it could not be
+// written, with `failure` the message that names the file and the reason.
+bool SaveDefaultIni(std::string& failure);
 
 // A copy of the template numbered `number` (1-based), not present, named after the template and made
 // unique among the other channels of the codeplug, followed by a NUL.

@@ -1,9 +1,9 @@
 #pragma once
 
-// What a reset writes into every slot of the sparse lists of the codeplug, and the blank each of
-// those lists reads in a slot it does not store: that same record written over a fresh one. After a
-// reset such a list therefore stores only the slots the reset makes different from their blanks.
-// A reset writes only these fields; the others keep what the slot held.
+// What a slot of each sparse list of the codeplug holds after a reset, and the blank the list reads in
+// a slot it does not store: these fields written over a fresh record. The codeplug's reset stores no
+// slot but the ones it makes present; ClearStoredSlots writes only these fields into the stored slots,
+// and the others keep what the slot held.
 
 #include <cstddef>
 

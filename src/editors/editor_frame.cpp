@@ -46,6 +46,10 @@ int32_t LastRecordNumber(ListKind kind) {
 
 bool IsEditorRow(ListKind kind, int32_t row) { return row >= 1 && row <= LastRecordNumber(kind); }
 
+std::string RefusalMessage(const Refusal& refusal) {
+    return refusal.text.empty() ? GetLanguageText(refusal.messageKey) : refusal.text;
+}
+
 StepButtons GetStepButtons(ListKind kind, int32_t row) { return {row > 1, row < LastRecordNumber(kind)}; }
 
 std::string EditorCaption(std::string_view captionText, ListKind kind, int32_t row, int16_t subIndex) {
@@ -91,7 +95,7 @@ CommitResult RecordEditorModel::Commit() {
     }
     ApplyLeaveRules();
     if (const auto refusal = CheckRecord()) {
-        Ui().ShowMessage(GetLanguageText(refusal->messageKey));
+        Ui().ShowMessage(RefusalMessage(*refusal));
         return {CommitEnd::Refused, *refusal};
     }
     WriteBack();

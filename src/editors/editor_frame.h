@@ -72,13 +72,17 @@ std::string EditorCaption(std::string_view captionText, ListKind kind, int32_t r
 // What the button that starts a commit asks for afterwards.
 enum class PendingAction : int16_t { Ok = 0, Previous = 1, Next = 2 };
 
-// A refused check: the message's language key and the editor's number for the box to focus (-1 none).
+// A refused check: the message's language key and the editor's number for the box to focus (-1 none);
+// `text`, when set, is the whole message (the key's text with the file and the reason it names).
 struct Refusal {
     int32_t messageKey = 0;
     int box = -1;
+    std::string text{};
 
     bool operator==(const Refusal&) const = default;
 };
+// What the user is shown for a refusal.
+std::string RefusalMessage(const Refusal& refusal);
 
 enum class CommitEnd {
     Refused,  // a check refused: nothing written, the dialog stays on the record

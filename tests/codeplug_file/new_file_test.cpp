@@ -19,6 +19,7 @@
 #include "core/band.h"
 #include "core/codeplug.h"
 #include "core/data_reset.h"
+#include "core/program_records.h"
 #include "core/record_layout.h"
 #include "support/temp_dir.h"
 
@@ -51,24 +52,32 @@ class Scribbler {
     uint32_t counter_ = 0;
 };
 
-// The dotted paths of the fields that differ between two values of one record type.
+// The dotted paths of the fields that differ between two values of one record type. The spare and
+// reserved bytes of a record the first value holds present are not compared: a reset keeps them.
 class Differ {
   public:
     explicit Differ(std::vector<std::string>& out) : out_(out) {}
 
     template <class F>
-    void Compare(const std::string& path, const F& a, const F& b) {
+    void Compare(const std::string& path, const F& a, const F& b, bool absent = false) {
         if constexpr (std::is_arithmetic_v<F> || IsFixedText<F>::value) {
             if (!(a == b)) out_.push_back(path);
         } else if constexpr (IsStdArray<F>::value) {
-            for (std::size_t i = 0; i < a.size(); ++i) Compare(path + "[" + std::to_string(i) + "]", a[i], b[i]);
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                Compare(path + "[" + std::to_string(i) + "]", a[i], b[i], absent);
+            }
         } else {
+            if constexpr (requires { a.Valid; }) absent = absent || a.Valid == 0;
+            if constexpr (requires { a.valid; }) absent = absent || a.valid == 0;
             // Walk both records side by side: the visitor of `a` takes the matching field of `b` in turn.
             std::vector<const void*> fieldsOfB;
             F::ForEachField(b, [&]<class G>(const char*, const G& field) { fieldsOfB.push_back(&field); });
             std::size_t k = 0;
             F::ForEachField(a, [&]<class G>(const char* name, const G& field) {
-                Compare(path + "." + name, field, *static_cast<const G*>(fieldsOfB[k++]));
+                const G& other = *static_cast<const G*>(fieldsOfB[k++]);
+                const std::string_view fieldName(name);
+                if (!absent && (fieldName == "Spare" || fieldName.starts_with("Reserved"))) return;
+                Compare(path + "." + name, field, other, absent);
             });
         }
     }
@@ -92,7 +101,9 @@ void CompareList(std::string_view name, const List& a, const List& b, std::vecto
     }
 }
 
-// Every list a file stores, and the settings, filled in every field.
+constexpr std::size_t kRecordings = 20;
+
+// Every list of the codeplug, the recordings read from a radio, and the settings, filled in every field.
 void ScribbleEverything(Codeplug& cp) {
     Scribbler s;
     ScribbleList(cp.ChannelList, s);
@@ -105,13 +116,22 @@ void ScribbleEverything(Codeplug& cp) {
     ScribbleList(cp.EncryptCodeList, s);
     ScribbleList(cp.Tone2DecodeList, s);
     for (std::size_t k = 0; k < cp.RepeaterOffsetList.size(); ++k) cp.RepeaterOffsetList[k] = 400.5;
-    for (std::size_t k = 0; k < 50; ++k) {
-        s.Fill(cp.ContactList[k]);
-        s.Fill(cp.GroupCallList[k]);
-        s.Fill(cp.AesKeyList[k]);
-        s.Fill(cp.AddressBook[k]);
-        s.Fill(cp.SmsList1[k]);
-        s.Fill(cp.CallLogList2[k]);
+    ScribbleList(cp.ContactList, s);
+    ScribbleList(cp.GroupCallList, s);
+    ScribbleList(cp.AesKeyList, s);
+    ScribbleList(cp.AddressBook, s);
+    ScribbleList(cp.SmsList1, s);
+    ScribbleList(cp.SmsList2, s);
+    ScribbleList(cp.SmsList3, s);
+    ScribbleList(cp.PrefabSmsList, s);
+    ScribbleList(cp.CallLogList1, s);
+    ScribbleList(cp.CallLogList2, s);
+    ScribbleList(cp.CallLogList3, s);
+    for (std::size_t k = 0; k < kRecordings; ++k) {
+        s.Fill(cp.RecordingList[k]);
+        cp.RecordingDataList[k].Loaded = 1;
+        s.Fill(RadioRecordingList[k]);
+        RadioRecordingDataList[k].Loaded = 1;
     }
     s.Fill(cp.RadioSet);
     s.Fill(cp.AprsInfo);
@@ -134,17 +154,30 @@ std::vector<std::string> Differences(const Codeplug& a, const Codeplug& b) {
     CompareList("AesKeyList", a.AesKeyList, b.AesKeyList, out);
     CompareList("AddressBook", a.AddressBook, b.AddressBook, out);
     CompareList("SmsList1", a.SmsList1, b.SmsList1, out);
+    CompareList("SmsList2", a.SmsList2, b.SmsList2, out);
+    CompareList("SmsList3", a.SmsList3, b.SmsList3, out);
+    CompareList("PrefabSmsList", a.PrefabSmsList, b.PrefabSmsList, out);
+    CompareList("CallLogList1", a.CallLogList1, b.CallLogList1, out);
     CompareList("CallLogList2", a.CallLogList2, b.CallLogList2, out);
+    CompareList("CallLogList3", a.CallLogList3, b.CallLogList3, out);
+    for (std::size_t k = 0; k < kRecordings; ++k) {
+        Differ(out).Compare("RecordingList[" + std::to_string(k) + "]", a.RecordingList[k], b.RecordingList[k]);
+        if (!(a.RecordingDataList[k] == b.RecordingDataList[k])) {
+            out.push_back("RecordingDataList[" + std::to_string(k) + "]");
+        }
+    }
     if (a.RepeaterOffsetList != b.RepeaterOffsetList) out.emplace_back("RepeaterOffsetList");
     Differ differ(out);
     differ.Compare("RadioSet", a.RadioSet, b.RadioSet);
     differ.Compare("AprsInfo", a.AprsInfo, b.AprsInfo);
+    for (std::size_t k = 0; k < a.AlertToneSet.size(); ++k) {
+        differ.Compare("AlertToneSet[" + std::to_string(k) + "]", a.AlertToneSet[k], b.AlertToneSet[k]);
+    }
     return out;
 }
 
-// What a reset keeps on purpose in the records it leaves present: spare bytes, the options after
-// the programming password, the alarm target contact's fields the reset does not name, and the
-// 5-Tone PTT-ID codes' digits apart from their in-use flag.
+// What a reset keeps on purpose in the records it leaves present, beside their spare bytes: the
+// options after the programming password and the alarm target contact's fields the reset does not name.
 bool KeptOnPurpose(const std::string& path) {
     static const std::set<std::string, std::less<>> keptOptions = [] {
         std::set<std::string, std::less<>> names;
@@ -156,13 +189,10 @@ bool KeptOnPurpose(const std::string& path) {
         });
         return names;
     }();
-    if (path.find(".Spare") != std::string::npos) return true;
     for (const auto& option : keptOptions) {
         if (path == option || path.starts_with(option + "[") || path.starts_with(option + ".")) return true;
     }
-    if (path.starts_with("RadioSet.Alert.DigiContact.")) return true;
-    if (path.starts_with("RadioSet.Tone5.PttIdBegin.") || path.starts_with("RadioSet.Tone5.PttIdEnd.")) return true;
-    return false;
+    return path.starts_with("RadioSet.Alert.DigiContact.");
 }
 
 // The codeplug a saved file of `cp` loads as.
@@ -183,12 +213,16 @@ class NewFileTest : public ::testing::Test {
         BandText = GetBandText(0);
         EXPECT_TRUE(SetBandLimits());
         CurrentCodeplug = Codeplug{};
+        RadioRecordingList = {};
+        RadioRecordingDataList = {};
     }
     ~NewFileTest() override {
         BandCode = bandCode_;
         BandText = bandText_;
         EXPECT_TRUE(SetBandLimits());
         CurrentCodeplug = Codeplug{};
+        RadioRecordingList = {};
+        RadioRecordingDataList = {};
     }
 
     ScopedConfigDirs dirs_;
@@ -198,25 +232,30 @@ class NewFileTest : public ::testing::Test {
     std::string bandText_;
 };
 
-TEST_F(NewFileTest, NewAfterAFullCodeplugSavesAsNewAtFirstStart) {
+TEST_F(NewFileTest, NewAfterAFullCodeplugHoldsWhatNewAtFirstStartHolds) {
     InitAllData();
-    const Codeplug firstStart = CurrentCodeplug;
+    const auto firstStart = std::make_unique<Codeplug>(CurrentCodeplug);
+    const RecordingSlots firstRadioRecordings = RadioRecordingList;
+    const RecordingDataSlots firstRadioRecordingData = RadioRecordingDataList;
 
     CurrentCodeplug = Codeplug{};
     ScribbleEverything(CurrentCodeplug);
     InitAllData();
 
-    // In memory every slot of the roaming lists and every 5-Tone code name is as at first start.
-    std::vector<std::string> inMemory;
-    CompareList("RoamingChannelList", CurrentCodeplug.RoamingChannelList, firstStart.RoamingChannelList, inMemory);
-    CompareList("RoamingZoneList", CurrentCodeplug.RoamingZoneList, firstStart.RoamingZoneList, inMemory);
-    Differ(inMemory).Compare("Codes", CurrentCodeplug.RadioSet.Tone5.Codes.items, firstStart.RadioSet.Tone5.Codes.items);
+    // In memory every slot of every list, present or absent, and every setting is as at first start.
+    std::vector<std::string> inMemory = Differences(CurrentCodeplug, *firstStart);
+    for (std::size_t k = 0; k < kRecordings; ++k) {
+        Differ(inMemory).Compare("RadioRecordingList[" + std::to_string(k) + "]", RadioRecordingList[k],
+                                 firstRadioRecordings[k]);
+        if (!(RadioRecordingDataList[k] == firstRadioRecordingData[k])) {
+            inMemory.push_back("RadioRecordingDataList[" + std::to_string(k) + "]");
+        }
+    }
     std::erase_if(inMemory, KeptOnPurpose);
     EXPECT_EQ(inMemory, std::vector<std::string>{});
 
     // The saved files hold the same in every list and name.
-    std::vector<std::string> differences =
-        Differences(*SavedAndLoaded(CurrentCodeplug), *SavedAndLoaded(firstStart));
+    std::vector<std::string> differences = Differences(*SavedAndLoaded(CurrentCodeplug), *SavedAndLoaded(*firstStart));
     std::erase_if(differences, KeptOnPurpose);
     EXPECT_EQ(differences, std::vector<std::string>{});
 }

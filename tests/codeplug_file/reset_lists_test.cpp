@@ -144,7 +144,7 @@ TEST(ResetListsTest, AResetStoresOnlyContactOneAndReadsAsEverySlotWrittenTheOldW
     EXPECT_EQ(StoredSizes(*fresh), kOnlyContactOne);
 }
 
-TEST(ResetListsTest, AResetOfAFullListStopsStoringWhatReadsAsBlanksAndKeepsFieldsItDoesNotName) {
+TEST(ResetListsTest, AResetOfAFullListStoresOnlyContactOneWhichAloneKeepsFieldsItDoesNotName) {
     auto cp = std::make_unique<Codeplug>();
     cp->ContactList[999].Valid = 1;
     cp->ContactList[999].Name = "Last";
@@ -157,15 +157,16 @@ TEST(ResetListsTest, AResetOfAFullListStopsStoringWhatReadsAsBlanksAndKeepsField
     ResetSparseLists(*cp);
     EXPECT_EQ(StoredSizes(*cp), kOnlyContactOne);
 
-    // A field the reset does not write stays, and keeps its slot stored.
+    // A field the reset does not write goes with the absent slot; present contact 1 keeps it.
     cp->ContactList[500].Spare[0] = 0x48;
-    cp->SmsList1[7].Context = "kept";
+    cp->ContactList[0].Spare[0] = 0x49;
+    cp->SmsList1[7].Context = "gone";
     ResetSparseLists(*cp);
-    EXPECT_EQ(cp->ContactList.StoredSize(), 501u);
-    EXPECT_EQ(cp->SmsList1.StoredSize(), 8u);
-    EXPECT_EQ(cp->ContactList[500].Spare[0], 0x48);
+    EXPECT_EQ(StoredSizes(*cp), kOnlyContactOne);
+    EXPECT_EQ(cp->ContactList[500].Spare[0], 0);
     EXPECT_EQ(cp->ContactList[500].Code, 501);
-    EXPECT_EQ(cp->SmsList1[7].Context.text(), "kept");
+    EXPECT_EQ(cp->SmsList1[7].Context.text(), "");
+    EXPECT_EQ(cp->ContactList[0].Spare[0], 0x49);
 }
 
 }  // namespace

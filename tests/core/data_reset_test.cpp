@@ -294,8 +294,9 @@ TEST_F(DataResetTest, DefaultChannelsSitAtTheMiddleOfTheirBandSlot) {
     }
 }
 
-// Resets build each record from the current one: what they do not name survives New.
-TEST_F(DataResetTest, FieldsTheResetDoesNotNameSurvive) {
+// Resets build each record they leave present from the current one: what they do not name survives
+// New there. A record they mark absent keeps nothing.
+TEST_F(DataResetTest, FieldsTheResetDoesNotNameSurviveOnlyInRecordsItLeavesPresent) {
     Codeplug& cp = CurrentCodeplug;
     cp.RadioSet.Option.BlueToothOn = 1;
     cp.RadioSet.Option.BhtPinCode = "123456";
@@ -332,29 +333,30 @@ TEST_F(DataResetTest, FieldsTheResetDoesNotNameSurvive) {
     EXPECT_EQ(cp.RadioSet.Option.VoiceCtrl_3_bit6, 1);
     EXPECT_EQ(cp.RadioSet.Option.Spare[136], 0x42);
     EXPECT_EQ(cp.RadioSet.Tone5.Spare[0], 0x43);
-    EXPECT_EQ(cp.RadioSet.Tone5.PttIdBegin.Tones.text(), "12345");
-    EXPECT_EQ(cp.RadioSet.Tone5.PttIdBegin.Valid, 0);
-    EXPECT_EQ(cp.RadioSet.Tone5.Codes[7].ToneShow.text(), "");  // a code name goes with its code
     EXPECT_EQ(cp.RadioSet.DTMF.Spare[11], 0x44);
-    EXPECT_EQ(cp.RadioSet.Tone2.EncodeList[3].Spare[0], 0x45);
     EXPECT_EQ(cp.RadioSet.Alert.DigiContact.ID, 77);
     EXPECT_EQ(cp.RadioSet.Alert.DigiContact.Valid, 1);
     EXPECT_EQ(cp.RadioSet.Alert.DigiContact.CallSign.text(), "BG7ABC");
     EXPECT_EQ(cp.RadioSet.Alert.DigiContact.Remarks.text(), "desk");
     EXPECT_EQ(cp.RadioSet.Alert.DigiContact.Name.text(), "");
     EXPECT_EQ(cp.AprsInfo.Spare[68], 0x46);
-    EXPECT_EQ(cp.ChannelList[20].Name.text(), "Kept");
-    EXPECT_EQ(cp.ChannelList[20].RX_Fre, 433.0);
-    EXPECT_EQ(cp.ZoneList[2].Spare3[63], 0x47);
-    EXPECT_EQ(cp.ScanLists[1].reserved_Name.text(), "x");
-    EXPECT_EQ(cp.ScanLists[1].Members.Zone_Index[0], 5);
-    // Absent roaming channels and zones keep nothing: the file stores them whole.
+
+    // Absent records: the 5-Tone PTT-ID codes and code names, channels, zones, scan lists, roaming
+    // channels and zones, radio IDs, contacts, messages and recordings.
+    EXPECT_EQ(cp.RadioSet.Tone5.PttIdBegin, Tone5Infomation{});
+    EXPECT_EQ(cp.RadioSet.Tone5.Codes[7].ToneShow.text(), "");
+    EXPECT_EQ(cp.RadioSet.Tone2.EncodeList[3].Spare[0], 0);
+    EXPECT_EQ(cp.ChannelList[20].Name.text(), "");
+    EXPECT_EQ(cp.ChannelList[20].RX_Fre, 0.0);
+    EXPECT_EQ(cp.ZoneList[2].Spare3[63], 0);
+    EXPECT_EQ(cp.ScanLists[1].reserved_Name.text(), "");
+    EXPECT_EQ(cp.ScanLists[1].Members.Zone_Index[0], 0);
     EXPECT_EQ(cp.RoamingChannelList[3].WCName.text(), "");
     EXPECT_EQ(cp.RoamingZoneList[3].Name.text(), "");
-    EXPECT_EQ(cp.RadioIdList[0].Code, 1234567);
-    EXPECT_EQ(cp.ContactList[5].Spare[0], 0x48);
-    EXPECT_EQ(cp.SmsList1[0].Context.text(), "hello");
-    EXPECT_EQ(cp.RecordingDataList[3].Data, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(cp.RadioIdList[0].Code, 0);
+    EXPECT_EQ(cp.ContactList[5].Spare[0], 0);
+    EXPECT_EQ(cp.SmsList1[0].Context.text(), "");
+    EXPECT_EQ(cp.RecordingDataList[3].Data, (std::vector<uint8_t>{}));
 }
 
 // The default channel's other fields reach channels 1 and 2; their frequencies are the band's.

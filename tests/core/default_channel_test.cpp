@@ -208,7 +208,8 @@ TEST_F(DefaultChannelTest, SaveWritesTheRecordThatLoadReadsBack) {
     DefaultChannel.GroupID = 0;
     const ChannelData saved = DefaultChannel;
 
-    SaveDefaultIni();
+    std::string failure;
+    EXPECT_TRUE(SaveDefaultIni(failure));
 
     EXPECT_EQ(dirs_.userDir().read("Default.ini"), Bytes(saved));
     EXPECT_FALSE(std::filesystem::exists(dirs_.programDir().file("Default.ini")));
@@ -226,7 +227,8 @@ TEST_F(DefaultChannelTest, SaveKeepsTheTailOfALongerFile) {
         folder.write("Default.ini", std::string(224, 'x') + tail);
         DefaultChannel = Stored(445.0, 0, 0);
 
-        SaveDefaultIni();
+        std::string failure;
+        EXPECT_TRUE(SaveDefaultIni(failure));
 
         const std::string written = dirs_.userDir().read("Default.ini");
         SCOPED_TRACE(inUserFolder ? "user folder" : "program folder");
@@ -239,7 +241,8 @@ TEST_F(DefaultChannelTest, FailedSaveChangesNothingAndLeavesNoTemporaryFile) {
     DefaultChannel = Stored(445.0, 0, 0);
     const ChannelData before = DefaultChannel;
 
-    SaveDefaultIni();
+    std::string failure;
+    EXPECT_FALSE(SaveDefaultIni(failure));
 
     EXPECT_EQ(DefaultChannel, before);
     EXPECT_TRUE(std::filesystem::is_directory(dirs_.userDir().file("Default.ini")));

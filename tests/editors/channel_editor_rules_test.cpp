@@ -12,6 +12,8 @@
 #include "core/program_records.h"
 #include "editor_test_fixture.h"
 #include "editors/channel_plan/channel_editor.h"
+#include "platform/paths.h"
+#include "support/write_failures.h"
 
 namespace {
 
@@ -378,6 +380,21 @@ TEST_F(ChannelRulesTest, TheDefaultChannelIsSavedEvenUnnamedAndAFailedSaveIsRepo
     EXPECT_EQ(result.end, CommitEnd::Refused);
     EXPECT_EQ(result.refusal.messageKey, ChannelEditor::kSaveFailedText);
     EXPECT_EQ(DefaultChannel, before);
+}
+
+TEST_F(ChannelRulesTest, ADefaultChannelSaveThatCannotBeWrittenNamesTheFileAndWhy) {
+    DefaultChMode = true;
+    ExpectWriteFailuresNameTheFileAndWhy(
+        [this](const std::filesystem::path& file) {
+            SetUserConfigDirOverride(file.parent_path());
+            const ChannelData before = DefaultChannel;
+            ChannelEditor& e = Open(0);
+            e.ClickCheck1(0, DefaultChannel.OVIE == 0);
+            EXPECT_EQ(e.Commit(PendingAction::Ok).end, CommitEnd::Refused);
+            EXPECT_EQ(DefaultChannel, before);
+            SetUserConfigDirOverride(dirs.userDir().path());
+        },
+        kDefaultChannelFile);
 }
 
 }  // namespace

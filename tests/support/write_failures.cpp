@@ -24,7 +24,7 @@ void ExpectOneNamingMessage(const std::vector<std::string>& texts, const fs::pat
 
 }  // namespace
 
-void ExpectWriteFailuresNameTheFileAndWhy(const std::function<void(const fs::path&)>& save) {
+void ExpectWriteFailuresNameTheFileAndWhy(const std::function<void(const fs::path&)>& save, std::string_view fileName) {
     TempDir dir;
     // Others may look into the folders (the ordinary user of MessagesWhereModesBind), not write them.
     const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -34,7 +34,7 @@ void ExpectWriteFailuresNameTheFileAndWhy(const std::function<void(const fs::pat
         SCOPED_TRACE("a read-only folder");
         fs::create_directory(dir.file("read-only"));
         fs::permissions(dir.file("read-only"), readOnly);
-        const auto file = dir.file("read-only") / "out";
+        const auto file = dir.file("read-only") / fileName;
         const auto texts = MessagesWhereModesBind([&] { save(file); });
         fs::permissions(dir.file("read-only"), fs::perms::owner_all);
         ExpectOneNamingMessage(texts, file, std::strerror(EACCES));
@@ -42,8 +42,8 @@ void ExpectWriteFailuresNameTheFileAndWhy(const std::function<void(const fs::pat
     }
     {
         SCOPED_TRACE("a full disk");
-        dir.write("full/out", "the earlier file");
-        const auto file = dir.file("full") / "out";
+        const auto file = dir.file("full") / fileName;
+        dir.write("full/" + std::string(fileName), "the earlier file");
         ScriptedUiHost ui;
         SetFileWriteErrorForTests(ENOSPC);
         save(file);
@@ -51,7 +51,7 @@ void ExpectWriteFailuresNameTheFileAndWhy(const std::function<void(const fs::pat
         std::vector<std::string> texts;
         for (const auto& message : ui.messages) texts.push_back(message.text);
         ExpectOneNamingMessage(texts, file, std::strerror(ENOSPC));
-        EXPECT_EQ(dir.read("full/out"), "the earlier file");
-        EXPECT_EQ(FolderEntries(dir.file("full")), std::vector<std::string>{"out"});
+        EXPECT_EQ(dir.read("full/" + std::string(fileName)), "the earlier file");
+        EXPECT_EQ(FolderEntries(dir.file("full")), std::vector<std::string>{std::string(fileName)});
     }
 }

@@ -133,7 +133,7 @@ class ChannelEditor : public WorkingCopyModel<ChannelData, kChannelCapacity> {
     // The digital encryption kind the type rule offers: 0 encryption codes, else AES keys.
     int DigiEmgKind() const;
 
-    static constexpr int32_t kSaveFailedText = 99113;
+    static constexpr int32_t kSaveFailedText = 99126;
     bool text2Enabled = true;
     bool contactEnabled = true;
 

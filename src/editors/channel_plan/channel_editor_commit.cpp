@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "core/default_channel.h"
 #include "core/fixed_text.h"
@@ -41,9 +42,10 @@ std::optional<Refusal> ChannelEditor::CheckRecord() {
         if (edit == untouchedTemplate_ || kept == DefaultChannel) return std::nullopt;
         const ChannelData before = DefaultChannel;
         DefaultChannel = kept;
-        if (SaveDefaultIni()) return std::nullopt;
+        std::string failure;
+        if (SaveDefaultIni(failure)) return std::nullopt;
         DefaultChannel = before;
-        return Refusal{kSaveFailedText, -1};
+        return Refusal{kSaveFailedText, -1, std::move(failure)};
     }
     const std::string name = CutNullStr(Text3);
     if (name.empty() || AllowSameName <= 0) return std::nullopt;
