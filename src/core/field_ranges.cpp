@@ -107,8 +107,8 @@ const std::array<NamedFieldRange, 158> kRanges = {{
     {"QiuckCall", "Kind", Count(0, 255)},
     {"OneKey", "MenuType", Count(0, 255)},
     // The import bounds these two itself (it raises or lowers a value outside them); the image writes a
-    // 5-Tone period outside as 70 ms.
-    {"Tone5Infomation", "ToneLong", Outside(Measured(30, 100, 1, 0, "ms"), 70)},
+    // 5-Tone period outside as 70 ms. 0: a code never given a period.
+    {"Tone5Infomation", "ToneLong", OrNone(Outside(Measured(30, 100, 1, 0, "ms"), 70), 0)},
     {"Tone2Infomation", "FirstTone", Measured(288, 3106, 1, 1, "Hz")},
     {"Tone2Infomation", "SecondTone", SecondTone()},
     // The decode entries' tones, bounded as the encode entries' are.

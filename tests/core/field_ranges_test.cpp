@@ -93,7 +93,8 @@ TEST(FieldRanges, NearestKeepsValuesInRangeAndTheNoneValue) {
 }
 
 // Where a value outside the range stands for something other than the nearer end: a record number
-// past its list names none, a 5-Tone period outside is the 70 ms the image writes, and a second tone
+// past its list names none, a 5-Tone period outside is the 70 ms the image writes (0 is a period never
+// set), and a second tone
 // below 1 Hz is none already.
 TEST(FieldRanges, NearestIsWhatAValueOutsideStandsFor) {
     const FieldRange& channel = *FieldRangeOf<APRS_Information>("DigiUpChan");
@@ -105,6 +106,7 @@ TEST(FieldRanges, NearestIsWhatAValueOutsideStandsFor) {
     EXPECT_EQ(period.Nearest(150), 70);
     EXPECT_EQ(period.Nearest(29), 70);
     EXPECT_EQ(period.Nearest(30), 30);
+    EXPECT_EQ(period.Nearest(0), 0);
     const FieldRange& second = *FieldRangeOf<Tone2Infomation>("SecondTone");
     EXPECT_TRUE(second.Contains(0.5));
     EXPECT_TRUE(second.Contains(0));

@@ -398,6 +398,7 @@ TEST_F(AprsPageTest, TheCallTypeAndTheUploadIdStayCoupled) {
 }
 
 // An empty box at OK: all call stores the all-call ID, another call type keeps a valid stored ID, else 1.
+// A stored -4 is no ID the radio holds: the page shows it as 0 from the load on, and 0 is kept.
 TEST_F(AprsPageTest, AnEmptyUploadIdStoresAWholeValidId) {
     struct Case {
         int32_t stored;
@@ -406,7 +407,7 @@ TEST_F(AprsPageTest, AnEmptyUploadIdStoresAWholeValidId) {
     };
     const std::vector<Case> cases = {
         {500, 0, 500}, {kAprsMaxUploadId, 1, kAprsMaxUploadId}, {kAprsAllCallId, 1, 1},
-        {-4, 0, 1},    {500, kAprsCallTypeAll, kAprsAllCallId},
+        {-4, 0, 0},    {500, kAprsCallTypeAll, kAprsAllCallId},
     };
     for (const Case& c : cases) {
         Aprs().DigiUpId = c.stored;

@@ -43,6 +43,10 @@ void FiveToneSession::Load() {
     Tone5Edit = cp_.RadioSet.Tone5;
     // What the radio cannot hold is shown corrected from the start, and stored so.
     edits_.Clear();
+    for (std::size_t i = 0; i < Tone5Edit.Codes.items.size(); ++i) {
+        Tone5Infomation& code = Tone5Edit.Codes.items[i];
+        if (code.Valid > 0 && FitCodeCount(code)) edits_.Mark(EntryFieldName("Codes", i));
+    }
     for (const std::string_view field : CorrectToRanges(Tone5Edit)) edits_.Mark(field);
     // The PTT-ID frames reach the radio whatever their flag; each is written whole.
     if (!CorrectToRanges(Tone5Edit.PttIdBegin).empty()) edits_.Mark("PttIdBegin");
