@@ -1,5 +1,9 @@
 #include "core/edited_fields.h"
 
+std::string EntryFieldName(std::string_view field, std::size_t entry) {
+    return std::string(field) + "[" + std::to_string(entry) + "]";
+}
+
 const std::vector<std::vector<std::string_view>>& WrittenTogether() {
     static const std::vector<std::vector<std::string_view>> groups{
         // A count and its members, a number and its digit count, a key and its length.

@@ -25,6 +25,9 @@
 // The groups of fields written together, by name; a group applies to a record holding all of them.
 const std::vector<std::vector<std::string_view>>& WrittenTogether();
 
+// The name that marks one entry of an array field alone: "Codes[3]" for entry 3 (from 0) of "Codes".
+std::string EntryFieldName(std::string_view field, std::size_t entry);
+
 class EditedFields {
   public:
     // arraysWhole: an array is one field (a member list); otherwise each entry stands alone, as when
@@ -32,14 +35,20 @@ class EditedFields {
     explicit EditedFields(bool arraysWhole = false) : arraysWhole_(arraysWhole) {}
 
     // A user edit reached the field (or the record or array of that name) whatever its value now.
+    // An entry's name (EntryFieldName) marks that entry of the array alone, written whole.
     void Mark(std::string_view field) {
-        if (!Marked(field)) marked_.emplace_back(field);
+        if (Marked(field)) return;
+        marked_.emplace_back(field);
+        entryMarks_ = entryMarks_ || field.find('[') != std::string_view::npos;
     }
     bool Marked(std::string_view field) const {
         return std::find(marked_.begin(), marked_.end(), field) != marked_.end();
     }
     bool Any() const { return !marked_.empty(); }
-    void Clear() { marked_.clear(); }
+    void Clear() {
+        marked_.clear();
+        entryMarks_ = false;
+    }
 
     // `written` is the record as the window writes it now, `stored` the record before the window
     // opened and `loaded` what the window wrote right after its load: every field not edited takes
@@ -64,10 +73,12 @@ class EditedFields {
         } else if constexpr (IsStdArray<T>::value) {
             if (Marked(name)) return;
             if (arraysWhole_) {
-                if (written == loaded) written = stored;
+                if (written == loaded && !AnyEntryMarked(name, written.size())) written = stored;
                 return;
             }
-            for (std::size_t i = 0; i < written.size(); ++i) KeepIn(name, written[i], stored[i], loaded[i]);
+            for (std::size_t i = 0; i < written.size(); ++i) {
+                if (!EntryMarked(name, i)) KeepIn(name, written[i], stored[i], loaded[i]);
+            }
         } else {
             if (!Marked(name) && written == loaded) written = stored;
         }
@@ -108,6 +119,17 @@ class EditedFields {
         });
     }
 
+    bool EntryMarked(std::string_view name, std::size_t entry) const {
+        return entryMarks_ && Marked(EntryFieldName(name, entry));
+    }
+    bool AnyEntryMarked(std::string_view name, std::size_t size) const {
+        for (std::size_t i = 0; entryMarks_ && i < size; ++i) {
+            if (EntryMarked(name, i)) return true;
+        }
+        return false;
+    }
+
     bool arraysWhole_;
     std::vector<std::string> marked_;
+    bool entryMarks_ = false;  // whether a mark names an entry, so that arrays look for them
 };

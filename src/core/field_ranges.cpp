@@ -11,18 +11,46 @@ namespace {
 constexpr double kAllCallId = 16777215;  // the highest ID the radio's three ID bytes hold
 constexpr double kEightDigits = 99999999;  // the highest ID stored as eight decimal digits
 
-FieldRange Count(double low, double high) { return FieldRange{low, high, std::nullopt, 1, 0, ""}; }
-FieldRange CountOrNone(double low, double high, double none) { return FieldRange{low, high, none, 1, 0, ""}; }
+FieldRange Count(double low, double high) {
+    FieldRange range;
+    range.low = low;
+    range.high = high;
+    return range;
+}
+// `range` with a stored value outside it that means none.
+FieldRange OrNone(FieldRange range, double none) {
+    range.none = none;
+    return range;
+}
+FieldRange CountOrNone(double low, double high, double none) { return OrNone(Count(low, high), none); }
+// `range` with what a stored value outside it stands for.
+FieldRange Outside(FieldRange range, double value) {
+    range.outside = value;
+    return range;
+}
+// A 1-based record number with 0 for none: a number outside names no record.
+FieldRange Reference(double high) { return Outside(Count(0, high), 0); }
 FieldRange Measured(double low, double high, double step, int decimals, const char* unit) {
-    return FieldRange{low, high, std::nullopt, step, decimals, unit};
+    FieldRange range = Count(low, high);
+    range.step = step;
+    range.decimals = decimals;
+    range.unit = unit;
+    return range;
+}
+// A 2-Tone entry's second tone: 0, or anything below 1 Hz, is none.
+FieldRange SecondTone() {
+    FieldRange range = Measured(288, 3106, 1, 1, "Hz");
+    range.none = 0.0;
+    range.noneBelow = 1;
+    return range;
 }
 
 // Each line: the editors' bounds of the field, in its stored coding.
-const std::array<NamedFieldRange, 147> kRanges = {{
+const std::array<NamedFieldRange, 161> kRanges = {{
     {"ChannelData", "CC", Count(0, 15)},
     {"ChannelData", "EMG_Key", Count(0, 255)},  // 0 none, else entry n of the AES key list
     // 0: a channel never given a user tone.
-    {"ChannelData", "Define_CTCSS", FieldRange{500, 2600, 0.0, 0.1, 1, "Hz"}},
+    {"ChannelData", "Define_CTCSS", OrNone(Measured(500, 2600, 0.1, 1, "Hz"), 0)},
     {"SelfCodeData", "Code", Count(1, kAllCallId)},
     {"SelfCodeData", "CC", Count(0, 15)},
     {"DigiContactData", "Code", Count(1, kAllCallId)},
@@ -30,10 +58,10 @@ const std::array<NamedFieldRange, 147> kRanges = {{
     {"EMG_Code", "Code_N", Count(0, 0xFFFF)},  // the image's 16 bits
     {"EMG_Code", "Code_E", Count(0, 0xFFFF)},
     // 0: a scan list whose times were never set.
-    {"ScanTiming", "Scn_LookBackTimeA", FieldRange{5, 50, 0.0, 0.1, 1, "s"}},
-    {"ScanTiming", "Scn_LookBackTimeB", FieldRange{5, 50, 0.0, 0.1, 1, "s"}},
-    {"ScanTiming", "Scn_DropoutDelay", FieldRange{1, 50, 0.0, 0.1, 1, "s"}},
-    {"ScanTiming", "Scn_DwellTime", FieldRange{1, 50, 0.0, 0.1, 1, "s"}},
+    {"ScanTiming", "Scn_LookBackTimeA", OrNone(Measured(5, 50, 0.1, 1, "s"), 0)},
+    {"ScanTiming", "Scn_LookBackTimeB", OrNone(Measured(5, 50, 0.1, 1, "s"), 0)},
+    {"ScanTiming", "Scn_DropoutDelay", OrNone(Measured(1, 50, 0.1, 1, "s"), 0)},
+    {"ScanTiming", "Scn_DwellTime", OrNone(Measured(1, 50, 0.1, 1, "s"), 0)},
     {"GpsZoneRec", "OnOff", Count(0, 1)},
     {"GpsZoneRec", "Zone", CountOrNone(0, 15, 255)},
     {"GpsZoneRec", "LatiDegree", Count(0, 90)},
@@ -46,38 +74,63 @@ const std::array<NamedFieldRange, 147> kRanges = {{
     {"GpsZoneRec", "LongtiKind", Count(0, 1)},
     // An entry never filled holds 0; the editor bounds a distance it is given.
     {"GpsZoneRec", "Distance", CountOrNone(10, 100000, 0)},
-    {"APRS_Information", "AprsUpDate", Count(0, 2)},
+    // What the APRS block's places hold: a byte each, the DCS code a 16-bit word whose top bit reads as
+    // none. The page's lists are narrower; a value between them and these ends is kept and shown as it
+    // is. The work mode never reaches the radio (its byte is always written 0), so it has no range.
     {"APRS_Information", "AprsTxDelay", Measured(0, 255, 20, 0, "ms")},
-    {"APRS_Information", "AprsTxCdt", Count(0, 2)},
-    {"APRS_Information", "AprsCtc", Count(0, 50)},
-    {"APRS_Information", "AprsDcs", Count(0, 511)},
+    {"APRS_Information", "AprsTxCdt", Count(0, 255)},
+    {"APRS_Information", "AprsCtc", Count(0, 255)},
+    {"APRS_Information", "AprsDcs", Count(0, 32767)},
     {"APRS_Information", "AprsTxSpace", Count(0, 255)},
     {"APRS_Information", "AprsFixTime", Count(0, 255)},
-    {"APRS_Information", "AprsBeep", Count(0, 1)},
-    {"APRS_Information", "FixPoinsion", Count(0, 1)},
-    {"APRS_Information", "LatiDegree", Count(0, 90)},
-    {"APRS_Information", "LatiMinInt", Count(0, 59)},
-    {"APRS_Information", "LatiMinMark", Count(0, 99)},
-    {"APRS_Information", "LatiKind", Count(0, 1)},
-    {"APRS_Information", "LongtiDegree", Count(0, 180)},
-    {"APRS_Information", "LongtiMinInt", Count(0, 59)},
-    {"APRS_Information", "LongtiMinMark", Count(0, 99)},
-    {"APRS_Information", "LongtiKind", Count(0, 1)},
-    {"APRS_Information", "DestId", Count(0, 15)},
-    {"APRS_Information", "SourceId", Count(0, 15)},
-    {"APRS_Information", "AprsTxPower", Count(0, 3)},
+    {"APRS_Information", "AprsBeep", Count(0, 255)},
+    {"APRS_Information", "FixPoinsion", Count(0, 255)},
+    {"APRS_Information", "LatiDegree", Count(0, 255)},
+    {"APRS_Information", "LatiMinInt", Count(0, 255)},
+    {"APRS_Information", "LatiMinMark", Count(0, 255)},
+    {"APRS_Information", "LatiKind", Count(0, 255)},
+    {"APRS_Information", "LongtiDegree", Count(0, 255)},
+    {"APRS_Information", "LongtiMinInt", Count(0, 255)},
+    {"APRS_Information", "LongtiMinMark", Count(0, 255)},
+    {"APRS_Information", "LongtiKind", Count(0, 255)},
+    {"APRS_Information", "DestId", Count(0, 255)},
+    {"APRS_Information", "SourceId", Count(0, 255)},
+    {"APRS_Information", "AprsTxPower", Count(0, 255)},
     {"APRS_Information", "AprsPrewave", Measured(0, 255, 10, 0, "ms")},
-    {"APRS_Information", "DigiUpChan", Count(0, 256)},  // a channel number, 0 none
+    // A channel number, 0 none; the image writes any other number as none.
+    {"APRS_Information", "DigiUpChan", Reference(256)},
     {"APRS_Information", "DigiUpId", Count(0, kAllCallId)},
-    {"APRS_Information", "DigiUpAttr", Count(0, 2)},
-    {"APRS_Information", "DigiAprsSlot", Count(0, 2)},
-    {"QiuckCall", "Call_ID", Count(0, 100)},  // a code's number in its list, 0 none
-    {"OneKey", "Content_ID", Count(0, 100)},  // a message's number, 0 none
-    // The import bounds these two itself (it raises or lowers a value outside them).
-    {"Tone5Infomation", "ToneLong", Measured(30, 100, 1, 0, "ms")},
+    {"APRS_Information", "DigiUpAttr", Count(0, 255)},
+    {"APRS_Information", "DigiAprsSlot", Count(0, 255)},
+    // A code's number in its list and a message's number, 0 none: the radio takes a number past the
+    // list as none.
+    {"QiuckCall", "Call_ID", Reference(100)},
+    {"OneKey", "Content_ID", Reference(100)},
+    // The one-touch bytes the image stores as they are.
+    {"QiuckCall", "Kind", Count(0, 255)},
+    {"OneKey", "MenuType", Count(0, 255)},
+    // The import bounds these two itself (it raises or lowers a value outside them); the image writes a
+    // 5-Tone period outside as 70 ms. 0: a code never given a period.
+    {"Tone5Infomation", "ToneLong", OrNone(Outside(Measured(30, 100, 1, 0, "ms"), 70), 0)},
     {"Tone2Infomation", "FirstTone", Measured(288, 3106, 1, 1, "Hz")},
-    {"Tone2Infomation", "SecondTone", FieldRange{288, 3106, 0.0, 1, 1, "Hz"}},  // 0 no second tone
+    {"Tone2Infomation", "SecondTone", SecondTone()},
+    // The decode entries' tones, bounded as the encode entries' are.
+    {"tone2_Decode", "FirstTone", Measured(288, 3106, 1, 1, "Hz")},
+    {"tone2_Decode", "SecondTone", SecondTone()},
+    // A 5-Tone standard: one of the fixed ones or the user's; another number shows as the first.
+    {"Tone5Infomation", "ToneSet", Outside(Count(0, 15), 0)},
+    {"Tone5Data", "UncodeToneSet", Outside(Count(0, 15), 0)},
+    // The digits a code's and an information code's place holds; a code counting more shows none.
+    {"Tone5Infomation", "ToneCount", Outside(Count(0, 40), 0)},
+    {"Tone5Infomation2", "ToneCount", Count(0, 13)},
     // The values the field's bits or byte hold in the radio image.
+    {"Tone5Data", "FirstDelay", Count(0, 255)},
+    {"Tone5Data", "Beep", Count(0, 255)},
+    {"Tone5Data", "ANI_InterChar", Count(0, 255)},
+    {"Tone5Data", "StopTimeCode", Count(0, 255)},
+    {"Tone5Data", "StopTime", Count(0, 255)},
+    {"Tone5Data", "DecodeTime", Count(0, 255)},
+    {"Tone5Data", "FirstDelayAfterStop", Count(0, 255)},
     {"ChannelData", "Type", Count(0, 3)},
     {"ChannelData", "Power", Count(0, 3)},
     {"ChannelData", "WN", Count(0, 3)},
@@ -197,6 +250,7 @@ std::string Phrase(int32_t key, const char* fallback, const std::string& first, 
 
 double FieldRange::Nearest(double stored) const {
     if (Contains(stored)) return stored;
+    if (outside) return *outside;
     return std::clamp(stored, low, high);
 }
 

@@ -26,10 +26,17 @@ struct FieldRange {
     double step = 1;
     int decimals = 0;
     const char* unit = "";
+    // What a stored value outside the range stands for, where that is not the nearer end (a record
+    // number past the list names no record: 0), if anything.
+    std::optional<double> outside;
+    // Stored values from 0 up to below this one mean "none" as well (a second tone below 1 Hz).
+    double noneBelow = 0;
 
-    bool Contains(double stored) const { return (stored >= low && stored <= high) || (none && stored == *none); }
-    // The stored value in range nearest to `stored`: itself when in range or the "none" value, else the
-    // nearer end.
+    bool Contains(double stored) const {
+        return (stored >= low && stored <= high) || (none && stored == *none) || (stored >= 0 && stored < noneBelow);
+    }
+    // The stored value in range nearest to `stored`: itself when in range or the "none" value, else
+    // what a value outside stands for, or the nearer end.
     double Nearest(double stored) const;
     // A stored value in the user's unit, and back (not rounded: whole-number fields round it themselves).
     double ToUser(double stored) const { return stored * step; }
@@ -68,7 +75,13 @@ inline constexpr std::string_view kRangedRecordName<OneKey> = "OneKey";
 template <>
 inline constexpr std::string_view kRangedRecordName<Tone5Infomation> = "Tone5Infomation";
 template <>
+inline constexpr std::string_view kRangedRecordName<Tone5Infomation2> = "Tone5Infomation2";
+template <>
+inline constexpr std::string_view kRangedRecordName<Tone5Data> = "Tone5Data";
+template <>
 inline constexpr std::string_view kRangedRecordName<Tone2Infomation> = "Tone2Infomation";
+template <>
+inline constexpr std::string_view kRangedRecordName<tone2_Decode> = "tone2_Decode";
 template <>
 inline constexpr std::string_view kRangedRecordName<ModeSetting> = "ModeSetting";
 template <>

@@ -10,6 +10,7 @@
 #include "core/language.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/range_corrections.h"
 #include "core/reference_maintenance.h"
 #include "core/stored_value_item.h"
 #include "core/edited_fields.h"
@@ -91,6 +92,20 @@ void SplitMinutes(std::string_view text, int16_t& whole, int16_t& hundredths) {
     hundredths = static_cast<int16_t>(RoundHalfEven((minutes - floor) * 100));
 }
 
+// A position whose degrees or minutes were corrected is written whole (WrittenTogether): its minutes
+// are shown as the minutes box stores them.
+void FitMinutes(int16_t& whole, int16_t& hundredths) {
+    std::string text = FormatMinutes(whole + hundredths / 100.0);
+    LeaveMinutes(text);
+    SplitMinutes(text, whole, hundredths);
+}
+
+bool AnyOf(const std::vector<std::string>& names, std::initializer_list<std::string_view> fields) {
+    return std::ranges::any_of(fields, [&names](std::string_view field) {
+        return std::ranges::find(names, field) != names.end();
+    });
+}
+
 template <std::size_t N>
 void PutText(FixedText<N>& field, std::string_view text) {
     field = CutNullStr(text);
@@ -151,7 +166,16 @@ std::vector<std::string> AprsSlotTexts() {
 }
 
 AprsPageModel::AprsPageModel(Codeplug& cp, const OptionBlockData& options)
-    : cp_(cp), gps_(options.Bytes[OptionBlockData::kGps] != 0) {
+    : cp_(cp), gps_(options.Bytes[OptionBlockData::kGps] != 0), shown_(cp.AprsInfo) {
+    // A value the radio cannot hold is shown corrected from the start, and stored so.
+    const std::vector<std::string> corrected = CorrectToRanges(shown_);
+    for (const std::string_view field : corrected) edits_.Mark(field);
+    if (AnyOf(corrected, {"LatiDegree", "LatiMinInt", "LatiMinMark"})) {
+        FitMinutes(shown_.LatiMinInt, shown_.LatiMinMark);
+    }
+    if (AnyOf(corrected, {"LongtiDegree", "LongtiMinInt", "LongtiMinMark"})) {
+        FitMinutes(shown_.LongtiMinInt, shown_.LongtiMinMark);
+    }
     const std::string none = GetLanguageText(kAprsNoChannelText);
     channels_ = FillChannelCombo(cp_, 1, none);
     // The "none" entry stands first even when its text is missing.
@@ -163,7 +187,7 @@ AprsPageModel::AprsPageModel(Codeplug& cp, const OptionBlockData& options)
 }
 
 void AprsPageModel::Show() {
-    const APRS_Information& a = cp_.AprsInfo;
+    const APRS_Information& a = shown_;
     auto& combo = state_.combo;
     // A value a list lacks is shown as it is, in an item of its own.
     const auto pick = [this, &combo](int row, int32_t value) {
@@ -380,7 +404,7 @@ APRS_Information AprsPageModel::Collect(bool warn) {
     LeaveMinutes(state_.box[kAprsLonMinutesBox]);
     if (state_.tab == kAprsDecimalTab) ConvertFrom(kAprsDecimalTab);
 
-    APRS_Information a = cp_.AprsInfo;
+    APRS_Information a = shown_;
     const auto index = [this](int row) { return static_cast<int16_t>(ComboValue(row)); };
     a.AprsUpDate = index(kAprsWorkMode);
     a.AprsTxDelay = index(kAprsTxDelay);
@@ -434,7 +458,7 @@ void AprsPageModel::Ok() {
     const APRS_Information& stored = cp_.AprsInfo;
     const double frequency = a.AprsTxFreq;
     // A position's degrees and minutes go together (WrittenTogether).
-    EditedFields().Keep(a, stored, untouched_);
+    edits_.Keep(a, stored, untouched_);
     // Two corrections stand even untouched: a frequency outside the band, and the beacon's position
     // source without the GPS accessory.
     if (!IsFreqInBand(stored.AprsTxFreq)) a.AprsTxFreq = frequency;

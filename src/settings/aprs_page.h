@@ -2,8 +2,9 @@
 
 // The APRS settings page without its window: the entries of its lists, the controls' state as the
 // record shows it, the rules the user's choices and the boxes' leaving run, the two position forms
-// and the write-back. The page keeps no copy of AprsInfo: every control holds its own state here,
-// and only Ok() writes the record, every field at once. The dialog draws State() after each call.
+// and the write-back. The controls show AprsInfo with the values the radio cannot hold corrected;
+// every control holds its own state here, and only Ok() writes the record. The dialog draws State()
+// after each call.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "core/codeplug.h"
 #include "core/combo_item.h"
+#include "core/edited_fields.h"
 #include "core/program_records.h"
 
 // The lists (Combo1 n) by their row number.
@@ -145,6 +147,10 @@ class AprsPageModel {
     std::array<std::vector<ComboItem>, kAprsComboCount> lists_;
     std::array<std::vector<ComboItem>, kAprsReportRows> rowChannels_;
     std::array<std::vector<ComboItem>, kAprsReportRows> rowSlots_;
+    // The record as the page shows it: the stored one with the corrections of values the radio
+    // cannot hold, which OK stores (edits_ names them).
+    APRS_Information shown_;
+    EditedFields edits_;
     AprsPageState state_;
     double lastFreq_ = 0;  // the last accepted frequency
     APRS_Information untouched_;  // what OK writes with no edit

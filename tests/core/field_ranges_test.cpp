@@ -32,7 +32,10 @@ TEST(FieldRanges, EveryEntryNamesAFieldOfItsRecord) {
     CollectFields<QiuckCall>(fields);
     CollectFields<OneKey>(fields);
     CollectFields<Tone5Infomation>(fields);
+    CollectFields<Tone5Infomation2>(fields);
+    CollectFields<Tone5Data>(fields);
     CollectFields<Tone2Infomation>(fields);
+    CollectFields<tone2_Decode>(fields);
     CollectFields<ModeSetting>(fields);
     CollectFields<DTMFData>(fields);
     CollectFields<DTMFInfomation>(fields);
@@ -92,6 +95,29 @@ TEST(FieldRanges, NearestKeepsValuesInRangeAndTheNoneValue) {
     EXPECT_EQ(FieldRangeOf<APRS_Information>("AprsTxDelay")->FromUser(5100), 255);
     EXPECT_FALSE(FieldRangeOf<DigiContactData>("Code")->Contains(0));
     EXPECT_FALSE(FieldRangeOf<DigiContactData>("Code")->Contains(16777216));
+}
+
+// Where a value outside the range stands for something other than the nearer end: a record number
+// past its list names none, a 5-Tone period outside is the 70 ms the image writes (0 is a period never
+// set), and a second tone
+// below 1 Hz is none already.
+TEST(FieldRanges, NearestIsWhatAValueOutsideStandsFor) {
+    const FieldRange& channel = *FieldRangeOf<APRS_Information>("DigiUpChan");
+    EXPECT_EQ(channel.Nearest(256), 256);
+    EXPECT_EQ(channel.Nearest(300), 0);
+    EXPECT_EQ(channel.Nearest(-2), 0);
+    EXPECT_EQ(channel.Text(), "0 to 256");
+    const FieldRange& period = *FieldRangeOf<Tone5Infomation>("ToneLong");
+    EXPECT_EQ(period.Nearest(150), 70);
+    EXPECT_EQ(period.Nearest(29), 70);
+    EXPECT_EQ(period.Nearest(30), 30);
+    EXPECT_EQ(period.Nearest(0), 0);
+    const FieldRange& second = *FieldRangeOf<Tone2Infomation>("SecondTone");
+    EXPECT_TRUE(second.Contains(0.5));
+    EXPECT_TRUE(second.Contains(0));
+    EXPECT_EQ(second.Nearest(-3), 288);
+    EXPECT_EQ(second.Nearest(100), 288);
+    EXPECT_EQ(second.Nearest(9999), 3106);
 }
 
 }  // namespace

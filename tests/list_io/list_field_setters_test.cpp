@@ -228,7 +228,7 @@ TEST_F(ListFieldSetters, FailuresNameTheirReason) {
         {K::ScanList, 1, 11, "5.1"},
         {K::QuickCall, 1, 2, "101"},
         {K::OneTouch, 1, 6, "-1"},
-        {K::Aprs, 1, 7, "90"},
+        {K::Aprs, 1, 7, "256"},
         {K::Aprs, 1, 28, "16777216"},
         {K::Aprs, 1, 39, "1000"},
         {K::GpsZone, 1, 3, "200"},

@@ -233,7 +233,6 @@ TEST_F(PageOk, PositionListsAndCheckBoxesShowTheStoredValue) {
         const char* shown;
     };
     const Case cases[] = {
-        {kFiveToneNode, "Combo5_1", [](Codeplug& cp) { cp.RadioSet.Tone5.PttIdEnd.ToneLong = 150; }, "150"},
         {kAlarmNode, "Combo1_1", [](Codeplug& cp) { cp.RadioSet.Alert.ToneType = 5; }, "5 (stored)"},
         {kAlarmNode, "Combo2_3", [](Codeplug& cp) { cp.RadioSet.Alert.DigiContact.Call_Type = 4; }, "4 (stored)"},
         {kAlarmNode, "Combo1_2",

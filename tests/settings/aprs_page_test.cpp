@@ -140,7 +140,8 @@ TEST_F(AprsPageTest, StoredValuesShowByIndexAndOutOfListOnesAreShownAndKept) {
 }
 
 // A row left alone keeps its stored number and slot; one its lists lack shows in an item of its own,
-// and choosing "none" or the first slot there stores it.
+// and choosing "none" or the first slot there stores it. A number past the channel list (300, -2) is
+// none, as the radio takes it, from the load on.
 TEST_F(AprsPageTest, ReportChannelsShowAndStoreByNumberAndAnUntouchedRowIsKept) {
     AddChannel(0, "Analog", false);
     AddChannel(2, "Twin", true);
@@ -151,8 +152,8 @@ TEST_F(AprsPageTest, ReportChannelsShowAndStoreByNumberAndAnUntouchedRowIsKept) 
     Aprs().DigiAprsSlot = {0, 1, 2, 3, 0, 0, 0, 9};
     auto page = Open();
     ASSERT_EQ(page->ChannelItems(), (std::vector<ComboItem>{{"None", 0}, {"Twin (CH 3)", 3}, {"Twin (CH 5)", 5}}));
-    EXPECT_EQ(page->State().channel, (std::array<int, 8>{2, 1, 3, 3, 0, 3, 3, 2}));
-    EXPECT_EQ(page->ChannelItems(5).back(), (ComboItem{"300 (stored)", 300}));
+    EXPECT_EQ(page->State().channel, (std::array<int, 8>{2, 1, 3, 3, 0, 0, 0, 2}));
+    EXPECT_EQ(page->ChannelItems(3).back(), (ComboItem{"7 (stored)", 7}));
     EXPECT_EQ(page->State().slot, (std::array<int, 8>{0, 1, 2, 3, 0, 0, 0, 3}));
     EXPECT_EQ(page->SlotItems(7).back(), (ComboItem{"9 (stored)", 9}));
     page->SelectChannel(4, 2);
@@ -161,7 +162,7 @@ TEST_F(AprsPageTest, ReportChannelsShowAndStoreByNumberAndAnUntouchedRowIsKept) 
     page->SelectSlot(4, 2);
     page->SelectSlot(7, 0);
     page->Ok();
-    EXPECT_EQ(Aprs().DigiUpChan, (std::array<int16_t, 8>{5, 3, 1, 7, 5, 0, -2, 5}));
+    EXPECT_EQ(Aprs().DigiUpChan, (std::array<int16_t, 8>{5, 3, 1, 7, 5, 0, 0, 5}));
     EXPECT_EQ(Aprs().DigiAprsSlot, (std::array<uint8_t, 8>{0, 1, 2, 3, 2, 0, 0, 0}));
 }
 
@@ -403,6 +404,7 @@ TEST_F(AprsPageTest, TheCallTypeAndTheUploadIdStayCoupled) {
 }
 
 // An empty box at OK: all call stores the all-call ID, another call type keeps a valid stored ID, else 1.
+// A stored -4 is no ID the radio holds: the page shows it as 0 from the load on, and 0 is kept.
 TEST_F(AprsPageTest, AnEmptyUploadIdStoresAWholeValidId) {
     struct Case {
         int32_t stored;
@@ -411,7 +413,7 @@ TEST_F(AprsPageTest, AnEmptyUploadIdStoresAWholeValidId) {
     };
     const std::vector<Case> cases = {
         {500, 0, 500}, {kAprsMaxUploadId, 1, kAprsMaxUploadId}, {kAprsAllCallId, 1, 1},
-        {-4, 0, 1},    {500, kAprsCallTypeAll, kAprsAllCallId},
+        {-4, 0, 0},    {500, kAprsCallTypeAll, kAprsAllCallId},
     };
     for (const Case& c : cases) {
         Aprs().DigiUpId = c.stored;

@@ -5,6 +5,7 @@
 
 #include "core/fixed_text.h"
 #include "core/language.h"
+#include "core/range_corrections.h"
 #include "core/record_access.h"
 #include "core/reference_maintenance.h"
 #include "main_window/grid/cell_formatters.h"
@@ -150,6 +151,10 @@ std::vector<ComboItem> InitCBList_Content(const Codeplug& cp, const OneKeySettin
 }
 
 OneKeyModel::OneKeyModel(Codeplug& cp) : edit(cp.RadioSet.OneKey), cp_(cp) {
+    // A value the radio cannot hold is shown corrected from the start; OK stores the working copy.
+    // The keys the page does not show never reach the radio and pass through as they are.
+    for (QiuckCall& call : edit.QuickCalls) CorrectToRanges(call);
+    for (int row = 1; row <= kShownKeys; ++row) CorrectToRanges(*Key(row));
     for (int row = 1; row <= kShownKeys; ++row) ShowKeyRow(row);
 }
 

@@ -266,6 +266,12 @@ void CodeListModel::Commit(Tone5Data& edit, std::string_view selfId, const std::
     }
 }
 
+bool FitCodeCount(Tone5Infomation& code) {
+    if (code.ToneCount <= kLongestCode) return false;
+    code.ToneCount = CountOf(TrimNullStr(code.Tones.raw()));
+    return true;
+}
+
 void UpdateCodesBySelfID(Tone5Data& edit, std::string_view oldSelfId, std::string_view selfId) {
     const auto update = [&](Tone5Infomation& code) {
         if (Length(TrimNullStr(code.Tones.raw())) <= 1) return;

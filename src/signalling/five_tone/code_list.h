@@ -93,6 +93,11 @@ class CodeListModel {
     std::array<std::array<std::string, kCodeColumns>, kCodeRows> cells_;
 };
 
+// A code counting more digits than its place holds takes the count of the digits it has, the count
+// every code the editor writes carries, so that its row shows what OK stores; false for a code whose
+// count its place holds.
+bool FitCodeCount(Tone5Infomation& code);
+
 // The codes that carry the old self ID (or the "SelfID" token), "E2" and "E6" codes, in the code
 // records and both PTT-ID records, rewritten to carry the new one. Counts and Valid stay; the next
 // commit brings them and the stored form up to date.

@@ -2,6 +2,7 @@
 
 #include "core/code_texts.h"
 #include "core/language.h"
+#include "core/range_corrections.h"
 #include "core/reference_maintenance.h"
 #include "core/ui_host.h"
 #include "core/unicode.h"
@@ -40,6 +41,22 @@ void FiveToneSession::Load() {
     CurInfoCodeID = 0;
     openEditor = 0;
     Tone5Edit = cp_.RadioSet.Tone5;
+    // What the radio cannot hold is shown corrected from the start, and stored so.
+    edits_.Clear();
+    for (std::size_t i = 0; i < Tone5Edit.Codes.items.size(); ++i) {
+        Tone5Infomation& code = Tone5Edit.Codes.items[i];
+        if (code.Valid > 0 && FitCodeCount(code)) edits_.Mark(EntryFieldName("Codes", i));
+    }
+    for (const std::string_view field : CorrectToRanges(Tone5Edit)) edits_.Mark(field);
+    // The PTT-ID frames reach the radio whatever their flag; each is written whole.
+    if (!CorrectToRanges(Tone5Edit.PttIdBegin).empty()) edits_.Mark("PttIdBegin");
+    if (!CorrectToRanges(Tone5Edit.PttIdEnd).empty()) edits_.Mark("PttIdEnd");
+    const std::string selfId = HeldSelfId(Tone5Edit.UncodeTones.text());
+    if (selfId != Tone5Edit.UncodeTones.text()) {
+        Tone5Edit.UncodeTones = selfId;
+        Tone5Edit.UncodeToneCount = static_cast<uint8_t>(selfId.size());
+        edits_.Mark("UncodeTones");
+    }
     ShowTone5ToForm();
     FormLoaded = true;
 
@@ -149,7 +166,7 @@ OkEnd FiveToneSession::Ok() {
     const Tone5Data& stored = cp_.RadioSet.Tone5;
     Tone5Data tone5 = Tone5Edit;
     // A code, and the own ID, go with their counts: each is written whole or kept whole (WrittenTogether).
-    EditedFields().Keep(tone5, stored, untouched_);
+    edits_.Keep(tone5, stored, untouched_);
     if (tone5 == cp_.RadioSet.Tone5) return OkEnd::Closed;
     cp_.RadioSet.Tone5 = tone5;
     UpdateSignalCodeRefs(cp_);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/codeplug.h"
+#include "core/edited_fields.h"
 #include "core/signalling_records.h"
 #include "signalling/five_tone/code_list.h"
 #include "signalling/five_tone/general_settings.h"
@@ -122,6 +123,7 @@ class FiveToneSession {
 
     Codeplug& cp_;
     Tone5Data untouched_;  // what OK writes with no edit
+    EditedFields edits_;   // the corrections shown from the load on
     // What a pick in the standard editor changes at once, as it was when the editor opened.
     struct BeforeStandardPick {
         uint8_t toneLong = 0;

@@ -1,5 +1,6 @@
 #include "signalling/five_tone/general_settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -143,6 +144,14 @@ int StoredValue(const Tone5Data& edit, GeneralList list) {
 }
 
 }  // namespace
+
+std::string HeldSelfId(std::string_view stored) {
+    const bool digits = std::all_of(stored.begin(), stored.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) return std::string(kSelfIdLength, '0');
+    std::string id(stored.substr(0, std::min<std::size_t>(stored.size(), kSelfIdLength)));
+    id.resize(kSelfIdLength, '0');
+    return id;
+}
 
 GeneralSettingsForm ShowGeneralSettings(Tone5Data& edit) {
     GeneralSettingsForm form;

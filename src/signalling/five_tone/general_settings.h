@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/combo_item.h"
@@ -30,6 +31,10 @@ enum class GeneralList : int {
 inline constexpr int kGeneralLists = 12;
 // Characters the user may type into the self-ID box, and the length OK asks for.
 inline constexpr int kSelfIdLength = 5;
+
+// The own ID as the radio takes it: five decimal digits. A stored ID holding anything else is shown
+// as "00000", as the DTMF own ID is; a shorter one is completed with "0"s, a longer one cut.
+std::string HeldSelfId(std::string_view stored);
 
 // The entries of list Combo1(index), 1 to 12; none for another index. The decode responses, the
 // off entries and the user-defined standard come from the current language file.

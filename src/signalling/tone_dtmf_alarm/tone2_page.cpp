@@ -7,6 +7,7 @@
 #include "core/language.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/range_corrections.h"
 #include "core/reference_maintenance.h"
 #include "core/stored_value_item.h"
 #include "core/edited_fields.h"
@@ -69,7 +70,13 @@ Tone2PageModel::Tone2PageModel(Codeplug& cp) : cp_(cp) {
 
 void Tone2PageModel::Show() {
     Tone2Edit = cp_.RadioSet.Tone2;
-    for (std::size_t i = 0; i < Tone2DecodeEdit.size(); ++i) Tone2DecodeEdit[i] = cp_.Tone2DecodeList[i];
+    // A tone the radio cannot hold is shown corrected from the start, and stored so; a free entry
+    // keeps its tones as they are.
+    for (const std::string_view field : CorrectToRanges(Tone2Edit)) edits_.Mark(field);
+    for (std::size_t i = 0; i < Tone2DecodeEdit.size(); ++i) {
+        Tone2DecodeEdit[i] = cp_.Tone2DecodeList[i];
+        if (Tone2DecodeEdit[i].Valid > 0) CorrectToRanges(Tone2DecodeEdit[i]);
+    }
 
     for (int row = 1; row <= kTone2EncodeRows; ++row) ShowEncodeRow(row);
     const std::array<int, kTone2TimeLists> stored{Tone2Edit.Tone1, Tone2Edit.Tone2, Tone2Edit.LongTone,
@@ -269,7 +276,7 @@ void Tone2PageModel::WriteControls(Tone2Data& tone2, std::array<std::string, 2>&
 void Tone2PageModel::Ok() {
     WriteControls(Tone2Edit, ownTone);
     Tone2Data tone2 = Tone2Edit;
-    EditedFields().Keep(tone2, cp_.RadioSet.Tone2, untouched_);
+    edits_.Keep(tone2, cp_.RadioSet.Tone2, untouched_);
     // The decode entries are loaded as stored and change only by the user's edits.
     bool decodeChanged = false;
     for (std::size_t i = 0; i < Tone2DecodeEdit.size(); ++i) decodeChanged |= !(Tone2DecodeEdit[i] == cp_.Tone2DecodeList[i]);

@@ -14,6 +14,7 @@
 
 #include "core/codeplug.h"
 #include "core/combo_item.h"
+#include "core/edited_fields.h"
 
 inline constexpr int kTone2EncodeRows = 24;    // grid rows 1..24, entry r
 inline constexpr int kTone2DecodeRows = 16;    // grid rows 1..16, entry r - 1
@@ -121,6 +122,7 @@ class Tone2PageModel {
 
     Codeplug& cp_;
     Tone2Data untouched_;                       // what the controls write with no edit
+    EditedFields edits_;                        // the corrections shown from the load on
     std::array<std::string, 2> shownOwnTone_;  // the own pair's boxes as loaded
     std::vector<std::string> responses_;
     std::array<std::array<std::string, kTone2EncodeColumns>, kTone2EncodeRows> encodeCells_;

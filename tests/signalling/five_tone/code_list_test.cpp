@@ -92,11 +92,12 @@ TEST_F(CodeListTest, OutOfRangeFieldsAreCorrectedWhenShown) {
     };
     EXPECT_EQ(row(1), (std::vector<std::string>{"", "123", "ZVEI1", "70", "Name"}));
     EXPECT_EQ(row(2), (std::vector<std::string>{"", "123", "ZVEI1", "70", ""}));
-    EXPECT_EQ(row(3), (std::vector<std::string>{"", "", "User", "70", ""}));
+    // A code counting more digits than its place holds shows the digits it has, as OK stores them.
+    EXPECT_EQ(row(3), (std::vector<std::string>{"", "123", "User", "70", ""}));
     EXPECT_EQ(row(4), (std::vector<std::string>{"", "", "ZVEI1", "70", ""}));
     EXPECT_EQ(Tone5Edit.Codes[1].ToneLong, 70);
     EXPECT_EQ(Tone5Edit.Codes[2].ToneSet, 0);
-    EXPECT_EQ(Tone5Edit.Codes[3].ToneCount, 0);
+    EXPECT_EQ(Tone5Edit.Codes[3].ToneCount, 3);
     EXPECT_EQ(Tone5Edit.PttIdBegin.ToneCount, 0);
     EXPECT_EQ(Tone5Edit.PttIdBegin.ToneSet, 0);
 }

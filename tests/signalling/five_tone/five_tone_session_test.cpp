@@ -35,9 +35,9 @@ TEST_F(FiveToneSessionTest, TheLoadShowsStoredPeriodsAndEndsWithThePttIdEndTable
     EXPECT_EQ(session.general.At(GeneralList::Standard), 6);
     EXPECT_EQ(session.general.At(GeneralList::TonePeriod), Period(50));
     EXPECT_EQ(session.pttId[0], (PttIdFrame{9, Period(60)}));
-    // A PTT-ID period outside the list shows as stored (in an item of its own) and stays in the record.
-    EXPECT_EQ(session.pttId[1], (PttIdFrame{11, FramePeriodPosition(20)}));
-    EXPECT_EQ(Tone5Edit.PttIdEnd.ToneLong, 20);
+    // A PTT-ID period outside 30..100 shows as the 70 ms the radio takes for it; the load writes nothing.
+    EXPECT_EQ(session.pttId[1], (PttIdFrame{11, Period(70)}));
+    EXPECT_EQ(Tone5Edit.PttIdEnd.ToneLong, 70);
     EXPECT_EQ(FirstLine(session.toneTable), "NATEL");
     EXPECT_EQ(Stored(), before);
 
@@ -47,7 +47,7 @@ TEST_F(FiveToneSessionTest, TheLoadShowsStoredPeriodsAndEndsWithThePttIdEndTable
     EXPECT_EQ(FirstLine(session.toneTable), "EIA");
     session.ChoosePttIdStandard(0, 12);
     EXPECT_EQ(session.pttId[0], (PttIdFrame{12, Period(40)}));
-    EXPECT_EQ(session.pttId[1], (PttIdFrame{11, FramePeriodPosition(20)}));
+    EXPECT_EQ(session.pttId[1], (PttIdFrame{11, Period(70)}));
     EXPECT_EQ(session.general.At(GeneralList::TonePeriod), Period(33));
     EXPECT_EQ(FirstLine(session.toneTable), "MODAT");
 }
@@ -87,12 +87,15 @@ TEST_F(FiveToneSessionTest, PauseCodeOffDisablesThePauseTimeWhichIsStillCollecte
     EXPECT_TRUE(session.pauseTimeEnabled);
 }
 
+// A stored ID the radio cannot take is shown corrected (see WindowCorrections); one the user types
+// must have five digits.
 TEST_F(FiveToneSessionTest, ASelfIdOfOtherThanFiveDigitsIsRefusedOnLeaveAndOnOk) {
     Stored().UncodeTones = "";
     Stored().UncodeTones.units()[0] = u'\0';
     const Tone5Data before = Stored();
     session.Load();
-    EXPECT_EQ(session.general.selfId, "");
+    EXPECT_EQ(session.general.selfId, "00000");
+    session.general.selfId = "";
     EXPECT_EQ(session.Ok(), OkEnd::RefusedSelfId);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Five digits");
@@ -100,7 +103,7 @@ TEST_F(FiveToneSessionTest, ASelfIdOfOtherThanFiveDigitsIsRefusedOnLeaveAndOnOk)
     session.general.selfId = "1234";
     EXPECT_EQ(session.LeaveSelfId(), SelfIdLeave::Refused);
     EXPECT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(Tone5Edit.UncodeTones, before.UncodeTones);
+    EXPECT_EQ(Tone5Edit.UncodeTones.text(), "00000");
     EXPECT_EQ(Stored(), before);
 
     session.general.selfId = "54321";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "five_tone_fixture.h"
@@ -135,6 +136,15 @@ TEST_F(GeneralSettingsTest, TheListsHoldTheirEntries) {
         EXPECT_EQ(entries.back(), last);
     }
     EXPECT_EQ(GeneralListEntries(static_cast<int>(GeneralList::AutoReset))[12], "1.2");
+}
+
+// The own ID the radio takes is five decimal digits: anything else in it gives all zeros, as the DTMF
+// own ID does; a short one is completed, a long one cut.
+TEST_F(GeneralSettingsTest, AStoredSelfIdIsHeldAsFiveDigits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"54321", "54321"}, {" 12", "00000"}, {"1E2", "00000"}, {"12", "12000"}, {"1234567", "12345"}, {"", "00000"},
+    };
+    for (const auto& [stored, held] : cases) EXPECT_EQ(HeldSelfId(stored), held) << stored;
 }
 
 }  // namespace
