@@ -214,8 +214,8 @@ class WorkingCopyModel : public RecordEditorModel {
 
     // A value the radio cannot hold is shown corrected from the start, and stored so; whether there was one.
     bool CorrectCopy() {
-        const std::vector<std::string_view> corrected = CorrectToRanges(edit);
-        for (const std::string_view field : corrected) this->MarkEdited(field);
+        const std::vector<std::string> corrected = CorrectToRanges(edit);
+        for (const std::string& field : corrected) this->MarkEdited(field);
         return !corrected.empty();
     }
 
