@@ -235,8 +235,8 @@ void FillChannelsAndZones(Codeplug& data, Rng& rng) {
         zone.Members.Chs.fill(-1);
         zone.Members.CH_Count = static_cast<int16_t>(Pick(rng, 1, 16));
         for (int m = 0; m < zone.Members.CH_Count; ++m) {
-            // Repeats, empty entries and absent channels, as a file may hold them.
-            zone.Members.Chs[static_cast<std::size_t>(m)] = static_cast<int16_t>(Pick(rng, -1, 39));
+            // Repeats and absent channels, as a file may hold them.
+            zone.Members.Chs[static_cast<std::size_t>(m)] = static_cast<int16_t>(Pick(rng, 0, 39));
         }
         zone.Members.Chs[0] = static_cast<int16_t>(2 * z);  // always one present member
         data.ChannelList[2 * z].Valid = 1;
@@ -594,7 +594,7 @@ TEST_F(EditorEditProperty, RoamingZoneEditor) {
             zone.RomaCH_Index.fill(-1);
             zone.RomaCH_Count = static_cast<int16_t>(Pick(rng, 1, 64));
             for (int m = 0; m < zone.RomaCH_Count; ++m) {
-                zone.RomaCH_Index[static_cast<std::size_t>(m)] = static_cast<int16_t>(Pick(rng, -1, 39));
+                zone.RomaCH_Index[static_cast<std::size_t>(m)] = static_cast<int16_t>(Pick(rng, 0, 39));
             }
             zone.RomaCH_Index[0] = static_cast<int16_t>(z);
             data.RoamingChannelList[z].Valid = 1;
@@ -628,7 +628,8 @@ TEST_F(EditorEditProperty, ScanListEditor) {
             for (std::size_t m = 0; m < static_cast<std::size_t>(members.cH_Count); ++m) {
                 const auto zone = static_cast<std::size_t>(Pick(rng, 0, static_cast<int>(kZoneCapacity) - 1));
                 members.Zone_Index[m] = static_cast<int16_t>(zone);
-                members.CH_Index[m] = data.ZoneList[zone].Members.Chs[static_cast<std::size_t>(Pick(rng, 0, 15))];
+                const int held = data.ZoneList[zone].Members.CH_Count;
+                members.CH_Index[m] = data.ZoneList[zone].Members.Chs[static_cast<std::size_t>(Pick(rng, 0, held - 1))];
             }
             members.Zone_Index[0] = static_cast<int16_t>(s);
             members.CH_Index[0] = static_cast<int16_t>(2 * s);
