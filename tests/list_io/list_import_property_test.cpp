@@ -807,6 +807,17 @@ TEST(ReferenceColumns, EachColumnOfAKindIsNamedOnce) {
         }
     }
     EXPECT_EQ(FindReferenceColumn(K::Channel, 1), nullptr) << "a channel's name is its own value";
+    // Every other code of every kind, those beyond any list's columns included, holds a value.
+    for (int k = 0; k < kPortListKindCount; ++k) {
+        const auto kind = static_cast<PortListKind>(k);
+        for (const int16_t code : {int16_t{-1}, int16_t{0}, int16_t{1}, int16_t{33}, int16_t{98}, int16_t{99},
+                                   int16_t{100}, int16_t{INT16_MAX}}) {
+            const bool covered = std::any_of(ReferenceColumns().begin(), ReferenceColumns().end(), [&](const auto& c) {
+                return c.kind == kind && code >= c.first && code <= c.last;
+            });
+            EXPECT_EQ(FindReferenceColumn(kind, code) != nullptr, covered) << "kind " << k << " code " << code;
+        }
+    }
 }
 
 // The numbers or frequencies beside a name are reference cells of the same kind, so that an edit of one

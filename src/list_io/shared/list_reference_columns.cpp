@@ -1,5 +1,8 @@
 #include "list_io/shared/list_reference_columns.h"
 
+#include <array>
+#include <cstddef>
+
 namespace {
 
 using K = PortListKind;
@@ -58,13 +61,32 @@ constexpr ReferenceColumn kColumns[] = {
     {K::RoamingZone, kMembersColumn, kMembersColumn, T::RoamingChannel, true, true, kNoKeys},
 };
 
+constexpr uint8_t kNoColumn = 0xFF;
+static_assert(std::size(kColumns) < kNoColumn);
+
+// By kind and code, the first entry of kColumns that covers it: the import asks for every cell of
+// every line, and a table read is cheaper than the walk.
+using ColumnOfCode = std::array<std::array<uint8_t, kLast + 1>, kPortListKindCount>;
+constexpr ColumnOfCode MakeColumnOfCode() {
+    ColumnOfCode table{};
+    for (auto& codes : table) codes.fill(kNoColumn);
+    for (std::size_t i = std::size(kColumns); i-- > 0;) {
+        const ReferenceColumn& column = kColumns[i];
+        for (int code = column.first; code <= column.last; ++code) {
+            table[static_cast<std::size_t>(column.kind)][static_cast<std::size_t>(code)] = static_cast<uint8_t>(i);
+        }
+    }
+    return table;
+}
+constexpr ColumnOfCode kColumnOfCode = MakeColumnOfCode();
+
 }  // namespace
 
 std::span<const ReferenceColumn> ReferenceColumns() { return kColumns; }
 
 const ReferenceColumn* FindReferenceColumn(PortListKind kind, int16_t code) {
-    for (const ReferenceColumn& column : kColumns) {
-        if (column.kind == kind && code >= column.first && code <= column.last) return &column;
-    }
-    return nullptr;
+    const auto k = static_cast<std::size_t>(kind);
+    if (k >= kColumnOfCode.size() || code < 0 || code > kLast) return nullptr;
+    const uint8_t at = kColumnOfCode[k][static_cast<std::size_t>(code)];
+    return at == kNoColumn ? nullptr : &kColumns[at];
 }
