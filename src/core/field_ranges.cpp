@@ -46,12 +46,14 @@ FieldRange SecondTone() {
 }
 
 // Each line: the editors' bounds of the field, in its stored coding.
-const std::array<NamedFieldRange, 161> kRanges = {{
+const std::array<NamedFieldRange, 163> kRanges = {{
     {"ChannelData", "CC", Count(0, 15)},
     {"ChannelData", "EMG_Key", Count(0, 255)},  // 0 none, else entry n of the AES key list
     // 0: a channel never given a user tone.
     {"ChannelData", "Define_CTCSS", OrNone(Measured(500, 2600, 0.1, 1, "Hz"), 0)},
     {"SelfCodeData", "Code", Count(1, kAllCallId)},
+    {"Wander_Channel", "CC", Count(0, 16)},  // 16: any colour code
+    {"Wander_Channel", "Slot", Count(0, 2)},  // 2: either slot
     {"SelfCodeData", "CC", Count(0, 15)},
     {"DigiContactData", "Code", Count(1, kAllCallId)},
     {"DigiContactData", "Call_Type", Count(0, 255)},  // the image's byte; 0 to 2 name the call types

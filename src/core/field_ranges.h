@@ -57,6 +57,8 @@ inline constexpr std::string_view kRangedRecordName = {};
 template <>
 inline constexpr std::string_view kRangedRecordName<ChannelData> = "ChannelData";
 template <>
+inline constexpr std::string_view kRangedRecordName<Wander_Channel> = "Wander_Channel";
+template <>
 inline constexpr std::string_view kRangedRecordName<SelfCodeData> = "SelfCodeData";
 template <>
 inline constexpr std::string_view kRangedRecordName<DigiContactData> = "DigiContactData";

@@ -23,6 +23,7 @@ void CollectFields(std::set<std::string>& names) {
 TEST(FieldRanges, EveryEntryNamesAFieldOfItsRecord) {
     std::set<std::string> fields;
     CollectFields<ChannelData>(fields);
+    CollectFields<Wander_Channel>(fields);
     CollectFields<SelfCodeData>(fields);
     CollectFields<DigiContactData>(fields);
     CollectFields<EMG_Code>(fields);

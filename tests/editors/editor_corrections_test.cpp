@@ -12,6 +12,7 @@
 
 #include "core/program_state.h"
 #include "editor_test_fixture.h"
+#include "editors/channel_plan/roam_channel_editor.h"
 #include "editors/channel_plan/roam_zone_editor.h"
 #include "editors/channel_plan/scan_list_editor.h"
 #include "editors/channel_plan/zone_bars_editor.h"
@@ -291,6 +292,36 @@ TEST_F(EditorCorrections, TheRadioIdEditorShowsAndStoresWhatTheRadioTakes) {
         EXPECT_EQ(id.CC, c.shownCc);
         EXPECT_TRUE(Builds(SetCommDataByPerson));
         SecondOkChangesNothing(editor, ListKind::RadioId, 1);
+    }
+}
+
+TEST_F(EditorCorrections, TheRoamingChannelEditorShowsAChoicePastItsListsAsTheNearestItAndStoresIt) {
+    const struct {
+        uint8_t cc;
+        uint8_t slot;
+        int shownCc;
+        int shownSlot;
+    } cases[] = {
+        {17, 1, 16, 1},  // past "any" colour code
+        {200, 3, 16, 2},
+        {15, 9, 15, 2},  // past "either slot"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.cc));
+        Wander_Channel& roaming = cp.RoamingChannelList[0];
+        roaming.CC = c.cc;
+        roaming.Slot = c.slot;
+        RoamChannelEditor editor{cp};
+        OpenOn(ListKind::RoamingChannel, 1);
+        editor.Load();
+        EXPECT_EQ(editor.colourCode, c.shownCc);
+        EXPECT_EQ(editor.slot, c.shownSlot);
+        Ok(editor);
+        EXPECT_EQ(roaming.CC, c.shownCc);
+        EXPECT_EQ(roaming.Slot, c.shownSlot);
+        EXPECT_EQ(roaming.RX_Freq, 430);
+        EXPECT_TRUE(Builds(SetCommDataByRoam));
+        SecondOkChangesNothing(editor, ListKind::RoamingChannel, 1);
     }
 }
 

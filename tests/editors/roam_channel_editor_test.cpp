@@ -58,7 +58,7 @@ TEST_F(RoamChannelEditorTest, LoadShowsTheRecordOrAnEmptyOneWithAProposedName) {
     const struct {
         uint8_t cc, slot;
         int shownCc, shownSlot;
-    } cases[] = {{0, 0, 0, 0}, {15, 2, 15, 2}, {16, 1, 16, 1}, {17, 3, 0, 0}, {255, 200, 0, 0}};
+    } cases[] = {{0, 0, 0, 0}, {15, 2, 15, 2}, {16, 1, 16, 1}, {17, 3, 16, 2}, {255, 200, 16, 2}};  // past the lists: the nearest item
     for (const auto& c : cases) {
         Put(4, "Five", 430.0125, 435, c.cc, c.slot);
         Open(5);
@@ -166,14 +166,14 @@ TEST_F(RoamChannelEditorTest, TheCommitStoresBothFrequenciesHeldAgainstTheBand) 
 }
 
 TEST_F(RoamChannelEditorTest, ShownChoicesAreStoredAndNamesArePaddedWithBlanks) {
-    Put(4, "Five", 430, 435, 17, 9);  // shown as "0" and slot 1
+    Put(4, "Five", 430, 435, 17, 9);  // shown corrected: "Any" and either slot
     Open(5);
     editor.TextBox1[2] = "Sixteen chars ab";
     EXPECT_EQ(editor.Commit(PendingAction::Next).end, CommitEnd::Moved);
     const Wander_Channel& stored = cp.RoamingChannelList[4];
-    // The choices the user left keep what they held.
-    EXPECT_EQ(stored.CC, 17);
-    EXPECT_EQ(stored.Slot, 9);
+    // The choices the user left store what they showed.
+    EXPECT_EQ(stored.CC, 16);
+    EXPECT_EQ(stored.Slot, 2);
     EXPECT_EQ(stored.WCName.raw(), "Sixteen chars ab");
     EXPECT_EQ(RowOf(ListKind::RoamingChannel), 6);
     EXPECT_EQ(host.refreshedRows, (std::vector<std::pair<ListKind, int32_t>>{{ListKind::RoamingChannel, 5}}));

@@ -22,7 +22,7 @@ void RoamChannelEditor::LoadCopy() {
     }
     TextBox1 = {FormatFreq(edit.RX_Freq), FormatFreq(edit.TX_Freq), edit.WCName.text()};
     loadedFreqTexts_ = {TextBox1[kRxBox], TextBox1[kTxBox]};
-    // A stored choice the list does not hold shows its first item.
+    // The load corrected a stored choice past the lists; the guard keeps an index inside them.
     colourCode = edit.CC < kColourCodes ? edit.CC : 0;
     slot = edit.Slot < kSlots ? edit.Slot : 0;
 }

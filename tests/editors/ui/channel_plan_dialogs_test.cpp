@@ -249,7 +249,7 @@ TEST_F(ChannelPlanDialogs, TheRoamingChannelDialogTabsInItsOrderFiltersKeysAndFo
     Wander_Channel& stored = CurrentCodeplug.RoamingChannelList[2];
     stored.RX_Freq = RxLowLimit[0] + 1;
     stored.TX_Freq = RxLowLimit[0] + 6;
-    stored.CC = 17;  // outside the list: shown as its first item
+    stored.CC = 17;  // past the list: shown corrected to the nearest item, "Any"
     stored.Slot = 1;
     OpenOn(ListKind::RoamingChannel, 3);
     Frm_X_WanderCH dialog;
@@ -258,7 +258,7 @@ TEST_F(ChannelPlanDialogs, TheRoamingChannelDialogTabsInItsOrderFiltersKeysAndFo
     EXPECT_EQ(dialog.TextBox1[0]->text(), Mhz(RxLowLimit[0] + 1));
     EXPECT_EQ(dialog.TextBox1[2]->text(), "Roam 3");
     EXPECT_EQ(dialog.Combo1[0]->count(), 17);
-    EXPECT_EQ(dialog.Combo1[0]->currentText(), "0");
+    EXPECT_EQ(dialog.Combo1[0]->currentIndex(), 16);
     EXPECT_EQ(dialog.Combo1[0]->itemText(16), "Any");
     EXPECT_EQ(dialog.Combo1[1]->currentText(), "Slot 2");
 
@@ -304,7 +304,7 @@ TEST_F(ChannelPlanDialogs, TheRoamingChannelDialogTabsInItsOrderFiltersKeysAndFo
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(stored.RX_Freq, RxLowLimit[0] + 2);
     EXPECT_DOUBLE_EQ(stored.TX_Freq, RxLowLimit[0] + 7);
-    EXPECT_EQ(stored.CC, 17);  // the colour code the user left keeps what it held
+    EXPECT_EQ(stored.CC, 16);  // the correction the list showed from the load on
     EXPECT_EQ(stored.Slot, 2);
     EXPECT_EQ(stored.WCName.text(), "A name of twenty");
 }
