@@ -117,21 +117,11 @@ std::set<std::string> EntryChanges(const R& before, const R& after) {
     }
 }
 
-class EditorEditProperty : public EditorTest {
+class EditorEditProperty : public UhfBandEditorTest {
   protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        savedBand_ = {BandCode, BandText};
-        BandCode = 0;
-        BandText = GetBandText(0);  // 400-480 MHz
-        ASSERT_TRUE(SetBandLimits());
-    }
     void TearDown() override {
-        BandCode = savedBand_.first;
-        BandText = savedBand_.second;
-        ASSERT_TRUE(SetBandLimits());
         OptionBlock = {};
-        EditorTest::TearDown();
+        UhfBandEditorTest::TearDown();
     }
 
     // For each seed: the lists filled at random, an editor opened on a random row, one control edited,
@@ -207,7 +197,6 @@ class EditorEditProperty : public EditorTest {
         return shown;
     }
 
-    std::pair<int16_t, std::string> savedBand_;
 };
 
 // An entry of one of the codeplug's lists, by value.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/band.h"
 #include "core/codeplug.h"
 #include "core/language.h"
 #include "core/list_cursors.h"
@@ -48,4 +49,26 @@ class EditorTest : public ::testing::Test {
     ScriptedUiHost host;
     std::unique_ptr<Codeplug> owned = std::make_unique<Codeplug>();
     Codeplug& cp = *owned;
+};
+
+// The same, with the 400-480 MHz band in force (frequencies typed into a box are checked against it),
+// and the band before put back afterwards.
+class UhfBandEditorTest : public EditorTest {
+  protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        savedBand_ = {BandCode, BandText};
+        BandCode = 0;
+        BandText = GetBandText(0);
+        ASSERT_TRUE(SetBandLimits());
+    }
+    void TearDown() override {
+        BandCode = savedBand_.first;
+        BandText = savedBand_.second;
+        EXPECT_TRUE(SetBandLimits());
+        EditorTest::TearDown();
+    }
+
+  private:
+    std::pair<int16_t, std::string> savedBand_;
 };

@@ -15,24 +15,13 @@
 
 namespace {
 
-class RoamChannelEditorTest : public EditorTest {
+class RoamChannelEditorTest : public UhfBandEditorTest {
   protected:
     void SetUp() override {
-        EditorTest::SetUp();
-        savedBand_ = {BandCode, BandText};
-        BandCode = 0;
-        BandText = GetBandText(0);  // 400-480 MHz
-        ASSERT_TRUE(SetBandLimits());
+        UhfBandEditorTest::SetUp();
         Put(0, "Taken", 431, 436);
         Put(1, "Roam Channel 1", 432, 437);
     }
-    void TearDown() override {
-        BandCode = savedBand_.first;
-        BandText = savedBand_.second;
-        (void)SetBandLimits();
-        EditorTest::TearDown();
-    }
-
     void Put(std::size_t index, const char* name, double rx, double tx, uint8_t cc = 1, uint8_t slot = 1) {
         Wander_Channel& channel = cp.RoamingChannelList[index];
         channel.Valid = 1;
@@ -51,7 +40,6 @@ class RoamChannelEditorTest : public EditorTest {
     void Type(const char* rx, const char* tx, const char* name) { editor.TextBox1 = {rx, tx, name}; }
 
     RoamChannelEditor editor{cp};
-    std::pair<int16_t, std::string> savedBand_;
 };
 
 TEST_F(RoamChannelEditorTest, LoadShowsTheRecordOrAnEmptyOneWithAProposedName) {

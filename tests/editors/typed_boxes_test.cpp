@@ -17,24 +17,7 @@
 
 namespace {
 
-class TypedBoxes : public EditorTest {
-  protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        savedBand_ = {BandCode, BandText};
-        BandCode = 0;
-        BandText = GetBandText(0);  // 400-480 MHz
-        ASSERT_TRUE(SetBandLimits());
-    }
-    void TearDown() override {
-        BandCode = savedBand_.first;
-        BandText = savedBand_.second;
-        (void)SetBandLimits();
-        EditorTest::TearDown();
-    }
-
-    std::pair<int16_t, std::string> savedBand_;
-};
+class TypedBoxes : public UhfBandEditorTest {};
 
 TEST_F(TypedBoxes, ARoamingChannelFrequencyShowsWhatOkStores) {
     const struct {
