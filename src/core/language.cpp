@@ -173,17 +173,24 @@ void SetLanguage(int16_t langIndex) {
 }
 
 std::string FillText(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::size_t room = text.size();
+    for (const std::string_view value : values) room += value.size();
     std::string filled;
-    filled.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    filled.reserve(room);
+    // The text between marks is copied a run at a time: reports fill many texts.
+    std::size_t from = 0;
+    for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at)) {
         const char next = at + 1 < text.size() ? text[at + 1] : '\0';
-        if (text[at] != '%' || next < '1' || next > '9') {
-            filled += text[at];
+        if (next < '1' || next > '9') {
+            ++at;
             continue;
         }
+        filled.append(text.substr(from, at - from));
         const auto index = static_cast<std::size_t>(next - '1');
-        if (index < values.size()) filled += *(values.begin() + index);
-        ++at;
+        if (index < values.size()) filled.append(*(values.begin() + index));
+        at += 2;
+        from = at;
     }
+    filled.append(text.substr(from));
     return filled;
 }

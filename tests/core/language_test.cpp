@@ -239,6 +239,24 @@ LanguageFileLayout ReadLayout(const fs::path& file, const std::string& content) 
     return layout;
 }
 
+// A mark is % and a digit 1-9; any other % stays, a mark with no value goes, and a value is never
+// read for marks itself.
+TEST(FillText, FillsEachMarkWithItsValueAndKeepsTheRest) {
+    const struct {
+        std::string_view text;
+        std::string expected;
+    } cases[] = {
+        {"no marks", "no marks"},
+        {"%1 and %2", "a and b%1"},
+        {"%2%1%2", "b%1ab%1"},
+        {"100% sure, %3 left", "100% sure,  left"},
+        {"%%1%", "%a%"},
+        {"%0 %x %", "%0 %x %"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FillText(c.text, {"a", "b%1"}), c.expected) << c.text;
+}
+
 TEST(ShippedLanguageFiles, HoldTheSameSectionsAndKeysWithNoEmptyText) {
     const fs::path folder = SourceDir() / "data" / "language";
     const char* names[] = {"english.ini", "chinese.ini", "Tchinese.ini"};

@@ -73,7 +73,7 @@ struct PreviousRecordCells::TakenLines {
 
     // Keeps the fields of the line just written and split where they never move: a chunk is filled up
     // to the room it was made with. Nearly every cell is a view into the line, which is copied whole.
-    void KeepSplitLine() {
+    void KeepSplitLine(bool allInLine) {
         const std::string_view written = line.bytes();
         const auto inLine = [&](std::string_view cell) {
             const std::less_equal<const char*> notAfter;
@@ -81,12 +81,21 @@ struct PreviousRecordCells::TakenLines {
                    notAfter(cell.data() + cell.size(), written.data() + written.size());
         };
         std::size_t bytes = written.size();
-        for (const std::string_view cell : fields) bytes += inLine(cell) ? 0 : cell.size();
+        if (!allInLine) {
+            for (const std::string_view cell : fields) bytes += inLine(cell) ? 0 : cell.size();
+        }
         while (chunk < chunks.size() && chunks[chunk].capacity() - chunks[chunk].size() < bytes) ++chunk;
         if (chunk == chunks.size()) chunks.emplace_back().reserve(std::max(bytes, kChunkBytes));
         std::string& into = chunks[chunk];
         const std::size_t lineAt = into.size();
         into.append(written);
+        const std::string_view kept = std::string_view(into).substr(lineAt, written.size());
+        if (allInLine) {
+            for (const std::string_view cell : fields) {
+                cells.push_back(kept.substr(static_cast<std::size_t>(cell.data() - written.data()), cell.size()));
+            }
+            return;
+        }
         for (const std::string_view cell : fields) {
             if (inLine(cell)) {
                 const auto offset = static_cast<std::size_t>(cell.data() - written.data());
@@ -125,7 +134,7 @@ void PreviousRecordCells::Begin(PortListKind kind, const ProgramLine& line) {
     kind_ = kind;
     lineCells_ = line.codes.size();
     if (taken_) taken_->before = nullptr;  // taken afresh
-    row_.clear();
+    rowFirst_ = kNoRow;
     positionOfCode_.clear();
     for (std::size_t i = 0; i < line.codes.size(); ++i) {
         const int16_t code = line.codes[i];
@@ -143,6 +152,7 @@ bool PreviousRecordCells::Take(const Codeplug& before, int32_t number) {
         if (!taken_) taken_ = std::move(SpareTakenLines());
         if (!taken_) taken_ = std::make_unique<TakenLines>();
         taken_->Restart(before, capacity);
+        rowFirst_ = kNoRow;  // its cells are gone
     }
     TakenLines& taken = *taken_;
     int32_t& first = taken.firstCell[static_cast<std::size_t>(number - 1)];
@@ -152,7 +162,9 @@ bool PreviousRecordCells::Take(const Codeplug& before, int32_t number) {
         WriteListRowLine(before, kind_, number, notes, *taken.writer);
         first = TakenLines::kAbsent;
         const std::string_view line = taken.line.bytes();
-        bool split = !line.empty() && SplitQuotedFields(line, taken.fields);
+        // The quotes alone give views into the line; the general reading may give cells of its own.
+        const bool quoted = !line.empty() && SplitQuotedFields(line, taken.fields);
+        bool split = quoted;
         if (!split && !line.empty()) {
             SplitListLine(line, taken.split);
             split = taken.split.ok();
@@ -161,20 +173,24 @@ bool PreviousRecordCells::Take(const Codeplug& before, int32_t number) {
         // The program's line always has its header's cells; anything else is not taken.
         if (split && taken.fields.size() == lineCells_) {
             first = static_cast<int32_t>(taken.cells.size());
-            taken.KeepSplitLine();
+            taken.KeepSplitLine(quoted);
         }
     }
     if (first < 0) return false;
-    const auto from = taken.cells.begin() + first;
-    row_.assign(from, from + static_cast<std::ptrdiff_t>(lineCells_));
+    rowFirst_ = static_cast<std::size_t>(first);
     return true;
+}
+
+std::string_view PreviousRecordCells::RowCell(std::size_t at) const {
+    if (rowFirst_ == kNoRow || !taken_ || at >= lineCells_ || rowFirst_ + at >= taken_->cells.size()) return {};
+    return taken_->cells[rowFirst_ + at];
 }
 
 bool PreviousRecordCells::Same(int16_t code, std::string_view text) const {
     if (code < 0 || static_cast<std::size_t>(code) >= positionOfCode_.size()) return false;
     const int at = positionOfCode_[static_cast<std::size_t>(code)];
     if (at < 0) return false;
-    const std::string_view was = row_[static_cast<std::size_t>(at)];
+    const std::string_view was = RowCell(static_cast<std::size_t>(at));
     // Most cells come back as written; only the others are read as values.
     return was == text || (IsValueColumn(kind_, code) && SameCellValue(was, text)) ||
            (IsValueListColumn(kind_, code) && SameCellValues(was, text));
@@ -183,7 +199,7 @@ bool PreviousRecordCells::Same(int16_t code, std::string_view text) const {
 std::string_view PreviousRecordCells::Cell(int16_t code) const {
     if (code < 0 || static_cast<std::size_t>(code) >= positionOfCode_.size()) return {};
     const int at = positionOfCode_[static_cast<std::size_t>(code)];
-    return at >= 0 ? row_[static_cast<std::size_t>(at)] : std::string_view();
+    return at >= 0 ? RowCell(static_cast<std::size_t>(at)) : std::string_view();
 }
 
 bool PreviousRecordCells::SameWideMembers(const ColumnMap& columns, const ListRecordCells& fields, int16_t namesCode,

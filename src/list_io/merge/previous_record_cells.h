@@ -60,5 +60,9 @@ class PreviousRecordCells {
     std::vector<int> positionOfCode_;  // by column code: its cell in the program's line, -1 none
     std::size_t lineCells_ = 0;
     std::unique_ptr<TakenLines> taken_;
-    std::vector<std::string_view> row_;  // the cells of the record taken last
+    // The record taken last: its first cell in the taken lines' cells (an index, as they grow), or
+    // kNoRow while none is taken since Begin.
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+    std::size_t rowFirst_ = kNoRow;
+    std::string_view RowCell(std::size_t at) const;
 };
