@@ -293,6 +293,36 @@ TEST_F(EditorCorrections, TheRadioIdEditorShowsAndStoresWhatTheRadioTakes) {
         EXPECT_TRUE(Builds(SetCommDataByPerson));
         SecondOkChangesNothing(editor, ListKind::RadioId, 1);
     }
+
+    // A corrected number another radio ID holds moves on to the nearest free one: OK is not refused
+    // as a repeat of a number the user never typed.
+    const struct {
+        int32_t code;
+        std::vector<int32_t> others;
+        const char* shown;
+    } taken[] = {
+        {-1, {1}, "2"},
+        {-1, {1, 2, 3}, "4"},
+        {123456789, {16776415}, "16776414"},
+    };
+    for (const auto& c : taken) {
+        SCOPED_TRACE(c.shown);
+        for (std::size_t i = 0; i < c.others.size(); ++i) {
+            SelfCodeData& other = cp.RadioIdList[i + 1];
+            other.Valid = 1;
+            other.Name = "Other " + std::to_string(i);
+            other.Code = c.others[i];
+        }
+        cp.RadioIdList[0].Code = c.code;
+        PersonEditor editor{cp};
+        OpenOn(ListKind::RadioId, 1);
+        editor.Load();
+        EXPECT_EQ(editor.numberText, c.shown);
+        Ok(editor);
+        EXPECT_EQ(std::to_string(cp.RadioIdList[0].Code), c.shown);
+        SecondOkChangesNothing(editor, ListKind::RadioId, 1);
+        for (std::size_t i = 0; i < c.others.size(); ++i) cp.RadioIdList[i + 1] = {};
+    }
 }
 
 TEST_F(EditorCorrections, TheRoamingChannelEditorShowsAChoicePastItsListsAsTheNearestItAndStoresIt) {

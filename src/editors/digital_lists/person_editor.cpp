@@ -11,6 +11,27 @@
 #include "main_window/grid/lookups.h"
 #include "main_window/grid/uniqueness_checks.h"
 
+namespace {
+
+// The number nearest `wanted` that no other present radio ID holds: a corrected number must not make
+// OK refuse the record as a repeat of another.
+int32_t NearestFreeNumber(const Codeplug& cp, int32_t index, int32_t wanted) {
+    const auto taken = [&](int64_t number) {
+        for (std::size_t i = 0; i < cp.RadioIdList.size(); ++i) {
+            const SelfCodeData& other = cp.RadioIdList[i];
+            if (static_cast<int32_t>(i) != index && other.Valid > 0 && other.Code == number) return true;
+        }
+        return false;
+    };
+    for (int64_t step = 0; step <= DigiContactData::kMaxCallId; ++step) {
+        if (wanted + step <= DigiContactData::kMaxCallId && !taken(wanted + step)) return static_cast<int32_t>(wanted + step);
+        if (wanted - step >= 1 && !taken(wanted - step)) return static_cast<int32_t>(wanted - step);
+    }
+    return wanted;
+}
+
+}  // namespace
+
 PersonEditor::PersonEditor(Codeplug& cp) : RecordEditorModel(cp, ListKind::RadioId) {}
 
 SelfCodeData& PersonEditor::Stored() { return EntryOf(&Codeplug::RadioIdList); }
@@ -31,7 +52,10 @@ void PersonEditor::LoadRecord() {
     }
     numberText = GetIdText(person.Code);
     // The number box's own rule, which OK applies, holds a corrected number tighter than the range.
-    if (numberCorrected) LeaveNumberBox();
+    if (numberCorrected) {
+        LeaveNumberBox();
+        numberText = GetIdText(NearestFreeNumber(Data(), Index(), GetLongFromText(numberText, 0)));
+    }
     colourCode = person.CC;
     nameText = person.Name.text();
 }
