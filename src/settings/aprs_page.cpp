@@ -235,6 +235,7 @@ void AprsPageModel::Show() {
     box[kAprsLonMinutesBox] = FormatMinutes(lonMinutes);
     box[kAprsLatDecimalBox] = FormatFixed(latMinutes / 60 + a.LatiDegree, 5);
     box[kAprsLonDecimalBox] = FormatFixed(lonMinutes / 60 + a.LongtiDegree, 5);
+    decimalFilled_ = {box[kAprsLatDecimalBox], box[kAprsLonDecimalBox]};
     box[kAprsUploadIdBox] = GetIdText(a.DigiUpId);
 
     // A channel number or slot the lists lack is shown in an item of its own in its row.
@@ -356,10 +357,10 @@ void AprsPageModel::LeaveBox(int box) {
             LeaveMinutes(text[static_cast<std::size_t>(box)]);
             break;
         case kAprsLatDecimalBox:
-            LeaveDegrees(text[kAprsLatDecimalBox], kMaxLatitude);
+            if (text[kAprsLatDecimalBox] != decimalFilled_[0]) LeaveDegrees(text[kAprsLatDecimalBox], kMaxLatitude);
             break;
         case kAprsLonDecimalBox:
-            LeaveDegrees(text[kAprsLonDecimalBox], kMaxLongitude);
+            if (text[kAprsLonDecimalBox] != decimalFilled_[1]) LeaveDegrees(text[kAprsLonDecimalBox], kMaxLongitude);
             break;
         case kAprsUploadIdBox:
             LeaveUploadId();
@@ -378,6 +379,7 @@ void AprsPageModel::ConvertFrom(int tab) {
         const double longitude = NumberOr0(box[kAprsLonMinutesBox]) / 60 + ComboValue(kAprsLonDegrees);
         box[kAprsLatDecimalBox] = FormatFixed(latitude, 5);
         box[kAprsLonDecimalBox] = FormatFixed(longitude, 5);
+        decimalFilled_ = {box[kAprsLatDecimalBox], box[kAprsLonDecimalBox]};
         return;
     }
     const auto toMinutes = [this, &box](double value, int degrees, int minutesBox) {
@@ -388,8 +390,12 @@ void AprsPageModel::ConvertFrom(int tab) {
         state_.combo[static_cast<std::size_t>(degrees)] = Pick(static_cast<int64_t>(whole), AprsComboCount(degrees));
         box[static_cast<std::size_t>(minutesBox)] = FormatMinutes((value - whole) * 60);
     };
-    toMinutes(LeaveDegrees(box[kAprsLatDecimalBox], kMaxLatitude), kAprsLatDegrees, kAprsLatMinutesBox);
-    toMinutes(LeaveDegrees(box[kAprsLonDecimalBox], kMaxLongitude), kAprsLonDegrees, kAprsLonMinutesBox);
+    if (box[kAprsLatDecimalBox] != decimalFilled_[0]) {
+        toMinutes(LeaveDegrees(box[kAprsLatDecimalBox], kMaxLatitude), kAprsLatDegrees, kAprsLatMinutesBox);
+    }
+    if (box[kAprsLonDecimalBox] != decimalFilled_[1]) {
+        toMinutes(LeaveDegrees(box[kAprsLonDecimalBox], kMaxLongitude), kAprsLonDegrees, kAprsLonMinutesBox);
+    }
 }
 
 void AprsPageModel::SwitchTab(int tab) {

@@ -151,6 +151,9 @@ class AprsPageModel {
     // cannot hold, which OK stores (edits_ names them).
     APRS_Information shown_;
     EditedFields edits_;
+    // The decimal boxes as the page last filled them: a position the user did not type there is
+    // neither re-formed nor converted back, so a stored position the box cannot show stays as it is.
+    std::array<std::string, 2> decimalFilled_;
     AprsPageState state_;
     double lastFreq_ = 0;  // the last accepted frequency
     APRS_Information untouched_;  // what OK writes with no edit

@@ -344,17 +344,12 @@ TEST_F(WindowEditProperty, AprsPage) {
         aprs.AprsDcs = static_cast<int16_t>(rng() % 512);
         aprs.DigiUpId = static_cast<int32_t>(rng() % 16777216);
         HoldToRanges(aprs);
-        // A position within the globe: the decimal tab shows no other, and no minutes beyond the last degree.
-        aprs.LatiDegree = static_cast<int16_t>(aprs.LatiDegree % 91);
-        aprs.LongtiDegree = static_cast<int16_t>(aprs.LongtiDegree % 181);
+        // Degrees beyond the globe too (a position the user does not type stays as stored); minutes a
+        // minutes box can show.
         aprs.LatiMinInt = static_cast<int16_t>(aprs.LatiMinInt % 60);
         aprs.LongtiMinInt = static_cast<int16_t>(aprs.LongtiMinInt % 60);
         aprs.LatiMinMark = static_cast<int16_t>(aprs.LatiMinMark % 100);
         aprs.LongtiMinMark = static_cast<int16_t>(aprs.LongtiMinMark % 100);
-        aprs.LatiKind = static_cast<int16_t>(aprs.LatiKind % 2);
-        aprs.LongtiKind = static_cast<int16_t>(aprs.LongtiKind % 2);
-        if (aprs.LatiDegree == 90) aprs.LatiMinInt = aprs.LatiMinMark = 0;
-        if (aprs.LongtiDegree == 180) aprs.LongtiMinInt = aprs.LongtiMinMark = 0;
         const APRS_Information before = aprs;
 
         AprsPageModel page(plug, options);

@@ -254,6 +254,34 @@ TEST_F(AprsPageTest, APositionIsKeptOrWrittenWhole) {
     EXPECT_EQ(Aprs().LatiMinMark, 75);
 }
 
+// The decimal tab converts back only the position the user typed there: the other one, even beyond
+// what its box can hold, stays as stored.
+TEST_F(AprsPageTest, TheDecimalTabWritesOnlyThePositionTypedThere) {
+    Aprs().LatiDegree = 95;
+    Aprs().LatiMinInt = 10;
+    Aprs().LatiMinMark = 0;
+    Aprs().LongtiDegree = 200;
+    Aprs().LongtiMinInt = 30;
+    const APRS_Information before = Aprs();
+    for (const int typed : {int{kAprsLonDecimalBox}, int{kAprsLatDecimalBox}, -1}) {
+        SCOPED_TRACE(typed);
+        Aprs() = before;
+        auto page = Open();
+        page->SwitchTab(kAprsDecimalTab);
+        if (typed >= 0) Leave(*page, typed, "12.5");
+        page->Ok();
+        const bool lat = typed == kAprsLatDecimalBox;
+        const bool lon = typed == kAprsLonDecimalBox;
+        EXPECT_EQ(Aprs().LatiDegree, lat ? 12 : 95);
+        EXPECT_EQ(Aprs().LatiMinInt, lat ? 30 : 10);
+        EXPECT_EQ(Aprs().LongtiDegree, lon ? 12 : 200);
+        EXPECT_EQ(Aprs().LongtiMinInt, 30);
+        if (typed < 0) {
+            EXPECT_EQ(Bytes(Aprs()), Bytes(before));
+        }
+    }
+}
+
 TEST_F(AprsPageTest, TextBoxesTakeAnyAsciiUpToTheirLengthAndStoreBlankPadded) {
     auto page = Open();
     EXPECT_EQ(page->EditBox(kAprsDestBox,
