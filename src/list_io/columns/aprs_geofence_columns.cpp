@@ -99,19 +99,24 @@ constexpr ListColumn<GpsZoneRec> kGpsZoneColumns[] = {
     {Heading::Text(22010), kNoValueCode, [](const GpsRow& r) { return r.record.Distance; }},
 };
 
+// The one APRS record is line 1; every geofence entry has a line.
+const APRS_Information* FindAprsRow(const Codeplug& cp, int32_t number) { return number == 1 ? &cp.AprsInfo : nullptr; }
+const GpsZoneRec* FindGpsZoneRow(const Codeplug& cp, int32_t number) { return cp.GpsZoneList.Find(number - 1LL); }
+
 }  // namespace
 
 void WriteAprsHeader(ListFieldWriter& out) { WriteHeaderLine<APRS_Information>(kAprsColumns, out, TrailingComma::No); }
 bool WriteAprsRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    if (number != 1) return false;
-    WriteRowLine<APRS_Information>(kAprsColumns, {cp, cp.AprsInfo, number, notes}, out, TrailingComma::No);
-    return true;
+    return WriteFoundRowLine<APRS_Information>(kAprsColumns, cp, FindAprsRow, number, notes, out, TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeAprsRowCells() {
+    return MakeTableRowCells<kAprsColumns, APRS_Information>(FindAprsRow, TrailingComma::No);
 }
 
 void WriteGpsZoneHeader(ListFieldWriter& out) { WriteHeaderLine<GpsZoneRec>(kGpsZoneColumns, out, TrailingComma::No); }
 bool WriteGpsZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    const auto* entry = cp.GpsZoneList.Find(number - 1LL);
-    if (entry == nullptr) return false;
-    WriteRowLine<GpsZoneRec>(kGpsZoneColumns, {cp, *entry, number, notes}, out, TrailingComma::No);
-    return true;
+    return WriteFoundRowLine<GpsZoneRec>(kGpsZoneColumns, cp, FindGpsZoneRow, number, notes, out, TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeGpsZoneRowCells() {
+    return MakeTableRowCells<kGpsZoneColumns, GpsZoneRec>(FindGpsZoneRow, TrailingComma::No);
 }

@@ -43,20 +43,27 @@ void WriteScanListNames(const Row& row, ListFieldWriter& out) {
 }
 
 // A tone text depends on its four fields alone, and a channel file names few tones: each is made once
-// per file. A type beyond the key's 8 bits is written the plain way.
-void WriteToneText(int16_t type, int16_t ctcssIndex, int16_t dcsWord, int16_t userTone, ListFieldWriter& out) {
-    // The off text in the file's language, which the grids' formatter does not know of.
-    const auto text = [&] {
+// per file. A type beyond the key's 8 bits has no key, and its text is made every time.
+struct ToneCell {
+    int16_t type;
+    int16_t ctcssIndex;
+    int16_t dcsWord;
+    int16_t userTone;
+    uint64_t key;
+
+    std::string Text() const {
+        // The off text in the file's language, which the grids' formatter does not know of.
         return type == 0 ? ListCellText(kToneOffTextKey) : GetToneText(type, ctcssIndex, dcsWord, userTone);
-    };
-    if (type < 0 || type > UINT8_MAX) {
-        out.Add(text());
-        return;
     }
+};
+
+ToneCell MakeToneCell(int16_t type, int16_t ctcssIndex, int16_t dcsWord, int16_t userTone) {
     const auto field = [](int16_t value) { return static_cast<uint64_t>(static_cast<uint16_t>(value)); };
-    out.AddKept(KeptPartKey(KeptPart::ToneText,
-                            field(type) << 48 | field(ctcssIndex) << 32 | field(dcsWord) << 16 | field(userTone)),
-                text);
+    const bool keyed = type >= 0 && type <= UINT8_MAX;
+    return {type, ctcssIndex, dcsWord, userTone,
+            keyed ? KeptPartKey(KeptPart::ToneText,
+                                field(type) << 48 | field(ctcssIndex) << 32 | field(dcsWord) << 16 | field(userTone))
+                  : 0};
 }
 
 // The group list's name (or "None"), made once per file for each group.
@@ -81,14 +88,14 @@ constexpr ListColumn<ChannelData> kColumns[] = {
     {Heading::Text(20021), 5, [](const Row& r) { return Enum(r.code, r.record.Power); }},
     {Heading::Text(20022), 6, [](const Row& r) { return Enum(r.code, r.record.WN); }},
     {Heading::Text(20023), kNoValueCode,
-     [](const Row& r, ListFieldWriter& out) {
+     [](const Row& r) {
          const auto& c = r.record;
-         WriteToneText(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS, out);
+         return MakeToneCell(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS);
      }},
     {Heading::Text(20024), kNoValueCode,
-     [](const Row& r, ListFieldWriter& out) {
+     [](const Row& r) {
          const auto& c = r.record;
-         WriteToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS, out);
+         return MakeToneCell(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS);
      }},
     {Heading::Text(20025), kNoValueCode,
      [](const Row& r, ListFieldWriter& out) { WriteName(r.cp.ContactList, r.record.Call_ID, out); }},
@@ -126,5 +133,9 @@ constexpr ListColumn<ChannelData> kColumns[] = {
 void WriteChannelHeader(ListFieldWriter& out) { WriteHeaderLine<ChannelData>(kColumns, out, TrailingComma::No); }
 
 bool WriteChannelRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<kColumns, ChannelData>(cp, cp.ChannelList, number, notes, out, TrailingComma::No);
+    return WriteFoundRowLine<kColumns, ChannelData>(cp, FindPresentRow<&Codeplug::ChannelList>, number, notes, out,
+                                                    TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeChannelRowCells() {
+    return MakeTableRowCells<kColumns, ChannelData>(FindPresentRow<&Codeplug::ChannelList>, TrailingComma::No);
 }

@@ -80,17 +80,28 @@ constexpr ListColumn<GCall> kGroupCallColumns[] = {
 
 void WriteRadioIdHeader(ListFieldWriter& out) { WriteHeaderLine<SelfCodeData>(kRadioIdColumns, out, TrailingComma::No); }
 bool WriteRadioIdRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<kRadioIdColumns, SelfCodeData>(cp, cp.RadioIdList, number, notes, out,
-                                                              TrailingComma::No);
+    return WriteFoundRowLine<kRadioIdColumns, SelfCodeData>(cp, FindPresentRow<&Codeplug::RadioIdList>, number, notes,
+                                                            out, TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeRadioIdRowCells() {
+    return MakeTableRowCells<kRadioIdColumns, SelfCodeData>(FindPresentRow<&Codeplug::RadioIdList>, TrailingComma::No);
 }
 
 void WriteContactHeader(ListFieldWriter& out) { WriteHeaderLine<DigiContactData>(kContactColumns, out, TrailingComma::No); }
 bool WriteContactRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<kContactColumns, DigiContactData>(cp, cp.ContactList, number, notes, out,
-                                                                 TrailingComma::No);
+    return WriteFoundRowLine<kContactColumns, DigiContactData>(cp, FindPresentRow<&Codeplug::ContactList>, number,
+                                                               notes, out, TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeContactRowCells() {
+    return MakeTableRowCells<kContactColumns, DigiContactData>(FindPresentRow<&Codeplug::ContactList>,
+                                              TrailingComma::No);
 }
 
 void WriteGroupCallHeader(ListFieldWriter& out) { WriteHeaderLine<GCall>(kGroupCallColumns, out, TrailingComma::No); }
 bool WriteGroupCallRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<kGroupCallColumns, GCall>(cp, cp.GroupCallList, number, notes, out, TrailingComma::No);
+    return WriteFoundRowLine<kGroupCallColumns, GCall>(cp, FindPresentRow<&Codeplug::GroupCallList>, number, notes, out,
+                                                       TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeGroupCallRowCells() {
+    return MakeTableRowCells<kGroupCallColumns, GCall>(FindPresentRow<&Codeplug::GroupCallList>, TrailingComma::No);
 }

@@ -21,6 +21,20 @@ void WriteNewEnumCell(const ListEnumCell& cell, ListFieldWriter& out) {
     out.AddKept(EnumCellKey(cell), [&] { return GetListValueText(cell.kind, cell.code, cell.value, cell.second); });
 }
 
+std::string_view ReadBackField(std::string_view written, ListLineCells& split) {
+    // Mostly the text between the quotes, which holds no quote.
+    if (written.size() >= 2 && written.front() == '"' && written.back() == '"' &&
+        written.substr(1, written.size() - 2).find('"') == std::string_view::npos) {
+        return written.substr(1, written.size() - 2);
+    }
+    SplitListLine(written, split);
+    return split.ok() && split.cells.size() == 1 ? split.cells[0] : std::string_view();
+}
+
+std::string_view ListKeptTexts::Text(const ListEnumCell& cell) {
+    return Kept(EnumCellKey(cell), [&](ListFieldWriter& out) { WriteNewEnumCell(cell, out); });
+}
+
 void AppendMemberName(std::u16string_view name, ListRowNotes& notes, ListFieldWriter& out) {
     if (name.find(u'|') == std::u16string_view::npos) {
         out.AppendPart(name);

@@ -4,21 +4,25 @@
 // when the column is present, and how a record's value is written. The header line and every record
 // line are built from the same table, so the two always have the same columns.
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/codeplug.h"
+#include "core/fixed_text.h"
 #include "core/list_kinds.h"
 #include "core/number_format.h"
 #include "core/program_records.h"
 #include "core/program_state.h"
 #include "core/record_access.h"
+#include "list_io/columns/list_cell_match.h"
 #include "list_io/shared/list_file_writer.h"
 
 // What building a record line noticed beyond the line itself.
@@ -136,6 +140,43 @@ inline void WriteEnumCell(const ListEnumCell& cell, ListFieldWriter& out) {
     if (!out.AddKeptField(EnumCellKey(cell))) WriteNewEnumCell(cell, out);
 }
 
+// A cell whose text depends on nothing but its key while a file is written (a tone): the writer makes
+// it once per file. A key of 0 stands for no key: such a text is made every time.
+template <class Cell>
+concept KeptTextCell = requires(const Cell& cell) {
+    { cell.key } -> std::convertible_to<uint64_t>;
+    { cell.Text() } -> std::convertible_to<std::string>;
+};
+
+// The texts of enumerated and kept cells as a line's reading gives them back, each made once, as a
+// file's writer makes it: for the lines of one file (its language).
+class ListKeptTexts {
+  public:
+    std::string_view Text(const ListEnumCell& cell);
+    template <KeptTextCell Cell>
+    std::string_view Text(const Cell& cell) {
+        return Kept(cell.key, [&](ListFieldWriter& out) { out.Add(std::string(cell.Text())); });
+    }
+
+  private:
+    // The text kept for `key`, made by `write` writing its field the first time.
+    template <class Write>
+    std::string_view Kept(uint64_t key, Write write) {
+        auto found = texts_.find(key);
+        if (found == texts_.end()) {
+            bytes_.Clear();
+            ListFieldWriter writer(bytes_, ListLineForm::Text);
+            write(writer);
+            found = texts_.emplace(key, std::string(ReadBackField(bytes_.bytes(), split_))).first;
+        }
+        return found->second;
+    }
+
+    std::unordered_map<uint64_t, std::string> texts_;
+    ListFileBuffer bytes_;
+    ListLineCells split_;
+};
+
 // The cell of a number in a fixed pattern: FormatFixed(value, decimals), written straight into the line.
 struct ListFixedCell {
     double value;
@@ -159,10 +200,17 @@ struct ListRow {
 // units, a record's fixed text field (by reference: its text is CutNullUnits of its units), an
 // enumerated value (ListEnumCell), or a number in a fixed pattern (ListFixedCell). A cell of many parts (a member list) is a lambda of
 // the row and the ListFieldWriter that writes the whole field itself. The column keeps a function that
-// writes the cell straight into the line.
+// writes the cell straight into the line, and one that tells whether the cell would read as a text
+// (a number, or a name of printable characters), so that an import compares a line with a record
+// without writing the record's line.
 template <class Record>
 struct ListColumn {
     using Writer = void (*)(const ListRow<Record>&, ListFieldWriter&);
+    // `lastCell`: the cell ends its line, whose reading cuts it as CutNullView does.
+    using Matcher = CellMatch (*)(const ListRow<Record>&, std::string_view text, bool lastCell, ListKeptTexts& kept);
+    // The cell as a line's reading gives it back, into `out`; false, and `out` of no use, for a cell
+    // only its writing tells.
+    using Reader = bool (*)(const ListRow<Record>&, std::string& out, bool lastCell, ListKeptTexts& kept);
 
     template <class Value>
     constexpr ListColumn(ListHeading columnHeading, int16_t valueCode, Value,
@@ -174,11 +222,77 @@ struct ListColumn {
                   Value{}(row, out);
               } else if constexpr (std::is_same_v<std::invoke_result_t<Value, const ListRow<Record>&>, ListEnumCell>) {
                   WriteEnumCell(Value{}(row), out);
+              } else if constexpr (KeptTextCell<std::invoke_result_t<Value, const ListRow<Record>&>>) {
+                  const auto cell = Value{}(row);
+                  if (cell.key == 0) {
+                      out.Add(std::string(cell.Text()));
+                  } else {
+                      out.AddKept(cell.key, [&] { return cell.Text(); });
+                  }
               } else if constexpr (std::is_same_v<std::invoke_result_t<Value, const ListRow<Record>&>, ListFixedCell>) {
                   const ListFixedCell cell = Value{}(row);
                   out.AddNumber(kMaxFixedChars, [&](char* at) { return PutFixed(at, cell.value, cell.decimals); });
               } else {
                   out.Add(Value{}(row));
+              }
+          }),
+          match([](const ListRow<Record>& row, std::string_view text, bool lastCell, ListKeptTexts& kept) {
+              if constexpr (std::is_invocable_v<Value, const ListRow<Record>&, ListFieldWriter&>) {
+                  return CellMatch::Unknown;
+              } else {
+                  using Result = std::remove_cvref_t<std::invoke_result_t<Value, const ListRow<Record>&>>;
+                  if constexpr (std::is_same_v<Result, ListEnumCell> || KeptTextCell<Result>) {
+                      const Result cell = Value{}(row);
+                      if constexpr (KeptTextCell<Result>) {
+                          if (cell.key == 0) return CellMatch::Unknown;
+                      }
+                      const std::string_view written = kept.Text(cell);
+                      return MatchWritten(lastCell ? CutNullView(written) : written, text);
+                  } else if constexpr (std::is_same_v<Result, ListFixedCell>) {
+                      const ListFixedCell cell = Value{}(row);
+                      char written[kMaxFixedChars];
+                      const char* end = PutFixed(written, cell.value, cell.decimals);
+                      return MatchWritten({written, static_cast<std::size_t>(end - written)}, text);
+                  } else if constexpr (std::is_integral_v<Result>) {
+                      char written[24];
+                      const char* end = std::to_chars(written, written + sizeof written, Value{}(row)).ptr;
+                      return MatchWritten({written, static_cast<std::size_t>(end - written)}, text);
+                  } else if constexpr (FixedTextField<Result>) {
+                      // Its text has no blank at its end, so a line's last cell is read the same.
+                      const auto& units = Value{}(row).units();
+                      return MatchFixedText<std::tuple_size_v<std::remove_cvref_t<decltype(units)>>>(units.data(), text);
+                  } else {
+                      return CellMatch::Unknown;
+                  }
+              }
+          }),
+          read([](const ListRow<Record>& row, std::string& out, bool lastCell, ListKeptTexts& kept) {
+              if constexpr (std::is_invocable_v<Value, const ListRow<Record>&, ListFieldWriter&>) {
+                  return false;
+              } else {
+                  using Result = std::remove_cvref_t<std::invoke_result_t<Value, const ListRow<Record>&>>;
+                  if constexpr (std::is_same_v<Result, ListEnumCell> || KeptTextCell<Result>) {
+                      const Result cell = Value{}(row);
+                      if constexpr (KeptTextCell<Result>) {
+                          if (cell.key == 0) return false;
+                      }
+                      const std::string_view text = kept.Text(cell);
+                      out.assign(lastCell ? CutNullView(text) : text);
+                      return true;
+                  } else if constexpr (std::is_same_v<Result, ListFixedCell>) {
+                      const ListFixedCell cell = Value{}(row);
+                      char written[kMaxFixedChars];
+                      out.assign(written, PutFixed(written, cell.value, cell.decimals));
+                      return true;
+                  } else if constexpr (std::is_integral_v<Result>) {
+                      char written[24];
+                      out.assign(written, std::to_chars(written, written + sizeof written, Value{}(row)).ptr);
+                      return true;
+                  } else if constexpr (FixedTextField<Result>) {
+                      return ReadFieldText(Value{}(row).textUnits(), out, lastCell);
+                  } else {
+                      return false;
+                  }
               }
           }),
           shown(shownWhen),
@@ -189,6 +303,8 @@ struct ListColumn {
     ListHeading heading;
     int16_t code;
     Writer write;
+    Matcher match;
+    Reader read;
     ColumnShown shown;
     std::size_t optionByte;
 };
@@ -234,14 +350,33 @@ void WriteRowLineOf(const ListRow<Record>& row, ListFieldWriter& out, TrailingCo
     out.EndLine(trailing);
 }
 
-// Writes the line of record `number` (1-based) of a list whose records carry a valid flag; false, and
-// nothing written, when the record is absent or the number lies outside the list.
-template <const auto& Columns, class Record, class List>
-bool WritePresentRowLine(const Codeplug& cp, const List& list, int32_t number, ListRowNotes& notes,
-                         ListFieldWriter& out, TrailingComma trailing) {
-    const Record* record = FindPresentRecord(list, number - 1LL);
+// How a kind's lines find the record a number stands for: nullptr where no line is written.
+template <class Record>
+using ListRecordFinder = const Record* (*)(const Codeplug&, int32_t number);
+
+// The finder of a codeplug list whose records carry a valid flag: the present record of the number.
+template <auto List>
+const auto* FindPresentRow(const Codeplug& cp, int32_t number) {
+    return FindPresentRecord(cp.*List, number - 1LL);
+}
+
+// Writes the line of record `number` (1-based) as `find` finds it; false, and nothing written, where
+// it finds none.
+template <const auto& Columns, class Record>
+bool WriteFoundRowLine(const Codeplug& cp, ListRecordFinder<Record> find, int32_t number, ListRowNotes& notes,
+                       ListFieldWriter& out, TrailingComma trailing) {
+    const Record* record = find(cp, number);
     if (record == nullptr) return false;
     WriteRowLineOf<Columns, Record>({cp, *record, number, notes}, out, trailing);
+    return true;
+}
+// The same for a table that is not named at compile time.
+template <class Record>
+bool WriteFoundRowLine(std::span<const ListColumn<Record>> columns, const Codeplug& cp, ListRecordFinder<Record> find,
+                       int32_t number, ListRowNotes& notes, ListFieldWriter& out, TrailingComma trailing) {
+    const Record* record = find(cp, number);
+    if (record == nullptr) return false;
+    WriteRowLine<Record>(columns, {cp, *record, number, notes}, out, trailing);
     return true;
 }
 

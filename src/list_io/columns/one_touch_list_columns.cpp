@@ -53,14 +53,17 @@ constexpr ListColumn<OneKey> kOneTouchColumns[] = {
     {Heading::Text(30336), kNoValueCode, [](const OneTouchRow& r) { return r.record.Content_ID; }},
 };
 
-// Every entry of an array writes a line, present or not.
-template <class Record, class Array>
-bool WriteEntryLine(std::span<const ListColumn<Record>> columns, const Codeplug& cp, const Array& entries,
-                    int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    if (number < 1 || number > static_cast<int32_t>(entries.size())) return false;
-    const Record& entry = entries[static_cast<std::size_t>(number - 1)];
-    WriteRowLine<Record>(columns, {cp, entry, number, notes}, out, TrailingComma::No);
-    return true;
+// Every entry of an array has a line, present or not; a status message only while it is in use.
+template <auto Entries>
+const auto* FindEntry(const Codeplug& cp, int32_t number) {
+    const auto& entries = cp.RadioSet.OneKey.*Entries;
+    using Entry = std::remove_cvref_t<decltype(entries[0])>;
+    if (number < 1 || number > static_cast<int32_t>(entries.size())) return static_cast<const Entry*>(nullptr);
+    return &entries[static_cast<std::size_t>(number - 1)];
+}
+const StatusInformation* FindStatusMessage(const Codeplug& cp, int32_t number) {
+    const StatusInformation* entry = FindEntry<&OneKeySettings::StatusList>(cp, number);
+    return entry != nullptr && entry->Valid > 0 ? entry : nullptr;
 }
 
 }  // namespace
@@ -86,22 +89,29 @@ int32_t ParseQuickCallTarget(std::string_view text) {
 
 void WriteQuickCallHeader(ListFieldWriter& out) { WriteHeaderLine<QiuckCall>(kQuickCallColumns, out, TrailingComma::No); }
 bool WriteQuickCallRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WriteEntryLine<QiuckCall>(kQuickCallColumns, cp, cp.RadioSet.OneKey.QuickCalls, number, notes, out);
+    return WriteFoundRowLine<QiuckCall>(kQuickCallColumns, cp, FindEntry<&OneKeySettings::QuickCalls>, number, notes, out,
+                                        TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeQuickCallRowCells() {
+    return MakeTableRowCells<kQuickCallColumns, QiuckCall>(FindEntry<&OneKeySettings::QuickCalls>, TrailingComma::No);
 }
 
 void WriteStatusMessageHeader(ListFieldWriter& out) {
     WriteHeaderLine<StatusInformation>(kStatusColumns, out, TrailingComma::No);
 }
 bool WriteStatusMessageRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    const auto& list = cp.RadioSet.OneKey.StatusList;
-    if (number < 1 || number > static_cast<int32_t>(list.size()) ||
-        list[static_cast<std::size_t>(number - 1)].Valid <= 0) {
-        return false;
-    }
-    return WriteEntryLine<StatusInformation>(kStatusColumns, cp, list, number, notes, out);
+    return WriteFoundRowLine<StatusInformation>(kStatusColumns, cp, FindStatusMessage, number, notes, out,
+                                                TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeStatusMessageRowCells() {
+    return MakeTableRowCells<kStatusColumns, StatusInformation>(FindStatusMessage, TrailingComma::No);
 }
 
 void WriteOneTouchHeader(ListFieldWriter& out) { WriteHeaderLine<OneKey>(kOneTouchColumns, out, TrailingComma::No); }
 bool WriteOneTouchRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WriteEntryLine<OneKey>(kOneTouchColumns, cp, cp.RadioSet.OneKey.OneKeyList, number, notes, out);
+    return WriteFoundRowLine<OneKey>(kOneTouchColumns, cp, FindEntry<&OneKeySettings::OneKeyList>, number, notes, out,
+                                     TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeOneTouchRowCells() {
+    return MakeTableRowCells<kOneTouchColumns, OneKey>(FindEntry<&OneKeySettings::OneKeyList>, TrailingComma::No);
 }

@@ -44,30 +44,44 @@ constexpr ListColumn<DTMFInfomation> kDtmfColumns[] = {
     {Heading::Text(1602), kNoValueCode, [](const DtmfRow& r) { return DtmfDigits(r.record); }},
 };
 
+// The entries that have a line: those in use, and DTMF codes with digits.
+const Tone5Infomation* FindTone5Code(const Codeplug& cp, int32_t number) {
+    const auto& codes = cp.RadioSet.Tone5.Codes;
+    return codes.Contains(number) && codes[number].Valid > 0 ? &codes[number] : nullptr;
+}
+const Tone2Infomation* FindTone2Code(const Codeplug& cp, int32_t number) {
+    const auto& entries = cp.RadioSet.Tone2.EncodeList;
+    return entries.Contains(number) && entries[number].Valid > 0 ? &entries[number] : nullptr;
+}
+const DTMFInfomation* FindDtmfCode(const Codeplug& cp, int32_t number) {
+    const auto& codes = cp.RadioSet.DTMF.DTMFCodes;
+    if (number < 1 || number > static_cast<int32_t>(codes.size())) return nullptr;
+    const auto& code = codes[static_cast<std::size_t>(number - 1)];
+    return code.Length > 0 ? &code : nullptr;
+}
+
 }  // namespace
 
 void WriteTone5CodeHeader(ListFieldWriter& out) { WriteHeaderLine<Tone5Infomation>(kTone5Columns, out, TrailingComma::No); }
 bool WriteTone5CodeRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    const auto& codes = cp.RadioSet.Tone5.Codes;
-    if (!codes.Contains(number) || codes[number].Valid <= 0) return false;
-    WriteRowLine<Tone5Infomation>(kTone5Columns, {cp, codes[number], number, notes}, out, TrailingComma::No);
-    return true;
+    return WriteFoundRowLine<Tone5Infomation>(kTone5Columns, cp, FindTone5Code, number, notes, out, TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeTone5CodeRowCells() {
+    return MakeTableRowCells<kTone5Columns, Tone5Infomation>(FindTone5Code, TrailingComma::No);
 }
 
 void WriteTone2CodeHeader(ListFieldWriter& out) { WriteHeaderLine<Tone2Infomation>(kTone2Columns, out, TrailingComma::No); }
 bool WriteTone2CodeRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    const auto& entries = cp.RadioSet.Tone2.EncodeList;
-    if (!entries.Contains(number) || entries[number].Valid <= 0) return false;
-    WriteRowLine<Tone2Infomation>(kTone2Columns, {cp, entries[number], number, notes}, out, TrailingComma::No);
-    return true;
+    return WriteFoundRowLine<Tone2Infomation>(kTone2Columns, cp, FindTone2Code, number, notes, out, TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeTone2CodeRowCells() {
+    return MakeTableRowCells<kTone2Columns, Tone2Infomation>(FindTone2Code, TrailingComma::No);
 }
 
 void WriteDtmfCodeHeader(ListFieldWriter& out) { WriteHeaderLine<DTMFInfomation>(kDtmfColumns, out, TrailingComma::No); }
 bool WriteDtmfCodeRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    const auto& codes = cp.RadioSet.DTMF.DTMFCodes;
-    if (number < 1 || number > static_cast<int32_t>(codes.size())) return false;
-    const auto& code = codes[static_cast<std::size_t>(number - 1)];
-    if (code.Length <= 0) return false;
-    WriteRowLine<DTMFInfomation>(kDtmfColumns, {cp, code, number, notes}, out, TrailingComma::No);
-    return true;
+    return WriteFoundRowLine<DTMFInfomation>(kDtmfColumns, cp, FindDtmfCode, number, notes, out, TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeDtmfCodeRowCells() {
+    return MakeTableRowCells<kDtmfColumns, DTMFInfomation>(FindDtmfCode, TrailingComma::No);
 }

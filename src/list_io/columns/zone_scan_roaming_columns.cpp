@@ -196,24 +196,40 @@ constexpr ListColumn<RomaZone> kRoamingZoneColumns[] = {
 // The zone file's lines end with a comma, an empty trailing field.
 void WriteZoneHeader(ListFieldWriter& out) { WriteHeaderLine<ZoneData>(kZoneColumns, out, TrailingComma::Yes); }
 bool WriteZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<kZoneColumns, ZoneData>(cp, cp.ZoneList, number, notes, out, TrailingComma::Yes);
+    return WriteFoundRowLine<kZoneColumns, ZoneData>(cp, FindPresentRow<&Codeplug::ZoneList>, number, notes, out,
+                                                     TrailingComma::Yes);
+}
+std::unique_ptr<ListRowCells> MakeZoneRowCells() {
+    return MakeTableRowCells<kZoneColumns, ZoneData>(FindPresentRow<&Codeplug::ZoneList>, TrailingComma::Yes);
 }
 
 void WriteScanListHeader(ListFieldWriter& out) { WriteHeaderLine<Scan>(kScanColumns, out, TrailingComma::No); }
 bool WriteScanListRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<kScanColumns, Scan>(cp, cp.ScanLists, number, notes, out, TrailingComma::No);
+    return WriteFoundRowLine<kScanColumns, Scan>(cp, FindPresentRow<&Codeplug::ScanLists>, number, notes, out,
+                                                 TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeScanListRowCells() {
+    return MakeTableRowCells<kScanColumns, Scan>(FindPresentRow<&Codeplug::ScanLists>, TrailingComma::No);
 }
 
 void WriteRoamingChannelHeader(ListFieldWriter& out) {
     WriteHeaderLine<Wander_Channel>(kRoamingChannelColumns, out, TrailingComma::No);
 }
 bool WriteRoamingChannelRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<kRoamingChannelColumns, Wander_Channel>(cp, cp.RoamingChannelList, number, notes, out,
-                                                                       TrailingComma::No);
+    return WriteFoundRowLine<kRoamingChannelColumns, Wander_Channel>(cp, FindPresentRow<&Codeplug::RoamingChannelList>,
+                                                                     number, notes, out, TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeRoamingChannelRowCells() {
+    return MakeTableRowCells<kRoamingChannelColumns, Wander_Channel>(FindPresentRow<&Codeplug::RoamingChannelList>,
+                                             TrailingComma::No);
 }
 
 void WriteRoamingZoneHeader(ListFieldWriter& out) { WriteHeaderLine<RomaZone>(kRoamingZoneColumns, out, TrailingComma::No); }
 bool WriteRoamingZoneRow(const Codeplug& cp, int32_t number, ListRowNotes& notes, ListFieldWriter& out) {
-    return WritePresentRowLine<kRoamingZoneColumns, RomaZone>(cp, cp.RoamingZoneList, number, notes, out,
-                                                              TrailingComma::No);
+    return WriteFoundRowLine<kRoamingZoneColumns, RomaZone>(cp, FindPresentRow<&Codeplug::RoamingZoneList>, number,
+                                                            notes, out, TrailingComma::No);
+}
+std::unique_ptr<ListRowCells> MakeRoamingZoneRowCells() {
+    return MakeTableRowCells<kRoamingZoneColumns, RomaZone>(FindPresentRow<&Codeplug::RoamingZoneList>,
+                                       TrailingComma::No);
 }

@@ -12,25 +12,26 @@ namespace {
 struct KindLines {
     void (*header)(ListFieldWriter&);
     bool (*row)(const Codeplug&, int32_t, ListRowNotes&, ListFieldWriter&);
+    std::unique_ptr<ListRowCells> (*cells)();
 };
 
 const KindLines* FindKindLines(PortListKind kind) {
-    static constexpr KindLines kChannel{WriteChannelHeader, WriteChannelRow};
-    static constexpr KindLines kRadioId{WriteRadioIdHeader, WriteRadioIdRow};
-    static constexpr KindLines kZone{WriteZoneHeader, WriteZoneRow};
-    static constexpr KindLines kScanList{WriteScanListHeader, WriteScanListRow};
-    static constexpr KindLines kContact{WriteContactHeader, WriteContactRow};
-    static constexpr KindLines kGroupCall{WriteGroupCallHeader, WriteGroupCallRow};
-    static constexpr KindLines kTone5{WriteTone5CodeHeader, WriteTone5CodeRow};
-    static constexpr KindLines kTone2{WriteTone2CodeHeader, WriteTone2CodeRow};
-    static constexpr KindLines kDtmf{WriteDtmfCodeHeader, WriteDtmfCodeRow};
-    static constexpr KindLines kQuickCall{WriteQuickCallHeader, WriteQuickCallRow};
-    static constexpr KindLines kStatus{WriteStatusMessageHeader, WriteStatusMessageRow};
-    static constexpr KindLines kOneTouch{WriteOneTouchHeader, WriteOneTouchRow};
-    static constexpr KindLines kRoamChannel{WriteRoamingChannelHeader, WriteRoamingChannelRow};
-    static constexpr KindLines kRoamZone{WriteRoamingZoneHeader, WriteRoamingZoneRow};
-    static constexpr KindLines kAprs{WriteAprsHeader, WriteAprsRow};
-    static constexpr KindLines kGpsZone{WriteGpsZoneHeader, WriteGpsZoneRow};
+    static constexpr KindLines kChannel{WriteChannelHeader, WriteChannelRow, MakeChannelRowCells};
+    static constexpr KindLines kRadioId{WriteRadioIdHeader, WriteRadioIdRow, MakeRadioIdRowCells};
+    static constexpr KindLines kZone{WriteZoneHeader, WriteZoneRow, MakeZoneRowCells};
+    static constexpr KindLines kScanList{WriteScanListHeader, WriteScanListRow, MakeScanListRowCells};
+    static constexpr KindLines kContact{WriteContactHeader, WriteContactRow, MakeContactRowCells};
+    static constexpr KindLines kGroupCall{WriteGroupCallHeader, WriteGroupCallRow, MakeGroupCallRowCells};
+    static constexpr KindLines kTone5{WriteTone5CodeHeader, WriteTone5CodeRow, MakeTone5CodeRowCells};
+    static constexpr KindLines kTone2{WriteTone2CodeHeader, WriteTone2CodeRow, MakeTone2CodeRowCells};
+    static constexpr KindLines kDtmf{WriteDtmfCodeHeader, WriteDtmfCodeRow, MakeDtmfCodeRowCells};
+    static constexpr KindLines kQuickCall{WriteQuickCallHeader, WriteQuickCallRow, MakeQuickCallRowCells};
+    static constexpr KindLines kStatus{WriteStatusMessageHeader, WriteStatusMessageRow, MakeStatusMessageRowCells};
+    static constexpr KindLines kOneTouch{WriteOneTouchHeader, WriteOneTouchRow, MakeOneTouchRowCells};
+    static constexpr KindLines kRoamChannel{WriteRoamingChannelHeader, WriteRoamingChannelRow, MakeRoamingChannelRowCells};
+    static constexpr KindLines kRoamZone{WriteRoamingZoneHeader, WriteRoamingZoneRow, MakeRoamingZoneRowCells};
+    static constexpr KindLines kAprs{WriteAprsHeader, WriteAprsRow, MakeAprsRowCells};
+    static constexpr KindLines kGpsZone{WriteGpsZoneHeader, WriteGpsZoneRow, MakeGpsZoneRowCells};
 
     switch (kind) {
         case PortListKind::Channel:
@@ -81,6 +82,11 @@ bool WriteListRowLine(const Codeplug& cp, PortListKind kind, int32_t number, Lis
                       ListFieldWriter& out) {
     const KindLines* lines = FindKindLines(kind);
     return lines != nullptr && lines->row(cp, number, notes, out);
+}
+
+std::unique_ptr<ListRowCells> MakeListRowCells(PortListKind kind) {
+    const KindLines* lines = FindKindLines(kind);
+    return lines != nullptr ? lines->cells() : nullptr;
 }
 
 std::string GetListHeaderLine(PortListKind kind) {

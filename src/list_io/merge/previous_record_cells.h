@@ -13,6 +13,8 @@
 
 #include "core/codeplug.h"
 #include "core/list_kinds.h"
+#include "list_io/columns/list_columns.h"
+#include "list_io/columns/list_row_cells.h"
 #include "list_io/shared/list_column_map.h"
 #include "list_io/shared/list_line_splitter.h"
 #include "list_io/shared/list_record_cells.h"
@@ -34,14 +36,20 @@ class PreviousRecordCells {
     // outlive the use.
     void Begin(PortListKind kind, const ProgramLine& line);
 
-    // The export line of record `number` (1-based) of `before`; false when the record is not present
-    // there (the export writes no line for it). Each record's line is made once, however often it is
-    // taken: `before` must stay as it is until the next Begin (another codeplug starts afresh).
+    // Takes record `number` (1-based) of `before`, which must stay as it is while the record is
+    // asked about; false when the record is not present there (the export writes no line for it).
     bool Take(const Codeplug& before, int32_t number);
-    // Whether `text` is what the taken line holds in the column of `code` (false for a code the
-    // program's line has not): the same text, or in a column of values the same value.
+    // Whether `text` is what the taken record's line holds in the column of `code` (false for a code
+    // the program's line has not): the same text, or in a column of values the same value. A cell
+    // that is a number or a plain name is compared with the record's value as it stands, without
+    // writing the cell.
     bool Same(int16_t code, std::string_view text) const;
-    // The taken line's cell of the column of `code`; empty for a code the program's line has not.
+    // Same for every cell of a line at once (`columns` its header's codes); SameAt(j) then tells for
+    // cell j, until the next Take.
+    void CompareLine(const ColumnMap& columns, const ListRecordCells& fields);
+    bool SameAt(std::size_t j) const { return j < sameAt_.size() && sameAt_[j] != 0; }
+    // The taken record's cell of the column of `code`; empty for a code the program's line has not.
+    // It holds until the next Take or Begin.
     std::string_view Cell(int16_t code) const;
     // Whether the member cells of a line of the one-column-per-member group-list layout (`columns` its
     // header's codes) read, joined as the program joins them, as the taken line's member names and
@@ -50,19 +58,25 @@ class PreviousRecordCells {
                          int16_t numbersCode) const;
 
   private:
-    // The lines of the records taken so far, as the export writes them.
-    struct TakenLines;
-    // The memory of the lines of the file read last, for the next.
-    static std::unique_ptr<TakenLines>& SpareTakenLines();
-
+    // The cell at `position` of the program's line, written the first time it is asked for.
+    std::string_view CellAt(std::size_t position) const;
+    // The position of a code's column in the program's line, -1 none.
+    int PositionOf(int16_t code) const;
+    // Same for a cell whose match with the record's value is known.
+    bool SameGiven(CellMatch match, int16_t code, std::size_t position, std::string_view text) const;
 
     PortListKind kind_ = PortListKind::Channel;
     std::vector<int> positionOfCode_;  // by column code: its cell in the program's line, -1 none
     std::size_t lineCells_ = 0;
-    std::unique_ptr<TakenLines> taken_;
-    // The record taken last: its first cell in the taken lines' cells (an index, as they grow), or
-    // kNoRow while none is taken since Begin.
-    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
-    std::size_t rowFirst_ = kNoRow;
-    std::string_view RowCell(std::size_t at) const;
+    std::unique_ptr<ListRowCells> rowCells_;  // none when they do not make the program's line
+    bool taken_ = false;
+    // The cells written for the taken record: each position's text, and the Take it was written for.
+    struct WrittenCells;
+    std::unique_ptr<WrittenCells> written_;
+    // What a comparison asks and learns, by position: the text compared there, and what the record's
+    // value told of it.
+    mutable std::vector<const std::string_view*> textAt_;
+    mutable std::vector<CellMatch> matchAt_;
+    std::vector<std::size_t> repeatedCells_;  // CompareLine's: the cells of a column given twice,
+    std::vector<uint8_t> sameAt_;             // and its answers, by cell of the line
 };

@@ -268,6 +268,7 @@ class FileImport {
             previous_.SameWideMembers(columns_, fields, kMembersColumn, static_cast<int16_t>(kMembersColumn + 1))) {
             unchanged.push_back(kMembersColumn);
         }
+        if (kept) previous_.CompareLine(columns_, fields);
         std::size_t lineEnd = mapped;
         bool lineEndSame = false;
         bool lineEndBaseChanged = false;
@@ -276,7 +277,7 @@ class FileImport {
             if (code < lowestData || setter_ == nullptr) continue;
             const ReferenceColumn* reference = FindReferenceColumn(kind_, code);
             const bool spread = wideLayout_ && reference != nullptr && reference->members;
-            const bool same = kept && !spread && previous_.Same(code, fields[j]);
+            const bool same = kept && !spread && previous_.SameAt(j);
             if (same) unchanged.push_back(code);
             if (code == lineEndColumn_) {
                 lineEnd = j;
