@@ -90,21 +90,24 @@ void CheckKind(const ListHeaderTables& tables, const Codeplug& cp, K kind, int32
                 ASSERT_EQ(previous.Same(code, text), SameAsTheLine(kind, code, was[c], text)) << "\"" << text << "\"";
             }
         }
-        // Whole lines, each cell changed its own way, in the program's order and reversed.
+        // Whole lines, each cell changed its own way, in the program's order and reversed, and with
+        // the last column given a second time (another variant there).
         for (std::size_t v = 0; v < mostVariants; ++v) {
             for (const bool reversed : {false, true}) {
                 ColumnMap columns;
                 std::vector<std::string> texts;
-                for (std::size_t i = 0; i < cells; ++i) {
-                    const std::size_t c = reversed ? cells - 1 - i : i;
+                std::vector<std::size_t> programCell;
+                for (std::size_t i = 0; i <= cells; ++i) {
+                    const std::size_t c = i == cells ? cells - 1 : reversed ? cells - 1 - i : i;
                     columns.push_back(program.codes[c] < 0 ? kUnknownColumn : program.codes[c]);
-                    texts.push_back(variants[c][(v + c) % variants[c].size()]);
+                    texts.push_back(variants[c][(v + c + (i == cells ? 1 : 0)) % variants[c].size()]);
+                    programCell.push_back(c);
                 }
                 ListRecordCells fields;
                 fields.Assign(texts);
                 previous.CompareLine(columns, fields);
-                for (std::size_t j = 0; j < cells; ++j) {
-                    const std::size_t c = reversed ? cells - 1 - j : j;
+                for (std::size_t j = 0; j < columns.size(); ++j) {
+                    const std::size_t c = programCell[j];
                     const bool expected = program.codes[c] >= 0 && SameAsTheLine(kind, program.codes[c], was[c], texts[j]);
                     ASSERT_EQ(previous.SameAt(j), expected)
                         << GetListKindName(kind) << " " << number << " " << program.headings[c] << " \"" << texts[j]
