@@ -1,5 +1,5 @@
 // Import of a list set beside the export that wrote it, in one run: the "ratio" counter of the full
-// set is the import's time over the export's. The scaling runs import sets filled to 10, 50 and 100 %
+// set is the import's time over the export's ("cpu_ratio" the same of the thread's CPU time). The scaling runs import sets filled to 10, 50 and 100 %
 // of every list's capacity; their "us_per_record" counters stay flat when the import is linear. Each
 // scaling run past the first also imports the set of the point below it, iteration by iteration, and
 // its "us_per_added_record" counter is the time of each record the larger set adds: what is left
@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,6 +30,14 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+
+// The CPU time this thread has run, in seconds: on a loaded machine it counts neither side's waits
+// for a core, which the wall clock does.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // A list set written once, with the codeplug an import of it goes into.
 struct LowerSet {
@@ -80,18 +89,24 @@ void ImportAgainstExport(benchmark::State& state, int percent, int lowerPercent 
 
     double exportSeconds = 0;
     double importSeconds = 0;
+    double exportCpu = 0;
+    double importCpu = 0;
     double lowerSeconds = 0;
     bool imported = true;
     for (auto _ : state) {
+        const double exportCpuStart = ThreadCpuSeconds();
         const auto exportStart = Clock::now();
         BuildListSetTable();
         benchmark::DoNotOptimize(ExportListSet(*source, index).ok());
         const auto exportEnd = Clock::now();
+        exportCpu += ThreadCpuSeconds() - exportCpuStart;
         if (fresh) *target = *fresh;  // timed on neither side
+        const double importCpuStart = ThreadCpuSeconds();
         const auto importStart = Clock::now();
         // A failed import (no language files beside the program, say) is quick and would pass for fast.
         imported = RunListSetImport(index, {}, *target) && imported;
         const auto importEnd = Clock::now();
+        importCpu += ThreadCpuSeconds() - importCpuStart;
         if (lower) {
             imported = RunListSetImport(lower->index, {}, *lower->target) && imported;
             lowerSeconds += Seconds(importEnd, Clock::now());
@@ -108,6 +123,7 @@ void ImportAgainstExport(benchmark::State& state, int percent, int lowerPercent 
     OptionBlock = {};
     state.counters["export_ms"] = benchmark::Counter(exportSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = exportSeconds > 0 ? importSeconds / exportSeconds : 0;
+    state.counters["cpu_ratio"] = exportCpu > 0 ? importCpu / exportCpu : 0;
     state.counters["us_per_record"] =
         benchmark::Counter(records > 0 ? importSeconds * 1e6 / records : 0, benchmark::Counter::kAvgIterations);
     if (lower && records > lower->records) {
