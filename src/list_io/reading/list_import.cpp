@@ -292,16 +292,17 @@ class FileImport {
         return Outcome::Ok;
     }
 
-    // The texts a line's or a record's identity is made of: the name as it stands, each key by its value
-    // (a spreadsheet writes "401.2625" for the export's "401.26250").
+    // A line's or a record's identity into `identity`: the name as it stands, each key by its value (a
+    // spreadsheet writes "401.2625" for the export's "401.26250"). `key` is room for one key's text.
     template <class CellAt>
-    static void IdentityCellTexts(std::size_t count, CellAt cellAt, std::vector<std::string>& keys,
-                                  std::vector<std::string_view>& cells) {
-        keys.clear();
-        cells.clear();
-        for (std::size_t i = 1; i < count; ++i) keys.push_back(CellValueKey(cellAt(i)));
-        if (count > 0) cells.push_back(cellAt(0));
-        for (const std::string& key : keys) cells.push_back(key);
+    static void BuildIdentity(std::size_t count, CellAt cellAt, std::string& key, std::string& identity) {
+        identity.clear();
+        if (count > 0) AppendIdentityCell(cellAt(0), identity);
+        for (std::size_t i = 1; i < count; ++i) {
+            key.clear();
+            AppendCellValueKey(cellAt(i), key);
+            AppendIdentityCell(key, identity);
+        }
     }
 
     // Learns what a record line says of its record's name and key, before any line is read: which
@@ -311,27 +312,23 @@ class FileImport {
         std::size_t numberColumn = 0;
         const int32_t number = LineNumber(fields, counter, numberColumn);
         if (number < 1 || number > capacity_) return;
-        std::vector<std::string>& keys = identityKeys_;
-        std::vector<std::string_view>& cells = identityTexts_;
-        IdentityCellTexts(identityCells_.size(), [&](std::size_t i) { return TrimNullView(fields[identityCells_[i]]); },
-                          keys, cells);
+        BuildIdentity(identityCells_.size(), [&](std::size_t i) { return TrimNullView(fields[identityCells_[i]]); },
+                      identityKey_, identity_);
         if (surveyed_.size() <= static_cast<std::size_t>(counter)) surveyed_.resize(static_cast<std::size_t>(counter) + 1, -1);
         surveyed_[static_cast<std::size_t>(counter)] = static_cast<int32_t>(lines_.size());
-        lines_.push_back({number, numberColumn != 0, JoinIdentityCells(cells)});
+        lines_.push_back({number, numberColumn != 0, identityTexts_.Keep(identity_)});
     }
 
     // After the survey: which record of before each surveyed line is.
     void DecideIdentities() {
         if (identityCells_.empty()) return;
-        std::vector<std::optional<std::string>> before(static_cast<std::size_t>(capacity_));
-        std::vector<std::string>& keys = identityKeys_;
-        std::vector<std::string_view>& cells = identityTexts_;
+        std::vector<std::optional<std::string_view>> before(static_cast<std::size_t>(capacity_));
         for (int32_t n = 1; n <= capacity_; ++n) {
             if (!previous_.Take(session_.live(), n)) continue;
-            IdentityCellTexts(identityCodes_.size(),
-                              [&](std::size_t i) { return TrimNullView(previous_.Cell(identityCodes_[i])); }, keys,
-                              cells);
-            before[static_cast<std::size_t>(n - 1)] = JoinIdentityCells(cells);
+            BuildIdentity(identityCodes_.size(),
+                          [&](std::size_t i) { return TrimNullView(previous_.Cell(identityCodes_[i])); }, identityKey_,
+                          identity_);
+            before[static_cast<std::size_t>(n - 1)] = identityTexts_.Keep(identity_);
         }
         identities_ = MatchRecordIdentities(lines_, before);
         identitiesDecided_ = true;
@@ -480,8 +477,9 @@ class FileImport {
     // says, by line counter the line's place among them, and the record of before each one is.
     std::vector<std::size_t> identityCells_;
     std::vector<int16_t> identityCodes_;
-    std::vector<std::string> identityKeys_;  // reused from line to line: the key texts of one
-    std::vector<std::string_view> identityTexts_;  // and all its identity texts
+    std::string identityKey_;  // reused from line to line: the text of one key
+    std::string identity_;     // and of one whole identity
+    IdentityTexts identityTexts_;  // the identities of the lines and of the records of before
     std::vector<IdentityLine> lines_;
     std::vector<int32_t> surveyed_;
     std::vector<int32_t> identities_;
