@@ -186,7 +186,7 @@ class FileImport {
         origin.placeOfRecord.assign(static_cast<std::size_t>(capacity_), 0);
         origin.numberGiven.assign(static_cast<std::size_t>(capacity_), false);
         origin.previousOf.assign(static_cast<std::size_t>(capacity_), -1);
-        origin.unchangedCodes.assign(static_cast<std::size_t>(capacity_), {});
+        origin.ClearUnchangedCodes(static_cast<std::size_t>(capacity_));
         origin.columns = columns_;
         origin.headings.assign(fields.begin(), fields.end());
         origin.groupListWideLayout = wideLayout;
