@@ -188,6 +188,8 @@ class FileImport {
         origin.previousOf.assign(static_cast<std::size_t>(capacity_), -1);
         origin.ClearUnchangedCodes(static_cast<std::size_t>(capacity_));
         origin.columns = columns_;
+        references_.resize(columns_.size());
+        for (std::size_t j = 0; j < columns_.size(); ++j) references_[j] = FindReferenceColumn(kind_, columns_[j]);
         origin.headings.assign(fields.begin(), fields.end());
         origin.groupListWideLayout = wideLayout;
         origin.language = language_;
@@ -274,7 +276,7 @@ class FileImport {
         for (std::size_t j = 0; j < mapped; ++j) {
             const int16_t code = columns_[j];
             if (code < lowestData || setter_ == nullptr) continue;
-            const ReferenceColumn* reference = FindReferenceColumn(kind_, code);
+            const ReferenceColumn* reference = references_[j];
             const bool spread = wideLayout_ && reference != nullptr && reference->members;
             const bool same = kept && !spread && previous_.Same(code, fields[j]);
             if (same) unchanged.push_back(code);
@@ -468,6 +470,7 @@ class FileImport {
     std::optional<ListFileLanguage> fileLanguage_;  // while its records are read
     bool begun_ = false;                            // a bad place of this file was noted
     ColumnMap columns_;
+    std::vector<const ReferenceColumn*> references_;  // by cell, the column's reference; nullptr none
     PreviousRecordCells previous_;
     const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
     std::vector<std::size_t>* placeOfRecord_ = nullptr;      // the staged origin's, once the header is read
