@@ -1,6 +1,7 @@
 #include "list_io/reading/list_import.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -513,14 +514,29 @@ std::string_view NextLine(std::string_view text, std::size_t& position) {
     return text.substr(start, end - start);
 }
 
+// The text that marks the one-column-per-member group-list layout in shipped language `language`: looked
+// up in that language's file again only once the file changed, as a lookup there costs more than the
+// rest of a header.
+const std::string& WideGroupListMarker(int16_t language) {
+    constexpr std::string_view kMarkerKey = "11515";
+    struct Kept {
+        std::optional<uint64_t> version;
+        std::string marker;
+    };
+    static auto* kept = new std::array<Kept, kShippedLanguageCount>;  // a session may end during exit
+    Kept& slot = kept->at(static_cast<std::size_t>(language - 1));
+    const uint64_t version = ShippedLanguageFileVersion(language);
+    if (slot.version != version) slot = {version, GetShippedLanguageText(language, kMarkerKey, "OTHER")};
+    return slot.marker;
+}
+
 // The group-list layout with one column per member is marked by a text of the language it was written
 // in: the user's, or another shipped one.
 bool IsWideGroupListHeader(std::string_view line) {
-    constexpr std::string_view kMarkerKey = "11515";
     if (IsKnownDataVersion(line)) return true;
     for (int16_t language = 1; language <= kShippedLanguageCount; ++language) {
         if (language == LangIndex) continue;
-        const std::string marker = GetShippedLanguageText(language, kMarkerKey, "OTHER");
+        const std::string& marker = WideGroupListMarker(language);
         if (!marker.empty() && line.find(marker) != std::string_view::npos) return true;
     }
     return false;
