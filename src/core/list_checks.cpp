@@ -43,6 +43,9 @@ std::vector<int> MarkRepeats(int count, std::span<T> members) {
 // order; the parallel entries go with their members. Returns the number kept.
 template <class T, class U>
 int DropNegatives(int count, std::span<T> members, std::span<U> parallel) {
+    // Most lists hold no negative member: nothing moves.
+    const auto end = members.begin() + static_cast<std::ptrdiff_t>(count);
+    if (std::none_of(members.begin(), end, [](T member) { return member < 0; })) return count;
     std::vector<T> kept;
     std::vector<T> removed;
     std::vector<U> keptParallel;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -41,8 +42,9 @@ void OfferConflictLog(const ImportConflictState& state, const ConflictLogViewer&
 
 // "Import Complete!" with the number of notes, and the notes: first what the reading noted (files
 // numbered by line first), then the merge's.
-void ShowCompletion(std::vector<std::string> notes, const MergeReport& report) {
-    notes.insert(notes.end(), report.notes.begin(), report.notes.end());
+void ShowCompletion(std::vector<std::string> notes, MergeReport report) {
+    notes.insert(notes.end(), std::make_move_iterator(report.notes.begin()),
+                 std::make_move_iterator(report.notes.end()));
     if (notes.empty()) {
         Ui().ShowMessage(kComplete, MsgButtons::Ok, MsgIcon::Information);
         return;
@@ -187,10 +189,10 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     }
     if (roamingChosen) notes.insert(notes.begin(), ListText(kRoamingExportedOnlyKey));
 
-    const MergeReport report =
+    MergeReport report =
         MergeStagedLists(*staged, *work, session->allowSameName(), LearnedContactNames(*staged, state));
     SwapImportParts(current, *work);
-    ShowCompletion(std::move(notes), report);
+    ShowCompletion(std::move(notes), std::move(report));
     OfferConflictLog(state, showLog);
     Ui().RefreshGrid(CurListKind);
     return true;

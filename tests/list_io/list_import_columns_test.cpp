@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,13 @@ namespace {
 using K = PortListKind;
 
 using Rewrite = std::function<std::vector<std::string>(std::vector<std::string>)>;
+
+// One line of a file: the cells quoted, joined by commas, ended by CR LF.
+std::string QuotedLine(std::initializer_list<std::string> cells) {
+    std::string out;
+    for (const std::string& cell : cells) out += (out.empty() ? "\"" : ",\"") + cell + "\"";
+    return out + "\r\n";
+}
 
 // The file with every line's cells rewritten (quoted again, joined by commas, CR LF).
 std::string RewriteLines(const std::string& text, const Rewrite& rewrite) {
@@ -366,18 +374,13 @@ TEST_F(ImportColumns, AGroupListKeepsItsNameInEitherLayout) {
     group.G_List[0] = 0;
     group.G_List[1] = 1;
     group.G_Count = 2;
-    const auto line = [](std::initializer_list<std::string> cells) {
-        std::string out;
-        for (const std::string& cell : cells) out += (out.empty() ? "\"" : ",\"") + cell + "\"";
-        return out + "\r\n";
-    };
     const struct {
         const char* layout;
         std::string text;
     } cases[] = {
-        {"one column of members", line({T(11500), T(11503)}) + line({"2", "Alpha|Bravo"})},
-        {"a column per member", line({T(11500), T(11516) + " 1", T(11516) + "2", T(11515)}) +
-                                    line({"2", "Alpha", "Bravo", ""})},
+        {"one column of members", QuotedLine({T(11500), T(11503)}) + QuotedLine({"2", "Alpha|Bravo"})},
+        {"a column per member", QuotedLine({T(11500), T(11516) + " 1", T(11516) + "2", T(11515)}) +
+                                    QuotedLine({"2", "Alpha", "Bravo", ""})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -385,6 +388,42 @@ TEST_F(ImportColumns, AGroupListKeepsItsNameInEitherLayout) {
         const auto imported = ImportInto(cp, K::GroupCall, files.file("groups.csv"));
         ASSERT_EQ(imported->GroupCallList[1].G_Count, 2);
         EXPECT_EQ(imported->GroupCallList[1].G_Name.text(), "Kept");
+    }
+}
+
+// Members no contact carries are each left out with a note naming the member cell, in the order of the
+// lists and of their members: one cell for all of a list's members, in the wide layout each its own.
+TEST_F(ImportColumns, EachMemberLeftOutIsNotedAtItsOwnCell) {
+    cp.ContactList[0] = Contact("Alpha", 101);
+    const struct {
+        const char* layout;
+        std::string text;
+        std::vector<std::string> notes;  // in order
+    } cases[] = {
+        {"one column of members",
+         QuotedLine({T(11500), T(11503)}) + QuotedLine({"1", "Zulu|Alpha|Yankee"}) + QuotedLine({"2", "Xray"}),
+         {"line 2, column 2 (\"T11503\"): no group-call contact \"Zulu\"; it is left out.",
+          "line 2, column 2 (\"T11503\"): no group-call contact \"Yankee\"; it is left out.",
+          "line 3, column 2 (\"T11503\"): no group-call contact \"Xray\"; it is left out."}},
+        {"a column per member",
+         QuotedLine({T(11500), T(11516) + " 1", T(11516) + "2", T(11516) + "3", T(11515)}) +
+             QuotedLine({"1", "Zulu", "Alpha", "Yankee", ""}) + QuotedLine({"2", "Xray", "", "", ""}),
+         {"line 2, column 2 (\"T11516 1\"): no group-call contact \"Zulu\"; it is left out.",
+          "line 2, column 4 (\"T115163\"): no group-call contact \"Yankee\"; it is left out.",
+          "line 3, column 2 (\"T11516 1\"): no group-call contact \"Xray\"; it is left out."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        files.write("groups.csv", c.text);
+        ImportInto(cp, K::GroupCall, files.file("groups.csv"));
+        ASSERT_FALSE(ui.messages.empty());
+        const std::string& report = ui.messages.back().text;
+        std::size_t from = 0;
+        for (const std::string& note : c.notes) {
+            const std::size_t at = report.find(note, from);
+            ASSERT_NE(at, std::string::npos) << note << "\n" << report;
+            from = at + note.size();
+        }
     }
 }
 

@@ -216,6 +216,34 @@ TEST_F(ConflictTest, RenamingNumbersTheNameAndFitsItsFieldInWholeCharacters) {
     }
 }
 
+// One state checks the lines of several files: each line is looked at by its own header's columns,
+// kind and same-name option, whatever the line before was read by.
+TEST_F(ConflictTest, EachLineIsCheckedByItsOwnHeader) {
+    const struct {
+        const char* what;
+        K kind;
+        int16_t allowSameName;
+        ColumnMap columns;
+        std::vector<std::string> cells;
+        bool found;
+    } lines[] = {
+        {"name in the second cell", K::Channel, 0, {0, 1}, {"5", "Alpha"}, true},
+        {"name in the first cell", K::Channel, 0, {1, 0}, {"Alpha", "6"}, true},
+        {"a channel's ID column is no key", K::Channel, 0, {0, 1, 2}, {"8", "Nope", "Me"}, false},
+        {"a radio ID's name column", K::RadioId, 0, {0, 1, 2}, {"4", "101", "Me"}, true},
+        {"contact names may repeat", K::Contact, 1, {0, 1, 3}, {"9", "555", "Bob"}, false},
+        {"contact names may not repeat", K::Contact, 0, {0, 1, 3}, {"9", "555", "Bob"}, true},
+        {"a line shorter than its header", K::Channel, 0, {0, 1}, {"5"}, false},
+    };
+    for (const auto& line : lines) {
+        ListRecordCells fields;
+        fields.Assign(line.cells);
+        EXPECT_EQ(FindsImportConflict(*staged, line.allowSameName, line.kind, 20, line.columns, fields, state),
+                  line.found)
+            << line.what;
+    }
+}
+
 TEST_F(ConflictTest, AnswersHoldForTheRestOfTheImport) {
     ScriptedUiHost ui;
     const ColumnMap columns{0, 1};

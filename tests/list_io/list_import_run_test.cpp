@@ -178,7 +178,9 @@ TEST_F(ImportRunTest, ANameTheSameRecordsCarriedBeforeIsNoClash) {
         const auto imported = std::make_unique<Codeplug>(*work);
 
         // The name once more, on the third record, which did not have it.
-        std::vector<std::string> clashing{WithCell(own, c.nameHeading, 3, name)};
+        // Blanks around it make it no other name.
+        std::vector<std::string> clashing{WithCell(own, c.nameHeading, 3, name),
+                                          WithCell(own, c.nameHeading, 3, " " + name + " ")};
         // The second record's key changed: its line describes no record that had the name.
         if (!c.keyHeading.empty()) clashing.push_back(WithCell(own, c.keyHeading, 2, c.otherKey));
         for (const std::string& text : clashing) {

@@ -95,6 +95,9 @@ TEST_F(ListImportStaging, ClearedMarksLeaveEveryOriginAsAFreshOne) {
         origin.path = "old.csv";
         origin.unit = RecordUnit::Record;
         origin.placeOfRecord.assign(4, 7);
+        origin.numberGiven.assign(4, true);
+        origin.previousOf.assign(4, 0);
+        origin.unchangedCodes.assign(4, {1, 2});
         origin.columns = {0, 1, 2};
         origin.headings = {"No.", "Name", "Call ID"};
         origin.groupListWideLayout = true;
@@ -114,7 +117,15 @@ TEST_F(ListImportStaging, ClearedMarksLeaveEveryOriginAsAFreshOne) {
         EXPECT_EQ(origin.headings, fresh.headings);
         EXPECT_EQ(origin.groupListWideLayout, fresh.groupListWideLayout);
         EXPECT_EQ(origin.Describe(1, 1), "");
+        EXPECT_EQ(origin.Previous(1), fresh.Previous(1));
+        for (std::size_t index = 0; index < 4; ++index) EXPECT_FALSE(origin.Unchanged(index, 1)) << index;
     }
+    // The next file of a kind starts with no code unchanged for any of its records.
+    StagedFileOrigin& next = staged->Origins[0];
+    next.unchangedCodes[2] = {5};
+    next.ClearUnchangedCodes(6);
+    ASSERT_GE(next.unchangedCodes.size(), 6u);
+    for (const auto& codes : next.unchangedCodes) EXPECT_TRUE(codes.empty());
 }
 
 // A note of a value no column gave (code -1) names the record's place only, even where the header

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "list_io/shared/record_identity.h"
@@ -11,17 +12,23 @@ namespace {
 
 struct Case {
     const char* what;
-    std::vector<std::optional<std::string>> before;  // by 0-based index: name and key, nothing absent
+    std::vector<std::optional<std::string_view>> before;  // by 0-based index: name and key, nothing absent
     std::vector<IdentityLine> lines;
     std::vector<int32_t> want;  // per line: the 1-based number of the record it is, 0 new
 };
 
-IdentityLine Line(int32_t number, std::string identity, bool numberGiven = true) {
-    return {number, numberGiven, std::move(identity)};
+IdentityLine Line(int32_t number, std::string_view identity, bool numberGiven = true) {
+    return {number, numberGiven, identity};
+}
+
+std::string Joined(std::initializer_list<std::string_view> cells) {
+    std::string identity;
+    for (const std::string_view cell : cells) AppendIdentityCell(cell, identity);
+    return identity;
 }
 
 TEST(RecordIdentity, EachLineIsTheRecordItsNameAndKeyDescribe) {
-    const std::optional<std::string> none;
+    const std::optional<std::string_view> none;
     const std::vector<Case> cases = {
         {"in place", {"A1", "B2"}, {Line(1, "A1"), Line(2, "B2")}, {1, 2}},
         {"numbers exchanged", {"A1", "B2"}, {Line(1, "B2"), Line(2, "A1")}, {2, 1}},
@@ -49,8 +56,21 @@ TEST(RecordIdentity, TheKindsKnownByNameAndKey) {
     EXPECT_EQ(IdentityColumnsOf(PortListKind::RadioId)->keys.size(), 1u);
     EXPECT_TRUE(IdentityColumnsOf(PortListKind::GroupCall)->keys.empty());
     EXPECT_FALSE(IdentityColumnsOf(PortListKind::DtmfCode).has_value());
-    EXPECT_NE(JoinIdentityCells(std::vector<std::string_view>{"a", "b"}),
-              JoinIdentityCells(std::vector<std::string_view>{"ab", ""}));
+    EXPECT_NE(Joined({"a", "b"}), Joined({"ab", ""}));
+}
+
+// Each kept text stays where it was, however many are kept after it.
+TEST(RecordIdentity, KeptTextsStayValid) {
+    IdentityTexts texts;
+    std::vector<std::string_view> kept;
+    std::vector<std::string> want;
+    for (int i = 0; i < 3000; ++i) {
+        want.push_back(std::string(static_cast<std::size_t>(i % 40), 'a') + std::to_string(i));
+        kept.push_back(texts.Keep(want.back()));
+    }
+    kept.push_back(texts.Keep(std::string(40000, 'z')));  // beyond a block's room
+    want.push_back(std::string(40000, 'z'));
+    for (std::size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i], want[i]) << i;
 }
 
 }  // namespace

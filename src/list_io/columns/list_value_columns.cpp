@@ -1,6 +1,7 @@
 #include "list_io/columns/list_value_columns.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
@@ -80,22 +81,29 @@ bool SameCellValue(std::string_view a, std::string_view b) {
     return second && *first == *second;
 }
 
-std::string CellValueKey(std::string_view cell) {
+void AppendCellValueKey(std::string_view cell, std::string& key) {
     const std::string_view text = FieldView(cell);
     if (const auto number = FieldNumber(text)) {
         // Set apart from texts by a byte no cell holds, then the number's bits in 13 digits of five bits
-        // each (short enough for a string to hold without memory of its own): two numbers give the
-        // same text exactly when they are the same number (0 and -0 apart, as their digits are; a
-        // cell's number is always finite).
+        // each: two numbers give the same text exactly when they are the same number (0 and -0 apart,
+        // as their digits are; a cell's number is always finite).
         constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuv";
         const auto bits = std::bit_cast<uint64_t>(*number);
-        std::string key(14, '\x01');
-        for (std::size_t i = 0; i < 13; ++i) key[13 - i] = kDigits[(bits >> (5 * i)) & 0x1F];
-        return key;
+        std::array<char, 14> digits{};
+        digits[0] = '\x01';
+        for (std::size_t i = 0; i < 13; ++i) digits[13 - i] = kDigits[(bits >> (5 * i)) & 0x1F];
+        key.append(digits.data(), digits.size());
+        return;
     }
-    std::string key(text);
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::size_t from = key.size();
+    key.append(text);
+    for (auto c = key.begin() + static_cast<std::ptrdiff_t>(from); c != key.end(); ++c) {
+        if (*c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c - 'A' + 'a');
     }
+}
+
+std::string CellValueKey(std::string_view cell) {
+    std::string key;
+    AppendCellValueKey(cell, key);
     return key;
 }

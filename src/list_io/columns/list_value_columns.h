@@ -29,3 +29,5 @@ bool SameCellValue(std::string_view a, std::string_view b);
 // One text per value of a value column's cell, so that cells of the same value give the same text: a
 // number by its value, any other text without the blanks around it and in lower-case ASCII letters.
 std::string CellValueKey(std::string_view cell);
+// The same text appended to `key`, for a caller that builds several into one buffer.
+void AppendCellValueKey(std::string_view cell, std::string& key);

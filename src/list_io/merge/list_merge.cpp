@@ -1,6 +1,8 @@
 #include "list_io/merge/list_merge.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/fixed_text.h"
@@ -488,6 +490,16 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
     members.fill(-1);
     ReferencePicker picker(K::GroupCall, kMembersColumn);
     std::vector<int> carriers;
+    // The place of the member cell, made once for all the members it names that are left out.
+    std::optional<std::string> place;
+    int16_t placeColumn = -1;
+    const auto placeOf = [&](int16_t column) -> const std::string& {
+        if (!place || placeColumn != column) {
+            place = MergeReport::Place(staged, K::GroupCall, g, column);
+            placeColumn = column;
+        }
+        return *place;
+    };
     // Rows past those stored name nothing; in the rest most slots are empty.
     const std::size_t slots = g < staged.StagedGroupMembers.stored() ? refs.names.size() : 0;
     for (std::size_t j = 0; j < slots; ++j) {
@@ -503,8 +515,7 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
         const auto column = static_cast<int16_t>(wide ? kMembersColumn + j : kMembersColumn);
         if (carriers.empty()) {
             if (report != nullptr) {
-                report->Fallback(staged, K::GroupCall, g, column, NoneNamed(TargetWord(K::GroupCall, column), name),
-                                 LeftOut());
+                report->Fallback(placeOf(column), NoneNamed(TargetWord(K::GroupCall, column), name), LeftOut());
             }
             continue;
         }

@@ -5,6 +5,11 @@
 
 void MergeReport::Fallback(const StagedLists& staged, PortListKind kind, std::size_t index, int16_t code,
                            std::string_view problem, std::string_view outcome, std::string_view recordName) {
+    Fallback(Place(staged, kind, index, code, recordName), problem, outcome);
+}
+
+std::string MergeReport::Place(const StagedLists& staged, PortListKind kind, std::size_t index, int16_t code,
+                               std::string_view recordName) {
     const auto value = static_cast<std::size_t>(kind);
     std::string place;
     if (value < staged.ListImported.size() && staged.ListImported[value]) {
@@ -16,7 +21,7 @@ void MergeReport::Fallback(const StagedLists& staged, PortListKind kind, std::si
                     ? GetListKindName(kind) + " " + number
                     : ReportText(report_key::kNamedRecordKey, {GetListKindName(kind), number, recordName});
     }
-    Fallback(place, problem, outcome);
+    return place;
 }
 
 void MergeReport::Fallback(std::string_view where, std::string_view problem, std::string_view outcome) {

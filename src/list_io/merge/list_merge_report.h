@@ -25,6 +25,9 @@ struct MergeReport {
     // happened instead.
     void Fallback(const StagedLists& staged, PortListKind kind, std::size_t index, int16_t code,
                   std::string_view problem, std::string_view outcome, std::string_view recordName = {});
+    // Where the first Fallback says that reference was given, for several notes of one place.
+    static std::string Place(const StagedLists& staged, PortListKind kind, std::size_t index, int16_t code,
+                             std::string_view recordName = {});
     // A reference held outside the lists (the alarm channels, the working zone).
     void Fallback(std::string_view where, std::string_view problem, std::string_view outcome);
 };

@@ -1,6 +1,7 @@
 #include "list_io/reading/list_import.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -186,8 +187,10 @@ class FileImport {
         origin.placeOfRecord.assign(static_cast<std::size_t>(capacity_), 0);
         origin.numberGiven.assign(static_cast<std::size_t>(capacity_), false);
         origin.previousOf.assign(static_cast<std::size_t>(capacity_), -1);
-        origin.unchangedCodes.assign(static_cast<std::size_t>(capacity_), {});
+        origin.ClearUnchangedCodes(static_cast<std::size_t>(capacity_));
         origin.columns = columns_;
+        references_.resize(columns_.size());
+        for (std::size_t j = 0; j < columns_.size(); ++j) references_[j] = FindReferenceColumn(kind_, columns_[j]);
         origin.headings.assign(fields.begin(), fields.end());
         origin.groupListWideLayout = wideLayout;
         origin.language = language_;
@@ -275,7 +278,7 @@ class FileImport {
         for (std::size_t j = 0; j < mapped; ++j) {
             const int16_t code = columns_[j];
             if (code < lowestData || setter_ == nullptr) continue;
-            const ReferenceColumn* reference = FindReferenceColumn(kind_, code);
+            const ReferenceColumn* reference = references_[j];
             const bool spread = wideLayout_ && reference != nullptr && reference->members;
             const bool same = kept && !spread && previous_.SameAt(j);
             if (same) unchanged.push_back(code);
@@ -293,16 +296,17 @@ class FileImport {
         return Outcome::Ok;
     }
 
-    // The texts a line's or a record's identity is made of: the name as it stands, each key by its value
-    // (a spreadsheet writes "401.2625" for the export's "401.26250").
+    // A line's or a record's identity into `identity`: the name as it stands, each key by its value (a
+    // spreadsheet writes "401.2625" for the export's "401.26250"). `key` is room for one key's text.
     template <class CellAt>
-    static void IdentityCellTexts(std::size_t count, CellAt cellAt, std::vector<std::string>& keys,
-                                  std::vector<std::string_view>& cells) {
-        keys.clear();
-        cells.clear();
-        for (std::size_t i = 1; i < count; ++i) keys.push_back(CellValueKey(cellAt(i)));
-        if (count > 0) cells.push_back(cellAt(0));
-        for (const std::string& key : keys) cells.push_back(key);
+    static void BuildIdentity(std::size_t count, CellAt cellAt, std::string& key, std::string& identity) {
+        identity.clear();
+        if (count > 0) AppendIdentityCell(cellAt(0), identity);
+        for (std::size_t i = 1; i < count; ++i) {
+            key.clear();
+            AppendCellValueKey(cellAt(i), key);
+            AppendIdentityCell(key, identity);
+        }
     }
 
     // Learns what a record line says of its record's name and key, before any line is read: which
@@ -312,27 +316,23 @@ class FileImport {
         std::size_t numberColumn = 0;
         const int32_t number = LineNumber(fields, counter, numberColumn);
         if (number < 1 || number > capacity_) return;
-        std::vector<std::string>& keys = identityKeys_;
-        std::vector<std::string_view>& cells = identityTexts_;
-        IdentityCellTexts(identityCells_.size(), [&](std::size_t i) { return TrimNullView(fields[identityCells_[i]]); },
-                          keys, cells);
+        BuildIdentity(identityCells_.size(), [&](std::size_t i) { return TrimNullView(fields[identityCells_[i]]); },
+                      identityKey_, identity_);
         if (surveyed_.size() <= static_cast<std::size_t>(counter)) surveyed_.resize(static_cast<std::size_t>(counter) + 1, -1);
         surveyed_[static_cast<std::size_t>(counter)] = static_cast<int32_t>(lines_.size());
-        lines_.push_back({number, numberColumn != 0, JoinIdentityCells(cells)});
+        lines_.push_back({number, numberColumn != 0, identityTexts_.Keep(identity_)});
     }
 
     // After the survey: which record of before each surveyed line is.
     void DecideIdentities() {
         if (identityCells_.empty()) return;
-        std::vector<std::optional<std::string>> before(static_cast<std::size_t>(capacity_));
-        std::vector<std::string>& keys = identityKeys_;
-        std::vector<std::string_view>& cells = identityTexts_;
+        std::vector<std::optional<std::string_view>> before(static_cast<std::size_t>(capacity_));
         for (int32_t n = 1; n <= capacity_; ++n) {
             if (!previous_.Take(session_.live(), n)) continue;
-            IdentityCellTexts(identityCodes_.size(),
-                              [&](std::size_t i) { return TrimNullView(previous_.Cell(identityCodes_[i])); }, keys,
-                              cells);
-            before[static_cast<std::size_t>(n - 1)] = JoinIdentityCells(cells);
+            BuildIdentity(identityCodes_.size(),
+                          [&](std::size_t i) { return TrimNullView(previous_.Cell(identityCodes_[i])); }, identityKey_,
+                          identity_);
+            before[static_cast<std::size_t>(n - 1)] = identityTexts_.Keep(identity_);
         }
         identities_ = MatchRecordIdentities(lines_, before);
         identitiesDecided_ = true;
@@ -472,6 +472,7 @@ class FileImport {
     std::optional<ListFileLanguage> fileLanguage_;  // while its records are read
     bool begun_ = false;                            // a bad place of this file was noted
     ColumnMap columns_;
+    std::vector<const ReferenceColumn*> references_;  // by cell, the column's reference; nullptr none
     PreviousRecordCells previous_;
     const std::vector<std::string>* headerCells_ = nullptr;  // the staged origin's, once the header is read
     std::vector<std::size_t>* placeOfRecord_ = nullptr;      // the staged origin's, once the header is read
@@ -481,8 +482,9 @@ class FileImport {
     // says, by line counter the line's place among them, and the record of before each one is.
     std::vector<std::size_t> identityCells_;
     std::vector<int16_t> identityCodes_;
-    std::vector<std::string> identityKeys_;  // reused from line to line: the key texts of one
-    std::vector<std::string_view> identityTexts_;  // and all its identity texts
+    std::string identityKey_;  // reused from line to line: the text of one key
+    std::string identity_;     // and of one whole identity
+    IdentityTexts identityTexts_;  // the identities of the lines and of the records of before
     std::vector<IdentityLine> lines_;
     std::vector<int32_t> surveyed_;
     std::vector<int32_t> identities_;
@@ -513,14 +515,29 @@ std::string_view NextLine(std::string_view text, std::size_t& position) {
     return text.substr(start, end - start);
 }
 
+// The text that marks the one-column-per-member group-list layout in shipped language `language`: looked
+// up in that language's file again only once the file changed, as a lookup there costs more than the
+// rest of a header.
+const std::string& WideGroupListMarker(int16_t language) {
+    constexpr std::string_view kMarkerKey = "11515";
+    struct Kept {
+        std::optional<uint64_t> version;
+        std::string marker;
+    };
+    static auto* kept = new std::array<Kept, kShippedLanguageCount>;  // a session may end during exit
+    Kept& slot = kept->at(static_cast<std::size_t>(language - 1));
+    const uint64_t version = ShippedLanguageFileVersion(language);
+    if (slot.version != version) slot = {version, GetShippedLanguageText(language, kMarkerKey, "OTHER")};
+    return slot.marker;
+}
+
 // The group-list layout with one column per member is marked by a text of the language it was written
 // in: the user's, or another shipped one.
 bool IsWideGroupListHeader(std::string_view line) {
-    constexpr std::string_view kMarkerKey = "11515";
     if (IsKnownDataVersion(line)) return true;
     for (int16_t language = 1; language <= kShippedLanguageCount; ++language) {
         if (language == LangIndex) continue;
-        const std::string marker = GetShippedLanguageText(language, kMarkerKey, "OTHER");
+        const std::string& marker = WideGroupListMarker(language);
         if (!marker.empty() && line.find(marker) != std::string_view::npos) return true;
     }
     return false;

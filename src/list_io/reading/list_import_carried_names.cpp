@@ -114,28 +114,29 @@ void ImportCarriedNames::Count(PortListKind kind, const ColumnMap& columns, cons
             tally.undescribed.emplace(TrimNullView(*name));
             return;
         }
-        key[k] = TrimNullView(*cell);
+        key[k] = *cell;
     }
-    // Cut at their first NUL, the texts hold none.
-    tally.uncounted += TrimNullView(*name);
-    tally.uncounted += '\0';
+    const auto note = [&tally](std::string_view cell) {
+        tally.uncounted += cell;
+        tally.uncountedSizes.push_back(cell.size());
+    };
+    note(*name);
     for (std::size_t k = 0; k < key.size(); ++k) {
-        if (described.key[k] < 0) continue;
-        tally.uncounted += key[k];
-        tally.uncounted += '\0';
+        if (described.key[k] >= 0) note(key[k]);
     }
 }
 
 void ImportCarriedNames::CountNoted(PortListKind kind, Kind& tally) {
     const NameAndKey described = ColumnsOf(kind);
     std::string_view noted = tally.uncounted;
-    const auto next = [&noted] {
-        const std::size_t end = noted.find('\0');
-        const std::string_view text = noted.substr(0, end);
-        noted.remove_prefix(std::min(end + 1, noted.size()));
+    std::size_t cell = 0;
+    const auto next = [&] {
+        const std::size_t size = tally.uncountedSizes[cell++];
+        const std::string_view text = TrimNullView(noted.substr(0, size));
+        noted.remove_prefix(size);
         return text;
     };
-    while (!noted.empty()) {
+    while (cell < tally.uncountedSizes.size()) {
         const std::string_view name = next();
         std::string key;
         for (const int16_t code : described.key) {
@@ -146,6 +147,7 @@ void ImportCarriedNames::CountNoted(PortListKind kind, Kind& tally) {
         ++tally.lines[std::string(name)][key];
     }
     tally.uncounted.clear();
+    tally.uncountedSizes.clear();
 }
 
 bool ImportCarriedNames::Carried(PortListKind kind, std::string_view name) {
@@ -153,7 +155,7 @@ bool ImportCarriedNames::Carried(PortListKind kind, std::string_view name) {
     if (found == kinds_.end()) return false;
     Kind& tally = found->second;
     if (!tally.built) Build(kind, tally);
-    if (!tally.uncounted.empty()) CountNoted(kind, tally);
+    if (!tally.uncountedSizes.empty()) CountNoted(kind, tally);
     if (tally.undescribed.contains(name)) return false;
     const auto lines = tally.lines.find(name);
     const auto before = tally.before.find(name);

@@ -38,9 +38,11 @@ class ImportCarriedNames {
         Tally before;
         Tally lines;
         std::set<std::string, std::less<>> undescribed;  // names of lines without a key column
-        // The lines counted since `lines` was last brought up to date: each line's name and key cells,
-        // every text ended by a NUL. Most imports never ask, and a line is noted by one append.
+        // The lines counted since `lines` was last brought up to date: each line's name and key cells
+        // as the line has them, one after another, and the size of each. Most imports never ask, and a
+        // line is noted by a few appends; its cells are trimmed only when asked.
         std::string uncounted;
+        std::vector<std::size_t> uncountedSizes;
     };
     static void CountNoted(PortListKind kind, Kind& tally);
     void Build(PortListKind kind, Kind& tally) const;

@@ -173,6 +173,23 @@ ImportConflict ClashSort(PortListKind kind, int16_t code, int16_t allowSameName)
     return ImportConflict::None;
 }
 
+// The cells of `columns` that ClashSort gives a sort of clash, found again only for another header.
+const std::vector<std::size_t>& CellsWithClashes(PortListKind kind, int16_t allowSameName, const ColumnMap& columns,
+                                                 ClashCells& last) {
+    if (last.known && last.kind == kind && last.allowSameName == allowSameName && last.columns == columns) {
+        return last.cells;
+    }
+    last.known = true;
+    last.kind = kind;
+    last.allowSameName = allowSameName;
+    last.columns = columns;
+    last.cells.clear();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (ClashSort(kind, columns[i], allowSameName) != ImportConflict::None) last.cells.push_back(i);
+    }
+    return last.cells;
+}
+
 // The text split into whole UTF-8 characters.
 std::vector<std::string> Characters(std::string_view text) {
     const std::vector<std::string_view> split = SplitUtf8Characters(text);
@@ -304,9 +321,8 @@ std::string MakeUniqueImportName(const StagedLists& staged, PortListKind kind, s
 
 bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                             const ColumnMap& columns, ListRecordCells& fields, ImportConflictState& state) {
-    const std::size_t mapped = std::min(fields.size(), columns.size());
-    for (std::size_t i = 0; i < mapped; ++i) {
-        if (ClashSort(kind, columns[i], allowSameName) == ImportConflict::None) continue;
+    for (const std::size_t i : CellsWithClashes(kind, allowSameName, columns, state.HeaderClashCells)) {
+        if (i >= fields.size()) break;
         const ImportConflict conflict =
             CheckImportConflict(staged, allowSameName, kind, number, columns[i], fields[i], state);
         if (conflict == ImportConflict::SameId) {
@@ -337,10 +353,9 @@ bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, Po
 bool FindsImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                          const ColumnMap& columns, const ListRecordCells& fields, ImportConflictState& state,
                          const std::function<void(std::string_view name)>& repeatedName) {
-    const std::size_t mapped = std::min(fields.size(), columns.size());
     bool found = false;
-    for (std::size_t i = 0; i < mapped && !found; ++i) {
-        if (ClashSort(kind, columns[i], allowSameName) == ImportConflict::None) continue;
+    for (const std::size_t i : CellsWithClashes(kind, allowSameName, columns, state.HeaderClashCells)) {
+        if (found || i >= fields.size()) break;
         const ImportConflict conflict =
             CheckImportConflict(staged, allowSameName, kind, number, columns[i], fields[i], state);
         if (conflict == ImportConflict::SameName && repeatedName) {

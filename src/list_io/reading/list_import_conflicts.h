@@ -42,6 +42,15 @@ struct StagedKeyIndex {
     StagedRecordNames recordNames;
 };
 
+// The cells of a header that a clash is looked for in (by ClashSort), in cell order.
+struct ClashCells {
+    bool known = false;
+    PortListKind kind = PortListKind::Channel;
+    int16_t allowSameName = 0;
+    ColumnMap columns;
+    std::vector<std::size_t> cells;
+};
+
 // The answers and the log of one import.
 struct ImportConflictState {
     bool IdConflictShown = false;
@@ -49,6 +58,8 @@ struct ImportConflictState {
     NameConflictAnswer NameConflictMode = NameConflictAnswer::NotAsked;
     std::vector<std::string> ConflictLog;  // at most kConflictLogCapacity lines
     std::array<StagedKeyIndex, kPortListKindCount> StagedKeys;  // by PortListKind
+    // Those of the header checked last: a file's lines share one, and most of its columns have no clash.
+    ClashCells HeaderClashCells;
     // A repeated name that is no clash (the same records carried it before the import): neither
     // logged nor asked about nor renamed. Empty: every repeated name clashes.
     std::function<bool(PortListKind kind, std::string_view name)> NameCarried;

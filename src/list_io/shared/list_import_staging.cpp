@@ -230,11 +230,17 @@ void StagedFileOrigin::Clear() {
     placeOfRecord.clear();
     numberGiven.clear();
     previousOf.clear();
-    unchangedCodes.clear();
+    ClearUnchangedCodes(0);
     columns.clear();
     headings.clear();
     groupListWideLayout = false;
     language = 0;
+}
+
+void StagedFileOrigin::ClearUnchangedCodes(std::size_t records) {
+    // Emptied rather than dropped: the next file of the kind fills them again, record by record.
+    if (records > unchangedCodes.size()) unchangedCodes.resize(records);
+    for (auto& codes : unchangedCodes) codes.clear();
 }
 
 bool StagedFileOrigin::Unchanged(std::size_t index, int16_t code) const {

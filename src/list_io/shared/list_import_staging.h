@@ -117,6 +117,8 @@ struct StagedFileOrigin {
     // The file's lines were matched to the records of before by name and key (previousOf is filled).
     bool IdentitiesKnown() const { return !previousOf.empty(); }
     bool Unchanged(std::size_t index, int16_t code) const;
+    // No code unchanged for any record, with room for `records` at least.
+    void ClearUnchangedCodes(std::size_t records);
     // The record keeps what it held before in the column: it is a record of before (Previous), and the
     // header had no such column or the cell read as the export wrote it for that record.
     bool KeepsPrevious(std::size_t index, int16_t code) const;

@@ -3,7 +3,7 @@
 #include "list_io/shared/list_texts.h"
 
 std::string ReportText(int32_t key, std::initializer_list<std::string_view> values) {
-    return FillText(ListText(key), values);
+    return FillListText(key, values);
 }
 
 std::string RecordPlace(RecordUnit unit, std::size_t number) {

@@ -64,6 +64,12 @@ std::string ListText(int32_t key, std::string_view section) {
     return activeScope->Text(key, section);
 }
 
+std::string FillListText(int32_t key, std::initializer_list<std::string_view> values) {
+    if (activeScope == nullptr) return FillText(GetLanguageText(key), values);
+    if (activeMemo != nullptr && activeMemo->scope_ == activeScope) return FillText(activeMemo->Text(key), values);
+    return FillText(activeScope->Text(key, "OTHER"), values);
+}
+
 std::string ListCellText(int32_t key, std::string_view section) {
     if (ListFileLanguage* foreign = ListFileLanguage::Foreign()) return foreign->Text(key, section);
     return ListText(key, section);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,8 @@
 #include "core/language.h"
 
 std::string ListText(int32_t key, std::string_view section = "OTHER");
+// FillText of ListText(key), without a copy of the language text: reports fill thousands.
+std::string FillListText(int32_t key, std::initializer_list<std::string_view> values);
 // A text a list file's cells are made of (a heading, an enumerated value's text): ListText, or inside a
 // ListFileLanguage of another language that language's text.
 std::string ListCellText(int32_t key, std::string_view section = "OTHER");
@@ -68,6 +71,7 @@ class ListTextScope {
 
   private:
     friend std::string ListText(int32_t key, std::string_view section);
+    friend std::string FillListText(int32_t key, std::initializer_list<std::string_view> values);
     friend bool IsListText(std::string_view text, int32_t key);
     friend class ListTextMemo;
     const std::string& Text(int32_t key, std::string_view section);
@@ -97,6 +101,7 @@ class ListTextMemo {
 
   private:
     friend std::string ListText(int32_t key, std::string_view section);
+    friend std::string FillListText(int32_t key, std::initializer_list<std::string_view> values);
     friend bool IsListText(std::string_view text, int32_t key);
     const std::string& Text(int32_t key);
 

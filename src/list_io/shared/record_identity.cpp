@@ -1,5 +1,6 @@
 #include "list_io/shared/record_identity.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -41,23 +42,28 @@ std::optional<IdentityColumns> IdentityColumnsOf(PortListKind kind) {
     }
 }
 
-std::string JoinIdentityCells(std::span<const std::string_view> cells) {
-    std::size_t size = 0;
-    for (const std::string_view cell : cells) size += cell.size() + 1;
-    std::string text;
-    text.reserve(size);
-    for (const std::string_view cell : cells) {
-        text.append(cell);
-        text.push_back(kCellSeparator);
+void AppendIdentityCell(std::string_view cell, std::string& identity) {
+    identity.append(cell);
+    identity.push_back(kCellSeparator);
+}
+
+std::string_view IdentityTexts::Keep(std::string_view text) {
+    // Enough for the identities of a few hundred records at once.
+    constexpr std::size_t kBlockBytes = 16 * 1024;
+    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < text.size()) {
+        blocks_.emplace_back().reserve(std::max(kBlockBytes, text.size()));
     }
-    return text;
+    std::string& block = blocks_.back();
+    const std::size_t from = block.size();
+    block.append(text);  // within its room: the texts kept before stay where they are
+    return std::string_view(block).substr(from);
 }
 
 std::vector<int32_t> MatchRecordIdentities(std::span<const IdentityLine> lines,
-                                           std::span<const std::optional<std::string>> before) {
+                                           std::span<const std::optional<std::string_view>> before) {
     std::vector<int32_t> previous(lines.size(), 0);
     std::vector<bool> claimed(before.size(), false);
-    const auto at = [&](int32_t number) -> const std::optional<std::string>* {
+    const auto at = [&](int32_t number) -> const std::optional<std::string_view>* {
         if (number < 1 || static_cast<std::size_t>(number) > before.size()) return nullptr;
         return &before[static_cast<std::size_t>(number - 1)];
     };

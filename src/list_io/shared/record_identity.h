@@ -7,9 +7,11 @@
 // that record, moved; any other line is a new record, or the record of its number edited.
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/list_kinds.h"
@@ -24,15 +26,26 @@ struct IdentityColumns {
 std::optional<IdentityColumns> IdentityColumnsOf(PortListKind kind);
 
 // What a line says of its record: its number (1-based), whether the line gave it, and its name and
-// key as one text.
+// key as one text (held elsewhere, as an IdentityTexts).
 struct IdentityLine {
     int32_t number = 0;
     bool numberGiven = false;
-    std::string identity;
+    std::string_view identity;
 };
 
-// One text of a record's name and key cells, as Match compares them.
-std::string JoinIdentityCells(std::span<const std::string_view> cells);
+// Appends a cell of a record's name and key cells to its identity text, as Match compares them: the
+// cells one after another, each closed so that no two lists of cells give the same text.
+void AppendIdentityCell(std::string_view cell, std::string& identity);
+
+// The identity texts of one file's lines and of the records before it, each kept where it stays until
+// the store ends: a file has thousands, and a string each would be as many allocations.
+class IdentityTexts {
+  public:
+    std::string_view Keep(std::string_view text);
+
+  private:
+    std::deque<std::string> blocks_;  // each filled up to the room it was made with, never moved
+};
 
 // For each line, the 1-based number of the record of before that it is, 0 a new record. `before`
 // holds by 0-based index the identity text of each record present before the import (nothing where
@@ -40,4 +53,4 @@ std::string JoinIdentityCells(std::span<const std::string_view> cells);
 // record in number order; a line that describes no record is the record of its number edited, when
 // its line gave that number and no other line is that record.
 std::vector<int32_t> MatchRecordIdentities(std::span<const IdentityLine> lines,
-                                           std::span<const std::optional<std::string>> before);
+                                           std::span<const std::optional<std::string_view>> before);
