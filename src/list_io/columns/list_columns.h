@@ -4,6 +4,7 @@
 // when the column is present, and how a record's value is written. The header line and every record
 // line are built from the same table, so the two always have the same columns.
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -162,6 +163,9 @@ class ListKeptTexts {
     // The text kept for `key`, made by `write` writing its field the first time.
     template <class Write>
     std::string_view Kept(uint64_t key, Write write) {
+        // A line asks for a few dozen keys again and again: a slot by the key's hash answers most.
+        Recent& recent = recent_[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits))];
+        if (recent.text != nullptr && recent.key == key) return *recent.text;
         auto found = texts_.find(key);
         if (found == texts_.end()) {
             bytes_.Clear();
@@ -169,9 +173,16 @@ class ListKeptTexts {
             write(writer);
             found = texts_.emplace(key, std::string(ReadBackField(bytes_.bytes(), split_))).first;
         }
+        recent = {key, &found->second};  // a map's element stays where it is
         return found->second;
     }
 
+    static constexpr int kRecentBits = 8;
+    struct Recent {
+        uint64_t key = 0;
+        const std::string* text = nullptr;
+    };
+    std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
     std::unordered_map<uint64_t, std::string> texts_;
     ListFileBuffer bytes_;
     ListLineCells split_;
