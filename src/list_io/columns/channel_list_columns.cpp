@@ -1,6 +1,7 @@
 #include "list_io/columns/channel_list_columns.h"
 
 #include <cstdint>
+#include <type_traits>
 
 #include "core/freq_codec.h"
 #include "core/record_access.h"
@@ -21,17 +22,14 @@ ListEnumCell Enum(int16_t code, int16_t value, int16_t second = 0) {
     return {PortListKind::Channel, code, value, second};
 }
 
-// The field of a present record's name, which the file's writer encodes straight from the record: the
-// text GetContactName and GetPersonName give, without building it for every channel. An empty field
-// for an absent one.
+// A present record's name field, which the file's writer encodes straight from the record: the text
+// GetContactName and GetPersonName give, without building it for every channel. For an absent one a
+// field of NULs, which holds no text.
 template <class List>
-void WriteName(const List& list, long long index, ListFieldWriter& out) {
+const auto& NameOf(const List& list, long long index) {
     const auto* record = FindPresentRecord(list, index);
-    if (record != nullptr) {
-        out.Add(record->Name);
-    } else {
-        out.Add(std::u16string_view());
-    }
+    static const std::remove_cvref_t<decltype(record->Name)> kNoName{};
+    return record != nullptr ? record->Name : kNoName;
 }
 
 // The names of the channel's present scan lists, in slot order.
@@ -98,11 +96,11 @@ constexpr ListColumn<ChannelData> kColumns[] = {
          return MakeToneCell(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS);
      }},
     {Heading::Text(20025), kNoValueCode,
-     [](const Row& r, ListFieldWriter& out) { WriteName(r.cp.ContactList, r.record.Call_ID, out); }},
+     [](const Row& r) -> const auto& { return NameOf(r.cp.ContactList, r.record.Call_ID); }},
     {Heading::TextPair(20025, " ", 20510), kNoValueCode,
      [](const Row& r) { return GetContactCallId(r.cp, r.record.Call_ID); }, ColumnShown::WithSameName},
     {Heading::Text(20026), kNoValueCode,
-     [](const Row& r, ListFieldWriter& out) { WriteName(r.cp.RadioIdList, r.record.Own_ID, out); }},
+     [](const Row& r) -> const auto& { return NameOf(r.cp.RadioIdList, r.record.Own_ID); }},
     {Heading::TextPair(20027, "/", 20081), 11,
      [](const Row& r) { return Enum(r.code, r.record.RepLock, r.record.Type); }},
     {Heading::Text(20028), 12, [](const Row& r) { return Enum(r.code, r.record.SQLCON); }},
