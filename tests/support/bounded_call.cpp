@@ -24,8 +24,8 @@ bool ReturnsWithin(std::chrono::milliseconds limit, const std::function<void()>&
     return inTime;
 }
 
-void ReleaseFifoReader(const std::filesystem::path& fifo) {
-    // Without a reader waiting, the open fails at once (ENXIO) and nothing happens.
-    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (writer >= 0) ::close(writer);
+void ReleaseFifo(const std::filesystem::path& fifo) {
+    // Opened for both, the FIFO never waits for its other end here.
+    const int both = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (both >= 0) ::close(both);
 }

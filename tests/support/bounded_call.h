@@ -13,6 +13,6 @@
 bool ReturnsWithin(std::chrono::milliseconds limit, const std::function<void()>& call,
                    const std::function<void()>& release);
 
-// A release for a call that waits on a FIFO: a writer comes and goes, which ends an open for reading
-// that waits for one and gives the reads an end of file.
-void ReleaseFifoReader(const std::filesystem::path& fifo);
+// A release for a call that waits on a FIFO: an opener at both ends comes and goes, which ends an open
+// that waits for the other end; reads then meet an end of file, writes a broken pipe.
+void ReleaseFifo(const std::filesystem::path& fifo);

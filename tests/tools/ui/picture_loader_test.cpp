@@ -133,7 +133,7 @@ TEST_F(PictureLoaderTest, WhatIsNoRegularFileIsRefusedAtOnceWithoutWaitingForAWr
         LoadedPicture loaded;
         EXPECT_TRUE(ReturnsWithin(
             std::chrono::seconds(20), [&] { loaded = LoadPicture(QString::fromStdString(path.string())); },
-            [&] { ReleaseFifoReader(fifo); }));
+            [&] { ReleaseFifo(fifo); }));
         EXPECT_TRUE(loaded.image.isNull());
         EXPECT_EQ(loaded.failure, GetLanguageText(99264));
     }
