@@ -63,9 +63,10 @@ void AppendLittle16(std::string& bytes, int16_t value) {
 }
 
 // A configuration file as its reader takes it (at most `limit` bytes); a file larger than any such
-// file is, after telling the user, not read at all and reads as unreadable.
+// file, or one that is no regular file, is, after telling the user, not read at all and reads as
+// unreadable.
 FileReadResult ReadConfigFile(const fs::path& file, std::size_t limit) {
-    if (SettingsFileTooLarge(file)) return {};
+    if (SettingsFileRefusal(file)) return {};
     return ReadFileBytes(file, limit);
 }
 
@@ -111,7 +112,7 @@ bool SaveInitExt() {
     bytes.reserve(OptionBlockData::kSize);
     for (const auto byte : OptionBlock.Bytes) bytes.push_back(static_cast<char>(byte));
     const auto file = ConfigFileForWrite(kInitExtFile);
-    return !SettingsFileTooLarge(file) && WriteFileAtomically(file, bytes);
+    return !SettingsFileRefusal(file) && WriteFileAtomically(file, bytes);
 }
 
 void ReadViewSetting() {
@@ -137,7 +138,7 @@ void WriteViewSetting() {
     bytes.reserve(kViewSettingSize);
     for (const auto flag : ViewSetting.Flags) AppendLittle16(bytes, flag);
     const auto file = ConfigFileForWrite(kSettingFile);
-    if (SettingsFileTooLarge(file)) return;
+    if (SettingsFileRefusal(file)) return;
     // Most sessions change no view: the file that already holds the record is left alone, which spares
     // every exit a replacement and its flushes to disk.
     const auto held = ReadFileBytes(file, kViewSettingSize + 1);
@@ -148,7 +149,7 @@ void WriteViewSetting() {
 
 std::string ReadMySetupValue(std::string_view key) {
     const auto file = ConfigFileForRead(kMySetupFile);
-    if (SettingsFileTooLarge(file)) return "";
+    if (SettingsFileRefusal(file)) return "";
     return ProfileReadString(file, kMySetupSection, key, "");
 }
 

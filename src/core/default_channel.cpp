@@ -113,7 +113,7 @@ void NormaliseDefaultChannel(ChannelData& channel) {
 void LoadDefaultChannel() {
     // Only the record at the start is looked at; a missing or unreadable file reads as empty.
     const auto path = ConfigFileForRead(kDefaultChannelFile);
-    const auto file = SettingsFileTooLarge(path) ? FileReadResult{} : ReadFileBytes(path, StoredSize<ChannelData>());
+    const auto file = SettingsFileRefusal(path) ? FileReadResult{} : ReadFileBytes(path, StoredSize<ChannelData>());
     const std::span bytes(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
     // A file shorter than one record is as good as none: half a record would be a broken template.
     ChannelData loaded = DefaultChannel;
@@ -134,8 +134,10 @@ bool SaveDefaultIni(std::string& failure) {
         // The bytes after the record stay as the file held them; an unreadable file counts as empty. A
         // file too large to read is left as it is rather than rewritten from a part.
         const auto source = ConfigFileForRead(kDefaultChannelFile);
-        if (SettingsFileTooLarge(source) || SettingsFileTooLarge(target)) {
-            why = FileWriteFailureText(EFBIG);
+        auto refusal = SettingsFileRefusal(source);
+        if (!refusal) refusal = SettingsFileRefusal(target);
+        if (refusal) {
+            why = std::move(*refusal);
         } else if (auto read = ReadWholeFileBytes(source, kMaxSettingsFileSize); read.truncated) {
             why = FileWriteFailureText(EFBIG);
         } else {

@@ -1,14 +1,17 @@
 #include "core/settings_file_reports.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <mutex>
 #include <set>
 #include <string>
-#include <system_error>
 
 #include "core/file_failure_message.h"
 #include "core/language.h"
 #include "core/ui_host.h"
+#include "platform/file_io.h"
 #include "platform/profile.h"
 
 namespace fs = std::filesystem;
@@ -40,10 +43,16 @@ void ReportSettingsFileTooLarge(const fs::path& file) {
                      MsgIcon::Exclamation);
 }
 
-bool SettingsFileTooLarge(const fs::path& file) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error || size <= kMaxSettingsFileSize) return false;
+std::optional<std::string> SettingsFileRefusal(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+    if (!S_ISREG(info.st_mode)) {
+        // Told as the writers tell it, so the one message of the file reads the same whoever meets it first.
+        std::string why = FileWriteFailureText(0);
+        ReportSettingsFileNotWritten(file, why);
+        return why;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) <= kMaxSettingsFileSize) return std::nullopt;
     ReportSettingsFileTooLarge(file);
-    return true;
+    return FileWriteFailureText(EFBIG);
 }

@@ -4,6 +4,8 @@
 // in a run, whatever goes wrong with it and however often, as the program goes on without it.
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // The file could not be written, and why: settings changed now last only until the program closes.
@@ -12,6 +14,9 @@ void ReportSettingsFileNotWritten(const std::filesystem::path& file, std::string
 // The file is larger than a settings file ever is: it is neither read nor written, and the defaults hold.
 void ReportSettingsFileTooLarge(const std::filesystem::path& file);
 
-// True, after telling the user, when the file is larger than kMaxSettingsFileSize; a missing or
-// unreadable file is not. Readers and writers of settings files ask before they touch one.
-bool SettingsFileTooLarge(const std::filesystem::path& file);
+// Why the file is neither read nor written, after telling the user: it is larger than
+// kMaxSettingsFileSize, or it is there and no regular file (a folder, a FIFO, a device), which a
+// reader could wait on without end. Nothing when it may be touched; a missing or unreadable file may,
+// as its readers and writers fail on their own. Readers and writers of settings files ask before they
+// touch one.
+std::optional<std::string> SettingsFileRefusal(const std::filesystem::path& file);

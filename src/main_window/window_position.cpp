@@ -25,8 +25,9 @@ int ReadNumber(const QSettings& settings, const char* key, int fallback) {
 }  // namespace
 
 WindowRect ReadWindowRect(const WindowRect& defaults) {
-    // A file larger than settings ever are is not read (it would be read whole) nor written.
-    if (SettingsFileTooLarge(WindowSettingsFile())) return defaults;
+    // A file larger than settings ever are is not read (it would be read whole) nor written, and what
+    // is no regular file is not opened: QSettings would wait on a FIFO without end.
+    if (SettingsFileRefusal(WindowSettingsFile())) return defaults;
     QSettings settings = WindowSettings();
     settings.beginGroup("Settings");
     WindowRect rect;
@@ -38,7 +39,7 @@ WindowRect ReadWindowRect(const WindowRect& defaults) {
 }
 
 void WriteWindowRect(const WindowRect& rect) {
-    if (SettingsFileTooLarge(WindowSettingsFile())) return;
+    if (SettingsFileRefusal(WindowSettingsFile())) return;
     QSettings settings = WindowSettings();
     settings.beginGroup("Settings");
     settings.setValue("MainLeft", QString::number(rect.left));

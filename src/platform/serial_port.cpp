@@ -165,6 +165,11 @@ bool SerialPort::Fail(int error, const std::string& devicePath) {
 
 void SerialPort::Close() {
     if (fd_ < 0) return;
+    // A close waits until queued output has left, for as long as the driver's closing wait (30 s by
+    // default, or without end): output that a stopped line or a radio that is gone never takes
+    // would hold the program that long. Every command is followed by a wait for its reply, so what
+    // is still queued here has nobody to go to.
+    ::tcflush(fd_, TCOFLUSH);
     if (restoreFlags_) RestoreSerialFlags(fd_, *std::exchange(restoreFlags_, std::nullopt));
     // The exclusive flag belongs to the device, not to this descriptor: clear it, or the next
     // open fails while anyone else still holds the device open.

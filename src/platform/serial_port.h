@@ -37,6 +37,7 @@ class SerialPort {
     // Why the last Open failed; Reason::None after one that succeeded.
     const PortOpenFailure& LastOpenFailure() const { return openFailure_; }
     bool IsOpen() const { return fd_ >= 0; }
+    // Discards output still queued, then closes: the close never waits for the line.
     void Close();
 
     // Raw line: the baud rate, 8 data bits, no parity, one stop bit, no flow control. False when

@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "core/band.h"
 #include "core/config_files.h"
+#include "core/default_channel.h"
 #include "core/epm_categories.h"
 #include "core/image_text.h"
 #include "core/language.h"
@@ -20,6 +22,7 @@
 #include "core/program_state.h"
 #include "platform/port_list.h"
 #include "platform/profile.h"
+#include "support/bounded_call.h"
 #include "support/lock_holder.h"
 #include "support/scripted_ui_host.h"
 #include "support/temp_dir.h"
@@ -485,6 +488,35 @@ TEST_F(StartupTest, SettingsFilesOfTwoMegabytesLeaveStartUpOnItsDefaultsAndAsThe
     EXPECT_EQ(dirs_.userDir().read(kMySetupFile), mySetup);
     EXPECT_EQ(dirs_.userDir().read(kSettingFile), setting);
     EXPECT_EQ(dirs_.userDir().read(kInitExtFile), initExt);
+}
+
+TEST_F(StartupTest, SettingsFilesThatAreFifosLeaveStartUpOnItsDefaultsWithoutWaitingForAWriter) {
+    const std::string_view names[] = {kMySetupFile,  kSettingFile,     kInitExtFile,
+                                      kTestDataFile, kCountryDataFile, kDefaultChannelFile};
+    fs::create_directories(dirs_.userDir().file("language"));
+    for (const auto name : names) ASSERT_EQ(::mkfifo(dirs_.userDir().file(name).c_str(), 0600), 0) << name;
+    const auto releaseAll = [&] {
+        for (const auto name : names) ReleaseFifo(dirs_.userDir().file(name));
+    };
+
+    bool started = false;
+    EXPECT_TRUE(ReturnsWithin(std::chrono::seconds(20), [&] { started = RunStartup(); }, releaseAll));
+    EXPECT_TRUE(started);
+    EXPECT_EQ(ui_.shownWindows, std::vector<UiWindow>{UiWindow::AccessoryOptions});
+    EXPECT_EQ(CommPort, "");
+    EXPECT_EQ(OptionBlock, OptionBlockData{});
+    EXPECT_EQ(ViewSetting.Flags, (std::array<int16_t, 4>{1, 1, 1, 1}));
+    ViewSetting.Flags = {0, 0, 0, 0};
+    EXPECT_TRUE(ReturnsWithin(std::chrono::seconds(20), RunShutdown, releaseAll));
+
+    // Each told once, naming it, and left as it was.
+    EXPECT_EQ(ui_.messages.size(), std::size(names));
+    for (const auto name : names) {
+        SCOPED_TRACE(name);
+        const fs::path file = dirs_.userDir().file(name);
+        EXPECT_TRUE(ui_.Showed("\n" + file.string() + "\n")) << file;
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
+    }
 }
 
 }  // namespace

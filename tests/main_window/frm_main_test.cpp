@@ -8,6 +8,9 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -19,7 +22,9 @@
 #include "main_window/window_layout.h"
 #include "main_window/window_position.h"
 #include "platform/paths.h"
+#include "support/bounded_call.h"
 #include "support/qt_wait.h"
+#include "support/scripted_ui_host.h"
 
 namespace {
 
@@ -456,6 +461,26 @@ TEST_F(FrmMainFrame, WindowPositionIsRestoredOnTheScreenAndStoredOnClose) {
     EXPECT_EQ(stored, (WindowRect{window->x(), window->y(), 640, 480}));
     QSettings file(QString::fromStdString((UserConfigDir() / "VR70M.conf").string()), QSettings::IniFormat);
     EXPECT_EQ(file.value("Settings/MainWidth").toString(), "640");
+}
+
+TEST_F(FrmMainFrame, AWindowPositionFileThatIsAFifoIsToldOnceAndNeitherReadNorWritten) {
+    const auto file = UserConfigDir() / "VR70M.conf";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    ScriptedUiHost ui;
+    const WindowRect defaults{1, 2, 300, 200};
+    WindowRect read{};
+    EXPECT_TRUE(ReturnsWithin(
+        std::chrono::seconds(20),
+        [&] {
+            read = ReadWindowRect(defaults);
+            WriteWindowRect({5, 6, 500, 400});
+            read = ReadWindowRect(defaults);
+        },
+        [&] { ReleaseFifo(file); }));
+    EXPECT_EQ(read, defaults);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("\n" + file.string() + "\n"), std::string::npos) << ui.messages[0].text;
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(FrmMainFrame, WithoutStoredPositionTheWindowFillsTheScreen) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/serial_flags.h"
+#include "support/bounded_call.h"
 #include "support/temp_dir.h"
 
 using namespace std::chrono_literals;
@@ -487,6 +488,36 @@ TEST_F(SerialPortTest, WriteWaitsForTheLineUpToItsTotal) {
     EXPECT_GE(releasedTime, 50ms);
     EXPECT_LT(releasedTime, 250ms);
     EXPECT_EQ(MasterRead(frame.size()), frame);
+}
+
+TEST_F(SerialPortTest, CloseDiscardsOutputTheOtherEndNeverTookAndReturnsAtOnce) {
+    OpenPort(10ms, 0us);  // a zero write time-out takes only what the line accepts without waiting
+    const Bytes block(4096, 0x00);
+    std::size_t queued = 0;
+    for (int i = 0; i < 1024; ++i) {  // far more than a pseudo-terminal holds
+        const std::size_t put = port_.Write(block);
+        queued += put;
+        if (put < block.size()) break;
+    }
+    ASSERT_LT(queued, 1024u * block.size()) << "the output never filled";
+
+    // A serial driver's close waits for queued output to leave, up to its closing wait (30 s, or
+    // without end); a pseudo-terminal's does not, so the watchdog only guards here.
+    EXPECT_TRUE(ReturnsWithin(20s, [&] { port_.Close(); }, [&] { MasterRead(SIZE_MAX, 10ms); }));
+    EXPECT_FALSE(port_.IsOpen());
+
+    // What was queued is gone: before a byte written after the close, the other end gets at most what
+    // had already reached it.
+    constexpr uint8_t kMarker = 0x5A;
+    std::jthread after([&] { EXPECT_EQ(::write(slave_.get(), &kMarker, 1), 1); });
+    std::size_t before = 0;
+    for (;;) {
+        const Bytes next = MasterRead(1, 5000ms);
+        ASSERT_EQ(next.size(), 1u) << "the byte written after the close never came";
+        if (next[0] == kMarker) break;
+        ++before;
+    }
+    EXPECT_LT(before, queued);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QImageReader>
 #include <QSize>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "core/language.h"
 
@@ -29,6 +31,12 @@ LoadedPicture TooLarge(const QSize& size) {
 }  // namespace
 
 LoadedPicture LoadPicture(const QString& path) {
+    // Only a regular file is opened: the open of a FIFO would wait for a writer without end, and a
+    // device could give bytes without end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path.toStdString()), error)) {
+        return Failed(GetLanguageText(kUnreadableText));
+    }
     QImageReader reader(path);
     reader.setAutoTransform(false);
     const QSize size = reader.size();

@@ -20,4 +20,5 @@ struct LoadedPicture {
     std::string failure;  // the message for the user when the picture cannot be had
 };
 
+// What is no regular file (a folder, a FIFO, a device) is refused as unreadable before it is opened.
 LoadedPicture LoadPicture(const QString& path);

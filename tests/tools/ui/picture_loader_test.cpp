@@ -5,6 +5,7 @@
 #include "tools/ui/picture_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImageReader>
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "core/language.h"
 #include "platform/paths.h"
+#include "support/bounded_call.h"
 #include "support/source_dir.h"
 #include "support/temp_dir.h"
 #include "tools/boot_image.h"
@@ -120,6 +122,20 @@ TEST_F(PictureLoaderTest, WhatCannotBeReadOrIsTooLargeIsRefusedWithAMessageBefor
         const LoadedPicture loaded = LoadPicture(QString::fromStdString(dir_.file(c.name).string()));
         EXPECT_TRUE(loaded.image.isNull());
         EXPECT_EQ(loaded.failure, c.message);
+    }
+}
+
+TEST_F(PictureLoaderTest, WhatIsNoRegularFileIsRefusedAtOnceWithoutWaitingForAWriter) {
+    const auto fifo = dir_.file("picture.jpg");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& path : {fifo, dir_.path()}) {
+        SCOPED_TRACE(path.string());
+        LoadedPicture loaded;
+        EXPECT_TRUE(ReturnsWithin(
+            std::chrono::seconds(20), [&] { loaded = LoadPicture(QString::fromStdString(path.string())); },
+            [&] { ReleaseFifo(fifo); }));
+        EXPECT_TRUE(loaded.image.isNull());
+        EXPECT_EQ(loaded.failure, GetLanguageText(99264));
     }
 }
 
