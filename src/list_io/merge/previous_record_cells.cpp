@@ -83,15 +83,19 @@ std::string_view PreviousRecordCells::CellAt(std::size_t position) const {
     return text;
 }
 
-bool PreviousRecordCells::Same(int16_t code, std::string_view text) const {
-    const int at = PositionOf(code);
-    if (at < 0 || !taken_) return false;
-    const auto position = static_cast<std::size_t>(at);
+CellMatch PreviousRecordCells::MatchOne(std::size_t position, const std::string_view& text) const {
     textAt_.assign(lineCells_, nullptr);
     textAt_[position] = &text;
     matchAt_.resize(lineCells_);
     rowCells_->Match(textAt_, matchAt_, written_->kept);
-    return SameGiven(matchAt_[position], code, position, text);
+    return matchAt_[position];
+}
+
+bool PreviousRecordCells::Same(int16_t code, std::string_view text) const {
+    const int at = PositionOf(code);
+    if (at < 0 || !taken_) return false;
+    const auto position = static_cast<std::size_t>(at);
+    return SameGiven(MatchOne(position, text), code, position, text);
 }
 
 bool PreviousRecordCells::SameGiven(CellMatch match, int16_t code, std::size_t position, std::string_view text) const {
@@ -131,6 +135,14 @@ void PreviousRecordCells::CompareLine(const ColumnMap& columns, const ListRecord
                      SameGiven(matchAt_[position], columns[j], position, texts[j]);
     }
     for (const std::size_t j : repeatedCells_) sameAt_[j] = Same(columns[j], texts[j]);
+}
+
+bool PreviousRecordCells::Reads(int16_t code, std::string_view text) const {
+    const int at = PositionOf(code);
+    if (at < 0 || !taken_) return false;
+    const auto position = static_cast<std::size_t>(at);
+    const CellMatch match = MatchOne(position, text);
+    return match == CellMatch::Unknown ? CellAt(position) == text : match == CellMatch::Same;
 }
 
 std::string_view PreviousRecordCells::Cell(int16_t code) const {

@@ -48,6 +48,9 @@ class PreviousRecordCells {
     // cell j, until the next Take.
     void CompareLine(const ColumnMap& columns, const ListRecordCells& fields);
     bool SameAt(std::size_t j) const { return j < sameAt_.size() && sameAt_[j] != 0; }
+    // Whether the taken record's cell of the column of `code` is `text` exactly (false for a code the
+    // program's line has not).
+    bool Reads(int16_t code, std::string_view text) const;
     // The taken record's cell of the column of `code`; empty for a code the program's line has not.
     // It holds until the next Take or Begin.
     std::string_view Cell(int16_t code) const;
@@ -62,6 +65,8 @@ class PreviousRecordCells {
     std::string_view CellAt(std::size_t position) const;
     // The position of a code's column in the program's line, -1 none.
     int PositionOf(int16_t code) const;
+    // What the record's value tells of `text` at `position`.
+    CellMatch MatchOne(std::size_t position, const std::string_view& text) const;
     // Same for a cell whose match with the record's value is known.
     bool SameGiven(CellMatch match, int16_t code, std::size_t position, std::string_view text) const;
 

@@ -321,11 +321,34 @@ class FileImport {
         if (surveyed_.size() <= static_cast<std::size_t>(counter)) surveyed_.resize(static_cast<std::size_t>(counter) + 1, -1);
         surveyed_[static_cast<std::size_t>(counter)] = static_cast<int32_t>(lines_.size());
         lines_.push_back({number, numberColumn != 0, identityTexts_.Keep(identity_)});
+        allInPlace_ = allInPlace_ && DescribesItsOwnRecord(fields, number);
+    }
+
+    // Whether the line is the record of its number as far as the decision goes: the first line of that
+    // number, and its name and key cells read as that record's do now (as they stand, so that the
+    // identity texts made of them are the same).
+    bool DescribesItsOwnRecord(const ListRecordCells& fields, int32_t number) {
+        const auto at = static_cast<std::size_t>(number - 1);
+        if (numberSurveyed_[at]) return false;
+        numberSurveyed_[at] = true;
+        if (!previous_.Take(session_.live(), number)) return false;
+        for (std::size_t i = 0; i < identityCells_.size(); ++i) {
+            const std::string_view text = TrimNullView(fields[identityCells_[i]]);
+            if (TrimNullView(text) != text || !previous_.Reads(identityCodes_[i], text)) return false;
+        }
+        return true;
     }
 
     // After the survey: which record of before each surveyed line is.
     void DecideIdentities() {
         if (identityCells_.empty()) return;
+        identitiesDecided_ = true;
+        // Every line the record of its own number: each is that record, whatever the others hold.
+        if (allInPlace_) {
+            identities_.clear();
+            for (const IdentityLine& line : lines_) identities_.push_back(line.number);
+            return;
+        }
         std::vector<std::optional<std::string_view>> before(static_cast<std::size_t>(capacity_));
         for (int32_t n = 1; n <= capacity_; ++n) {
             if (!previous_.Take(session_.live(), n)) continue;
@@ -335,7 +358,6 @@ class FileImport {
             before[static_cast<std::size_t>(n - 1)] = identityTexts_.Keep(identity_);
         }
         identities_ = MatchRecordIdentities(lines_, before);
-        identitiesDecided_ = true;
     }
 
     // Notes the bad place (column 0 names none) and gives `outcome`: by default the file is not read on.
@@ -382,6 +404,8 @@ class FileImport {
         surveyed_.clear();
         identities_.clear();
         identitiesDecided_ = false;
+        allInPlace_ = true;
+        numberSurveyed_.assign(static_cast<std::size_t>(std::max(capacity_, 0)), false);
         const std::optional<IdentityColumns> identity = IdentityColumnsOf(kind_);
         if (!identity || !HasRecordNumberColumn(kind_)) return;
         const auto cellOf = [&](int16_t code) {
@@ -489,6 +513,8 @@ class FileImport {
     std::vector<int32_t> surveyed_;
     std::vector<int32_t> identities_;
     bool identitiesDecided_ = false;
+    bool allInPlace_ = true;             // every line surveyed so far is the record of its own number
+    std::vector<bool> numberSurveyed_;  // by record: a line of its number was surveyed
     std::vector<std::vector<int16_t>>* unchangedCodes_ = nullptr;  // the same
     int32_t records_ = 0;
 };
