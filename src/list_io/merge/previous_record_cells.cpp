@@ -137,12 +137,22 @@ void PreviousRecordCells::CompareLine(const ColumnMap& columns, const ListRecord
     for (const std::size_t j : repeatedCells_) sameAt_[j] = Same(columns[j], texts[j]);
 }
 
-bool PreviousRecordCells::Reads(int16_t code, std::string_view text) const {
-    const int at = PositionOf(code);
-    if (at < 0 || !taken_) return false;
-    const auto position = static_cast<std::size_t>(at);
-    const CellMatch match = MatchOne(position, text);
-    return match == CellMatch::Unknown ? CellAt(position) == text : match == CellMatch::Same;
+bool PreviousRecordCells::Reads(std::span<const int16_t> codes, std::span<const std::string_view> texts) const {
+    if (!taken_ || codes.size() != texts.size()) return false;
+    textAt_.assign(lineCells_, nullptr);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const int at = PositionOf(codes[i]);
+        if (at < 0) return false;
+        textAt_[static_cast<std::size_t>(at)] = &texts[i];
+    }
+    matchAt_.resize(lineCells_);
+    rowCells_->Match(textAt_, matchAt_, written_->kept);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const auto position = static_cast<std::size_t>(PositionOf(codes[i]));
+        const CellMatch match = textAt_[position] == &texts[i] ? matchAt_[position] : CellMatch::Unknown;
+        if (match == CellMatch::Unknown ? CellAt(position) != texts[i] : match != CellMatch::Same) return false;
+    }
+    return true;
 }
 
 std::string_view PreviousRecordCells::Cell(int16_t code) const {

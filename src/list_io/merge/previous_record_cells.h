@@ -48,9 +48,9 @@ class PreviousRecordCells {
     // cell j, until the next Take.
     void CompareLine(const ColumnMap& columns, const ListRecordCells& fields);
     bool SameAt(std::size_t j) const { return j < sameAt_.size() && sameAt_[j] != 0; }
-    // Whether the taken record's cell of the column of `code` is `text` exactly (false for a code the
-    // program's line has not).
-    bool Reads(int16_t code, std::string_view text) const;
+    // Whether the taken record's cells of the columns of `codes` are `texts` exactly, each to each
+    // (false when a code is one the program's line has not).
+    bool Reads(std::span<const int16_t> codes, std::span<const std::string_view> texts) const;
     // The taken record's cell of the column of `code`; empty for a code the program's line has not.
     // It holds until the next Take or Begin.
     std::string_view Cell(int16_t code) const;

@@ -332,11 +332,13 @@ class FileImport {
         if (numberSurveyed_[at]) return false;
         numberSurveyed_[at] = true;
         if (!previous_.Take(session_.live(), number)) return false;
-        for (std::size_t i = 0; i < identityCells_.size(); ++i) {
-            const std::string_view text = TrimNullView(fields[identityCells_[i]]);
-            if (TrimNullView(text) != text || !previous_.Reads(identityCodes_[i], text)) return false;
+        identityCellTexts_.clear();
+        for (const std::size_t cell : identityCells_) {
+            const std::string_view text = TrimNullView(fields[cell]);
+            if (TrimNullView(text) != text) return false;
+            identityCellTexts_.push_back(text);
         }
-        return true;
+        return previous_.Reads(identityCodes_, identityCellTexts_);
     }
 
     // After the survey: which record of before each surveyed line is.
@@ -515,6 +517,7 @@ class FileImport {
     bool identitiesDecided_ = false;
     bool allInPlace_ = true;             // every line surveyed so far is the record of its own number
     std::vector<bool> numberSurveyed_;  // by record: a line of its number was surveyed
+    std::vector<std::string_view> identityCellTexts_;  // reused from line to line
     std::vector<std::vector<int16_t>>* unchangedCodes_ = nullptr;  // the same
     int32_t records_ = 0;
 };
