@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -309,18 +310,18 @@ class FileImport {
         }
     }
 
-    // Learns what a record line says of its record's name and key, before any line is read: which
-    // record of before each line is depends on every line of the file.
-    void Survey(const ListRecordCells& fields, int32_t counter) {
+    // Learns what a record line says of its record's number, before any line is read: which record of
+    // before each line is depends on every line of the file. `kept` is the line's place among those
+    // the survey keeps, for its name and key cells when they are asked for.
+    void Survey(const ListRecordCells& fields, int32_t counter, std::size_t kept) {
         if (identityCells_.empty() || fields.size() != headerCells_->size()) return;
         std::size_t numberColumn = 0;
         const int32_t number = LineNumber(fields, counter, numberColumn);
         if (number < 1 || number > capacity_) return;
-        BuildIdentity(identityCells_.size(), [&](std::size_t i) { return TrimNullView(fields[identityCells_[i]]); },
-                      identityKey_, identity_);
         if (surveyed_.size() <= static_cast<std::size_t>(counter)) surveyed_.resize(static_cast<std::size_t>(counter) + 1, -1);
         surveyed_[static_cast<std::size_t>(counter)] = static_cast<int32_t>(lines_.size());
-        lines_.push_back({number, numberColumn != 0, identityTexts_.Keep(identity_)});
+        lines_.push_back({number, numberColumn != 0, {}});
+        keptLineOf_.push_back(kept);
         allInPlace_ = allInPlace_ && DescribesItsOwnRecord(fields, number);
     }
 
@@ -341,8 +342,10 @@ class FileImport {
         return previous_.Reads(identityCodes_, identityCellTexts_);
     }
 
-    // After the survey: which record of before each surveyed line is.
-    void DecideIdentities() {
+    // After the survey: which record of before each surveyed line is. `cellsOf(kept)` gives the cells
+    // of a line the survey kept.
+    template <class CellsOf>
+    void DecideIdentities(CellsOf cellsOf) {
         if (identityCells_.empty()) return;
         identitiesDecided_ = true;
         // Every line the record of its own number: each is that record, whatever the others hold.
@@ -350,6 +353,13 @@ class FileImport {
             identities_.clear();
             for (const IdentityLine& line : lines_) identities_.push_back(line.number);
             return;
+        }
+        // Else the name and key each line gives, and each record of before, decide.
+        for (std::size_t l = 0; l < lines_.size(); ++l) {
+            const auto& cells = cellsOf(keptLineOf_[l]);
+            BuildIdentity(identityCells_.size(), [&](std::size_t i) { return TrimNullView(cells[identityCells_[i]]); },
+                          identityKey_, identity_);
+            lines_[l].identity = identityTexts_.Keep(identity_);
         }
         std::vector<std::optional<std::string_view>> before(static_cast<std::size_t>(capacity_));
         for (int32_t n = 1; n <= capacity_; ++n) {
@@ -403,6 +413,7 @@ class FileImport {
         identityCells_.clear();
         identityCodes_.clear();
         lines_.clear();
+        keptLineOf_.clear();
         surveyed_.clear();
         identities_.clear();
         identitiesDecided_ = false;
@@ -512,6 +523,7 @@ class FileImport {
     std::string identity_;     // and of one whole identity
     IdentityTexts identityTexts_;  // the identities of the lines and of the records of before
     std::vector<IdentityLine> lines_;
+    std::vector<std::size_t> keptLineOf_;  // by surveyed line: its place among the lines the survey kept
     std::vector<int32_t> surveyed_;
     std::vector<int32_t> identities_;
     bool identitiesDecided_ = false;
@@ -627,10 +639,13 @@ void SurveyLines(FileImport& file, std::string_view text, std::size_t position, 
         if (line.empty()) continue;
         SplitListLine(line, split);
         kept.Add(text, split);
-        if (split.ok()) file.Survey(split.cells, counter);
+        if (split.ok()) file.Survey(split.cells, counter, kept.lines.size() - 1);
         ++counter;
     }
-    file.DecideIdentities();
+    file.DecideIdentities([&kept](std::size_t line) {
+        const SplitRecordLines::Line& cells = kept.lines[line];
+        return std::span<const std::string_view>(kept.cells).subspan(cells.first, cells.count);
+    });
 }
 
 ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind kind, std::string_view text,
@@ -700,9 +715,9 @@ ListImportResult ImportDownloaded(ListImportSession& session, PortListKind kind,
     if (outcome == Outcome::Ok) {
         for (std::size_t r = 1; r < read.records.size(); ++r) {
             cells.Assign(read.records[r]);
-            file.Survey(cells, static_cast<int32_t>(r));
+            file.Survey(cells, static_cast<int32_t>(r), r);
         }
-        file.DecideIdentities();
+        file.DecideIdentities([&read](std::size_t record) -> const std::vector<std::string>& { return read.records[record]; });
     }
     for (std::size_t r = 1; r < read.records.size() && outcome == Outcome::Ok; ++r) {
         cells.Assign(read.records[r]);
