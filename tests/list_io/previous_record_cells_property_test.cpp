@@ -1,6 +1,7 @@
 // A line is compared with a record of before cell by cell from the record's values, without the
 // record's export line. The answers must be those the export line gives: each cell read as the line's
-// reading splits it, and a cell the same when it is that text, or in a column of values the same value.
+// reading splits it, a cell the same when it is that text, or in a column of values the same value,
+// and a cell read as a text exactly when it is that text.
 // Random codeplugs of every list, each cell as the export wrote it and as a user or a spreadsheet may
 // change it, one cell at a time and a whole line at once, in the program's column order and reversed;
 // and names holding an odd unit at each place, in a line's middle and at its end.
@@ -88,6 +89,8 @@ void CheckKind(const ListHeaderTables& tables, const Codeplug& cp, K kind, int32
             ASSERT_EQ(previous.Cell(code), was[c]);
             for (const std::string& text : variants[c]) {
                 ASSERT_EQ(previous.Same(code, text), SameAsTheLine(kind, code, was[c], text)) << "\"" << text << "\"";
+                const std::string_view asked = text;
+                ASSERT_EQ(previous.Reads({&code, 1}, {&asked, 1}), was[c] == text) << "\"" << text << "\"";
             }
         }
         // Whole lines, each cell changed its own way, in the program's order and reversed, and with
