@@ -140,21 +140,27 @@ TEST_F(PreviousCellsProperty, EveryCellOfRandomCodeplugsAnswersAsTheExportLine) 
 }
 
 // A radio ID's name is the last cell of its line, whose reading drops the blanks at its end; a
-// contact's name stands inside its line.
+// contact's name stands inside its line, and a zone's name inside a line that ends with a comma.
 TEST_F(PreviousCellsProperty, NamesWithAnOddUnitAnswerAsTheExportLine) {
     constexpr char16_t kOddUnits[] = {u'\0', u'\x01', u'\r', u'\n', u' ', u'"', u'|', u'\x7F', u'\x80', u'频', u'\xD800', u'a'};
+    // Radio reads pad names with NULs, which keep the blanks before them in the text.
     const std::u16string backgrounds[] = {std::u16string(16, u'a'), std::u16string(16, u' '), u"Name 12         ",
-                                          u"调度 A          ", std::u16string(16, u'\0')};
+                                          u"调度 A          ", std::u16string(16, u'\0'),
+                                          std::u16string(u"A\"B  \0\0\0\0\0\0\0\0\0\0\0", 16)};
     cp.RadioIdList[0].Valid = 1;
     cp.RadioIdList[0].Code = 7;
     cp.ContactList[0] = Contact("Contact", 9);
+    cp.ChannelList[0] = Channel("Channel", 400.0);
+    cp.ZoneList[0] = Zone("Zone", {1});
     const ListHeaderTables tables = ListHeaderTables::Build();
     ForEachFieldWithOneOddUnit(FixedText<16>(), backgrounds, kOddUnits, [&](const auto& field, char16_t odd, std::size_t at) {
         SCOPED_TRACE("unit " + std::to_string(int(odd)) + " at " + std::to_string(at));
         cp.RadioIdList[0].Name = field;
         cp.ContactList[0].Name = field;
+        cp.ZoneList[0].ZoneName = field;
         CheckKind(tables, cp, K::RadioId, 1);
         CheckKind(tables, cp, K::Contact, 1);
+        CheckKind(tables, cp, K::Zone, 1);
     });
 }
 

@@ -11,7 +11,6 @@
 
 #include "core/fixed_text.h"
 #include "core/unicode.h"
-#include "list_io/shared/list_line_splitter.h"
 #include "list_io/shared/printable_units.h"
 
 // Whether a record's cell reads as a given text, found from the cell's value without writing it.
@@ -63,6 +62,6 @@ inline bool ReadFieldText(std::u16string_view units, std::string& out, bool last
     return true;
 }
 
-// A field as the writer wrote it, as a line's reading gives it back: its quotes gone, a doubled quote
-// one. `split` holds the text of a field that needs rewriting.
-std::string_view ReadBackField(std::string_view written, ListLineCells& split);
+// A field as the writer wrote it, as a line's reading gives the field back where it stands among
+// others: its quotes gone, a doubled quote one. `rewritten` holds the text of a field with a quote.
+std::string_view ReadBackField(std::string_view written, std::string& rewritten);

@@ -21,14 +21,18 @@ void WriteNewEnumCell(const ListEnumCell& cell, ListFieldWriter& out) {
     out.AddKept(EnumCellKey(cell), [&] { return GetListValueText(cell.kind, cell.code, cell.value, cell.second); });
 }
 
-std::string_view ReadBackField(std::string_view written, ListLineCells& split) {
-    // Mostly the text between the quotes, which holds no quote.
-    if (written.size() >= 2 && written.front() == '"' && written.back() == '"' &&
-        written.substr(1, written.size() - 2).find('"') == std::string_view::npos) {
-        return written.substr(1, written.size() - 2);
+std::string_view ReadBackField(std::string_view written, std::string& rewritten) {
+    // The writer puts every field in quotes and doubles a quote inside. Read as one field of a line, not
+    // as a line of its own: a line's last field would also lose the blanks at its end.
+    if (written.size() < 2 || written.front() != '"' || written.back() != '"') return written;
+    const std::string_view text = written.substr(1, written.size() - 2);
+    if (text.find('"') == std::string_view::npos) return text;
+    rewritten.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        rewritten += text[i];
+        if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') ++i;
     }
-    SplitListLine(written, split);
-    return split.ok() && split.cells.size() == 1 ? split.cells[0] : std::string_view();
+    return rewritten;
 }
 
 std::string_view ListKeptTexts::Text(const ListEnumCell& cell) {

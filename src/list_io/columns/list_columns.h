@@ -171,7 +171,7 @@ class ListKeptTexts {
             bytes_.Clear();
             ListFieldWriter writer(bytes_, ListLineForm::Text);
             write(writer);
-            found = texts_.emplace(key, std::string(ReadBackField(bytes_.bytes(), split_))).first;
+            found = texts_.emplace(key, std::string(ReadBackField(bytes_.bytes(), rewritten_))).first;
         }
         recent = {key, &found->second};  // a map's element stays where it is
         return found->second;
@@ -185,7 +185,7 @@ class ListKeptTexts {
     std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
     std::unordered_map<uint64_t, std::string> texts_;
     ListFileBuffer bytes_;
-    ListLineCells split_;
+    std::string rewritten_;
 };
 
 // The cell of a number in a fixed pattern: FormatFixed(value, decimals), written straight into the line.
@@ -269,8 +269,9 @@ struct ListColumn {
                       const char* end = std::to_chars(written, written + sizeof written, Value{}(row)).ptr;
                       return MatchWritten({written, static_cast<std::size_t>(end - written)}, text);
                   } else if constexpr (FixedTextField<Result>) {
-                      // Its text has no blank at its end, so a line's last cell is read the same.
-                      const auto& units = Value{}(row).units();
+                      // Same only for a text without a blank at its end, which a line's last cell keeps.
+                      decltype(auto) field = Value{}(row);  // the record's own field, or a copy
+                      const auto& units = field.units();
                       return MatchFixedText<std::tuple_size_v<std::remove_cvref_t<decltype(units)>>>(units.data(), text);
                   } else {
                       return CellMatch::Unknown;

@@ -25,7 +25,7 @@ struct PreviousRecordCells::WrittenCells {
     static constexpr std::size_t kCellBytesGuess = 1024;
     ListFileBuffer bytes;
     ListFieldWriter writer{bytes, ListLineForm::Text};
-    ListLineCells split;  // the general reading of a cell, for one with a quote inside
+    std::string rewritten;  // the text of a cell with a quote inside
     ListKeptTexts kept;
     std::vector<std::string> texts;
     std::vector<uint64_t> takeOf;  // by position: the take its text was written for, 0 none
@@ -76,7 +76,7 @@ std::string_view PreviousRecordCells::CellAt(std::size_t position) const {
     w.bytes.Clear();
     rowCells_->WriteCell(position, w.writer);
     w.writer.EndLine(TrailingComma::No);  // the next cell starts a line of its own
-    std::string_view cell = ReadBackField(w.bytes.bytes(), w.split);
+    std::string_view cell = ReadBackField(w.bytes.bytes(), w.rewritten);
     // A line's reading cuts its last field at a NUL and drops its trailing blanks.
     if (position + 1 == lineCells_) cell = CutNullView(cell);
     text.assign(cell);
