@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -194,6 +195,31 @@ struct ListFixedCell {
     int decimals;
 };
 
+// The cells whose text their value gives without writing them: numbers, enumerated values, kept texts.
+template <class Result>
+constexpr bool kTextKnownFromValue = std::is_same_v<Result, ListEnumCell> || KeptTextCell<Result> ||
+                                     std::is_same_v<Result, ListFixedCell> || std::is_integral_v<Result>;
+
+// The text such a cell reads as in a line (`lastCell`: the line's last, cut as CutNullView does): a
+// number's digits put at `buffer` (room for kMaxFixedChars), as the writer puts them; nothing for a
+// kept text without a key.
+template <class Result>
+std::optional<std::string_view> KnownCellText(const Result& cell, bool lastCell, ListKeptTexts& kept, char* buffer) {
+    if constexpr (std::is_same_v<Result, ListFixedCell>) {
+        const char* end = PutFixed(buffer, cell.value, cell.decimals);
+        return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+    } else if constexpr (std::is_integral_v<Result>) {
+        const char* end = std::to_chars(buffer, buffer + kMaxFixedChars, cell).ptr;
+        return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+    } else {
+        if constexpr (KeptTextCell<Result>) {
+            if (cell.key == 0) return std::nullopt;
+        }
+        const std::string_view text = kept.Text(cell);
+        return lastCell ? CutNullView(text) : text;
+    }
+}
+
 // What a value function sees: the codeplug, the record, its 1-based number and the column's code.
 template <class Record>
 struct ListRow {
@@ -252,27 +278,15 @@ struct ListColumn {
                   return CellMatch::Unknown;
               } else {
                   using Result = std::remove_cvref_t<std::invoke_result_t<Value, const ListRow<Record>&>>;
-                  if constexpr (std::is_same_v<Result, ListEnumCell> || KeptTextCell<Result>) {
-                      const Result cell = Value{}(row);
-                      if constexpr (KeptTextCell<Result>) {
-                          if (cell.key == 0) return CellMatch::Unknown;
-                      }
-                      const std::string_view written = kept.Text(cell);
-                      return MatchWritten(lastCell ? CutNullView(written) : written, text);
-                  } else if constexpr (std::is_same_v<Result, ListFixedCell>) {
-                      const ListFixedCell cell = Value{}(row);
-                      char written[kMaxFixedChars];
-                      const char* end = PutFixed(written, cell.value, cell.decimals);
-                      return MatchWritten({written, static_cast<std::size_t>(end - written)}, text);
-                  } else if constexpr (std::is_integral_v<Result>) {
-                      char written[24];
-                      const char* end = std::to_chars(written, written + sizeof written, Value{}(row)).ptr;
-                      return MatchWritten({written, static_cast<std::size_t>(end - written)}, text);
-                  } else if constexpr (FixedTextField<Result>) {
+                  if constexpr (FixedTextField<Result>) {
                       // Same only for a text without a blank at its end, which a line's last cell keeps.
                       decltype(auto) field = Value{}(row);  // the record's own field, or a copy
                       const auto& units = field.units();
                       return MatchFixedText<std::tuple_size_v<std::remove_cvref_t<decltype(units)>>>(units.data(), text);
+                  } else if constexpr (kTextKnownFromValue<Result>) {
+                      char buffer[kMaxFixedChars];
+                      const auto known = KnownCellText<Result>(Value{}(row), lastCell, kept, buffer);
+                      return known ? MatchWritten(*known, text) : CellMatch::Unknown;
                   } else {
                       return CellMatch::Unknown;
                   }
@@ -283,25 +297,13 @@ struct ListColumn {
                   return false;
               } else {
                   using Result = std::remove_cvref_t<std::invoke_result_t<Value, const ListRow<Record>&>>;
-                  if constexpr (std::is_same_v<Result, ListEnumCell> || KeptTextCell<Result>) {
-                      const Result cell = Value{}(row);
-                      if constexpr (KeptTextCell<Result>) {
-                          if (cell.key == 0) return false;
-                      }
-                      const std::string_view text = kept.Text(cell);
-                      out.assign(lastCell ? CutNullView(text) : text);
-                      return true;
-                  } else if constexpr (std::is_same_v<Result, ListFixedCell>) {
-                      const ListFixedCell cell = Value{}(row);
-                      char written[kMaxFixedChars];
-                      out.assign(written, PutFixed(written, cell.value, cell.decimals));
-                      return true;
-                  } else if constexpr (std::is_integral_v<Result>) {
-                      char written[24];
-                      out.assign(written, std::to_chars(written, written + sizeof written, Value{}(row)).ptr);
-                      return true;
-                  } else if constexpr (FixedTextField<Result>) {
+                  if constexpr (FixedTextField<Result>) {
                       return ReadFieldText(Value{}(row).textUnits(), out, lastCell);
+                  } else if constexpr (kTextKnownFromValue<Result>) {
+                      char buffer[kMaxFixedChars];
+                      const auto known = KnownCellText<Result>(Value{}(row), lastCell, kept, buffer);
+                      if (known) out.assign(*known);
+                      return known.has_value();
                   } else {
                       return false;
                   }

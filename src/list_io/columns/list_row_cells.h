@@ -16,13 +16,6 @@
 #include "core/codeplug.h"
 #include "list_io/columns/list_columns.h"
 
-template <class T, std::size_t N>
-constexpr std::array<T, N> MakeFilledArray(T value) {
-    std::array<T, N> filled{};
-    filled.fill(value);
-    return filled;
-}
-
 // A kind's record lines cell by cell, for the record of one number at a time: the line WriteRowLine
 // writes, as its cells, without the line.
 class ListRowCells {
@@ -53,6 +46,7 @@ class TableRowCells final : public ListRowCells {
     // The columns present now: the options and AllowSameName stay as they are while it is used.
     TableRowCells(ListRecordFinder<Record> find, TrailingComma trailing)
         : find_(find), trailing_(trailing == TrailingComma::Yes) {
+        positionOf_.fill(-1);
         for (std::size_t i = 0; i < std::size(Columns); ++i) {
             if (!IsColumnShown(Columns[i].shown, Columns[i].optionByte)) continue;
             positionOf_[i] = static_cast<int>(shown_.size());
@@ -100,7 +94,7 @@ class TableRowCells final : public ListRowCells {
   private:
     ListRecordFinder<Record> find_;
     bool trailing_;
-    std::array<int, std::size(Columns)> positionOf_ = MakeFilledArray<int, std::size(Columns)>(-1);  // by column
+    std::array<int, std::size(Columns)> positionOf_;  // by column: its position among the cells, -1 none
     std::vector<const ListColumn<Record>*> shown_;
     const Codeplug* cp_ = nullptr;
     const Record* record_ = nullptr;

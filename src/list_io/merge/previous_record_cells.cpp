@@ -83,11 +83,15 @@ std::string_view PreviousRecordCells::CellAt(std::size_t position) const {
     return text;
 }
 
+void PreviousRecordCells::MatchAsked() const {
+    matchAt_.resize(lineCells_);
+    rowCells_->Match(textAt_, matchAt_, written_->kept);
+}
+
 CellMatch PreviousRecordCells::MatchOne(std::size_t position, const std::string_view& text) const {
     textAt_.assign(lineCells_, nullptr);
     textAt_[position] = &text;
-    matchAt_.resize(lineCells_);
-    rowCells_->Match(textAt_, matchAt_, written_->kept);
+    MatchAsked();
     return matchAt_[position];
 }
 
@@ -126,13 +130,11 @@ void PreviousRecordCells::CompareLine(const ColumnMap& columns, const ListRecord
             repeatedCells_.push_back(j);  // a column the line gives twice: compared on its own
         }
     }
-    matchAt_.resize(lineCells_);
-    rowCells_->Match(textAt_, matchAt_, written_->kept);
+    MatchAsked();
     for (std::size_t position = 0; position < lineCells_; ++position) {
         if (textAt_[position] == nullptr) continue;
         const auto j = static_cast<std::size_t>(textAt_[position] - texts.data());
-        sameAt_[j] = matchAt_[position] == CellMatch::Same ||
-                     SameGiven(matchAt_[position], columns[j], position, texts[j]);
+        sameAt_[j] = SameGiven(matchAt_[position], columns[j], position, texts[j]);
     }
     for (const std::size_t j : repeatedCells_) sameAt_[j] = Same(columns[j], texts[j]);
 }
@@ -145,8 +147,7 @@ bool PreviousRecordCells::Reads(std::span<const int16_t> codes, std::span<const 
         if (at < 0) return false;
         textAt_[static_cast<std::size_t>(at)] = &texts[i];
     }
-    matchAt_.resize(lineCells_);
-    rowCells_->Match(textAt_, matchAt_, written_->kept);
+    MatchAsked();
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const auto position = static_cast<std::size_t>(PositionOf(codes[i]));
         const CellMatch match = textAt_[position] == &texts[i] ? matchAt_[position] : CellMatch::Unknown;

@@ -65,6 +65,8 @@ class PreviousRecordCells {
     std::string_view CellAt(std::size_t position) const;
     // The position of a code's column in the program's line, -1 none.
     int PositionOf(int16_t code) const;
+    // What the record's values tell of the texts `textAt_` asks about, into `matchAt_`.
+    void MatchAsked() const;
     // What the record's value tells of `text` at `position`.
     CellMatch MatchOne(std::size_t position, const std::string_view& text) const;
     // Same for a cell whose match with the record's value is known.
