@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -415,6 +416,27 @@ TEST_F(ListImport, ARenamedCellHoldsForItsRecordOnly) {
     EXPECT_EQ(staged->cp.ChannelList[2].Name.text(), "First and second");
     EXPECT_DOUBLE_EQ(staged->cp.ChannelList[2].RX_Fre, 433.5);
     EXPECT_DOUBLE_EQ(staged->cp.ChannelList[1].RX_Fre, 433);
+}
+
+// A line that reads as its record of before, cell for cell, changes only where the check replaced a cell.
+TEST_F(ListImport, ACellReplacedOnALineAsItsRecordWasIsStored) {
+    for (int i = 0; i < 3; ++i) {
+        ChannelData& channel = cp.ChannelList[static_cast<std::size_t>(i)];
+        channel.Valid = 1;
+        channel.Name = "Channel " + std::to_string(i + 1);
+        channel.RX_Fre = 433 + i;
+    }
+    ASSERT_EQ(ExportListFile(cp, K::Channel, folder.file("own.csv")).status, ListFileStatus::Written);
+    hooks.checkRecord = [](K, int32_t number, const ColumnMap& columns, ListRecordCells& fields) {
+        const auto name = static_cast<std::size_t>(std::find(columns.begin(), columns.end(), 1) - columns.begin());
+        if (number == 2 && name < fields.size()) fields.Replace(name, "Renamed");
+        return true;
+    };
+    ASSERT_EQ(Import(K::Channel, folder.read("own.csv")).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ChannelList[0].Name.text(), "Channel 1");
+    EXPECT_EQ(staged->cp.ChannelList[1].Name.text(), "Renamed");
+    EXPECT_EQ(staged->cp.ChannelList[2].Name.text(), "Channel 3");
+    EXPECT_DOUBLE_EQ(staged->cp.ChannelList[1].RX_Fre, 434);
 }
 
 TEST_F(ListImport, CellsAreTrimmedAndCutAtANulWhereverTheyStand) {

@@ -115,6 +115,7 @@ bool PreviousRecordCells::SameGiven(CellMatch match, int16_t code, std::size_t p
 void PreviousRecordCells::CompareLine(const ColumnMap& columns, const ListRecordCells& fields) {
     const std::size_t cells = std::min(columns.size(), fields.size());
     sameAt_.assign(cells, 0);
+    readsAt_.assign(cells, 0);
     if (!taken_) return;
     // The line's cells stay where they are while they are compared.
     const std::span<const std::string_view> texts(fields.begin(), fields.end());
@@ -134,7 +135,10 @@ void PreviousRecordCells::CompareLine(const ColumnMap& columns, const ListRecord
     for (std::size_t position = 0; position < lineCells_; ++position) {
         if (textAt_[position] == nullptr) continue;
         const auto j = static_cast<std::size_t>(textAt_[position] - texts.data());
-        sameAt_[j] = SameGiven(matchAt_[position], columns[j], position, texts[j]);
+        const CellMatch match = matchAt_[position];
+        const bool reads = match == CellMatch::Same || (match == CellMatch::Unknown && CellAt(position) == texts[j]);
+        readsAt_[j] = reads ? 1 : 0;
+        sameAt_[j] = reads || SameGiven(match, columns[j], position, texts[j]);
     }
     for (const std::size_t j : repeatedCells_) sameAt_[j] = Same(columns[j], texts[j]);
 }

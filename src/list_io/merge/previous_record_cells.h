@@ -48,6 +48,11 @@ class PreviousRecordCells {
     // cell j, until the next Take.
     void CompareLine(const ColumnMap& columns, const ListRecordCells& fields);
     bool SameAt(std::size_t j) const { return j < sameAt_.size() && sameAt_[j] != 0; }
+    // Whether cell j of that line is the taken record's cell exactly, as Reads tells (false for the
+    // second cell of a column given twice).
+    bool ReadsAt(std::size_t j) const { return j < readsAt_.size() && readsAt_[j] != 0; }
+    // SameAt of every cell of that line, by cell.
+    std::span<const uint8_t> SameCells() const { return sameAt_; }
     // Whether the taken record's cells of the columns of `codes` are `texts` exactly, each to each
     // (false when a code is one the program's line has not).
     bool Reads(std::span<const int16_t> codes, std::span<const std::string_view> texts) const;
@@ -86,4 +91,5 @@ class PreviousRecordCells {
     mutable std::vector<CellMatch> matchAt_;
     std::vector<std::size_t> repeatedCells_;  // CompareLine's: the cells of a column given twice,
     std::vector<uint8_t> sameAt_;             // and its answers, by cell of the line
+    std::vector<uint8_t> readsAt_;            // and whether each cell is the record's cell exactly
 };

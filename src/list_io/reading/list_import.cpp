@@ -216,8 +216,16 @@ class FileImport {
         }
         const std::size_t mapped = std::min(fields.size(), columns_.size());
 
+        // A surveyed line's number was read by the survey, from the same cells.
+        const std::size_t surveyed = SurveyedLine(counter);
         std::size_t numberColumn = 0;
-        const int32_t number = LineNumber(fields, counter, numberColumn);
+        int32_t number = 0;
+        if (surveyed != kNotSurveyed) {
+            number = lines_[surveyed].number;
+            numberColumn = numberColumnOf_[surveyed];
+        } else {
+            number = LineNumber(fields, counter, numberColumn);
+        }
         if (number < 1) {
             return Refuse(FormError(kind_, path_), place, numberColumn,
                           ReasonText(reason_key::kNotARecordNumberKey,
@@ -272,7 +280,8 @@ class FileImport {
             previous_.SameWideMembers(columns_, fields, kMembersColumn, static_cast<int16_t>(kMembersColumn + 1))) {
             unchanged.push_back(kMembersColumn);
         }
-        if (kept) previous_.CompareLine(columns_, fields);
+        const std::span<const uint8_t> sameCells = kept ? CompareWithPrevious(fields, surveyed, number, previousNumber)
+                                                        : std::span<const uint8_t>();
         std::size_t lineEnd = mapped;
         bool lineEndSame = false;
         bool lineEndBaseChanged = false;
@@ -281,7 +290,7 @@ class FileImport {
             if (code < lowestData || setter_ == nullptr) continue;
             const ReferenceColumn* reference = references_[j];
             const bool spread = wideLayout_ && reference != nullptr && reference->members;
-            const bool same = kept && !spread && previous_.SameAt(j);
+            const bool same = !spread && j < sameCells.size() && sameCells[j] != 0;
             if (same) unchanged.push_back(code);
             if (code == lineEndColumn_) {
                 lineEnd = j;
@@ -295,6 +304,26 @@ class FileImport {
         if (lineEnd < mapped && (!lineEndSame || lineEndBaseChanged)) Store(target, fields, place, number, lineEnd);
         if (session_.problems().count() == problemsBefore) ++records_;
         return Outcome::Ok;
+    }
+
+    // Which cells of the line read the same as in the record of before just taken (by cell): the
+    // survey's comparison when it compared this line, as it stands, with that very record.
+    std::span<const uint8_t> CompareWithPrevious(const ListRecordCells& fields, std::size_t surveyed, int32_t number,
+                                                 int32_t previousNumber) {
+        if (surveyed != kNotSurveyed && previousNumber == number && !fields.HasReplacedCells()) {
+            const SurveyedComparison& compared = comparisonOf_[surveyed];
+            if (compared.count != kNotSurveyed) {
+                return std::span<const uint8_t>(surveyedSame_).subspan(compared.from, compared.count);
+            }
+        }
+        previous_.CompareLine(columns_, fields);
+        return previous_.SameCells();
+    }
+
+    // The place of the line of record line `counter` among the surveyed ones; kNotSurveyed none.
+    std::size_t SurveyedLine(int32_t counter) const {
+        const auto c = static_cast<std::size_t>(counter);
+        return c < surveyed_.size() && surveyed_[c] >= 0 ? static_cast<std::size_t>(surveyed_[c]) : kNotSurveyed;
     }
 
     // A line's or a record's identity into `identity`: the name as it stands, each key by its value (a
@@ -322,6 +351,8 @@ class FileImport {
         surveyed_[static_cast<std::size_t>(counter)] = static_cast<int32_t>(lines_.size());
         lines_.push_back({number, numberColumn != 0, {}});
         keptLineOf_.push_back(kept);
+        numberColumnOf_.push_back(numberColumn);
+        comparisonOf_.push_back({});
         allInPlace_ = allInPlace_ && DescribesItsOwnRecord(fields, number);
     }
 
@@ -333,6 +364,20 @@ class FileImport {
         if (numberSurveyed_[at]) return false;
         numberSurveyed_[at] = true;
         if (!previous_.Take(session_.live(), number)) return false;
+        // Name and key cells with nothing around them to trim are the texts an identity is made of: the
+        // whole line is compared here, once, and the reading takes the answers when the line is this
+        // record.
+        const bool trimmed = std::all_of(identityCells_.begin(), identityCells_.end(), [&](std::size_t cell) {
+            return TrimNullView(fields[cell]).size() == fields[cell].size();
+        });
+        if (trimmed) {
+            previous_.CompareLine(columns_, fields);
+            const std::span<const uint8_t> same = previous_.SameCells();
+            comparisonOf_.back() = {surveyedSame_.size(), same.size()};
+            surveyedSame_.insert(surveyedSame_.end(), same.begin(), same.end());
+            return std::all_of(identityCells_.begin(), identityCells_.end(),
+                               [&](std::size_t cell) { return previous_.ReadsAt(cell); });
+        }
         identityCellTexts_.clear();
         for (const std::size_t cell : identityCells_) {
             const std::string_view text = TrimNullView(fields[cell]);
@@ -389,6 +434,8 @@ class FileImport {
     int32_t records() const { return records_; }
 
   private:
+    static constexpr std::size_t kNotSurveyed = static_cast<std::size_t>(-1);
+
     std::size_t KindIndex() const { return static_cast<std::size_t>(kind_); }
 
     // The record number of a line: its number cell's (numberColumn its 1-based cell then), else
@@ -414,6 +461,9 @@ class FileImport {
         identityCodes_.clear();
         lines_.clear();
         keptLineOf_.clear();
+        numberColumnOf_.clear();
+        comparisonOf_.clear();
+        surveyedSame_.clear();
         surveyed_.clear();
         identities_.clear();
         identitiesDecided_ = false;
@@ -440,9 +490,8 @@ class FileImport {
     int32_t PreviousNumber(int32_t counter, int32_t number, bool numberGiven) const {
         if (!HasRecordNumberColumn(kind_)) return number;
         if (identitiesDecided_) {
-            const auto c = static_cast<std::size_t>(counter);
-            if (c < surveyed_.size() && surveyed_[c] >= 0) return identities_[static_cast<std::size_t>(surveyed_[c])];
-            return 0;
+            const std::size_t surveyed = SurveyedLine(counter);
+            return surveyed != kNotSurveyed ? identities_[surveyed] : 0;
         }
         return numberGiven ? number : 0;
     }
@@ -524,6 +573,15 @@ class FileImport {
     IdentityTexts identityTexts_;  // the identities of the lines and of the records of before
     std::vector<IdentityLine> lines_;
     std::vector<std::size_t> keptLineOf_;  // by surveyed line: its place among the lines the survey kept
+    std::vector<std::size_t> numberColumnOf_;  // by surveyed line: its number's cell (1-based), 0 none
+    // By surveyed line: where its comparison with the record of its own number lies in `surveyedSame_`
+    // (count kNotSurveyed: it was not compared), and those comparisons' SameAt answers one after another.
+    struct SurveyedComparison {
+        std::size_t from = 0;
+        std::size_t count = kNotSurveyed;
+    };
+    std::vector<SurveyedComparison> comparisonOf_;
+    std::vector<uint8_t> surveyedSame_;
     std::vector<int32_t> surveyed_;
     std::vector<int32_t> identities_;
     bool identitiesDecided_ = false;
@@ -587,7 +645,8 @@ bool IsWideGroupListHeader(std::string_view line) {
 // The record lines of a file, split once for the survey and kept for the reading after it.
 struct SplitRecordLines {
     struct Line {
-        std::size_t first = 0;  // in `cells`
+        std::size_t number = 0;  // the line's number in the file
+        std::size_t first = 0;   // in `cells`
         std::size_t count = 0;
         bool nulFree = false;
         std::string problem;  // why the line could not be split; empty when it was
@@ -596,18 +655,17 @@ struct SplitRecordLines {
     std::vector<std::string_view> cells;  // into the file's text, or into `rewritten`
     std::deque<std::string> rewritten;    // the few cells that are not the line's text as it stands
     std::vector<Line> lines;              // the lines that are not empty, in file order
-    std::size_t next = 0;                 // the line the reading takes next
 
     // Empty for the next file; the memory stays, as a file's lines take up to a few megabytes.
     void Clear() {
         cells.clear();
         rewritten.clear();
         lines.clear();
-        next = 0;
     }
 
-    void Add(std::string_view text, const ListLineCells& split) {
+    void Add(std::string_view text, std::size_t number, const ListLineCells& split) {
         Line& line = lines.emplace_back();
+        line.number = number;
         line.first = cells.size();
         line.count = split.cells.size();
         line.nulFree = split.cells.nulFree();
@@ -620,25 +678,29 @@ struct SplitRecordLines {
             cells.push_back(inText ? cell : std::string_view(rewritten.emplace_back(cell)));
         }
     }
-    // The next line's cells into `split`, as SplitListLine would give them.
-    void TakeNext(ListLineCells& split) {
-        const Line& line = lines.at(next++);
+    // Line `l`'s cells into `split`, as SplitListLine would give them; gives the line's number.
+    std::size_t Take(std::size_t l, ListLineCells& split) const {
+        const Line& line = lines.at(l);
         const auto from = cells.begin() + static_cast<std::ptrdiff_t>(line.first);
         split.cells.Refill(line.nulFree).assign(from, from + static_cast<std::ptrdiff_t>(line.count));
         split.problem = line.problem;
         split.problemField = line.problemField;
+        return line.number;
     }
 };
 
-// Lets the file survey the record lines from `position` on, then decide which record each is.
-void SurveyLines(FileImport& file, std::string_view text, std::size_t position, SplitRecordLines& kept) {
+// Lets the file survey the record lines from `position` on (`lineNumber` the number of the line
+// before), then decide which record each is.
+void SurveyLines(FileImport& file, std::string_view text, std::size_t position, std::size_t lineNumber,
+                 SplitRecordLines& kept) {
     ListLineCells split;
     int32_t counter = 1;
     while (position < text.size()) {
         const std::string_view line = NextLine(text, position);
+        ++lineNumber;
         if (line.empty()) continue;
         SplitListLine(line, split);
-        kept.Add(text, split);
+        kept.Add(text, lineNumber, split);
         if (split.ok()) file.Survey(split.cells, counter, kept.lines.size() - 1);
         ++counter;
     }
@@ -651,48 +713,41 @@ void SurveyLines(FileImport& file, std::string_view text, std::size_t position, 
 ListImportResult ImportCommaSeparated(ListImportSession& session, PortListKind kind, std::string_view text,
                                       std::string_view path) {
     FileImport file(session, kind, path, RecordUnit::Line);
+    // The header is the first line that is not empty.
     std::size_t position = 0;
     std::size_t lineNumber = 0;
-    int32_t counter = 0;  // 0 while the header line is expected
-    ListLineCells split;  // reused from line to line
-    static thread_local SplitRecordLines records;  // split by the survey
-    records.Clear();
-    bool surveyed = false;
-    while (position < text.size()) {
-        const std::string_view line = NextLine(text, position);
+    std::string_view header;
+    while (header.empty() && position < text.size()) {
+        header = NextLine(text, position);
         ++lineNumber;
-        if (line.empty()) continue;
-        if (surveyed) {
-            records.TakeNext(split);
-        } else {
-            SplitListLine(line, split);
-        }
-        if (!split.ok()) {
-            // A bad header leaves nothing to read the lines by.
-            if (file.Refuse(FormError(kind, path), lineNumber, split.problemField, split.problem,
-                            counter == 0 ? Outcome::Refused : Outcome::Ok) != Outcome::Ok) {
-                return Finish(session, file, Outcome::Refused);
-            }
-            ++counter;
-            continue;
-        }
-        Outcome outcome;
-        if (counter == 0) {
-            const bool wide = kind == PortListKind::GroupCall && IsWideGroupListHeader(line);
-            outcome = file.Header(split.cells, lineNumber, wide);
-            if (outcome == Outcome::Ok) {
-                SurveyLines(file, text, position, records);
-                surveyed = true;
-            }
-        } else {
-            outcome = file.Record(split.cells, lineNumber, counter);
-        }
-        if (outcome != Outcome::Ok) return Finish(session, file, outcome);
-        ++counter;
     }
-    if (counter == 0) {
+    if (header.empty()) {
         file.Refuse(FormError(kind, path), lineNumber, 0, ReasonText(reason_key::kNoHeaderLineKey));
         return Finish(session, file, Outcome::Refused);
+    }
+    ListLineCells split;  // reused from line to line
+    SplitListLine(header, split);
+    // A bad header leaves nothing to read the lines by.
+    if (!split.ok()) {
+        file.Refuse(FormError(kind, path), lineNumber, split.problemField, split.problem);
+        return Finish(session, file, Outcome::Refused);
+    }
+    const bool wide = kind == PortListKind::GroupCall && IsWideGroupListHeader(header);
+    const Outcome headerOutcome = file.Header(split.cells, lineNumber, wide);
+    if (headerOutcome != Outcome::Ok) return Finish(session, file, headerOutcome);
+
+    static thread_local SplitRecordLines records;  // split once, by the survey
+    records.Clear();
+    SurveyLines(file, text, position, lineNumber, records);
+    for (std::size_t l = 0; l < records.lines.size(); ++l) {
+        const std::size_t place = records.Take(l, split);
+        const auto counter = static_cast<int32_t>(l + 1);  // among the record lines
+        if (!split.ok()) {
+            file.Refuse(FormError(kind, path), place, split.problemField, split.problem, Outcome::Ok);
+            continue;
+        }
+        const Outcome outcome = file.Record(split.cells, place, counter);
+        if (outcome != Outcome::Ok) return Finish(session, file, outcome);
     }
     return Finish(session, file, Outcome::Ok);
 }

@@ -28,6 +28,8 @@ class ListRecordCells {
     }
     // The cells as views into these strings, which must outlive the use of the cells.
     void Assign(const std::vector<std::string>& cells) { Refill(false).assign(cells.begin(), cells.end()); }
+    // Whether a cell was replaced since the cells were filled.
+    bool HasReplacedCells() const { return !replaced_.empty(); }
     // Cell i reads `text` from now on (until the cells are filled again).
     void Replace(std::size_t i, std::string text) {
         if (text.find('\0') != std::string::npos) nulFree_ = false;
