@@ -272,13 +272,14 @@ class FileImport {
         }
         (*previousOf_)[static_cast<std::size_t>(number - 1)] = kept ? previousNumber - 1 : -1;
         std::vector<int16_t>& unchanged = (*unchangedCodes_)[static_cast<std::size_t>(number - 1)];
-        unchanged.clear();
-        if (kept) unchanged.reserve(mapped + 1);  // grown once, not cell by cell
+        // Room for every cell at once, cut to those that read the same after the line.
+        unchanged.assign(kept ? mapped + 1 : 0, 0);
+        std::size_t unchangedCount = 0;
         // The one-column-per-member group-list layout spreads the program's member columns over several:
         // they are compared together.
         if (kept && wideLayout_ &&
             previous_.SameWideMembers(columns_, fields, kMembersColumn, static_cast<int16_t>(kMembersColumn + 1))) {
-            unchanged.push_back(kMembersColumn);
+            unchanged[unchangedCount++] = kMembersColumn;
         }
         const std::span<const uint8_t> sameCells = kept ? CompareWithPrevious(fields, surveyed, number, previousNumber)
                                                         : std::span<const uint8_t>();
@@ -291,7 +292,7 @@ class FileImport {
             const ReferenceColumn* reference = references_[j];
             const bool spread = wideLayout_ && reference != nullptr && reference->members;
             const bool same = !spread && j < sameCells.size() && sameCells[j] != 0;
-            if (same) unchanged.push_back(code);
+            if (same) unchanged[unchangedCount++] = code;
             if (code == lineEndColumn_) {
                 lineEnd = j;
                 lineEndSame = same;
@@ -301,6 +302,7 @@ class FileImport {
             if (code == lineEndBaseColumn_) lineEndBaseChanged = true;
             Store(target, fields, place, number, j);
         }
+        unchanged.resize(unchangedCount);
         if (lineEnd < mapped && (!lineEndSame || lineEndBaseChanged)) Store(target, fields, place, number, lineEnd);
         if (session_.problems().count() == problemsBefore) ++records_;
         return Outcome::Ok;
@@ -368,7 +370,9 @@ class FileImport {
         // whole line is compared here, once, and the reading takes the answers when the line is this
         // record.
         const bool trimmed = std::all_of(identityCells_.begin(), identityCells_.end(), [&](std::size_t cell) {
-            return TrimNullView(fields[cell]).size() == fields[cell].size();
+            const std::string_view text = fields[cell];
+            if (!fields.nulFree()) return TrimNullView(text).size() == text.size();
+            return text.empty() || (text.front() != ' ' && text.back() != ' ');
         });
         if (trimmed) {
             previous_.CompareLine(columns_, fields);
