@@ -675,11 +675,13 @@ struct SplitRecordLines {
         line.nulFree = split.cells.nulFree();
         line.problem = split.problem;
         line.problemField = split.problemField;
+        cells.insert(cells.end(), split.cells.begin(), split.cells.end());
+        // The few cells that are not views into the text are kept beside it.
         const std::less_equal<const char*> notAfter;
-        for (const std::string_view cell : split.cells) {
-            const bool inText =
-                notAfter(text.data(), cell.data()) && notAfter(cell.data() + cell.size(), text.data() + text.size());
-            cells.push_back(inText ? cell : std::string_view(rewritten.emplace_back(cell)));
+        for (auto cell = cells.begin() + static_cast<std::ptrdiff_t>(line.first); cell != cells.end(); ++cell) {
+            if (!notAfter(text.data(), cell->data()) || !notAfter(cell->data() + cell->size(), text.data() + text.size())) {
+                *cell = rewritten.emplace_back(*cell);
+            }
         }
     }
     // Line `l`'s cells into `split`, as SplitListLine would give them; gives the line's number.
