@@ -1,7 +1,7 @@
 // A line is compared with a record of before cell by cell from the record's values, without the
 // record's export line. The answers must be those the export line gives: each cell read as the line's
 // reading splits it, a cell the same when it is that text, or in a column of values the same value,
-// and a cell read as a text exactly when it is that text.
+// and a cell read as a text exactly when it is that text, alone or in a whole line.
 // Random codeplugs of every list, each cell as the export wrote it and as a user or a spreadsheet may
 // change it, one cell at a time and a whole line at once, in the program's column order and reversed;
 // and names holding an odd unit at each place, in a line's middle and at its end.
@@ -113,6 +113,12 @@ void CheckKind(const ListHeaderTables& tables, const Codeplug& cp, K kind, int32
                     const std::size_t c = programCell[j];
                     const bool expected = program.codes[c] >= 0 && SameAsTheLine(kind, program.codes[c], was[c], texts[j]);
                     ASSERT_EQ(previous.SameAt(j), expected)
+                        << GetListKindName(kind) << " " << number << " " << program.headings[c] << " \"" << texts[j]
+                        << "\"";
+                    // Read exactly: the cell's text, in the first cell of its column (a second one is
+                    // compared on its own and tells nothing of that).
+                    const bool first = std::find(columns.begin(), columns.end(), columns[j]) == columns.begin() + static_cast<std::ptrdiff_t>(j);
+                    ASSERT_EQ(previous.ReadsAt(j), program.codes[c] >= 0 && first && was[c] == texts[j])
                         << GetListKindName(kind) << " " << number << " " << program.headings[c] << " \"" << texts[j]
                         << "\"";
                 }
