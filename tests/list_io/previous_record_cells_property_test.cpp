@@ -117,7 +117,8 @@ void CheckKind(const ListHeaderTables& tables, const Codeplug& cp, K kind, int32
                         << "\"";
                     // Read exactly: the cell's text, in the first cell of its column (a second one is
                     // compared on its own and tells nothing of that).
-                    const bool first = std::find(columns.begin(), columns.end(), columns[j]) == columns.begin() + static_cast<std::ptrdiff_t>(j);
+                    const bool first = std::find(columns.begin(), columns.end(), columns[j]) ==
+                                       columns.begin() + static_cast<std::ptrdiff_t>(j);
                     ASSERT_EQ(previous.ReadsAt(j), program.codes[c] >= 0 && first && was[c] == texts[j])
                         << GetListKindName(kind) << " " << number << " " << program.headings[c] << " \"" << texts[j]
                         << "\"";

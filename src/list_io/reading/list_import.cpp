@@ -281,8 +281,8 @@ class FileImport {
             previous_.SameWideMembers(columns_, fields, kMembersColumn, static_cast<int16_t>(kMembersColumn + 1))) {
             unchanged[unchangedCount++] = kMembersColumn;
         }
-        const std::span<const uint8_t> sameCells = kept ? CompareWithPrevious(fields, surveyed, number, previousNumber)
-                                                        : std::span<const uint8_t>();
+        const std::span<const uint8_t> sameCells =
+            kept ? CompareWithPrevious(fields, surveyed, number, previousNumber) : std::span<const uint8_t>();
         std::size_t lineEnd = mapped;
         bool lineEndSame = false;
         bool lineEndBaseChanged = false;
@@ -679,7 +679,8 @@ struct SplitRecordLines {
         // The few cells that are not views into the text are kept beside it.
         const std::less_equal<const char*> notAfter;
         for (auto cell = cells.begin() + static_cast<std::ptrdiff_t>(line.first); cell != cells.end(); ++cell) {
-            if (!notAfter(text.data(), cell->data()) || !notAfter(cell->data() + cell->size(), text.data() + text.size())) {
+            if (!notAfter(text.data(), cell->data()) ||
+                !notAfter(cell->data() + cell->size(), text.data() + text.size())) {
                 *cell = rewritten.emplace_back(*cell);
             }
         }
