@@ -1,10 +1,12 @@
 #include "list_io/merge/list_merge_kept.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "core/fixed_text.h"
+#include "core/freq_codec.h"
 #include "core/list_checks.h"
 #include "core/record_access.h"
 #include "list_io/columns/list_kind_table.h"
@@ -104,6 +106,20 @@ std::optional<std::string> PresentName(const List& list, long long i, Name name)
     return name();
 }
 
+// Whether final channel i has the frequencies channel o of `before` had: the same receive frequency,
+// and transmit frequencies whose texts read back the same. Most channels keep their shift and offset,
+// and then the texts are the same without making them (barring a shift that makes no number).
+bool SameFreqs(const MergeContext& m, int i, int o) {
+    const ChannelData* now = FindPresentRecord(m.cp.ChannelList, i);
+    const ChannelData* was = FindPresentRecord(m.before.ChannelList, o);
+    if (now != nullptr && was != nullptr && now->RX_Fre == was->RX_Fre && now->Dup == was->Dup &&
+        now->Offset_Fre == was->Offset_Fre && std::isfinite(GetTxFreq(was->RX_Fre, was->Dup, was->Offset_Fre))) {
+        return true;
+    }
+    return GetChannelRxFreq(m.cp, i) == GetChannelRxFreq(m.before, o) &&
+           GetChannelTxFreq(m.cp, i) == GetChannelTxFreq(m.before, o);
+}
+
 MergePick Follow(MergeContext& m, int o, ChannelNeed need, int fallback, const NotePlace* place) {
     const ChannelData* old = FindPresentRecord(m.before.ChannelList, o);
     const std::string name = old != nullptr ? old->Name.text() : std::string();
@@ -124,10 +140,7 @@ MergePick Follow(MergeContext& m, int o, ChannelNeed need, int fallback, const N
         }
         return true;
     };
-    const auto sameKey = [&](int i) {
-        return GetChannelRxFreq(m.cp, i) == GetChannelRxFreq(m.before, o) &&
-               GetChannelTxFreq(m.cp, i) == GetChannelTxFreq(m.before, o);
-    };
+    const auto sameKey = [&](int i) { return SameFreqs(m, i, o); };
     return Follow(
         m, o, old != nullptr, K::Channel, report_key::kChannelWord, name,
         [&](MergeLookups& in, std::vector<int>& out) { in.ChannelsCarrying(name, freqs, out); }, accepted,
