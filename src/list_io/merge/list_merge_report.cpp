@@ -52,8 +52,8 @@ const ReportPattern& MergeReport::LeftOutPattern(const StagedFileOrigin& origin,
     }
     const ReportPattern problem =
         ReportPattern::Of(report_key::kNoneNamedKey, {ReportPattern(ListText(what)), ReportPattern::Hole(1)});
-    ReportPattern note = ReportPattern::Of(report_key::kNoteKey,
-                                           {origin.DescriptionPattern(code), problem, ReportPattern(LeftOut())});
+    ReportPattern note =
+        ReportPattern::Of(report_key::kNoteKey, {origin.DescriptionPattern(code), problem, ReportPattern(LeftOut())});
     return leftOutNotes_.emplace_back(LeftOutNote{kind, code, what, std::move(note)}).note;
 }
 

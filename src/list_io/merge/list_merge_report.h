@@ -44,8 +44,7 @@ struct MergeReport {
         int32_t what;
         ReportPattern note;
     };
-    const ReportPattern& LeftOutPattern(const StagedFileOrigin& origin, PortListKind kind, int16_t code,
-                                        int32_t what);
+    const ReportPattern& LeftOutPattern(const StagedFileOrigin& origin, PortListKind kind, int16_t code, int32_t what);
 
     std::vector<LeftOutNote> leftOutNotes_;
 };

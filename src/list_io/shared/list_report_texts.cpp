@@ -59,7 +59,9 @@ std::string ReportPattern::Filled(std::initializer_list<std::string_view> values
 
 namespace {
 
-int32_t RecordUnitKey(RecordUnit unit) { return unit == RecordUnit::Record ? report_key::kRecordKey : report_key::kLineKey; }
+int32_t RecordUnitKey(RecordUnit unit) {
+    return unit == RecordUnit::Record ? report_key::kRecordKey : report_key::kLineKey;
+}
 
 }  // namespace
 
@@ -70,8 +72,9 @@ ReportPattern RecordPlacePattern(RecordUnit unit, const ReportPattern& number) {
 ReportPattern ColumnPlacePattern(const ReportPattern& place, std::size_t column,
                                  std::optional<std::string_view> heading) {
     const ReportPattern number(std::to_string(column));
-    const ReportPattern which = heading ? ReportPattern::Of(report_key::kColumnHeadedKey, {number, ReportPattern(*heading)})
-                                        : ReportPattern::Of(report_key::kColumnKey, {number});
+    const ReportPattern which = heading
+                                    ? ReportPattern::Of(report_key::kColumnHeadedKey, {number, ReportPattern(*heading)})
+                                    : ReportPattern::Of(report_key::kColumnKey, {number});
     return ReportPattern::Of(report_key::kWithinKey, {place, which});
 }
 

@@ -112,8 +112,8 @@ class ReportPattern {
     void Append(std::string_view text) { text_.append(text); }
     void Append(const ReportPattern& pattern);
 
-    std::string text_;            // the fixed parts, one after another
-    std::vector<HoleAt> holes_;   // in the order of the text
+    std::string text_;           // the fixed parts, one after another
+    std::vector<HoleAt> holes_;  // in the order of the text
 };
 
 // The name of shipped language 1-3 (LangIndex numbering) in the user's language.
