@@ -37,14 +37,15 @@ void Note(MergeContext& m, const NotePlace& place, const std::string& problem, c
     }
 }
 
-// Follows index `o` of `before`'s list: `carrying(lookups, out)` lists the records that carry what
-// record o carried, `accepted(i)` says whether final record i may be used, `nameNow(i)` names it
-// (nothing when it is not present). A reference that named no present record stays as it is.
+// Follows index `o` of `before`'s list: `nameOfO()` names record o, `carrying(lookups, name, out)`
+// lists the records that carry what record o carried, `accepted(i)` says whether final record i may be
+// used, `nameNow(i)` names it (nothing when it is not present). A reference that named no present
+// record stays as it is. The name is made only where the record is looked up by it.
 // `sameKey(i)` says whether final record i carries what record o carried besides its name (a
 // channel's frequencies, a contact's ID and call type): a record renamed in place is still the same
 // record, and its references stay on it, while its list's file gave it its number.
-template <class Carrying, class Accepted, class NameNow, class SameKey>
-MergePick Follow(MergeContext& m, int o, bool oWasPresent, K targetKind, int32_t what, std::string_view name,
+template <class NameOfO, class Carrying, class Accepted, class NameNow, class SameKey>
+MergePick Follow(MergeContext& m, int o, bool oWasPresent, K targetKind, int32_t what, NameOfO nameOfO,
                  Carrying carrying, Accepted accepted, NameNow nameNow, SameKey sameKey, int fallback,
                  const NotePlace* place) {
     if (!oWasPresent) return {o, false};
@@ -53,8 +54,9 @@ MergePick Follow(MergeContext& m, int o, bool oWasPresent, K targetKind, int32_t
     if (known >= 0 && accepted(known) && sameKey(known)) return {known, false};
     // Where the records were not matched by name and key, the record of o's number may still be it.
     const int self = known >= 0 || MatchedByIdentity(m, targetKind) ? known : o;
-    carrying(m.was, m.carriedBefore);
-    carrying(m.now, m.carriedNow);
+    const std::string name = nameOfO();
+    carrying(m.was, name, m.carriedBefore);
+    carrying(m.now, name, m.carriedNow);
     const bool selfCarries = self >= 0 && std::binary_search(m.carriedNow.begin(), m.carriedNow.end(), self);
     // A record that carried it already before, other than o, is the target of its own references, so
     // a record renamed in place does not hand its references to another of its old name.
@@ -122,9 +124,15 @@ bool SameFreqs(const MergeContext& m, int i, int o) {
 
 MergePick Follow(MergeContext& m, int o, ChannelNeed need, int fallback, const NotePlace* place) {
     const ChannelData* old = FindPresentRecord(m.before.ChannelList, o);
-    const std::string name = old != nullptr ? old->Name.text() : std::string();
-    std::optional<ChannelFreqs> freqs;
-    if (m.sameName && old != nullptr) freqs = ChannelFreqs{GetChannelRxFreq(m.before, o), GetChannelTxFreq(m.before, o)};
+    // Made at the first look-up by name.
+    std::optional<std::optional<ChannelFreqs>> freqs;
+    const auto carrying = [&](MergeLookups& in, std::string_view name, std::vector<int>& out) {
+        if (!freqs) {
+            freqs.emplace();
+            if (m.sameName) *freqs = ChannelFreqs{GetChannelRxFreq(m.before, o), GetChannelTxFreq(m.before, o)};
+        }
+        in.ChannelsCarrying(name, *freqs, out);
+    };
     const auto accepted = [&](int i) {
         const ChannelData* channel = FindPresentRecord(m.cp.ChannelList, i);
         if (channel == nullptr) return false;
@@ -142,15 +150,13 @@ MergePick Follow(MergeContext& m, int o, ChannelNeed need, int fallback, const N
     };
     const auto sameKey = [&](int i) { return SameFreqs(m, i, o); };
     return Follow(
-        m, o, old != nullptr, K::Channel, report_key::kChannelWord, name,
-        [&](MergeLookups& in, std::vector<int>& out) { in.ChannelsCarrying(name, freqs, out); }, accepted,
+        m, o, old != nullptr, K::Channel, report_key::kChannelWord, [&] { return old->Name.text(); }, carrying, accepted,
         [&](int i) { return PresentName(m.cp.ChannelList, i, [&] { return GetChannelName(m.cp, i, ""); }); }, sameKey,
         fallback, place);
 }
 
 MergePick FollowContactAt(MergeContext& m, int o, bool groupCallOnly, int fallback, const NotePlace* place) {
     const DigiContactData* old = FindPresentRecord(m.before.ContactList, o);
-    const std::string name = old != nullptr ? old->Name.text() : std::string();
     const std::optional<int32_t> number = m.sameName && old != nullptr ? std::optional<int32_t>(old->Code) : std::nullopt;
     const auto sameKey = [&](int i) {
         const DigiContactData* now = FindPresentRecord(m.cp.ContactList, i);
@@ -161,8 +167,8 @@ MergePick FollowContactAt(MergeContext& m, int o, bool groupCallOnly, int fallba
     const int known = old != nullptr ? m.NowOf(K::Contact, o) : -1;
     if (known >= 0 && sameKey(known)) return {known, false};
     return Follow(
-        m, o, old != nullptr, K::Contact, report_key::kContactWord, name,
-        [&](MergeLookups& in, std::vector<int>& out) { in.ContactsCarrying(name, number, out); },
+        m, o, old != nullptr, K::Contact, report_key::kContactWord, [&] { return old->Name.text(); },
+        [&](MergeLookups& in, std::string_view name, std::vector<int>& out) { in.ContactsCarrying(name, number, out); },
         [&](int i) {
             const DigiContactData* contact = FindPresentRecord(m.cp.ContactList, i);
             return contact != nullptr && (!groupCallOnly || contact->Call_Type == kGroupCallType);
@@ -183,6 +189,8 @@ bool SameButName(const SelfCodeData& a, const SelfCodeData& b) {
 
 template <class Record>
 bool SameButName(const Record& a, const Record& b) {
+    // Equal whole, they are equal but for the name as well: most records are, and need no copies.
+    if (a == b) return true;
     Record left = a;
     Record right = b;
     NameFieldOf(left) = NameFieldOf(right);
@@ -193,11 +201,8 @@ template <class List, class Carrying>
 MergePick FollowNamed(MergeContext& m, K targetKind, const List& before, const List& now, int o, int32_t what,
                       Carrying carrying, int fallback, const NotePlace* place) {
     const auto* old = FindPresentRecord(before, o);
-    std::string name;
-    if (old != nullptr) name = NameOfRecord(*old);
     return Follow(
-        m, o, old != nullptr, targetKind, what, name,
-        [&](MergeLookups& in, std::vector<int>& out) { carrying(in, name, out); },
+        m, o, old != nullptr, targetKind, what, [&] { return NameOfRecord(*old); }, carrying,
         [&](int i) { return Present(now, i); },
         [&](int i) -> std::optional<std::string> {
             const auto* record = FindPresentRecord(now, i);
