@@ -1,5 +1,6 @@
 #include "list_io/shared/list_report_texts.h"
 
+#include "core/language.h"
 #include "list_io/shared/list_texts.h"
 
 std::string ReportText(int32_t key, std::initializer_list<std::string_view> values) {
@@ -15,21 +16,11 @@ ReportPattern ReportPattern::Hole(uint8_t hole) {
 ReportPattern ReportPattern::Of(int32_t key, std::initializer_list<ReportPattern> parts) {
     const std::string text = ListText(key);
     ReportPattern filled;
-    // The marks are found as FillText finds them: "%1" to "%9", any other "%" kept as it is.
-    std::size_t from = 0;
-    for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at)) {
-        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
-        if (next < '1' || next > '9') {
-            ++at;
-            continue;
-        }
-        filled.Append(std::string_view(text).substr(from, at - from));
-        const auto index = static_cast<std::size_t>(next - '1');
-        if (index < parts.size()) filled.Append(*(parts.begin() + index));
-        at += 2;
-        from = at;
-    }
-    filled.Append(std::string_view(text).substr(from));
+    ForEachFillMark(
+        text, [&](std::string_view run) { filled.Append(run); },
+        [&](std::size_t index) {
+            if (index < parts.size()) filled.Append(*(parts.begin() + index));
+        });
     return filled;
 }
 
