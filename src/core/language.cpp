@@ -178,19 +178,10 @@ std::string FillText(std::string_view text, std::initializer_list<std::string_vi
     std::string filled;
     filled.reserve(room);
     // The text between marks is copied a run at a time: reports fill many texts.
-    std::size_t from = 0;
-    for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at)) {
-        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
-        if (next < '1' || next > '9') {
-            ++at;
-            continue;
-        }
-        filled.append(text.substr(from, at - from));
-        const auto index = static_cast<std::size_t>(next - '1');
-        if (index < values.size()) filled.append(*(values.begin() + index));
-        at += 2;
-        from = at;
-    }
-    filled.append(text.substr(from));
+    ForEachFillMark(
+        text, [&](std::string_view run) { filled.append(run); },
+        [&](std::size_t index) {
+            if (index < values.size()) filled.append(*(values.begin() + index));
+        });
     return filled;
 }

@@ -3,6 +3,7 @@
 // The language text service: every text the user sees is looked up by key in the current
 // language file ("language/english.ini", "chinese.ini" or "Tchinese.ini" in the program folder).
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -30,6 +31,24 @@ std::string GetLanguageText(ProfileFileCache& cache, std::string_view key, std::
 // A text with "%1", "%2", ... replaced by values[0], values[1], ... in one pass (a value is never
 // searched for marks); a mark without a value becomes empty.
 std::string FillText(std::string_view text, std::initializer_list<std::string_view> values);
+// The marks as FillText finds them, "%1" to "%9" (any other "%" is text): `run(part)` for each part
+// of the text between marks, `mark(i)` for each mark, i from 0, in the order of the text.
+template <class Run, class Mark>
+void ForEachFillMark(std::string_view text, Run run, Mark mark) {
+    std::size_t from = 0;
+    for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at)) {
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+        if (next < '1' || next > '9') {
+            ++at;
+            continue;
+        }
+        run(text.substr(from, at - from));
+        mark(static_cast<std::size_t>(next - '1'));
+        at += 2;
+        from = at;
+    }
+    run(text.substr(from));
+}
 
 // Names the state of the current language file the texts are read from: equal numbers mean every
 // text reads the same, so what was built from the texts can be kept. Checks the file as a text

@@ -275,6 +275,50 @@ TEST_F(MergeScopeTest, AReplacedRecordWhoseOldNameMatchesNothingLeavesMemberList
     EXPECT_GE(report.notes.size(), 2u);
 }
 
+// A channel renamed in place is still the zone's member while its frequencies are the same: the
+// receive frequency, and the transmit frequency as its "#0.00000" text reads, whatever shift and offset
+// give it.
+TEST_F(MergeScopeTest, ARenamedChannelStaysAMemberWhileItsFrequenciesReadTheSame) {
+    struct Freqs {
+        double rx;
+        int16_t dup;  // 0 none, 1 up, 2 down
+        double offset;
+    };
+    const struct {
+        const char* what;
+        Freqs before;
+        Freqs after;
+        bool stays;
+    } cases[] = {
+        {"all the same", {431.0, 1, 5.0}, {431.0, 1, 5.0}, true},
+        {"another offset", {431.0, 1, 5.0}, {431.0, 1, 6.0}, false},
+        {"another shift", {431.0, 1, 5.0}, {431.0, 2, 5.0}, false},
+        {"another receive frequency", {431.0, 1, 5.0}, {431.5, 1, 5.0}, false},
+        {"a shift dropped with no offset", {431.0, 1, 0.0}, {431.0, 0, 0.0}, true},
+        {"an offset dropped with no shift", {431.0, 0, 5.0}, {431.0, 0, 0.0}, true},
+        {"an offset that differs below the text's digits", {431.0, 1, 5.0}, {431.0, 1, 5.000001}, true},
+        {"the same shift down to the same transmit frequency", {431.0, 2, 1.0}, {431.0, 1, -1.0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        cp.ChannelList[1].RX_Fre = c.before.rx;
+        cp.ChannelList[1].Dup = c.before.dup;
+        cp.ChannelList[1].Offset_Fre = c.before.offset;
+        StageSameChannels();
+        Numbered(K::Channel);
+        ChannelData& renamed = staged->cp.ChannelList[1];
+        renamed.Name = "Renamed";
+        renamed.RX_Fre = c.after.rx;
+        renamed.Dup = c.after.dup;
+        renamed.Offset_Fre = c.after.offset;
+        MergeStagedLists(*staged, cp, 0);
+        const ZoneData& zone = cp.ZoneList[0];
+        ASSERT_EQ(zone.Members.CH_Count, c.stays ? 3 : 2);
+        EXPECT_EQ(zone.Members.Chs[1], c.stays ? 1 : 2);
+    }
+}
+
 TEST_F(MergeScopeTest, ContactsFollowByNameAndNumberAndGroupListsTakeNoPrivateContact) {
     for (const int16_t sameName : {0, 1}) {
         SCOPED_TRACE(sameName);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "list_io/shared/list_report_texts.h"
 #include "list_io_fixture.h"
 
 namespace {
@@ -44,7 +45,6 @@ TEST_F(ListTexts, AScopeCheckingOnceKeepsTheFirstStateForNewTextsToo) {
     EXPECT_EQ(ListText(20051), "New");
 }
 
-
 // A file's cells compare with the memo's texts: it must answer what its scope answers, keys that share
 // a slot included, and remember nothing where there is no scope to answer for.
 TEST_F(ListTexts, AMemoAnswersWhatItsScopeAnswers) {
@@ -79,6 +79,34 @@ TEST_F(ListTexts, AMemoAnswersWhatItsScopeAnswers) {
         EXPECT_EQ(ListText(20050), "Changed");
         dirs.programDir().write("language/english.ini", "[OTHER]\n20050=Again\n");
         EXPECT_TRUE(IsListText("Changed", 20050));
+    }
+}
+
+// A pattern filled later reads as the text filled at once with the same parts, whatever marks the
+// phrase holds (repeated, out of order, beyond its parts, a lone or doubled "%") and whatever marks the
+// parts hold: those are never filled again.
+TEST_F(ListTexts, APatternFilledLaterReadsAsTheTextFilledAtOnce) {
+    const char* phrases[] = {
+        "", "plain", "%1", "%%1", "100%", "%0%1%", "%9 %4", "%10", "%3 <%2> %1", "%2%2:%1", "a %1, b %2, c %3."};
+    std::string ini = "[OTHER]\n";
+    for (std::size_t i = 0; i < std::size(phrases); ++i) ini += std::to_string(99900 + i) + "=" + phrases[i] + "\n";
+    ini += "99950=(%2|%1)\n";
+    dirs.programDir().write("language/english.ini", ini);
+    const ListTextScope scope;
+    for (std::size_t i = 0; i < std::size(phrases); ++i) {
+        SCOPED_TRACE(phrases[i]);
+        const auto key = static_cast<int32_t>(99900 + i);
+        // A fixed part, a hole, and a pattern holding two holes, one of them the same.
+        const ReportPattern pattern =
+            ReportPattern::Of(key, {ReportPattern("fixed %2"), ReportPattern::Hole(0),
+                                    ReportPattern::Of(99950, {ReportPattern::Hole(0), ReportPattern::Hole(1)})});
+        EXPECT_EQ(pattern.Filled({"line%1", "name%2"}),
+                  ReportText(key, {"fixed %2", "line%1", ReportText(99950, {"line%1", "name%2"})}));
+        std::string appended = "before ";
+        pattern.AppendFilled(appended, {"line%1", "name%2"});
+        EXPECT_EQ(appended, "before " + pattern.Filled({"line%1", "name%2"}));
+        EXPECT_EQ(pattern.Filled({}), ReportText(key, {"fixed %2", "", ReportText(99950, {"", ""})}))
+            << "holes left empty";
     }
 }
 

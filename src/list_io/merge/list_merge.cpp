@@ -151,8 +151,8 @@ void ResolveScanSlots(MergeContext& m, std::size_t i, const ChannelData* old) {
         m.now.ScanListsCarrying(text, m.carriedNow);
         std::erase_if(m.carriedNow, [](int s) { return s >= kNoScanList; });
         if (m.carriedNow.empty()) {
-            m.report.Fallback(m.staged, K::Channel, i, kChScanListColumn,
-                              NoneNamed(TargetWord(K::Channel, kChScanListColumn), text), LeftOut());
+            m.report.LeftOutNoneNamed(m.staged, K::Channel, i, kChScanListColumn,
+                                      TargetWord(K::Channel, kChScanListColumn), text);
             continue;
         }
         const int picked = picker.Pick(m.carriedNow, previous);
@@ -334,8 +334,8 @@ void ResolveZones(MergeContext& m) {
             if (name.empty()) continue;
             m.now.ChannelsCarrying(name, FreqsGiven(m.sameName, refs.memberRx[k], refs.memberTx[k]), m.carriedNow);
             if (m.carriedNow.empty()) {
-                m.report.Fallback(m.staged, K::Zone, z, kMembersColumn,
-                                  NoneNamed(TargetWord(K::Zone, kMembersColumn), name), LeftOut());
+                m.report.LeftOutNoneNamed(m.staged, K::Zone, z, kMembersColumn, TargetWord(K::Zone, kMembersColumn),
+                                          name);
                 continue;
             }
             const int channel = picker.Pick(m.carriedNow, previous);
@@ -448,11 +448,14 @@ void ResolveScanLists(MergeContext& m) {
             for (const int c : m.carriedNow) {
                 if (m.now.ZoneOfChannel(c) >= 0) inZones.push_back(c);
             }
+            if (m.carriedNow.empty()) {
+                m.report.LeftOutNoneNamed(m.staged, K::ScanList, s, kMembersColumn,
+                                          TargetWord(K::ScanList, kMembersColumn), name);
+                continue;
+            }
             if (inZones.empty()) {
-                const std::string problem = m.carriedNow.empty()
-                                                ? NoneNamed(TargetWord(K::ScanList, kMembersColumn), name)
-                                                : ReportText(report_key::kInNoZoneKey, {name});
-                m.report.Fallback(m.staged, K::ScanList, s, kMembersColumn, problem, LeftOut());
+                m.report.Fallback(m.staged, K::ScanList, s, kMembersColumn,
+                                  ReportText(report_key::kInNoZoneKey, {name}), LeftOut());
                 continue;
             }
             const int channel = picker.Pick(inZones, previous);
@@ -490,16 +493,6 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
     members.fill(-1);
     ReferencePicker picker(K::GroupCall, kMembersColumn);
     std::vector<int> carriers;
-    // The place of the member cell, made once for all the members it names that are left out.
-    std::optional<std::string> place;
-    int16_t placeColumn = -1;
-    const auto placeOf = [&](int16_t column) -> const std::string& {
-        if (!place || placeColumn != column) {
-            place = MergeReport::Place(staged, K::GroupCall, g, column);
-            placeColumn = column;
-        }
-        return *place;
-    };
     // Rows past those stored name nothing; in the rest most slots are empty.
     const std::size_t slots = g < staged.StagedGroupMembers.stored() ? refs.names.size() : 0;
     for (std::size_t j = 0; j < slots; ++j) {
@@ -515,7 +508,7 @@ int16_t RebuildMembers(const StagedLists& staged, std::size_t g, Codeplug& cp, M
         const auto column = static_cast<int16_t>(wide ? kMembersColumn + j : kMembersColumn);
         if (carriers.empty()) {
             if (report != nullptr) {
-                report->Fallback(placeOf(column), NoneNamed(TargetWord(K::GroupCall, column), name), LeftOut());
+                report->LeftOutNoneNamed(staged, K::GroupCall, g, column, TargetWord(K::GroupCall, column), name);
             }
             continue;
         }
@@ -600,8 +593,8 @@ void ResolveRoamZones(MergeContext& m) {
             if (text.empty()) continue;
             m.now.RoamChannelsCarrying(text, m.carriedNow);
             if (m.carriedNow.empty()) {
-                m.report.Fallback(staged, K::RoamingZone, z, kMembersColumn,
-                                  NoneNamed(TargetWord(K::RoamingZone, kMembersColumn), text), LeftOut());
+                m.report.LeftOutNoneNamed(staged, K::RoamingZone, z, kMembersColumn,
+                                          TargetWord(K::RoamingZone, kMembersColumn), text);
                 continue;
             }
             const int channel = picker.Pick(m.carriedNow, previous);

@@ -1,10 +1,12 @@
 #include "list_io/merge/list_merge_kept.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "core/fixed_text.h"
+#include "core/freq_codec.h"
 #include "core/list_checks.h"
 #include "core/record_access.h"
 #include "list_io/columns/list_kind_table.h"
@@ -35,14 +37,15 @@ void Note(MergeContext& m, const NotePlace& place, const std::string& problem, c
     }
 }
 
-// Follows index `o` of `before`'s list: `carrying(lookups, out)` lists the records that carry what
-// record o carried, `accepted(i)` says whether final record i may be used, `nameNow(i)` names it
-// (nothing when it is not present). A reference that named no present record stays as it is.
+// Follows index `o` of `before`'s list: `nameOfO()` names record o, `carrying(lookups, name, out)`
+// lists the records that carry what record o carried, `accepted(i)` says whether final record i may be
+// used, `nameNow(i)` names it (nothing when it is not present). A reference that named no present
+// record stays as it is. The name is made only where the record is looked up by it.
 // `sameKey(i)` says whether final record i carries what record o carried besides its name (a
 // channel's frequencies, a contact's ID and call type): a record renamed in place is still the same
 // record, and its references stay on it, while its list's file gave it its number.
-template <class Carrying, class Accepted, class NameNow, class SameKey>
-MergePick Follow(MergeContext& m, int o, bool oWasPresent, K targetKind, int32_t what, std::string_view name,
+template <class NameOfO, class Carrying, class Accepted, class NameNow, class SameKey>
+MergePick Follow(MergeContext& m, int o, bool oWasPresent, K targetKind, int32_t what, NameOfO nameOfO,
                  Carrying carrying, Accepted accepted, NameNow nameNow, SameKey sameKey, int fallback,
                  const NotePlace* place) {
     if (!oWasPresent) return {o, false};
@@ -51,8 +54,9 @@ MergePick Follow(MergeContext& m, int o, bool oWasPresent, K targetKind, int32_t
     if (known >= 0 && accepted(known) && sameKey(known)) return {known, false};
     // Where the records were not matched by name and key, the record of o's number may still be it.
     const int self = known >= 0 || MatchedByIdentity(m, targetKind) ? known : o;
-    carrying(m.was, m.carriedBefore);
-    carrying(m.now, m.carriedNow);
+    const std::string name = nameOfO();
+    carrying(m.was, name, m.carriedBefore);
+    carrying(m.now, name, m.carriedNow);
     const bool selfCarries = self >= 0 && std::binary_search(m.carriedNow.begin(), m.carriedNow.end(), self);
     // A record that carried it already before, other than o, is the target of its own references, so
     // a record renamed in place does not hand its references to another of its old name.
@@ -104,11 +108,31 @@ std::optional<std::string> PresentName(const List& list, long long i, Name name)
     return name();
 }
 
+// Whether final channel i has the frequencies channel o of `before` had: the same receive frequency,
+// and transmit frequencies whose texts read back the same. Most channels keep their shift and offset,
+// and then the texts are the same without making them (barring a shift that makes no number).
+bool SameFreqs(const MergeContext& m, int i, int o) {
+    const ChannelData* now = FindPresentRecord(m.cp.ChannelList, i);
+    const ChannelData* was = FindPresentRecord(m.before.ChannelList, o);
+    if (now != nullptr && was != nullptr && now->RX_Fre == was->RX_Fre && now->Dup == was->Dup &&
+        now->Offset_Fre == was->Offset_Fre && std::isfinite(GetTxFreq(was->RX_Fre, was->Dup, was->Offset_Fre))) {
+        return true;
+    }
+    return GetChannelRxFreq(m.cp, i) == GetChannelRxFreq(m.before, o) &&
+           GetChannelTxFreq(m.cp, i) == GetChannelTxFreq(m.before, o);
+}
+
 MergePick Follow(MergeContext& m, int o, ChannelNeed need, int fallback, const NotePlace* place) {
     const ChannelData* old = FindPresentRecord(m.before.ChannelList, o);
-    const std::string name = old != nullptr ? old->Name.text() : std::string();
-    std::optional<ChannelFreqs> freqs;
-    if (m.sameName && old != nullptr) freqs = ChannelFreqs{GetChannelRxFreq(m.before, o), GetChannelTxFreq(m.before, o)};
+    // Made at the first look-up by name.
+    std::optional<std::optional<ChannelFreqs>> freqs;
+    const auto carrying = [&](MergeLookups& in, std::string_view name, std::vector<int>& out) {
+        if (!freqs) {
+            freqs.emplace();
+            if (m.sameName) *freqs = ChannelFreqs{GetChannelRxFreq(m.before, o), GetChannelTxFreq(m.before, o)};
+        }
+        in.ChannelsCarrying(name, *freqs, out);
+    };
     const auto accepted = [&](int i) {
         const ChannelData* channel = FindPresentRecord(m.cp.ChannelList, i);
         if (channel == nullptr) return false;
@@ -124,20 +148,15 @@ MergePick Follow(MergeContext& m, int o, ChannelNeed need, int fallback, const N
         }
         return true;
     };
-    const auto sameKey = [&](int i) {
-        return GetChannelRxFreq(m.cp, i) == GetChannelRxFreq(m.before, o) &&
-               GetChannelTxFreq(m.cp, i) == GetChannelTxFreq(m.before, o);
-    };
+    const auto sameKey = [&](int i) { return SameFreqs(m, i, o); };
     return Follow(
-        m, o, old != nullptr, K::Channel, report_key::kChannelWord, name,
-        [&](MergeLookups& in, std::vector<int>& out) { in.ChannelsCarrying(name, freqs, out); }, accepted,
+        m, o, old != nullptr, K::Channel, report_key::kChannelWord, [&] { return old->Name.text(); }, carrying, accepted,
         [&](int i) { return PresentName(m.cp.ChannelList, i, [&] { return GetChannelName(m.cp, i, ""); }); }, sameKey,
         fallback, place);
 }
 
 MergePick FollowContactAt(MergeContext& m, int o, bool groupCallOnly, int fallback, const NotePlace* place) {
     const DigiContactData* old = FindPresentRecord(m.before.ContactList, o);
-    const std::string name = old != nullptr ? old->Name.text() : std::string();
     const std::optional<int32_t> number = m.sameName && old != nullptr ? std::optional<int32_t>(old->Code) : std::nullopt;
     const auto sameKey = [&](int i) {
         const DigiContactData* now = FindPresentRecord(m.cp.ContactList, i);
@@ -148,8 +167,8 @@ MergePick FollowContactAt(MergeContext& m, int o, bool groupCallOnly, int fallba
     const int known = old != nullptr ? m.NowOf(K::Contact, o) : -1;
     if (known >= 0 && sameKey(known)) return {known, false};
     return Follow(
-        m, o, old != nullptr, K::Contact, report_key::kContactWord, name,
-        [&](MergeLookups& in, std::vector<int>& out) { in.ContactsCarrying(name, number, out); },
+        m, o, old != nullptr, K::Contact, report_key::kContactWord, [&] { return old->Name.text(); },
+        [&](MergeLookups& in, std::string_view name, std::vector<int>& out) { in.ContactsCarrying(name, number, out); },
         [&](int i) {
             const DigiContactData* contact = FindPresentRecord(m.cp.ContactList, i);
             return contact != nullptr && (!groupCallOnly || contact->Call_Type == kGroupCallType);
@@ -170,6 +189,8 @@ bool SameButName(const SelfCodeData& a, const SelfCodeData& b) {
 
 template <class Record>
 bool SameButName(const Record& a, const Record& b) {
+    // Equal whole, they are equal but for the name as well: most records are, and need no copies.
+    if (a == b) return true;
     Record left = a;
     Record right = b;
     NameFieldOf(left) = NameFieldOf(right);
@@ -180,11 +201,8 @@ template <class List, class Carrying>
 MergePick FollowNamed(MergeContext& m, K targetKind, const List& before, const List& now, int o, int32_t what,
                       Carrying carrying, int fallback, const NotePlace* place) {
     const auto* old = FindPresentRecord(before, o);
-    std::string name;
-    if (old != nullptr) name = NameOfRecord(*old);
     return Follow(
-        m, o, old != nullptr, targetKind, what, name,
-        [&](MergeLookups& in, std::vector<int>& out) { carrying(in, name, out); },
+        m, o, old != nullptr, targetKind, what, [&] { return NameOfRecord(*old); }, carrying,
         [&](int i) { return Present(now, i); },
         [&](int i) -> std::optional<std::string> {
             const auto* record = FindPresentRecord(now, i);

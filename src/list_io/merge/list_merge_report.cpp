@@ -1,5 +1,7 @@
 #include "list_io/merge/list_merge_report.h"
 
+#include <utility>
+
 #include "list_io/columns/list_kind_table.h"
 #include "list_io/shared/list_texts.h"
 
@@ -26,6 +28,33 @@ std::string MergeReport::Place(const StagedLists& staged, PortListKind kind, std
 
 void MergeReport::Fallback(std::string_view where, std::string_view problem, std::string_view outcome) {
     notes.push_back(ReportText(report_key::kNoteKey, {where, problem, outcome}));
+}
+
+void MergeReport::LeftOutNoneNamed(const StagedLists& staged, PortListKind kind, std::size_t index, int16_t code,
+                                   int32_t what, std::string_view name) {
+    const auto value = static_cast<std::size_t>(kind);
+    const bool imported = value < staged.ListImported.size() && staged.ListImported[value];
+    const StagedFileOrigin* origin = imported ? &staged.Origins[value] : nullptr;
+    // Where the file gives no place, the note names the record, as Place does.
+    if (origin == nullptr || index >= origin->placeOfRecord.size() || origin->placeOfRecord[index] == 0) {
+        Fallback(staged, kind, index, code, NoneNamed(what, name), LeftOut());
+        return;
+    }
+    const std::string line = std::to_string(origin->placeOfRecord[index]);
+    notes.push_back(LeftOutPattern(*origin, kind, code, what).Filled({line, name}));
+}
+
+const ReportPattern& MergeReport::LeftOutPattern(const StagedFileOrigin& origin, PortListKind kind, int16_t code,
+                                                 int32_t what) {
+    // The notes of one column mostly come one after another.
+    for (auto it = leftOutNotes_.rbegin(); it != leftOutNotes_.rend(); ++it) {
+        if (it->kind == kind && it->code == code && it->what == what) return it->note;
+    }
+    const ReportPattern problem =
+        ReportPattern::Of(report_key::kNoneNamedKey, {ReportPattern(ListText(what)), ReportPattern::Hole(1)});
+    ReportPattern note =
+        ReportPattern::Of(report_key::kNoteKey, {origin.DescriptionPattern(code), problem, ReportPattern(LeftOut())});
+    return leftOutNotes_.emplace_back(LeftOutNote{kind, code, what, std::move(note)}).note;
 }
 
 std::string NoneNamed(int32_t what, std::string_view name) {

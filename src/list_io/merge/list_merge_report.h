@@ -30,6 +30,23 @@ struct MergeReport {
                              std::string_view recordName = {});
     // A reference held outside the lists (the alarm channels, the working zone).
     void Fallback(std::string_view where, std::string_view problem, std::string_view outcome);
+    // Fallback(staged, kind, index, code, NoneNamed(what, name), LeftOut()): a member name of the file
+    // that matched nothing. A file may leave out hundreds: the note's fixed parts are made once for
+    // the column, in the language texts as the first such note finds them.
+    void LeftOutNoneNamed(const StagedLists& staged, PortListKind kind, std::size_t index, int16_t code, int32_t what,
+                          std::string_view name);
+
+  private:
+    // A note of LeftOutNoneNamed of one column, hole 0 the record's line, hole 1 the name.
+    struct LeftOutNote {
+        PortListKind kind;
+        int16_t code;
+        int32_t what;
+        ReportPattern note;
+    };
+    const ReportPattern& LeftOutPattern(const StagedFileOrigin& origin, PortListKind kind, int16_t code, int32_t what);
+
+    std::vector<LeftOutNote> leftOutNotes_;
 };
 
 // What a note names is given by the key of its word (kChannelWord, ...).

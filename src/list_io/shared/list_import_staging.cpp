@@ -267,16 +267,20 @@ std::string StagedFileOrigin::Describe(std::size_t index, int16_t code) const {
 
 void StagedFileOrigin::AppendDescription(std::size_t index, int16_t code, std::string& text) const {
     if (index >= placeOfRecord.size() || placeOfRecord[index] == 0) return;
-    std::string place = ReportText(report_key::kWithinKey, {path, RecordPlace(unit, placeOfRecord[index])});
+    DescriptionPattern(code).AppendFilled(text, {std::to_string(placeOfRecord[index])});
+}
+
+ReportPattern StagedFileOrigin::DescriptionPattern(int16_t code) const {
+    ReportPattern place = ReportPattern::Of(report_key::kWithinKey,
+                                            {ReportPattern(path), RecordPlacePattern(unit, ReportPattern::Hole(0))});
     // A negative code names no column: it must not match the header's unrecognised headings.
     for (std::size_t i = 0; code >= 0 && i < columns.size(); ++i) {
         if (columns[i] != code) continue;
         std::optional<std::string_view> heading;
         if (i < headings.size()) heading = TrimNullView(headings[i]);
-        place = ColumnPlace(place, i + 1, heading);
-        break;
+        return ColumnPlacePattern(place, i + 1, heading);
     }
-    text.append(place);
+    return place;
 }
 
 void ClearStagedImportMarks(StagedLists& staged) {

@@ -129,6 +129,9 @@ struct StagedFileOrigin {
     std::string Describe(std::size_t index, int16_t code) const;
     // The same appended to `text`; nothing appended where Describe gives "".
     void AppendDescription(std::size_t index, int16_t code, std::string& text) const;
+    // Describe's text for any record the file gave, hole 0 standing for its line (record) number,
+    // placeOfRecord[index]: made once for the notes of many records.
+    ReportPattern DescriptionPattern(int16_t code) const;
 };
 
 struct StagedLists {

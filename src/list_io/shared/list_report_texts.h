@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace report_key {
 
@@ -86,6 +87,35 @@ inline constexpr int32_t kTooLongKey = 99645;
 // The text of `key` with its marks filled by `values`.
 std::string ReportText(int32_t key, std::initializer_list<std::string_view> values = {});
 
+// A report text filled in two steps: the parts many notes share (a file's place, the phrases) once,
+// the rest (a record's number, a name) per note through holes. Filled, it reads as ReportText made of
+// the same parts; a hole's value is put in as it is, its marks left unfilled.
+class ReportPattern {
+  public:
+    ReportPattern() = default;
+    // A fixed text.
+    explicit ReportPattern(std::string_view text) : text_(text) {}
+    // Hole `hole` (0-based), filled by Fill's value of that place.
+    static ReportPattern Hole(uint8_t hole);
+    // The text of `key` with its marks filled by `parts`, as ReportText fills them.
+    static ReportPattern Of(int32_t key, std::initializer_list<ReportPattern> parts);
+
+    // The text with hole i filled by values[i] (nothing where no value is given), appended to `text`.
+    void AppendFilled(std::string& text, std::initializer_list<std::string_view> values) const;
+    std::string Filled(std::initializer_list<std::string_view> values = {}) const;
+
+  private:
+    struct HoleAt {
+        std::size_t at;  // where in text_ it goes
+        uint8_t hole;
+    };
+    void Append(std::string_view text) { text_.append(text); }
+    void Append(const ReportPattern& pattern);
+
+    std::string text_;           // the fixed parts, one after another
+    std::vector<HoleAt> holes_;  // in the order of the text
+};
+
 // The name of shipped language 1-3 (LangIndex numbering) in the user's language.
 std::string LanguageName(int16_t language);
 
@@ -94,3 +124,7 @@ enum class RecordUnit { Line, Record };
 std::string RecordPlace(RecordUnit unit, std::size_t number);
 // `place` followed by "column 9 (\"Name\")", or "column 9" where no heading is known.
 std::string ColumnPlace(std::string_view place, std::size_t column, std::optional<std::string_view> heading);
+// The same with the number, or the place, a pattern (holding a hole to fill per record).
+ReportPattern RecordPlacePattern(RecordUnit unit, const ReportPattern& number);
+ReportPattern ColumnPlacePattern(const ReportPattern& place, std::size_t column,
+                                 std::optional<std::string_view> heading);
