@@ -8,6 +8,8 @@
 // only their name), a record of the codeplug before the import that carried that name, no name and key
 // more often than records held it before.
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -34,7 +36,8 @@ class ImportCarriedNames {
     // By name, then by key: how many records (or lines).
     using Tally = std::map<std::string, std::map<std::string, int>, std::less<>>;
     struct Kind {
-        bool built = false;  // `before` read
+        bool counted = false;  // a line of the kind had a name cell
+        bool built = false;    // `before` read
         Tally before;
         Tally lines;
         std::set<std::string, std::less<>> undescribed;  // names of lines without a key column
@@ -44,9 +47,22 @@ class ImportCarriedNames {
         std::string uncounted;
         std::vector<std::size_t> uncountedSizes;
     };
+    // The cells of the header counted last that hold a line's name and its key, kNoCell where the
+    // header has no such column; its lines share them.
+    static constexpr std::size_t kNoCell = static_cast<std::size_t>(-1);
+    struct HeaderCells {
+        bool known = false;
+        PortListKind kind = PortListKind::Channel;
+        ColumnMap columns;
+        std::size_t name = kNoCell;
+        std::array<std::size_t, 2> key{kNoCell, kNoCell};
+        std::array<bool, 2> keyUsed{false, false};  // the kind has that key
+    };
+    const HeaderCells& CellsOf(PortListKind kind, const ColumnMap& columns);
     static void CountNoted(PortListKind kind, Kind& tally);
     void Build(PortListKind kind, Kind& tally) const;
 
     const Codeplug& before_;
-    std::map<int, Kind> kinds_;
+    std::array<Kind, kPortListKindCount> kinds_;  // by PortListKind
+    HeaderCells header_;
 };

@@ -26,6 +26,15 @@ constexpr int32_t kCaptionKeyBase = 29110;
 constexpr int32_t kLastRenameNumber = 100000;
 
 std::optional<int32_t> WholeValue(std::string_view value) {
+    // Most IDs are plain digits, too few to leave the range: read at once to what the conversion
+    // below gives them.
+    constexpr std::size_t kPlainDigits = 9;
+    if (!value.empty() && value.size() <= kPlainDigits) {
+        int32_t whole = 0;
+        std::size_t i = 0;
+        while (i < value.size() && value[i] >= '0' && value[i] <= '9') whole = whole * 10 + (value[i++] - '0');
+        if (i == value.size()) return whole;
+    }
     const auto number = FieldNumber(value);
     if (!number) return std::nullopt;
     return RoundToInt32(*number);
@@ -67,22 +76,59 @@ bool VisitKeyedList(const Codeplug& s, PortListKind kind, Visit visit) {
     }
 }
 
+using NameTable = decltype(StagedKeyIndex::names);
+
+// Whether a record's name field reads as `text` (FixedText::textEquals), for a text without a NUL
+// (as the conflict test trims them). An ASCII text is compared unit for byte in the field as it
+// stands: it is the field's text when the field ends there, at a NUL, or in blanks that do not
+// follow one of its own.
+template <std::size_t N>
+bool NameReads(const FixedText<N>& name, std::string_view text) {
+    const auto& units = name.units();
+    if (text.size() > N) return name.textEquals(text);
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80) return name.textEquals(text);
+        if (units[i] != byte) return false;
+    }
+    if (i == N) return i == 0 || units[i - 1] != u' ';
+    if (units[i] == u'\0') return true;
+    if (i > 0 && units[i - 1] == u' ') return false;
+    for (; i < N; ++i) {
+        if (units[i] != u' ') return false;
+    }
+    return true;
+}
+
 template <class List, class NameOf, class HasId>
 void Learn(const List& list, std::size_t i, NameOf nameOf, HasId, StagedKeyIndex& index) {
     // Looked up in place: a sparse list's slot read by value would be a copy of its blank.
     const auto* record = FindPresentRecord(list, static_cast<long long>(i));
+    StagedRecordName* kept = nullptr;
     if (index.keepsNames) {
         // A slot is learned again after its record is stored; each look says what the slot now holds.
         auto& slots = index.recordNames.bySlot;
         if (slots.size() <= i) slots.resize(i + 1);
-        StagedRecordName& kept = slots[i];
-        kept.present = record != nullptr;
-        if (record == nullptr) return;
-        kept.text = nameOf(*record).text();
-        kept.hash = decltype(index.names)::HashOf(kept.text);
-        index.names.KeepFirst(kept.text, static_cast<int32_t>(i), kept.hash);
+        kept = &slots[i];
+        kept->present = record != nullptr;
+    }
+    if (record == nullptr) return;
+    // The text its check looked up, unless the record holds another name (cut to its field, renamed).
+    const bool lookedUp =
+        static_cast<long long>(i) == index.lookedUpSlot && NameReads(nameOf(*record), index.lookedUp);
+    if (kept != nullptr) {
+        if (lookedUp) {
+            kept->text = index.lookedUp;
+            kept->hash = index.lookedUpHash;
+        } else {
+            kept->text = nameOf(*record).text();
+            kept->hash = NameTable::HashOf(kept->text);
+        }
+        index.names.KeepFirst(kept->text, static_cast<int32_t>(i), kept->hash);
+    } else if (lookedUp) {
+        index.names.KeepFirst(index.lookedUp, static_cast<int32_t>(i), index.lookedUpHash);
     } else {
-        if (record == nullptr) return;
         index.names.KeepFirst(nameOf(*record).text(), static_cast<int32_t>(i));
     }
     if constexpr (HasId::value) index.ids.KeepFirst(static_cast<int32_t>(record->Code), static_cast<int32_t>(i));
@@ -95,11 +141,18 @@ void Rebuild(const StagedLists& staged, PortListKind kind, const List& list, Nam
     index.names.Clear();
     index.ids.Clear();
     index.pending = -1;
+    index.lookedUpSlot = -1;
     index.staged = &staged;
     index.resets = staged.Resets[static_cast<std::size_t>(kind)];
     index.keepsNames = kind == PortListKind::Contact;
-    index.recordNames.bySlot.clear();
-    if (index.keepsNames) index.recordNames.bySlot.reserve(list.size());
+    // A slot for every record at once, none present until learned; the texts keep their room.
+    auto& slots = index.recordNames.bySlot;
+    if (index.keepsNames) {
+        slots.resize(list.size());
+        for (StagedRecordName& slot : slots) slot.present = false;
+    } else {
+        slots.clear();
+    }
     // Room for every record at once: the tables grow with each record the file stages.
     index.names.Reserve(list.size());
     if constexpr (HasId::value) index.ids.Reserve(list.size());
@@ -122,12 +175,13 @@ int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number,
         }
         index.pending = number - 1;
         if (!wanted) return;
+        const std::size_t hash = byId ? 0 : NameTable::HashOf(value);
         const auto lookUp = [&] {
             if (byId) {
                 if constexpr (decltype(hasId)::value) return index.ids.Find(*wanted);
                 return -1;
             }
-            return index.names.Find(value);
+            return index.names.Find(value, hash);
         };
         // A record that no longer holds what was learned of it (changed behind the import's back)
         // makes the index be learned afresh.
@@ -144,6 +198,11 @@ int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number,
             Rebuild(staged, kind, list, nameOf, hasId, index);
             index.pending = number - 1;
             found = lookUp();
+        }
+        if (!byId) {
+            index.lookedUpSlot = number - 1;
+            index.lookedUp.assign(value);
+            index.lookedUpHash = hash;
         }
     });
     return found;
@@ -174,7 +233,7 @@ ImportConflict ClashSort(PortListKind kind, int16_t code, int16_t allowSameName)
 }
 
 // The cells of `columns` that ClashSort gives a sort of clash, found again only for another header.
-const std::vector<std::size_t>& CellsWithClashes(PortListKind kind, int16_t allowSameName, const ColumnMap& columns,
+const std::vector<ClashCell>& CellsWithClashes(PortListKind kind, int16_t allowSameName, const ColumnMap& columns,
                                                  ClashCells& last) {
     if (last.known && last.kind == kind && last.allowSameName == allowSameName && last.columns == columns) {
         return last.cells;
@@ -185,9 +244,32 @@ const std::vector<std::size_t>& CellsWithClashes(PortListKind kind, int16_t allo
     last.columns = columns;
     last.cells.clear();
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (ClashSort(kind, columns[i], allowSameName) != ImportConflict::None) last.cells.push_back(i);
+        const ImportConflict sort = ClashSort(kind, columns[i], allowSameName);
+        if (sort != ImportConflict::None) last.cells.push_back({i, sort});
     }
     return last.cells;
+}
+
+// TrimNullView of a cell known to hold no NUL: only the blanks at either end go.
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// CheckImportConflict of a cell whose column has the sort of clash `conflict` (not None).
+ImportConflict CheckCell(const StagedLists& staged, PortListKind kind, int32_t number, ImportConflict conflict,
+                         std::string_view field, bool nulFree, ImportConflictState& state) {
+    const std::string_view value = nulFree ? TrimBlanks(field) : TrimNullView(field);
+    if (conflict == ImportConflict::SameName && state.NameCarried && state.NameCarried(kind, value)) {
+        // Still learned, so that later records are compared with this one.
+        FirstClash(staged, kind, number, false, value, state);
+        return ImportConflict::None;
+    }
+    const int32_t index = FirstClash(staged, kind, number, conflict == ImportConflict::SameId, value, state);
+    if (index < 0) return ImportConflict::None;
+    AddConflictLog(state, FormatConflictLogLine(conflict, kind, number, index, value));
+    return conflict;
 }
 
 // The text split into whole UTF-8 characters.
@@ -214,16 +296,7 @@ ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameN
     // Most columns are never compared: their cells are not even trimmed.
     const ImportConflict conflict = ClashSort(kind, code, allowSameName);
     if (conflict == ImportConflict::None) return ImportConflict::None;
-    const std::string_view value = TrimNullView(field);
-    if (conflict == ImportConflict::SameName && state.NameCarried && state.NameCarried(kind, value)) {
-        // Still learned, so that later records are compared with this one.
-        FirstClash(staged, kind, number, false, value, state);
-        return ImportConflict::None;
-    }
-    const int32_t index = FirstClash(staged, kind, number, conflict == ImportConflict::SameId, value, state);
-    if (index < 0) return ImportConflict::None;
-    AddConflictLog(state, FormatConflictLogLine(conflict, kind, number, index, value));
-    return conflict;
+    return CheckCell(staged, kind, number, conflict, field, false, state);
 }
 
 const StagedRecordNames* LearnedContactNames(const StagedLists& staged, ImportConflictState& state) {
@@ -321,10 +394,9 @@ std::string MakeUniqueImportName(const StagedLists& staged, PortListKind kind, s
 
 bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                             const ColumnMap& columns, ListRecordCells& fields, ImportConflictState& state) {
-    for (const std::size_t i : CellsWithClashes(kind, allowSameName, columns, state.HeaderClashCells)) {
+    for (const auto [i, sort] : CellsWithClashes(kind, allowSameName, columns, state.HeaderClashCells)) {
         if (i >= fields.size()) break;
-        const ImportConflict conflict =
-            CheckImportConflict(staged, allowSameName, kind, number, columns[i], fields[i], state);
+        const ImportConflict conflict = CheckCell(staged, kind, number, sort, fields[i], fields.nulFree(), state);
         if (conflict == ImportConflict::SameId) {
             if (state.IdConflictShown) continue;
             state.IdConflictShown = true;
@@ -352,14 +424,13 @@ bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, Po
 
 bool FindsImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                          const ColumnMap& columns, const ListRecordCells& fields, ImportConflictState& state,
-                         const std::function<void(std::string_view name)>& repeatedName) {
+                         RepeatedImportNames* repeatedNames) {
     bool found = false;
-    for (const std::size_t i : CellsWithClashes(kind, allowSameName, columns, state.HeaderClashCells)) {
+    for (const auto [i, sort] : CellsWithClashes(kind, allowSameName, columns, state.HeaderClashCells)) {
         if (found || i >= fields.size()) break;
-        const ImportConflict conflict =
-            CheckImportConflict(staged, allowSameName, kind, number, columns[i], fields[i], state);
-        if (conflict == ImportConflict::SameName && repeatedName) {
-            repeatedName(TrimNullView(fields[i]));
+        const ImportConflict conflict = CheckCell(staged, kind, number, sort, fields[i], fields.nulFree(), state);
+        if (conflict == ImportConflict::SameName && repeatedNames != nullptr) {
+            repeatedNames->emplace_back(kind, TrimNullView(fields[i]));
         } else if (conflict != ImportConflict::None) {
             found = true;
         }

@@ -51,9 +51,11 @@ class ImportKeyTable {
     static std::size_t HashOf(Lookup key) { return Hash(key); }
 
     // The first index recorded for the key, -1 when none.
-    int32_t Find(Lookup key) const {
+    int32_t Find(Lookup key) const { return Find(key, Hash(key)); }
+    // As above with the key's HashOf already known.
+    int32_t Find(Lookup key, std::size_t hash) const {
         if (slots_.empty()) return -1;
-        std::size_t slot = Hash(key) & (slots_.size() - 1);
+        std::size_t slot = hash & (slots_.size() - 1);
         while (slots_[slot] != 0) {
             const auto& entry = entries_[slots_[slot] - 1];
             if (Lookup(entry.first) == key) return entry.second;
