@@ -100,8 +100,7 @@ void ImportCarriedNames::Build(PortListKind kind, Kind& tally) const {
     }
 }
 
-const ImportCarriedNames::HeaderCells& ImportCarriedNames::CellsOf(PortListKind kind, const ColumnMap& columns) {
-    if (header_.known && header_.kind == kind && header_.columns == columns) return header_;
+const ImportCarriedNames::HeaderCells& ImportCarriedNames::FindCellsOf(PortListKind kind, const ColumnMap& columns) {
     const NameAndKey described = ColumnsOf(kind);
     // The first cell of each column, as CellOf finds it.
     const auto first = [&columns](int16_t code) {
@@ -122,10 +121,19 @@ const ImportCarriedNames::HeaderCells& ImportCarriedNames::CellsOf(PortListKind 
 void ImportCarriedNames::Count(PortListKind kind, const ColumnMap& columns, const ListRecordCells& fields) {
     const auto slot = static_cast<std::size_t>(kind);
     if (slot >= kinds_.size() || ColumnsOf(kind).name < 0) return;
-    const HeaderCells& cells = CellsOf(kind, columns);
+    const HeaderCells& cells = header_.known && header_.kind == kind && header_.columns == columns
+                                   ? header_
+                                   : FindCellsOf(kind, columns);
     // A cell past the line's end is as missing as a column the header lacks.
     if (cells.name >= fields.size()) return;
     Kind& tally = kinds_[slot];
+    if (!tally.counted) {
+        // Room for a file that fills the list, with names and keys of a usual length.
+        constexpr std::size_t kUsualCellBytes = 12;
+        const auto lines = static_cast<std::size_t>(std::max(GetListCapacity(kind), 0));
+        tally.uncountedSizes.reserve(lines * (1 + cells.key.size()));
+        tally.uncounted.reserve(lines * (1 + cells.key.size()) * kUsualCellBytes);
+    }
     tally.counted = true;
     const std::string_view name = fields[cells.name];
     for (std::size_t k = 0; k < cells.key.size(); ++k) {

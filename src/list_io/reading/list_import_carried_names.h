@@ -58,7 +58,7 @@ class ImportCarriedNames {
         std::array<std::size_t, 2> key{kNoCell, kNoCell};
         std::array<bool, 2> keyUsed{false, false};  // the kind has that key
     };
-    const HeaderCells& CellsOf(PortListKind kind, const ColumnMap& columns);
+    const HeaderCells& FindCellsOf(PortListKind kind, const ColumnMap& columns);
     static void CountNoted(PortListKind kind, Kind& tally);
     void Build(PortListKind kind, Kind& tally) const;
 

@@ -233,11 +233,8 @@ ImportConflict ClashSort(PortListKind kind, int16_t code, int16_t allowSameName)
 }
 
 // The cells of `columns` that ClashSort gives a sort of clash, found again only for another header.
-const std::vector<ClashCell>& CellsWithClashes(PortListKind kind, int16_t allowSameName, const ColumnMap& columns,
-                                                 ClashCells& last) {
-    if (last.known && last.kind == kind && last.allowSameName == allowSameName && last.columns == columns) {
-        return last.cells;
-    }
+const std::vector<ClashCell>& FindCellsWithClashes(PortListKind kind, int16_t allowSameName, const ColumnMap& columns,
+                                                     ClashCells& last) {
     last.known = true;
     last.kind = kind;
     last.allowSameName = allowSameName;
@@ -248,6 +245,15 @@ const std::vector<ClashCell>& CellsWithClashes(PortListKind kind, int16_t allowS
         if (sort != ImportConflict::None) last.cells.push_back({i, sort});
     }
     return last.cells;
+}
+
+// The same, from the header of the line before while it is the same (most lines).
+inline const std::vector<ClashCell>& CellsWithClashes(PortListKind kind, int16_t allowSameName,
+                                                      const ColumnMap& columns, ClashCells& last) {
+    if (last.known && last.kind == kind && last.allowSameName == allowSameName && last.columns == columns) {
+        return last.cells;
+    }
+    return FindCellsWithClashes(kind, allowSameName, columns, last);
 }
 
 // TrimNullView of a cell known to hold no NUL: only the blanks at either end go.
@@ -261,13 +267,10 @@ std::string_view TrimBlanks(std::string_view text) {
 ImportConflict CheckCell(const StagedLists& staged, PortListKind kind, int32_t number, ImportConflict conflict,
                          std::string_view field, bool nulFree, ImportConflictState& state) {
     const std::string_view value = nulFree ? TrimBlanks(field) : TrimNullView(field);
-    if (conflict == ImportConflict::SameName && state.NameCarried && state.NameCarried(kind, value)) {
-        // Still learned, so that later records are compared with this one.
-        FirstClash(staged, kind, number, false, value, state);
-        return ImportConflict::None;
-    }
+    // A carried name is still looked up, so that the record is learned for the records after it.
+    const bool carried = conflict == ImportConflict::SameName && state.NameCarried && state.NameCarried(kind, value);
     const int32_t index = FirstClash(staged, kind, number, conflict == ImportConflict::SameId, value, state);
-    if (index < 0) return ImportConflict::None;
+    if (carried || index < 0) return ImportConflict::None;
     AddConflictLog(state, FormatConflictLogLine(conflict, kind, number, index, value));
     return conflict;
 }
