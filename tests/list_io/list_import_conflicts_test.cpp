@@ -191,6 +191,10 @@ TEST_F(ConflictTest, ARecordIsLearnedByTheNameItHoldsNotByTheTextItsCheckLookedU
         {"李四", u"李四", {{"李四", true}, {"李", false}}},
         {"李四", u"李五", {{"李五", true}, {"李四", false}}},
         {"A李", u"A李", {{"A李", true}, {"A", false}}},
+        {"李四", u"李四五", {{"李四五", true}, {"李四", false}}},
+        {"é", u"é", {{"é", true}, {"e", false}}},
+        {"é", u"e", {{"e", true}, {"é", false}}},
+        {"😀A", u"😀A", {{"😀A", true}, {"A", false}}},
         {"æ", u"\u00C3\u00A6", {{"\u00C3\u00A6", true}, {"æ", false}}},  // units that match the bytes one for one
         {"", u"", {{"", true}}},
     };

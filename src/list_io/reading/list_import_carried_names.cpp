@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <span>
 
 #include "core/fixed_text.h"
@@ -84,6 +86,14 @@ std::optional<Described> Describe(PortListKind kind, std::span<const int16_t> co
 
 ImportCarriedNames::ImportCarriedNames(const Codeplug& before) : before_(before) {}
 
+void ImportCarriedNames::NotedBytes::Grow(std::size_t more) {
+    const std::size_t capacity = std::max(size_ + more, 2 * capacity_);
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
+}
+
 void ImportCarriedNames::Build(PortListKind kind, Kind& tally) const {
     tally.built = true;
     // The records as the export writes them, read back by the program's own header.
@@ -132,7 +142,7 @@ void ImportCarriedNames::Count(PortListKind kind, const ColumnMap& columns, cons
         constexpr std::size_t kUsualCellBytes = 12;
         const auto lines = static_cast<std::size_t>(std::max(GetListCapacity(kind), 0));
         tally.uncountedSizes.reserve(lines * (1 + cells.key.size()));
-        tally.uncounted.reserve(lines * (1 + cells.key.size()) * kUsualCellBytes);
+        tally.uncounted.Grow(lines * (1 + cells.key.size()) * kUsualCellBytes);
     }
     tally.counted = true;
     const std::string_view name = fields[cells.name];
@@ -143,7 +153,7 @@ void ImportCarriedNames::Count(PortListKind kind, const ColumnMap& columns, cons
         }
     }
     const auto note = [&tally](std::string_view cell) {
-        tally.uncounted += cell;
+        tally.uncounted.Append(cell);
         tally.uncountedSizes.push_back(cell.size());
     };
     note(name);
@@ -154,7 +164,7 @@ void ImportCarriedNames::Count(PortListKind kind, const ColumnMap& columns, cons
 
 void ImportCarriedNames::CountNoted(PortListKind kind, Kind& tally) {
     const NameAndKey described = ColumnsOf(kind);
-    std::string_view noted = tally.uncounted;
+    std::string_view noted = tally.uncounted.view();
     std::size_t cell = 0;
     const auto next = [&] {
         const std::size_t size = tally.uncountedSizes[cell++];

@@ -10,7 +10,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,6 +35,25 @@ class ImportCarriedNames {
     bool Carried(PortListKind kind, std::string_view name);
 
   private:
+    // Texts appended one after another into room that doubles when full: a line is noted by a copy of
+    // each cell, without a call to grow a string.
+    class NotedBytes {
+      public:
+        void Append(std::string_view text) {
+            if (capacity_ - size_ < text.size()) Grow(text.size());
+            if (!text.empty()) std::memcpy(bytes_.get() + size_, text.data(), text.size());
+            size_ += text.size();
+        }
+        std::string_view view() const { return {bytes_.get(), size_}; }
+        void clear() { size_ = 0; }
+        // Room for `more` bytes past those held.
+        void Grow(std::size_t more);
+
+      private:
+        std::unique_ptr<char[]> bytes_;
+        std::size_t size_ = 0;
+        std::size_t capacity_ = 0;
+    };
     // By name, then by key: how many records (or lines).
     using Tally = std::map<std::string, std::map<std::string, int>, std::less<>>;
     struct Kind {
@@ -44,7 +65,7 @@ class ImportCarriedNames {
         // The lines counted since `lines` was last brought up to date: each line's name and key cells
         // as the line has them, one after another, and the size of each. Most imports never ask, and a
         // line is noted by a few appends; its cells are trimmed only when asked.
-        std::string uncounted;
+        NotedBytes uncounted;
         std::vector<std::size_t> uncountedSizes;
     };
     // The cells of the header counted last that hold a line's name and its key, kNoCell where the

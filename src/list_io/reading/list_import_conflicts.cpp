@@ -78,60 +78,88 @@ bool VisitKeyedList(const Codeplug& s, PortListKind kind, Visit visit) {
 
 using NameTable = decltype(StagedKeyIndex::names);
 
-// Whether a record's name field reads as `text` (FixedText::textEquals), for a text without a NUL
-// (as the conflict test trims them). An ASCII text is compared unit for byte in the field as it
-// stands: it is the field's text when the field ends there, at a NUL, or in blanks that do not
-// follow one of its own.
+// Whether a record's name field reads as `text` (FixedText::textEquals). The text's characters of one,
+// two or three bytes are compared with the field's units as they stand, one unit each; the text is
+// the field's when the field ends right after them, at a NUL, or in blanks that do not follow one of
+// its own. Any other text (four-byte characters, a byte that starts no character) takes the full
+// comparison.
 template <std::size_t N>
 bool NameReads(const FixedText<N>& name, std::string_view text) {
     const auto& units = name.units();
-    if (text.size() > N) return name.textEquals(text);
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x80) return name.textEquals(text);
-        if (units[i] != byte) return false;
+    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const auto follows = [&](std::size_t at) { return at < text.size() && (byte(at) & 0xC0) == 0x80; };
+    // Plain ASCII first, a byte a unit, in a loop of its own: most names are nothing else.
+    const std::size_t ascii = std::min(text.size(), N);
+    std::size_t u = 0;
+    while (u < ascii && byte(u) < 0x80) {
+        if (units[u] != byte(u)) return false;
+        ++u;
     }
-    if (i == N) return i == 0 || units[i - 1] != u' ';
-    if (units[i] == u'\0') return true;
-    if (i > 0 && units[i - 1] == u' ') return false;
-    for (; i < N; ++i) {
-        if (units[i] != u' ') return false;
+    for (std::size_t b = u; b < text.size(); ++u) {
+        if (u == N) return false;  // more characters than the field holds
+        const unsigned lead = byte(b);
+        unsigned point = 0;
+        if (lead < 0x80) {
+            point = lead;
+            b += 1;
+        } else if (lead >= 0xC2 && lead < 0xE0 && follows(b + 1)) {
+            point = (lead & 0x1Fu) << 6 | (byte(b + 1) & 0x3Fu);
+            b += 2;
+        } else if (lead >= 0xE0 && lead < 0xF0 && follows(b + 1) && follows(b + 2)) {
+            point = (lead & 0x0Fu) << 12 | (byte(b + 1) & 0x3Fu) << 6 | (byte(b + 2) & 0x3Fu);
+            if (point < 0x800 || (point >= 0xD800 && point < 0xE000)) return name.textEquals(text);
+            b += 3;
+        } else {
+            return name.textEquals(text);
+        }
+        if (point == 0) return name.textEquals(text);
+        if (units[u] != point) return false;
+    }
+    if (u == N) return u == 0 || units[u - 1] != u' ';
+    if (units[u] == u'\0') return true;
+    if (u > 0 && units[u - 1] == u' ') return false;
+    for (; u < N; ++u) {
+        if (units[u] != u' ') return false;
     }
     return true;
 }
 
+// Learns present record `i`.
+template <class Record, class NameOf, class HasId>
+void LearnPresent(const Record& record, std::size_t i, NameOf nameOf, HasId, StagedKeyIndex& index) {
+    // The text its check looked up, unless the record holds another name (cut to its field, renamed);
+    // that text is handed over, not copied.
+    const bool lookedUp = static_cast<long long>(i) == index.lookedUpSlot && NameReads(nameOf(record), index.lookedUp);
+    if (lookedUp) index.lookedUpSlot = -1;
+    if (index.keepsNames) {
+        StagedRecordName& kept = index.recordNames.bySlot[i];
+        if (lookedUp) {
+            kept.text = index.lookedUp;
+            kept.hash = index.lookedUpHash;
+        } else {
+            kept.text = nameOf(record).text();
+            kept.hash = NameTable::HashOf(kept.text);
+        }
+        index.names.KeepFirst(kept.text, static_cast<int32_t>(i), kept.hash);
+    } else if (lookedUp) {
+        index.names.KeepFirst(std::move(index.lookedUp), static_cast<int32_t>(i), index.lookedUpHash);
+    } else {
+        index.names.KeepFirst(nameOf(record).text(), static_cast<int32_t>(i));
+    }
+    if constexpr (HasId::value) index.ids.KeepFirst(static_cast<int32_t>(record.Code), static_cast<int32_t>(i));
+}
+
+// Learns what slot `i` now holds: a slot is learned again after its record is stored.
 template <class List, class NameOf, class HasId>
-void Learn(const List& list, std::size_t i, NameOf nameOf, HasId, StagedKeyIndex& index) {
+inline void Learn(const List& list, std::size_t i, NameOf nameOf, HasId hasId, StagedKeyIndex& index) {
     // Looked up in place: a sparse list's slot read by value would be a copy of its blank.
     const auto* record = FindPresentRecord(list, static_cast<long long>(i));
-    StagedRecordName* kept = nullptr;
     if (index.keepsNames) {
-        // A slot is learned again after its record is stored; each look says what the slot now holds.
         auto& slots = index.recordNames.bySlot;
         if (slots.size() <= i) slots.resize(i + 1);
-        kept = &slots[i];
-        kept->present = record != nullptr;
+        slots[i].present = record != nullptr;
     }
-    if (record == nullptr) return;
-    // The text its check looked up, unless the record holds another name (cut to its field, renamed).
-    const bool lookedUp =
-        static_cast<long long>(i) == index.lookedUpSlot && NameReads(nameOf(*record), index.lookedUp);
-    if (kept != nullptr) {
-        if (lookedUp) {
-            kept->text = index.lookedUp;
-            kept->hash = index.lookedUpHash;
-        } else {
-            kept->text = nameOf(*record).text();
-            kept->hash = NameTable::HashOf(kept->text);
-        }
-        index.names.KeepFirst(kept->text, static_cast<int32_t>(i), kept->hash);
-    } else if (lookedUp) {
-        index.names.KeepFirst(index.lookedUp, static_cast<int32_t>(i), index.lookedUpHash);
-    } else {
-        index.names.KeepFirst(nameOf(*record).text(), static_cast<int32_t>(i));
-    }
-    if constexpr (HasId::value) index.ids.KeepFirst(static_cast<int32_t>(record->Code), static_cast<int32_t>(i));
+    if (record != nullptr) LearnPresent(*record, i, nameOf, hasId, index);
 }
 
 template <class List, class NameOf, class HasId>
