@@ -1,6 +1,8 @@
 #include "list_io/reading/list_import_conflicts.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 
@@ -88,9 +90,23 @@ bool NameReads(const FixedText<N>& name, std::string_view text) {
     const auto& units = name.units();
     const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
     const auto follows = [&](std::size_t at) { return at < text.size() && (byte(at) & 0xC0) == 0x80; };
-    // Plain ASCII first, a byte a unit, in a loop of its own: most names are nothing else.
+    // Plain ASCII first, a byte a unit, in a loop of its own: most names are nothing else. Four bytes
+    // at a time, each widened to its unit, while they are ASCII.
     const std::size_t ascii = std::min(text.size(), N);
     std::size_t u = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; u + 4 <= ascii; u += 4) {
+            uint32_t four = 0;
+            std::memcpy(&four, text.data() + u, sizeof four);
+            if ((four & 0x80808080u) != 0) break;
+            uint64_t wide = four;
+            wide = (wide | wide << 16) & 0x0000FFFF0000FFFFull;
+            wide = (wide | wide << 8) & 0x00FF00FF00FF00FFull;
+            uint64_t held = 0;
+            std::memcpy(&held, units.data() + u, sizeof held);
+            if (wide != held) return false;
+        }
+    }
     while (u < ascii && byte(u) < 0x80) {
         if (units[u] != byte(u)) return false;
         ++u;
