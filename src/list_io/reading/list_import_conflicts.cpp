@@ -200,8 +200,14 @@ void Rebuild(const StagedLists& staged, PortListKind kind, const List& list, Nam
     // Room for every record at once: the tables grow with each record the file stages.
     index.names.Reserve(list.size());
     if constexpr (HasId::value) index.ids.Reserve(list.size());
-    // Slots a sparse list does not store are blanks, never present.
-    for (std::size_t i = 0; i < list.StoredSize(); ++i) Learn(list, i, nameOf, hasId, index);
+    // Slots a sparse list does not store are blanks, never present; the slots above are not present
+    // until learned so.
+    for (std::size_t i = 0; i < list.StoredSize(); ++i) {
+        const auto* record = FindPresentRecord(list, static_cast<long long>(i));
+        if (record == nullptr) continue;
+        if (index.keepsNames) slots[i].present = true;
+        LearnPresent(*record, i, nameOf, hasId, index);
+    }
 }
 
 // The first valid staged record of the kind with the name (byId false) or the whole-number ID (byId true),
@@ -214,7 +220,9 @@ int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number,
         StagedKeyIndex& index = state.StagedKeys[static_cast<std::size_t>(kind)];
         if (index.staged != &staged || index.resets != staged.Resets[static_cast<std::size_t>(kind)]) {
             Rebuild(staged, kind, list, nameOf, hasId, index);
-        } else if (index.pending >= 0) {
+        } else if (index.pending >= 0 && index.pending != number - 1) {
+            // Another cell of the record checked last is checked before any is stored: that record is
+            // learned at the next one's check.
             Learn(list, static_cast<std::size_t>(index.pending), nameOf, hasId, index);
         }
         index.pending = number - 1;
