@@ -143,14 +143,12 @@ bool NameReads(const FixedText<N>& name, std::string_view text) {
 // Learns present record `i`.
 template <class Record, class NameOf, class HasId>
 void LearnPresent(const Record& record, std::size_t i, NameOf nameOf, HasId, StagedKeyIndex& index) {
-    // The text its check looked up, unless the record holds another name (cut to its field, renamed);
-    // that text is handed over, not copied.
-    const bool lookedUp = static_cast<long long>(i) == index.lookedUpSlot && NameReads(nameOf(record), index.lookedUp);
-    if (lookedUp) index.lookedUpSlot = -1;
+    // The text its check looked up, unless the record holds another name (cut to its field, renamed).
+    const bool lookedUp = static_cast<long long>(i) == index.lookedUpSlot && NameReads(nameOf(record), index.lookedUp());
     if (index.keepsNames) {
         StagedRecordName& kept = index.recordNames.bySlot[i];
         if (lookedUp) {
-            kept.text = index.lookedUp;
+            kept.text = index.lookedUp();
             kept.hash = index.lookedUpHash;
         } else {
             kept.text = nameOf(record).text();
@@ -158,7 +156,7 @@ void LearnPresent(const Record& record, std::size_t i, NameOf nameOf, HasId, Sta
         }
         index.names.KeepFirst(kept.text, static_cast<int32_t>(i), kept.hash);
     } else if (lookedUp) {
-        index.names.KeepFirst(std::move(index.lookedUp), static_cast<int32_t>(i), index.lookedUpHash);
+        index.names.KeepFirst(index.lookedUp(), static_cast<int32_t>(i), index.lookedUpHash);
     } else {
         index.names.KeepFirst(nameOf(record).text(), static_cast<int32_t>(i));
     }
@@ -252,8 +250,10 @@ int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number,
             found = lookUp();
         }
         if (!byId) {
-            index.lookedUpSlot = number - 1;
-            index.lookedUp.assign(value);
+            const bool fits = value.size() <= index.lookedUpBytes.size();
+            index.lookedUpSlot = fits ? number - 1 : -1;
+            if (fits && !value.empty()) std::memcpy(index.lookedUpBytes.data(), value.data(), value.size());
+            index.lookedUpSize = fits ? value.size() : 0;
             index.lookedUpHash = hash;
         }
     });

@@ -43,10 +43,13 @@ struct StagedKeyIndex {
     StagedRecordNames recordNames;
     // The name the check of the record at 0-based index lookedUpSlot looked up, and its hash: once
     // stored, the record mostly holds just that name, which is then learned without converting the
-    // record's name back and hashing it again.
+    // record's name back and hashing it again. A longer name than the room here is not kept.
+    static constexpr std::size_t kLookedUpRoom = 64;
     int32_t lookedUpSlot = -1;
-    std::string lookedUp;
+    std::array<char, kLookedUpRoom> lookedUpBytes{};
+    std::size_t lookedUpSize = 0;
     std::size_t lookedUpHash = 0;
+    std::string_view lookedUp() const { return {lookedUpBytes.data(), lookedUpSize}; }
 };
 
 // A cell of a header that a clash is looked for in, and the sort of clash (ClashSort).
