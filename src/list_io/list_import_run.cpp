@@ -118,10 +118,11 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     ListImportHooks hooks;
     hooks.stepProgress = StepProgressItem;
     hooks.checkRecord = [&](PortListKind kind, int32_t number, const ColumnMap& columns, ListRecordCells& fields) {
-        carried.Count(kind, columns, fields);
         if (FindsImportConflict(*staged, allowSameName, kind, number, columns, fields, state, &repeatedNames)) {
             conflictFound = true;
         }
+        // The line's header as the check found it: compared with the one before only once.
+        carried.Count(kind, columns, fields, state.HeaderClashCells.header);
         return true;
     };
     auto session = std::make_unique<ListImportSession>(*staged, *work, std::move(hooks));

@@ -128,12 +128,14 @@ const ImportCarriedNames::HeaderCells& ImportCarriedNames::FindCellsOf(PortListK
     return header_;
 }
 
-void ImportCarriedNames::Count(PortListKind kind, const ColumnMap& columns, const ListRecordCells& fields) {
+void ImportCarriedNames::Count(PortListKind kind, const ColumnMap& columns, const ListRecordCells& fields,
+                               uint64_t header) {
     const auto slot = static_cast<std::size_t>(kind);
     if (slot >= kinds_.size() || ColumnsOf(kind).name < 0) return;
-    const HeaderCells& cells = header_.known && header_.kind == kind && header_.columns == columns
-                                   ? header_
-                                   : FindCellsOf(kind, columns);
+    const bool same = header_.known && (header != 0 ? header_.number == header
+                                                    : header_.kind == kind && header_.columns == columns);
+    const HeaderCells& cells = same ? header_ : FindCellsOf(kind, columns);
+    header_.number = header;
     // A cell past the line's end is as missing as a column the header lacks.
     if (cells.name >= fields.size()) return;
     Kind& tally = kinds_[slot];

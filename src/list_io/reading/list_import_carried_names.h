@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -29,7 +30,9 @@ class ImportCarriedNames {
     explicit ImportCarriedNames(const Codeplug& before);
 
     // Counts a record line of a file of the kind (its cells as the file has them, before a rename).
-    void Count(PortListKind kind, const ColumnMap& columns, const ListRecordCells& fields);
+    // `header`, when not 0, numbers the line's header (kind and columns): a line with the number of
+    // the line before has its header.
+    void Count(PortListKind kind, const ColumnMap& columns, const ListRecordCells& fields, uint64_t header = 0);
     // Once every line was counted: whether the name (trimmed as the conflict test compares it) is one
     // the same records carried before. The records before are read at the first question of a kind.
     bool Carried(PortListKind kind, std::string_view name);
@@ -73,6 +76,7 @@ class ImportCarriedNames {
     static constexpr std::size_t kNoCell = static_cast<std::size_t>(-1);
     struct HeaderCells {
         bool known = false;
+        uint64_t number = 0;  // the header's number as Count was given it
         PortListKind kind = PortListKind::Channel;
         ColumnMap columns;
         std::size_t name = kNoCell;

@@ -288,6 +288,7 @@ ImportConflict ClashSort(PortListKind kind, int16_t code, int16_t allowSameName)
 const std::vector<ClashCell>& FindCellsWithClashes(PortListKind kind, int16_t allowSameName, const ColumnMap& columns,
                                                      ClashCells& last) {
     last.known = true;
+    ++last.header;
     last.kind = kind;
     last.allowSameName = allowSameName;
     last.columns = columns;

@@ -61,6 +61,9 @@ struct ClashCell {
 // The cells of a header that a clash is looked for in, in cell order.
 struct ClashCells {
     bool known = false;
+    // How many headers were found so far: the same number tells a caller the same header, with its
+    // kind, as the line before.
+    uint64_t header = 0;
     PortListKind kind = PortListKind::Channel;
     int16_t allowSameName = 0;
     ColumnMap columns;
