@@ -34,7 +34,11 @@ std::optional<int32_t> WholeValue(std::string_view value) {
     if (!value.empty() && value.size() <= kPlainDigits) {
         int32_t whole = 0;
         std::size_t i = 0;
-        while (i < value.size() && value[i] >= '0' && value[i] <= '9') whole = whole * 10 + (value[i++] - '0');
+        for (; i < value.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(value[i]) - static_cast<unsigned>('0');
+            if (digit > 9) break;
+            whole = whole * 10 + static_cast<int32_t>(digit);
+        }
         if (i == value.size()) return whole;
     }
     const auto number = FieldNumber(value);
