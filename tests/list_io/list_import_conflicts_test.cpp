@@ -157,7 +157,7 @@ TEST_F(ConflictTest, LearnedContactNamesAreTheStagedContactsByRecord) {
         ASSERT_EQ(kept, record != nullptr);
         if (record == nullptr) continue;
         EXPECT_EQ(learned->bySlot[i].text, record->Name.text());
-        EXPECT_EQ(learned->bySlot[i].hash, std::hash<std::string_view>{}(record->Name.text()));
+        EXPECT_EQ(learned->bySlot[i].hash, decltype(StagedKeyIndex::names)::HashOf(record->Name.text()));
     }
     EXPECT_EQ(learned->bySlot.at(39).text, "Zed");
 

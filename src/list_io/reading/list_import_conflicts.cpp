@@ -485,6 +485,8 @@ bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, Po
 bool FindsImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                          const ColumnMap& columns, const ListRecordCells& fields, ImportConflictState& state,
                          RepeatedImportNames* repeatedNames) {
+    // The other lists have no column a clash is looked for in.
+    if (!VisitKeyedList(staged.cp, kind, [](const auto&, auto, auto) {})) return false;
     bool found = false;
     for (const auto [i, sort] : CellsWithClashes(kind, allowSameName, columns, state.HeaderClashCells)) {
         if (found || i >= fields.size()) break;
