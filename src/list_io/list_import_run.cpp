@@ -114,15 +114,15 @@ bool Import(std::span<const ListImportFile> files, const ConflictLogViewer& show
     // read again with the questions.
     bool conflictFound = false;
     ImportCarriedNames carried(current);
-    std::vector<std::pair<PortListKind, std::string>> repeatedNames;
+    RepeatedImportNames repeatedNames;
     ListImportHooks hooks;
     hooks.stepProgress = StepProgressItem;
     hooks.checkRecord = [&](PortListKind kind, int32_t number, const ColumnMap& columns, ListRecordCells& fields) {
-        carried.Count(kind, columns, fields);
-        const auto repeated = [&](std::string_view name) { repeatedNames.emplace_back(kind, name); };
-        if (FindsImportConflict(*staged, allowSameName, kind, number, columns, fields, state, repeated)) {
+        if (FindsImportConflict(*staged, allowSameName, kind, number, columns, fields, state, &repeatedNames)) {
             conflictFound = true;
         }
+        // The line's header as the check found it: compared with the one before only once.
+        carried.Count(kind, columns, fields, state.HeaderClashCells.header);
         return true;
     };
     auto session = std::make_unique<ListImportSession>(*staged, *work, std::move(hooks));

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/record_access.h"
 #include "list_io/columns/list_kind_table.h"
@@ -63,6 +66,14 @@ TEST_F(ConflictTest, FieldsClashOnlyWithValidStagedRecordsOfTheirColumn) {
         {K::RadioId, 1, 0, "100", ImportConflict::SameId},
         {K::RadioId, 1, 0, "99.6", ImportConflict::SameId},  // taken as the whole number
         {K::RadioId, 1, 0, "abc", ImportConflict::None},
+        {K::RadioId, 1, 0, "0100", ImportConflict::SameId},
+        {K::RadioId, 1, 0, "+100", ImportConflict::SameId},
+        {K::RadioId, 1, 0, "-100", ImportConflict::None},
+        {K::RadioId, 1, 0, "1e2", ImportConflict::SameId},
+        {K::RadioId, 1, 0, "000000100", ImportConflict::SameId},
+        {K::RadioId, 1, 0, "0000000100", ImportConflict::SameId},  // past the digits read at once
+        {K::RadioId, 1, 0, "4294967396", ImportConflict::None},   // 2^32 + 100: beyond the IDs, not 100
+        {K::RadioId, 1, 0, "10 0", ImportConflict::None},
         {K::RadioId, 2, 1, "Me", ImportConflict::SameName},  // radio-ID names never repeat
         {K::Zone, 1, 1, "Zone", ImportConflict::SameName},
         {K::ScanList, 1, 0, "Scan", ImportConflict::SameName},
@@ -146,12 +157,71 @@ TEST_F(ConflictTest, LearnedContactNamesAreTheStagedContactsByRecord) {
         ASSERT_EQ(kept, record != nullptr);
         if (record == nullptr) continue;
         EXPECT_EQ(learned->bySlot[i].text, record->Name.text());
-        EXPECT_EQ(learned->bySlot[i].hash, std::hash<std::string_view>{}(record->Name.text()));
+        EXPECT_EQ(learned->bySlot[i].hash, decltype(StagedKeyIndex::names)::HashOf(record->Name.text()));
     }
     EXPECT_EQ(learned->bySlot.at(39).text, "Zed");
 
     ResetStagedList(*staged, K::Contact, *std::make_unique<Codeplug>());
     EXPECT_EQ(LearnedContactNames(*staged, state), nullptr);
+}
+
+// A record is learned by the name it holds once stored, whatever text its check looked up: the store
+// may have kept that text, cut it, or the field may end otherwise (at a NUL, in blanks).
+TEST_F(ConflictTest, ARecordIsLearnedByTheNameItHoldsNotByTheTextItsCheckLookedUp) {
+    using namespace std::string_literals;
+    const struct {
+        std::string cell;     // the name cell of the record's line
+        std::u16string held;  // the record's name field once stored, padded with blanks
+        // Later name cells, and whether they clash with it; a clash first, before a wrong lookup could
+        // have the index learned afresh.
+        std::vector<std::pair<std::string, bool>> probes;
+    } cases[] = {
+        {"Ann", u"Ann", {{"Ann", true}, {"An", false}, {"Anna", false}}},
+        {"Ann", u"Ann\0"s, {{"Ann", true}}},
+        {"Ann", u"Ann\0Bob"s, {{"Ann", true}, {"AnnBob", false}}},
+        {"Ann", u"Anna", {{"Anna", true}, {"Ann", false}}},
+        {"Ann", u"An", {{"An", true}, {"Ann", false}}},
+        {"Ann", u" Ann", {{"Ann", false}}},
+        {"Anna", u"Anne", {{"Anne", true}, {"Anna", false}}},
+        {"ABCDEFGH", u"ABCDEFGX", {{"ABCDEFGX", true}, {"ABCDEFGH", false}}},
+        {"ABCDEFGH", u"ABCDEFGHI", {{"ABCDEFGHI", true}, {"ABCDEFGH", false}}},
+        {"Ann", u"Ann \0"s, {{"Ann \0"s, true}, {"Ann", false}}},
+        {"AB \0"s, u"AB", {{"AB", true}, {"AB \0"s, false}}},
+        {"AB \0"s, u"AB \0"s, {{"AB \0"s, true}, {"AB", false}}},
+        {"ABCDEFGHIJKLMNOP", u"ABCDEFGHIJKLMNOP", {{"ABCDEFGHIJKLMNOP", true}, {"ABCDEFGHIJKLMNO", false}}},
+        {"ABCDEFGHIJKLMNO \0"s, u"ABCDEFGHIJKLMNO ", {{"ABCDEFGHIJKLMNO", true}, {"ABCDEFGHIJKLMNO \0"s, false}}},
+        {"ABCDEFGHIJKLMNOPQ", u"ABCDEFGHIJKLMNOP", {{"ABCDEFGHIJKLMNOP", true}, {"ABCDEFGHIJKLMNOPQ", false}}},
+        {"李四", u"李四", {{"李四", true}, {"李", false}}},
+        {"李四", u"李五", {{"李五", true}, {"李四", false}}},
+        {"A李", u"A李", {{"A李", true}, {"A", false}}},
+        {"李四", u"李四五", {{"李四五", true}, {"李四", false}}},
+        {"é", u"é", {{"é", true}, {"e", false}}},
+        {"é", u"e", {{"e", true}, {"é", false}}},
+        {"😀A", u"😀A", {{"😀A", true}, {"A", false}}},
+        {"æ", u"\u00C3\u00A6", {{"\u00C3\u00A6", true}, {"æ", false}}},  // units that match the bytes one for one
+        {"", u"", {{"", true}}},
+    };
+    for (const auto& [kind, code] : {std::pair{K::Channel, int16_t{1}}, std::pair{K::Contact, int16_t{3}}}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(GetListKindName(kind) + " \"" + c.cell + "\"");
+            auto fresh = std::make_unique<StagedLists>();
+            ImportConflictState checks;
+            ASSERT_EQ(CheckImportConflict(*fresh, 0, kind, 50, code, c.cell, checks), ImportConflict::None);
+            if (kind == K::Channel) {
+                fresh->cp.ChannelList[49].Valid = 1;
+                fresh->cp.ChannelList[49].Name.assignUnits(c.held);
+            } else {
+                fresh->cp.ContactList[49].Valid = 1;
+                fresh->cp.ContactList[49].Name.assignUnits(c.held);
+            }
+            int32_t number = 51;
+            for (const auto& [probe, clashes] : c.probes) {
+                EXPECT_EQ(CheckImportConflict(*fresh, 0, kind, number++, code, probe, checks),
+                          clashes ? ImportConflict::SameName : ImportConflict::None)
+                    << "\"" << probe << "\"";
+            }
+        }
+    }
 }
 
 TEST_F(ConflictTest, LogLineNamesTheListTheValueAndBothRecords) {

@@ -196,6 +196,141 @@ TEST_F(ImportRunTest, ANameTheSameRecordsCarriedBeforeIsNoClash) {
     }
 }
 
+// What an import of a user's own file of contacts or radio IDs finds repeated after edits: which
+// questions it asks, the log in the file's order, and what it stores. Six records before, the first
+// and the sixth of one name (carried: no clash while their lines describe them). A line's name is
+// compared as the cell gives it, a record's as stored (a long name cut to its field).
+TEST_F(ImportRunTest, RepeatsAreFoundInFileOrderAgainstEveryRecordStoredBefore) {
+    struct Edit {
+        int record;  // the record line, 1 the first after the header
+        bool id;     // the ID cell, else the name cell
+        std::string value;
+    };
+    const std::string sameName = GetConflictPrompt(ImportConflict::SameName);
+    const std::string rename = GetConflictPrompt(ImportConflict::RenameQuestion);
+    const std::string sameId = GetConflictPrompt(ImportConflict::SameId);
+    const std::string offerLog = T(99011);
+    const std::string complete = "Import Complete!";
+    const struct {
+        const char* what;
+        std::vector<Edit> edits;
+        std::vector<MsgAnswer> answers;
+        std::vector<std::string> messages;  // every message and question, in order
+        std::vector<std::string> log;       // "" stands for the list's caption
+        std::vector<std::string> names;     // the six records' names after the import; empty: unchanged
+    } cases[] = {
+        {"the own file", {}, {}, {complete}, {}, {"Ann", "Ben", "Cat", "Dan", "Eve", "Ann"}},
+        {"a name a line gave before",
+         {{2, false, "Zed"}, {4, false, "Zed"}},
+         {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Yes},
+         {sameName, rename, complete, offerLog},
+         {"T99008,:Zed(T990124,T990122)"},
+         {"Ann", "Zed", "Cat", "Zed", "Eve", "Ann"}},
+        {"a name an unchanged record kept",
+         {{4, false, "Ben"}},
+         {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Yes},
+         {sameName, rename, complete, offerLog},
+         {"T99008,:Ben(T990124,T990122)"},
+         {"Ann", "Ben", "Cat", "Ben", "Eve", "Ann"}},
+        {"two repeats, the carried name on another record",
+         {{5, false, "Ann"}, {3, false, "Ben"}},
+         {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Yes},
+         {sameName, rename, complete, offerLog},
+         {"T99008,:Ben(T990123,T990122)", "T99008,:Ann(T990125,T990121)", "T99008,:Ann(T990126,T990121)"},
+         {"Ann", "Ben", "Ben", "Dan", "Ann", "Ann"}},
+        {"the carried name on a line with another key",
+         {{6, true, "999"}},
+         {MsgAnswer::No, MsgAnswer::Yes},
+         {sameName, offerLog},
+         {"T99008,:Ann(T990126,T990121)"},
+         {}},
+        {"renamed, each repeat to a free name",
+         {{2, false, "Zed"}, {4, false, "Zed"}, {5, false, "Zed1"}, {6, false, "Zed"}},
+         {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes},
+         {sameName, rename, complete, offerLog},
+         {"T99008,:Zed(T990124,T990122)", "T99008,:Zed1(T990125,T990124)", "T99008,:Zed(T990126,T990122)"},
+         {"Ann", "Zed", "Cat", "Zed1", "Zed2", "Zed3"}},
+        {"a repeated ID stops",
+         {{4, false, "Zed"}, {3, true, "1"}, {5, true, "2"}},
+         {MsgAnswer::Yes},
+         {sameId, offerLog},
+         {"T99007,:1(T990123,T990121)"},
+         {}},
+        {"blanks around a name are no part of it",
+         {{2, false, " Zed"}, {4, false, "Zed"}, {5, false, "Zed "}},
+         {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Yes},
+         {sameName, rename, complete, offerLog},
+         {"T99008,:Zed(T990124,T990122)", "T99008,:Zed(T990125,T990122)"},
+         {"Ann", "Zed", "Cat", "Zed", "Zed", "Ann"}},
+        {"a name in Chinese",
+         {{2, false, "李四"}, {3, false, "李四五"}, {4, false, "李四"}},
+         {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Yes},
+         {sameName, rename, complete, offerLog},
+         {"T99008,:李四(T990124,T990122)"},
+         {"Ann", "李四", "李四五", "李四", "Eve", "Ann"}},
+        {"a name cut to its field repeats the name it was cut to",
+         {{2, false, "ABCDEFGHIJKLMNOPQ"}, {4, false, "ABCDEFGHIJKLMNOP"}, {5, false, "ABCDEFGHIJKLMNOPQ"}},
+         {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Yes},
+         {sameName, rename, complete, offerLog},
+         {"T99008,:ABCDEFGHIJKLMNOP(T990124,T990122)"},
+         {"Ann", "ABCDEFGHIJKLMNOP", "Cat", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP", "Ann"}},
+    };
+    const struct {
+        K kind;
+        std::string idHeading;
+        std::string nameHeading;
+        std::string caption;
+    } kinds[] = {{K::Contact, "Radio ID", "Name", T(29115)}, {K::RadioId, T(10101), T(10103), T(29111)}};
+    const char* const names[] = {"Ann", "Ben", "Cat", "Dan", "Eve", "Ann"};
+    for (const auto& k : kinds) {
+        auto before = std::make_unique<Codeplug>();
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            const auto id = static_cast<int32_t>(i + 1);
+            if (k.kind == K::Contact) {
+                DigiContactData& contact = before->ContactList[i];
+                contact.Valid = 1;
+                contact.Call_Type = 1;
+                contact.Code = id;
+                contact.Name = names[i];
+            } else {
+                before->RadioIdList[i] = RadioId(static_cast<int16_t>(i + 1), id, names[i]);
+            }
+        }
+        const auto path = files.file("list.csv");
+        ASSERT_EQ(ExportListFile(*before, k.kind, path).status, ListFileStatus::Written);
+        const std::string own = files.read("list.csv");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(GetListKindName(k.kind) + ": " + c.what);
+            std::string text = own;
+            for (const Edit& edit : c.edits) text = WithCell(text, edit.id ? k.idHeading : k.nameHeading, edit.record, edit.value);
+            files.write("list.csv", text);
+            ui.messages.clear();
+            logsShown.clear();
+            for (const MsgAnswer answer : c.answers) ui.QueueAnswer(answer);
+            auto work = std::make_unique<Codeplug>(*before);
+            const std::vector<ListImportFile> list{{k.kind, path}};
+            EXPECT_EQ(RunListImport(list, viewer, *work), !c.names.empty());
+
+            std::vector<std::string> shown;
+            for (const auto& message : ui.messages) shown.push_back(message.text);
+            EXPECT_EQ(shown, c.messages);
+            std::vector<std::string> log;
+            for (std::string line : c.log) log.push_back(line.insert(line.find(':'), k.caption));
+            EXPECT_EQ(logsShown, log.empty() ? std::vector<std::vector<std::string>>{}
+                                             : std::vector<std::vector<std::string>>{log});
+            if (c.names.empty()) {
+                EXPECT_TRUE(*work == *before);
+                continue;
+            }
+            for (std::size_t i = 0; i < c.names.size(); ++i) {
+                const std::string name = k.kind == K::Contact ? work->ContactList[i].Name.text()
+                                                               : work->RadioIdList[i].Name.text();
+                EXPECT_EQ(name, c.names[i]) << "record " << i + 1;
+            }
+        }
+    }
+}
+
 TEST_F(ImportRunTest, CompleteOnlyWhenSomethingWasImported) {
     const auto before = std::make_unique<Codeplug>(cp);
     const std::vector<std::string> boxes(kPortListKindCount);

@@ -140,7 +140,7 @@ class MergeIndexTest : public ListIoTest {
         for (std::size_t i = 0; i < learned.bySlot.size(); ++i) {
             const DigiContactData* record = FindPresentRecord(cp.ContactList, static_cast<long long>(i));
             if (record == nullptr) continue;
-            learned.bySlot[i] = {record->Name.text(), std::hash<std::string_view>{}(record->Name.text()), true};
+            learned.bySlot[i] = {record->Name.text(), ImportKeyTable<std::string_view>::HashOf(record->Name.text()), true};
         }
         return learned;
     }
@@ -165,7 +165,7 @@ TEST_F(MergeIndexTest, LearnedNamesThatMissAContactAreNotUsed) {
     StagedRecordNames missing = ContactNames();
     missing.bySlot[first] = {};  // as a contact never learned
     StagedRecordNames extra = ContactNames();
-    extra.bySlot.push_back({"A", std::hash<std::string_view>{}("A"), true});
+    extra.bySlot.push_back({"A", ImportKeyTable<std::string_view>::HashOf("A"), true});
     for (const StagedRecordNames* learned : {&missing, &extra}) {
         MergeLookups lookups(cp, learned);
         ExpectScansAnswers(lookups);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <span>
 
 #include "core/fixed_text.h"
@@ -84,6 +86,14 @@ std::optional<Described> Describe(PortListKind kind, std::span<const int16_t> co
 
 ImportCarriedNames::ImportCarriedNames(const Codeplug& before) : before_(before) {}
 
+void ImportCarriedNames::NotedBytes::Grow(std::size_t more) {
+    const std::size_t capacity = std::max(size_ + more, 2 * capacity_);
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
+}
+
 void ImportCarriedNames::Build(PortListKind kind, Kind& tally) const {
     tally.built = true;
     // The records as the export writes them, read back by the program's own header.
@@ -100,35 +110,63 @@ void ImportCarriedNames::Build(PortListKind kind, Kind& tally) const {
     }
 }
 
-void ImportCarriedNames::Count(PortListKind kind, const ColumnMap& columns, const ListRecordCells& fields) {
+const ImportCarriedNames::HeaderCells& ImportCarriedNames::FindCellsOf(PortListKind kind, const ColumnMap& columns) {
     const NameAndKey described = ColumnsOf(kind);
-    if (described.name < 0) return;
-    const auto name = CellOf(described.name, columns, fields);
-    if (!name) return;
-    Kind& tally = kinds_[static_cast<int>(kind)];
-    std::array<std::string_view, 2> key{};
-    for (std::size_t k = 0; k < key.size(); ++k) {
-        if (described.key[k] < 0) continue;
-        const auto cell = CellOf(described.key[k], columns, fields);
-        if (!cell) {
-            tally.undescribed.emplace(TrimNullView(*name));
+    // The first cell of each column, as CellOf finds it.
+    const auto first = [&columns](int16_t code) {
+        const auto at = std::find(columns.begin(), columns.end(), code);
+        return at == columns.end() ? kNoCell : static_cast<std::size_t>(at - columns.begin());
+    };
+    header_.known = true;
+    header_.kind = kind;
+    header_.columns = columns;
+    header_.name = first(described.name);
+    for (std::size_t k = 0; k < described.key.size(); ++k) {
+        header_.keyUsed[k] = described.key[k] >= 0;
+        header_.key[k] = header_.keyUsed[k] ? first(described.key[k]) : kNoCell;
+    }
+    return header_;
+}
+
+void ImportCarriedNames::Count(PortListKind kind, const ColumnMap& columns, const ListRecordCells& fields,
+                               uint64_t header) {
+    const auto slot = static_cast<std::size_t>(kind);
+    if (slot >= kinds_.size() || ColumnsOf(kind).name < 0) return;
+    const bool same = header_.known && (header != 0 ? header_.number == header
+                                                    : header_.kind == kind && header_.columns == columns);
+    const HeaderCells& cells = same ? header_ : FindCellsOf(kind, columns);
+    header_.number = header;
+    // A cell past the line's end is as missing as a column the header lacks.
+    if (cells.name >= fields.size()) return;
+    Kind& tally = kinds_[slot];
+    if (!tally.counted) {
+        // Room for a file that fills the list, with names and keys of a usual length.
+        constexpr std::size_t kUsualCellBytes = 12;
+        const auto lines = static_cast<std::size_t>(std::max(GetListCapacity(kind), 0));
+        tally.uncountedSizes.reserve(lines * (1 + cells.key.size()));
+        tally.uncounted.Grow(lines * (1 + cells.key.size()) * kUsualCellBytes);
+    }
+    tally.counted = true;
+    const std::string_view name = fields[cells.name];
+    for (std::size_t k = 0; k < cells.key.size(); ++k) {
+        if (cells.keyUsed[k] && cells.key[k] >= fields.size()) {
+            tally.undescribed.emplace(TrimNullView(name));
             return;
         }
-        key[k] = *cell;
     }
     const auto note = [&tally](std::string_view cell) {
-        tally.uncounted += cell;
+        tally.uncounted.Append(cell);
         tally.uncountedSizes.push_back(cell.size());
     };
-    note(*name);
-    for (std::size_t k = 0; k < key.size(); ++k) {
-        if (described.key[k] >= 0) note(key[k]);
+    note(name);
+    for (std::size_t k = 0; k < cells.key.size(); ++k) {
+        if (cells.keyUsed[k]) note(fields[cells.key[k]]);
     }
 }
 
 void ImportCarriedNames::CountNoted(PortListKind kind, Kind& tally) {
     const NameAndKey described = ColumnsOf(kind);
-    std::string_view noted = tally.uncounted;
+    std::string_view noted = tally.uncounted.view();
     std::size_t cell = 0;
     const auto next = [&] {
         const std::size_t size = tally.uncountedSizes[cell++];
@@ -151,9 +189,9 @@ void ImportCarriedNames::CountNoted(PortListKind kind, Kind& tally) {
 }
 
 bool ImportCarriedNames::Carried(PortListKind kind, std::string_view name) {
-    const auto found = kinds_.find(static_cast<int>(kind));
-    if (found == kinds_.end()) return false;
-    Kind& tally = found->second;
+    const auto slot = static_cast<std::size_t>(kind);
+    if (slot >= kinds_.size() || !kinds_[slot].counted) return false;
+    Kind& tally = kinds_[slot];
     if (!tally.built) Build(kind, tally);
     if (!tally.uncountedSizes.empty()) CountNoted(kind, tally);
     if (tally.undescribed.contains(name)) return false;

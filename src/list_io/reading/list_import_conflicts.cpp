@@ -1,6 +1,8 @@
 #include "list_io/reading/list_import_conflicts.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 
@@ -26,6 +28,19 @@ constexpr int32_t kCaptionKeyBase = 29110;
 constexpr int32_t kLastRenameNumber = 100000;
 
 std::optional<int32_t> WholeValue(std::string_view value) {
+    // Most IDs are plain digits, too few to leave the range: read at once to what the conversion
+    // below gives them.
+    constexpr std::size_t kPlainDigits = 9;
+    if (!value.empty() && value.size() <= kPlainDigits) {
+        int32_t whole = 0;
+        std::size_t i = 0;
+        for (; i < value.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(value[i]) - static_cast<unsigned>('0');
+            if (digit > 9) break;
+            whole = whole * 10 + static_cast<int32_t>(digit);
+        }
+        if (i == value.size()) return whole;
+    }
     const auto number = FieldNumber(value);
     if (!number) return std::nullopt;
     return RoundToInt32(*number);
@@ -67,25 +82,102 @@ bool VisitKeyedList(const Codeplug& s, PortListKind kind, Visit visit) {
     }
 }
 
+using NameTable = decltype(StagedKeyIndex::names);
+
+// Whether a record's name field reads as `text` (FixedText::textEquals). The text's characters of one,
+// two or three bytes are compared with the field's units as they stand, one unit each; the text is
+// the field's when the field ends right after them, at a NUL, or in blanks that do not follow one of
+// its own. Any other text (four-byte characters, a byte that starts no character) takes the full
+// comparison.
+template <std::size_t N>
+bool NameReads(const FixedText<N>& name, std::string_view text) {
+    const auto& units = name.units();
+    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const auto follows = [&](std::size_t at) { return at < text.size() && (byte(at) & 0xC0) == 0x80; };
+    // Plain ASCII first, a byte a unit, in a loop of its own: most names are nothing else. Four bytes
+    // at a time, each widened to its unit, while they are ASCII.
+    const std::size_t ascii = std::min(text.size(), N);
+    std::size_t u = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; u + 4 <= ascii; u += 4) {
+            uint32_t four = 0;
+            std::memcpy(&four, text.data() + u, sizeof four);
+            if ((four & 0x80808080u) != 0) break;
+            uint64_t wide = four;
+            wide = (wide | wide << 16) & 0x0000FFFF0000FFFFull;
+            wide = (wide | wide << 8) & 0x00FF00FF00FF00FFull;
+            uint64_t held = 0;
+            std::memcpy(&held, units.data() + u, sizeof held);
+            if (wide != held) return false;
+        }
+    }
+    while (u < ascii && byte(u) < 0x80) {
+        if (units[u] != byte(u)) return false;
+        ++u;
+    }
+    for (std::size_t b = u; b < text.size(); ++u) {
+        if (u == N) return false;  // more characters than the field holds
+        const unsigned lead = byte(b);
+        unsigned point = 0;
+        if (lead < 0x80) {
+            point = lead;
+            b += 1;
+        } else if (lead >= 0xC2 && lead < 0xE0 && follows(b + 1)) {
+            point = (lead & 0x1Fu) << 6 | (byte(b + 1) & 0x3Fu);
+            b += 2;
+        } else if (lead >= 0xE0 && lead < 0xF0 && follows(b + 1) && follows(b + 2)) {
+            point = (lead & 0x0Fu) << 12 | (byte(b + 1) & 0x3Fu) << 6 | (byte(b + 2) & 0x3Fu);
+            if (point < 0x800 || (point >= 0xD800 && point < 0xE000)) return name.textEquals(text);
+            b += 3;
+        } else {
+            return name.textEquals(text);
+        }
+        if (point == 0) return name.textEquals(text);
+        if (units[u] != point) return false;
+    }
+    if (u == N) return u == 0 || units[u - 1] != u' ';
+    if (units[u] == u'\0') return true;
+    if (u > 0 && units[u - 1] == u' ') return false;
+    for (; u < N; ++u) {
+        if (units[u] != u' ') return false;
+    }
+    return true;
+}
+
+// Learns present record `i`.
+template <class Record, class NameOf, class HasId>
+void LearnPresent(const Record& record, std::size_t i, NameOf nameOf, HasId, StagedKeyIndex& index) {
+    // The text its check looked up, unless the record holds another name (cut to its field, renamed).
+    const bool lookedUp = static_cast<long long>(i) == index.lookedUpSlot && NameReads(nameOf(record), index.lookedUp());
+    if (index.keepsNames) {
+        StagedRecordName& kept = index.recordNames.bySlot[i];
+        if (lookedUp) {
+            kept.text = index.lookedUp();
+            kept.hash = index.lookedUpHash;
+        } else {
+            kept.text = nameOf(record).text();
+            kept.hash = NameTable::HashOf(kept.text);
+        }
+        index.names.KeepFirst(kept.text, static_cast<int32_t>(i), kept.hash);
+    } else if (lookedUp) {
+        index.names.KeepFirst(index.lookedUp(), static_cast<int32_t>(i), index.lookedUpHash);
+    } else {
+        index.names.KeepFirst(nameOf(record).text(), static_cast<int32_t>(i));
+    }
+    if constexpr (HasId::value) index.ids.KeepFirst(static_cast<int32_t>(record.Code), static_cast<int32_t>(i));
+}
+
+// Learns what slot `i` now holds: a slot is learned again after its record is stored.
 template <class List, class NameOf, class HasId>
-void Learn(const List& list, std::size_t i, NameOf nameOf, HasId, StagedKeyIndex& index) {
+inline void Learn(const List& list, std::size_t i, NameOf nameOf, HasId hasId, StagedKeyIndex& index) {
     // Looked up in place: a sparse list's slot read by value would be a copy of its blank.
     const auto* record = FindPresentRecord(list, static_cast<long long>(i));
     if (index.keepsNames) {
-        // A slot is learned again after its record is stored; each look says what the slot now holds.
         auto& slots = index.recordNames.bySlot;
         if (slots.size() <= i) slots.resize(i + 1);
-        StagedRecordName& kept = slots[i];
-        kept.present = record != nullptr;
-        if (record == nullptr) return;
-        kept.text = nameOf(*record).text();
-        kept.hash = decltype(index.names)::HashOf(kept.text);
-        index.names.KeepFirst(kept.text, static_cast<int32_t>(i), kept.hash);
-    } else {
-        if (record == nullptr) return;
-        index.names.KeepFirst(nameOf(*record).text(), static_cast<int32_t>(i));
+        slots[i].present = record != nullptr;
     }
-    if constexpr (HasId::value) index.ids.KeepFirst(static_cast<int32_t>(record->Code), static_cast<int32_t>(i));
+    if (record != nullptr) LearnPresent(*record, i, nameOf, hasId, index);
 }
 
 template <class List, class NameOf, class HasId>
@@ -95,16 +187,29 @@ void Rebuild(const StagedLists& staged, PortListKind kind, const List& list, Nam
     index.names.Clear();
     index.ids.Clear();
     index.pending = -1;
+    index.lookedUpSlot = -1;
     index.staged = &staged;
     index.resets = staged.Resets[static_cast<std::size_t>(kind)];
     index.keepsNames = kind == PortListKind::Contact;
-    index.recordNames.bySlot.clear();
-    if (index.keepsNames) index.recordNames.bySlot.reserve(list.size());
+    // A slot for every record at once, none present until learned; the texts keep their room.
+    auto& slots = index.recordNames.bySlot;
+    if (index.keepsNames) {
+        slots.resize(list.size());
+        for (StagedRecordName& slot : slots) slot.present = false;
+    } else {
+        slots.clear();
+    }
     // Room for every record at once: the tables grow with each record the file stages.
     index.names.Reserve(list.size());
     if constexpr (HasId::value) index.ids.Reserve(list.size());
-    // Slots a sparse list does not store are blanks, never present.
-    for (std::size_t i = 0; i < list.StoredSize(); ++i) Learn(list, i, nameOf, hasId, index);
+    // Slots a sparse list does not store are blanks, never present; the slots above are not present
+    // until learned so.
+    for (std::size_t i = 0; i < list.StoredSize(); ++i) {
+        const auto* record = FindPresentRecord(list, static_cast<long long>(i));
+        if (record == nullptr) continue;
+        if (index.keepsNames) slots[i].present = true;
+        LearnPresent(*record, i, nameOf, hasId, index);
+    }
 }
 
 // The first valid staged record of the kind with the name (byId false) or the whole-number ID (byId true),
@@ -117,17 +222,20 @@ int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number,
         StagedKeyIndex& index = state.StagedKeys[static_cast<std::size_t>(kind)];
         if (index.staged != &staged || index.resets != staged.Resets[static_cast<std::size_t>(kind)]) {
             Rebuild(staged, kind, list, nameOf, hasId, index);
-        } else if (index.pending >= 0) {
+        } else if (index.pending >= 0 && index.pending != number - 1) {
+            // Another cell of the record checked last is checked before any is stored: that record is
+            // learned at the next one's check.
             Learn(list, static_cast<std::size_t>(index.pending), nameOf, hasId, index);
         }
         index.pending = number - 1;
         if (!wanted) return;
+        const std::size_t hash = byId ? 0 : NameTable::HashOf(value);
         const auto lookUp = [&] {
             if (byId) {
                 if constexpr (decltype(hasId)::value) return index.ids.Find(*wanted);
                 return -1;
             }
-            return index.names.Find(value);
+            return index.names.Find(value, hash);
         };
         // A record that no longer holds what was learned of it (changed behind the import's back)
         // makes the index be learned afresh.
@@ -144,6 +252,13 @@ int32_t FirstClash(const StagedLists& staged, PortListKind kind, int32_t number,
             Rebuild(staged, kind, list, nameOf, hasId, index);
             index.pending = number - 1;
             found = lookUp();
+        }
+        if (!byId) {
+            const bool fits = value.size() <= index.lookedUpBytes.size();
+            index.lookedUpSlot = fits ? number - 1 : -1;
+            if (fits && !value.empty()) std::memcpy(index.lookedUpBytes.data(), value.data(), value.size());
+            index.lookedUpSize = fits ? value.size() : 0;
+            index.lookedUpHash = hash;
         }
     });
     return found;
@@ -174,20 +289,47 @@ ImportConflict ClashSort(PortListKind kind, int16_t code, int16_t allowSameName)
 }
 
 // The cells of `columns` that ClashSort gives a sort of clash, found again only for another header.
-const std::vector<std::size_t>& CellsWithClashes(PortListKind kind, int16_t allowSameName, const ColumnMap& columns,
-                                                 ClashCells& last) {
-    if (last.known && last.kind == kind && last.allowSameName == allowSameName && last.columns == columns) {
-        return last.cells;
-    }
+const std::vector<ClashCell>& FindCellsWithClashes(PortListKind kind, int16_t allowSameName, const ColumnMap& columns,
+                                                     ClashCells& last) {
     last.known = true;
+    ++last.header;
     last.kind = kind;
     last.allowSameName = allowSameName;
     last.columns = columns;
     last.cells.clear();
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (ClashSort(kind, columns[i], allowSameName) != ImportConflict::None) last.cells.push_back(i);
+        const ImportConflict sort = ClashSort(kind, columns[i], allowSameName);
+        if (sort != ImportConflict::None) last.cells.push_back({i, sort});
     }
     return last.cells;
+}
+
+// The same, from the header of the line before while it is the same (most lines).
+inline const std::vector<ClashCell>& CellsWithClashes(PortListKind kind, int16_t allowSameName,
+                                                      const ColumnMap& columns, ClashCells& last) {
+    if (last.known && last.kind == kind && last.allowSameName == allowSameName && last.columns == columns) {
+        return last.cells;
+    }
+    return FindCellsWithClashes(kind, allowSameName, columns, last);
+}
+
+// TrimNullView of a cell known to hold no NUL: only the blanks at either end go.
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// CheckImportConflict of a cell whose column has the sort of clash `conflict` (not None).
+ImportConflict CheckCell(const StagedLists& staged, PortListKind kind, int32_t number, ImportConflict conflict,
+                         std::string_view field, bool nulFree, ImportConflictState& state) {
+    const std::string_view value = nulFree ? TrimBlanks(field) : TrimNullView(field);
+    // A carried name is still looked up, so that the record is learned for the records after it.
+    const bool carried = conflict == ImportConflict::SameName && state.NameCarried && state.NameCarried(kind, value);
+    const int32_t index = FirstClash(staged, kind, number, conflict == ImportConflict::SameId, value, state);
+    if (carried || index < 0) return ImportConflict::None;
+    AddConflictLog(state, FormatConflictLogLine(conflict, kind, number, index, value));
+    return conflict;
 }
 
 // The text split into whole UTF-8 characters.
@@ -214,16 +356,7 @@ ImportConflict CheckImportConflict(const StagedLists& staged, int16_t allowSameN
     // Most columns are never compared: their cells are not even trimmed.
     const ImportConflict conflict = ClashSort(kind, code, allowSameName);
     if (conflict == ImportConflict::None) return ImportConflict::None;
-    const std::string_view value = TrimNullView(field);
-    if (conflict == ImportConflict::SameName && state.NameCarried && state.NameCarried(kind, value)) {
-        // Still learned, so that later records are compared with this one.
-        FirstClash(staged, kind, number, false, value, state);
-        return ImportConflict::None;
-    }
-    const int32_t index = FirstClash(staged, kind, number, conflict == ImportConflict::SameId, value, state);
-    if (index < 0) return ImportConflict::None;
-    AddConflictLog(state, FormatConflictLogLine(conflict, kind, number, index, value));
-    return conflict;
+    return CheckCell(staged, kind, number, conflict, field, false, state);
 }
 
 const StagedRecordNames* LearnedContactNames(const StagedLists& staged, ImportConflictState& state) {
@@ -321,10 +454,9 @@ std::string MakeUniqueImportName(const StagedLists& staged, PortListKind kind, s
 
 bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                             const ColumnMap& columns, ListRecordCells& fields, ImportConflictState& state) {
-    for (const std::size_t i : CellsWithClashes(kind, allowSameName, columns, state.HeaderClashCells)) {
+    for (const auto [i, sort] : CellsWithClashes(kind, allowSameName, columns, state.HeaderClashCells)) {
         if (i >= fields.size()) break;
-        const ImportConflict conflict =
-            CheckImportConflict(staged, allowSameName, kind, number, columns[i], fields[i], state);
+        const ImportConflict conflict = CheckCell(staged, kind, number, sort, fields[i], fields.nulFree(), state);
         if (conflict == ImportConflict::SameId) {
             if (state.IdConflictShown) continue;
             state.IdConflictShown = true;
@@ -352,14 +484,15 @@ bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, Po
 
 bool FindsImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                          const ColumnMap& columns, const ListRecordCells& fields, ImportConflictState& state,
-                         const std::function<void(std::string_view name)>& repeatedName) {
+                         RepeatedImportNames* repeatedNames) {
+    // The other lists have no column a clash is looked for in.
+    if (!VisitKeyedList(staged.cp, kind, [](const auto&, auto, auto) {})) return false;
     bool found = false;
-    for (const std::size_t i : CellsWithClashes(kind, allowSameName, columns, state.HeaderClashCells)) {
+    for (const auto [i, sort] : CellsWithClashes(kind, allowSameName, columns, state.HeaderClashCells)) {
         if (found || i >= fields.size()) break;
-        const ImportConflict conflict =
-            CheckImportConflict(staged, allowSameName, kind, number, columns[i], fields[i], state);
-        if (conflict == ImportConflict::SameName && repeatedName) {
-            repeatedName(TrimNullView(fields[i]));
+        const ImportConflict conflict = CheckCell(staged, kind, number, sort, fields[i], fields.nulFree(), state);
+        if (conflict == ImportConflict::SameName && repeatedNames != nullptr) {
+            repeatedNames->emplace_back(kind, TrimNullView(fields[i]));
         } else if (conflict != ImportConflict::None) {
             found = true;
         }

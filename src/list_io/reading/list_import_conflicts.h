@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/list_kinds.h"
@@ -40,15 +41,33 @@ struct StagedKeyIndex {
     // The contacts' names by slot as learned, handed to the merge (LearnedContactNames).
     bool keepsNames = false;
     StagedRecordNames recordNames;
+    // The name the check of the record at 0-based index lookedUpSlot looked up, and its hash: once
+    // stored, the record mostly holds just that name, which is then learned without converting the
+    // record's name back and hashing it again. A longer name than the room here is not kept.
+    static constexpr std::size_t kLookedUpRoom = 64;
+    int32_t lookedUpSlot = -1;
+    std::array<char, kLookedUpRoom> lookedUpBytes{};
+    std::size_t lookedUpSize = 0;
+    std::size_t lookedUpHash = 0;
+    std::string_view lookedUp() const { return {lookedUpBytes.data(), lookedUpSize}; }
 };
 
-// The cells of a header that a clash is looked for in (by ClashSort), in cell order.
+// A cell of a header that a clash is looked for in, and the sort of clash (ClashSort).
+struct ClashCell {
+    std::size_t cell = 0;
+    ImportConflict sort = ImportConflict::None;
+};
+
+// The cells of a header that a clash is looked for in, in cell order.
 struct ClashCells {
     bool known = false;
+    // How many headers were found so far: the same number tells a caller the same header, with its
+    // kind, as the line before.
+    uint64_t header = 0;
     PortListKind kind = PortListKind::Channel;
     int16_t allowSameName = 0;
     ColumnMap columns;
-    std::vector<std::size_t> cells;
+    std::vector<ClashCell> cells;
 };
 
 // The answers and the log of one import.
@@ -103,11 +122,14 @@ std::string MakeUniqueImportName(const StagedLists& staged, PortListKind kind, s
 bool ReactToImportConflicts(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                             const ColumnMap& columns, ListRecordCells& fields, ImportConflictState& state);
 
+// Names a file repeats, with their kind, as the conflict test compared them.
+using RepeatedImportNames = std::vector<std::pair<PortListKind, std::string>>;
+
 // The conflict test of one record without a question: true when a field clashes with the records staged
 // before it (the clash is logged as CheckImportConflict logs it). An import reads every file with it
-// first, and asks its questions only once every file has been found good. With `repeatedName` given, a
-// repeated name is handed to it (as the test compared it) instead of counting as a clash: whether it is
-// one is known only once every line was read.
+// first, and asks its questions only once every file has been found good. With `repeatedNames` given, a
+// repeated name is added to it instead of counting as a clash: whether it is one is known only once
+// every line was read.
 bool FindsImportConflict(const StagedLists& staged, int16_t allowSameName, PortListKind kind, int32_t number,
                          const ColumnMap& columns, const ListRecordCells& fields, ImportConflictState& state,
-                         const std::function<void(std::string_view name)>& repeatedName = {});
+                         RepeatedImportNames* repeatedNames = nullptr);

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -51,9 +53,11 @@ class ImportKeyTable {
     static std::size_t HashOf(Lookup key) { return Hash(key); }
 
     // The first index recorded for the key, -1 when none.
-    int32_t Find(Lookup key) const {
+    int32_t Find(Lookup key) const { return Find(key, Hash(key)); }
+    // As above with the key's HashOf already known.
+    int32_t Find(Lookup key, std::size_t hash) const {
         if (slots_.empty()) return -1;
-        std::size_t slot = Hash(key) & (slots_.size() - 1);
+        std::size_t slot = hash & (slots_.size() - 1);
         while (slots_[slot] != 0) {
             const auto& entry = entries_[slots_[slot] - 1];
             if (Lookup(entry.first) == key) return entry.second;
@@ -72,6 +76,7 @@ class ImportKeyTable {
 
   private:
     static std::size_t Hash(Lookup key) {
+        if constexpr (std::is_same_v<Lookup, std::string_view>) return HashText(key);
         const std::size_t hash = std::hash<Lookup>{}(key);
         // The standard hash of a number is the number: IDs a step of a power of two apart would
         // share a slot. Their product with an odd constant spreads them.
@@ -79,6 +84,38 @@ class ImportKeyTable {
             return static_cast<std::size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> 32);
         }
         return hash;
+    }
+
+    // A text eight bytes at a time, each step mixed by a multiplication and the whole folded at the end:
+    // the standard hash takes a longer general route, and a name is looked up at every line. The last
+    // bytes are read as two words that may overlap, so every byte counts.
+    static std::size_t HashText(std::string_view text) {
+        constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+        const char* at = text.data();
+        std::size_t left = text.size();
+        uint64_t hash = static_cast<uint64_t>(left) * kMultiplier;
+        for (; left >= 8; at += 8, left -= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, at, sizeof word);
+            hash = (hash ^ word) * kMultiplier;
+            hash ^= hash >> 29;
+        }
+        uint64_t tail = 0;
+        if (left >= 4) {
+            uint32_t first = 0;
+            uint32_t last = 0;
+            std::memcpy(&first, at, sizeof first);
+            std::memcpy(&last, at + left - 4, sizeof last);
+            tail = static_cast<uint64_t>(first) << 32 | last;
+        } else if (left > 0) {
+            const auto byte = [at](std::size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(at[i])); };
+            tail = byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1);
+        }
+        hash = (hash ^ tail) * kMultiplier;
+        hash ^= hash >> 32;
+        hash *= 0xD6E8FEB86659FD93ull;
+        hash ^= hash >> 32;
+        return static_cast<std::size_t>(hash);
     }
 
     // At least `wanted` slots, a power of two; every key placed again.
