@@ -73,6 +73,13 @@ TEST_F(ListImport, BadFilesAreRefusedNamingTheirLine) {
          "Line 4, column 1 (\"" + T(10000) + "\"): record 4 was already given in line 2."},
         {"a line's own number given by an earlier line", K::Channel,
          kChannelHeader + Line({"2", "A", "433", "1"}) + Line({"", "B", "434", "1"}), "Line 3: record 2 was already given in line 2."},
+        {"a repeated record number in a later column", K::Channel,
+         Line({T(20001), T(20010), T(10000), T(20034)}) + Line({"A", "433", "4", "1"}) + Line({"B", "434", "4", "1"}),
+         "Line 3, column 3"},
+        {"a repeated record number after a line with a quote left open", K::Channel,
+         kChannelHeader + "\"1\",\"A,\"433\",\"1\"\r\n" + Line({"5", "B", "434", "1"}) + Line({"6", "C", "435", "1"}) +
+             Line({"5", "D", "436", "1"}),
+         "Line 5, column 1 (\"" + T(10000) + "\"): record 5 was already given in line 3."},
         {"a colour code that overflows", K::Channel, kChannelHeader + Line({"1", "A", "433", "40000"}),
          "Line 2, column 4 (\"T20034\")"},
         {"a colour code written in hex that overflows", K::Channel, kChannelHeader + Line({"1", "A", "433", "&HFFFFF"}),
@@ -437,6 +444,17 @@ TEST_F(ListImport, ACellReplacedOnALineAsItsRecordWasIsStored) {
     EXPECT_EQ(staged->cp.ChannelList[1].Name.text(), "Renamed");
     EXPECT_EQ(staged->cp.ChannelList[2].Name.text(), "Channel 3");
     EXPECT_DOUBLE_EQ(staged->cp.ChannelList[1].RX_Fre, 434);
+}
+
+// A cell whose text is not the line's own (a doubled quote read as one) is that line's on every line,
+// the last one's as much as the first one's.
+TEST_F(ListImport, CellsWithDoubledQuotesKeepTheirLinesTexts) {
+    const std::string text = kChannelHeader + "\"1\",\"A\"\"1\",\"433\",\"1\"\r\n" +
+                             "\"2\",\"B\"\"22\",\"434\",\"1\"\r\n" + "\"3\",\"\"\"C\",\"435\",\"1\"\r\n";
+    ASSERT_EQ(Import(K::Channel, text).status, ListImportStatus::Read);
+    EXPECT_EQ(staged->cp.ChannelList[0].Name.text(), "A\"1");
+    EXPECT_EQ(staged->cp.ChannelList[1].Name.text(), "B\"22");
+    EXPECT_EQ(staged->cp.ChannelList[2].Name.text(), "\"C");
 }
 
 TEST_F(ListImport, CellsAreTrimmedAndCutAtANulWhereverTheyStand) {
