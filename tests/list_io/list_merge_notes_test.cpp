@@ -211,4 +211,28 @@ TEST_F(MergeNotes, ANoteFollowsTheLanguagesOwnOrderOfItsParts) {
     EXPECT_EQ(MergeStagedLists(*staged, cp, 0).notes, expected);
 }
 
+// A language file without the phrase that places a line within its file (a partial translation)
+// gives a file's line no place: the note names the list's record instead, as every other note does.
+TEST_F(MergeNotes, ANoteWhoseFilePlaceReadsEmptyNamesTheRecord) {
+    dirs.programDir().write("language/english.ini",
+                            "[OTHER]\n"
+                            "29118=Groups\n"
+                            "99203=line %1\n"
+                            "99205=column %1 (\"%2\")\n"
+                            "99210=%1: %2; %3.\n"
+                            "99215=gc\n"
+                            "99226=no %1 \"%2\"\n"
+                            "99229=left out\n");
+    StageGroup(0, {"Zulu"});
+    StagedFileOrigin& origin = Imported(K::GroupCall);
+    origin.path = "g.csv";
+    origin.placeOfRecord = {2};
+    origin.columns = {kRecordNumberColumn, kMembersColumn};
+    origin.headings = {"No.", "Members"};
+    const std::string record = GetListKindName(K::GroupCall) + " 1";
+    ASSERT_EQ(MergeReport::Place(*staged, K::GroupCall, 0, kMembersColumn), record);
+    const std::vector<std::string> expected = {record + ": no gc \"Zulu\"; left out."};
+    EXPECT_EQ(MergeStagedLists(*staged, cp, 0).notes, expected);
+}
+
 }  // namespace
