@@ -36,25 +36,29 @@ void MergeReport::LeftOutNoneNamed(const StagedLists& staged, PortListKind kind,
     const bool imported = value < staged.ListImported.size() && staged.ListImported[value];
     const StagedFileOrigin* origin = imported ? &staged.Origins[value] : nullptr;
     // Where the file gives no place, the note names the record, as Place does.
-    if (origin == nullptr || index >= origin->placeOfRecord.size() || origin->placeOfRecord[index] == 0) {
+    const bool placed = origin != nullptr && index < origin->placeOfRecord.size() && origin->placeOfRecord[index] != 0;
+    const LeftOutNote* pattern = placed ? &LeftOutPattern(*origin, kind, code, what) : nullptr;
+    if (pattern == nullptr || pattern->placeless) {
         Fallback(staged, kind, index, code, NoneNamed(what, name), LeftOut());
         return;
     }
     const std::string line = std::to_string(origin->placeOfRecord[index]);
-    notes.push_back(LeftOutPattern(*origin, kind, code, what).Filled({line, name}));
+    notes.push_back(pattern->note.Filled({line, name}));
 }
 
-const ReportPattern& MergeReport::LeftOutPattern(const StagedFileOrigin& origin, PortListKind kind, int16_t code,
-                                                 int32_t what) {
+const MergeReport::LeftOutNote& MergeReport::LeftOutPattern(const StagedFileOrigin& origin, PortListKind kind,
+                                                            int16_t code, int32_t what) {
     // The notes of one column mostly come one after another.
     for (auto it = leftOutNotes_.rbegin(); it != leftOutNotes_.rend(); ++it) {
-        if (it->kind == kind && it->code == code && it->what == what) return it->note;
+        if (it->kind == kind && it->code == code && it->what == what) return *it;
     }
+    const ReportPattern place = origin.DescriptionPattern(code);
     const ReportPattern problem =
         ReportPattern::Of(report_key::kNoneNamedKey, {ReportPattern(ListText(what)), ReportPattern::Hole(1)});
-    ReportPattern note =
-        ReportPattern::Of(report_key::kNoteKey, {origin.DescriptionPattern(code), problem, ReportPattern(LeftOut())});
-    return leftOutNotes_.emplace_back(LeftOutNote{kind, code, what, std::move(note)}).note;
+    ReportPattern note = ReportPattern::Of(report_key::kNoteKey, {place, problem, ReportPattern(LeftOut())});
+    // A line number is never empty: a place that reads empty for one line reads so for every line.
+    const bool placeless = place.Filled({"1"}).empty();
+    return leftOutNotes_.emplace_back(LeftOutNote{kind, code, what, std::move(note), placeless});
 }
 
 std::string NoneNamed(int32_t what, std::string_view name) {

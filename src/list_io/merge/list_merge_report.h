@@ -37,14 +37,16 @@ struct MergeReport {
                           std::string_view name);
 
   private:
-    // A note of LeftOutNoneNamed of one column, hole 0 the record's line, hole 1 the name.
+    // A note of LeftOutNoneNamed of one column, hole 0 the record's line, hole 1 the name; `placeless`
+    // when the file's place reads empty whatever the line, as a language file without its phrase gives.
     struct LeftOutNote {
         PortListKind kind;
         int16_t code;
         int32_t what;
         ReportPattern note;
+        bool placeless = false;
     };
-    const ReportPattern& LeftOutPattern(const StagedFileOrigin& origin, PortListKind kind, int16_t code, int32_t what);
+    const LeftOutNote& LeftOutPattern(const StagedFileOrigin& origin, PortListKind kind, int16_t code, int32_t what);
 
     std::vector<LeftOutNote> leftOutNotes_;
 };
