@@ -313,17 +313,10 @@ inline const std::vector<ClashCell>& CellsWithClashes(PortListKind kind, int16_t
     return FindCellsWithClashes(kind, allowSameName, columns, last);
 }
 
-// TrimNullView of a cell known to hold no NUL: only the blanks at either end go.
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 // CheckImportConflict of a cell whose column has the sort of clash `conflict` (not None).
 ImportConflict CheckCell(const StagedLists& staged, PortListKind kind, int32_t number, ImportConflict conflict,
                          std::string_view field, bool nulFree, ImportConflictState& state) {
-    const std::string_view value = nulFree ? TrimBlanks(field) : TrimNullView(field);
+    const std::string_view value = nulFree ? FieldViewWithoutNul(field) : TrimNullView(field);
     // A carried name is still looked up, so that the record is learned for the records after it.
     const bool carried = conflict == ImportConflict::SameName && state.NameCarried && state.NameCarried(kind, value);
     const int32_t index = FirstClash(staged, kind, number, conflict == ImportConflict::SameId, value, state);

@@ -95,7 +95,7 @@ class ReportPattern {
     ReportPattern() = default;
     // A fixed text.
     explicit ReportPattern(std::string_view text) : text_(text) {}
-    // Hole `hole` (0-based), filled by Fill's value of that place.
+    // Hole `hole` (0-based), filled by Filled's value of that place.
     static ReportPattern Hole(uint8_t hole);
     // The text of `key` with its marks filled by `parts`, as ReportText fills them.
     static ReportPattern Of(int32_t key, std::initializer_list<ReportPattern> parts);
